@@ -1,0 +1,8 @@
+#include "icominterfacemodelprovider.h"
+
+IComInterfaceModelProvider::IComInterfaceModelProvider(QObject *parent)
+    : QObject(parent)
+{
+}
+
+IComInterfaceModelProvider::~IComInterfaceModelProvider() = default;
