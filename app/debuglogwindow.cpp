@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTime>
 #include <QTreeWidget>
@@ -257,6 +259,13 @@ void DebugLogWindow::appendLog(QtMsgType type, const QString &category, const QS
                                 "<b style='color:%3;'>%4</b> <span style='color:%5;'>%6</span>%7")
                      .arg(time, escapeForView(shownCategory), color, escapeForView(levelName), color,
                           escapeForView(message), filePart));
+    QTextDocument *document = view->document();
+    if (document->blockCount() > maxViewLines) {
+        QTextCursor oldest(document);
+        oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                            document->blockCount() - (maxViewLines - viewTrimLines));
+        oldest.removeSelectedText();
+    }
     if (autoScrollCheck->isChecked())
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
 
@@ -448,7 +457,6 @@ void DebugLogWindow::buildUi()
     view = new QTextEdit(splitter);
     view->setObjectName(QStringLiteral("view"));
     view->setReadOnly(true);
-    view->document()->setMaximumBlockCount(maxViewLines);
     splitter->addWidget(tree);
     splitter->addWidget(view);
     splitter->setStretchFactor(0, 0);

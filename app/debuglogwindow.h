@@ -32,8 +32,11 @@ class DebugLogWindow : public QMainWindow
 
 public:
     // The view keeps this many lines at most, so a long session cannot eat
-    // the memory; the file keeps everything up to its size limit.
+    // the memory; the file keeps everything up to its size limit. Past the
+    // limit the oldest lines go by the thousand: removing the first line of
+    // a long document lays all of it out again, too dear for every line.
     static constexpr int maxViewLines = 20000;
+    static constexpr int viewTrimLines = 1000;
 
     // Asks for a file to save to; returns the chosen path, or an empty
     // string when the operator cancels. Tests put their own answer here.
