@@ -1,8 +1,9 @@
 // A program start as the log console sees it: sets the start-up rules, opens
-// the console, logs the lines given with --log (category "host"), then prints
-// what the console restored from the settings and quits through the event
-// loop, as the program does.
-//   logconsolehost [--rules TEXT] [--log LINE]...
+// the console, logs the lines given with --log (category "host") and one
+// line in each category given with --category, then prints what the console
+// restored from the settings and quits through the event loop, as the
+// program does.
+//   logconsolehost [--rules TEXT] [--log LINE]... [--category NAME]...
 // Prints: "global=<check state>", "rows=<name>:<check state>,...",
 // "path=<log file>", "maxMb=<limit>", "file=<0|1>", "hostDebug=<0|1>".
 #include <debuglogwindow.h>
@@ -16,6 +17,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <memory>
+#include <vector>
+
 Q_LOGGING_CATEGORY(hostCategory, "host")
 
 int main(int argc, char **argv)
@@ -26,18 +30,26 @@ int main(int argc, char **argv)
 
     QString rules;
     QStringList lines;
+    QList<QByteArray> categories;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args.at(i) == QLatin1String("--rules"))
             rules = args.at(i + 1);
         else if (args.at(i) == QLatin1String("--log"))
             lines.append(args.at(i + 1));
+        else if (args.at(i) == QLatin1String("--category"))
+            categories.append(args.at(i + 1).toLatin1());
     }
 
     QLoggingCategory::setFilterRules(rules);
     DebugLogWindow::startup(true, rules);
     for (const QString &line : std::as_const(lines))
         qCInfo(hostCategory).noquote() << line;
+    std::vector<std::unique_ptr<QLoggingCategory>> made;
+    for (const QByteArray &name : std::as_const(categories)) {
+        made.push_back(std::make_unique<QLoggingCategory>(name.constData()));
+        qCWarning(*made.back(), "a line of %s", name.constData());
+    }
 
     // Queued behind the lines above, so they are shown (and written) first.
     QMetaObject::invokeMethod(
