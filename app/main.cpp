@@ -1,4 +1,6 @@
+#include "debuglogwindow.h"
 #include "devicemanager.h"
+#include "thememanager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -6,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QShortcut>
 #include <QSurfaceFormat>
 
 namespace {
@@ -58,6 +61,12 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.28"));
 
+    ThemeManager *theme = ThemeManager::instance();
+    theme->applySystemTheme();
+    theme->startSystemThemeWatch();
+    theme->installAppEventFilter();
+    QApplication::setWindowIcon(theme->logo(QSize(256, 256)));
+
     TestPluginMap();
 
     QApplication::setQuitOnLastWindowClosed(true);
@@ -65,13 +74,18 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Orvanta"));
     parser.addHelpOption();
+    const QCommandLineOption logUiOption(QStringList{QStringLiteral("l"), QStringLiteral("logui")},
+                                         QStringLiteral("Affiche la console de debug QLoggingCategory."));
+    parser.addOption(logUiOption);
     parser.process(app);
 
-    QLoggingCategory::setFilterRules(QStringLiteral("com.talvek.skelvane.DeviceLinker=false\n"
-                                                    "ros.bridge.debug=false\n"
-                                                    "MapController.Footprint.debug=false\n"
-                                                    "algotabs.info=true\n"
-                                                    "algotabs.warning=true\n"));
+    const QString rules = QStringLiteral("com.talvek.skelvane.DeviceLinker=false\n"
+                                         "ros.bridge.debug=false\n"
+                                         "MapController.Footprint.debug=false\n"
+                                         "algotabs.info=true\n"
+                                         "algotabs.warning=true\n");
+    QLoggingCategory::setFilterRules(rules);
+    DebugLogWindow::startup(parser.isSet(logUiOption) || qEnvironmentVariableIsSet("OV_LOG_UI"), rules);
 
     // Until the main window exists, the program shows which device plug-ins
     // its host has loaded.
@@ -80,7 +94,16 @@ int main(int argc, char **argv)
                       .arg(manager->types().join(QStringLiteral(", "))));
     window.setWindowTitle(QStringLiteral("Orvanta"));
     window.resize(640, 360);
+    window.setWindowIcon(theme->logo(QSize(256, 256)));
+    QObject::connect(theme, &ThemeManager::themeChanged, &window, [&window, theme] {
+        window.setWindowIcon(theme->logo(QSize(256, 256)));
+        QApplication::setWindowIcon(theme->logo(QSize(256, 256)));
+    });
     window.show();
+
+    auto *logShortcut = new QShortcut(QKeySequence(Qt::Key_F12), &window);
+    logShortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(logShortcut, &QShortcut::activated, &DebugLogWindow::toggle);
 
     const int result = app.exec();
     DeviceManager::destroyInstance();

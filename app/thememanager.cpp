@@ -1,0 +1,493 @@
+#include "thememanager.h"
+
+#include "platform/systemtheme.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QStyleHints>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const QString baseStyleSheetPath = QStringLiteral(":/styles/Ressources/talvek_dark.qss");
+const QString referenceThemeId = QStringLiteral("dark");
+const QString logoWhiteSvg = QStringLiteral(":/img/Ressources/logo/LOGO Orvanta icon white.svg");
+const QString logoPng = QStringLiteral(":/img/Ressources/logo/OV_logo.png");
+const QString logoFallbackDark = QStringLiteral(":/img/Ressources/logo/OV_logo_dark.png");
+const QString logoFallbackLight = QStringLiteral(":/img/Ressources/logo/OV_logo.png");
+
+const char baseStyleProperty[] = "_theme_base_style";
+const char processedStyleProperty[] = "_theme_processed_style";
+
+constexpr int systemPollIntervalMs = 1500;
+
+QString leafText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', 6);
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+
+void flatten(const QJsonObject &object, const QString &prefix, ThemeManager::TokenHash &out)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString name = prefix.isEmpty() ? it.key() : prefix + QLatin1Char('.') + it.key();
+        const QJsonValue value = it.value();
+        switch (value.type()) {
+        case QJsonValue::Object:
+            flatten(value.toObject(), name, out);
+            break;
+        case QJsonValue::Array: {
+            QStringList parts;
+            for (const QJsonValue &element : value.toArray()) {
+                if (element.isString() || element.isDouble() || element.isBool())
+                    parts.append(leafText(element));
+            }
+            if (!parts.isEmpty())
+                out.insert(name, parts.join(QStringLiteral(", ")));
+            break;
+        }
+        case QJsonValue::String:
+        case QJsonValue::Double:
+        case QJsonValue::Bool:
+            out.insert(name, leafText(value));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+ThemeManager *ThemeManager::instance()
+{
+    static ThemeManager manager;
+    return &manager;
+}
+
+ThemeManager::ThemeManager() = default;
+
+QString ThemeManager::currentThemeId() const
+{
+    return m_currentThemeId;
+}
+
+bool ThemeManager::loadTokens(const QString &themeId, TokenHash &out, QString *error)
+{
+    const QString path = QStringLiteral(":/styles/themes/%1.json").arg(themeId);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Unable to open theme resource: %1").arg(path);
+        return false;
+    }
+    QString parseError;
+    out = parseTokens(file.readAll(), &parseError);
+    if (error)
+        *error = parseError;
+    return !out.isEmpty();
+}
+
+ThemeManager::TokenHash ThemeManager::parseTokens(const QByteArray &json, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        if (error)
+            *error = parseError.errorString();
+        return {};
+    }
+    if (!document.isObject()) {
+        if (error)
+            *error = QStringLiteral("Theme JSON root is not an object.");
+        return {};
+    }
+    TokenHash out;
+    flatten(document.object(), QString(), out);
+    return out;
+}
+
+QString ThemeManager::substituteTokens(const QString &text, const TokenHash &values, QStringList *missing)
+{
+    static const QRegularExpression placeholder(QStringLiteral("@([A-Za-z0-9_.-]+)@"));
+
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator it = placeholder.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result.append(QStringView(text).mid(copied, match.capturedStart() - copied));
+        const QString name = match.captured(1);
+        const auto token = values.constFind(name);
+        if (token != values.constEnd()) {
+            result.append(token.value());
+        } else {
+            result.append(match.captured(0));
+            if (missing)
+                missing->append(name);
+        }
+        copied = match.capturedEnd();
+    }
+    result.append(QStringView(text).mid(copied));
+    return result;
+}
+
+QString ThemeManager::normalizeColor(const QString &color)
+{
+    const QString trimmed = color.trimmed();
+    if (trimmed.startsWith(QLatin1Char('#'))) {
+        const QString digits = trimmed.mid(1).toLower();
+        if (digits.size() == 3 || digits.size() == 4) {
+            QString doubled;
+            for (const QChar digit : digits)
+                doubled.append(digit).append(digit);
+            return QLatin1Char('#') + doubled;
+        }
+        return QLatin1Char('#') + digits;
+    }
+    const QString lower = trimmed.toLower();
+    if (lower.startsWith(QLatin1String("rgba(")) || lower.startsWith(QLatin1String("rgb(")))
+        return QString(lower).remove(QLatin1Char(' '));
+    return QString();
+}
+
+bool ThemeManager::applyTheme(const QString &themeId)
+{
+    TokenHash newTokens;
+    QString error;
+    if (!loadTokens(themeId, newTokens, &error)) {
+        qWarning().noquote() << "[ThemeManager] Failed to load theme tokens:" << error;
+        if (themeId != referenceThemeId)
+            return applyTheme(referenceThemeId);
+        return false;
+    }
+
+    QString base;
+    QFile file(baseStyleSheetPath);
+    if (file.open(QIODevice::ReadOnly))
+        base = QString::fromUtf8(file.readAll());
+    else
+        error = QStringLiteral("Unable to open resource: %1").arg(baseStyleSheetPath);
+    if (base.isEmpty()) {
+        qWarning().noquote() << "[ThemeManager] Failed to read base QSS:" << error;
+        return false;
+    }
+
+    QStringList missing;
+    const QString styleSheet = substituteTokens(base, newTokens, &missing);
+    if (!missing.isEmpty()) {
+        missing.removeDuplicates();
+        qWarning().noquote() << "[ThemeManager] Missing tokens in theme:" << missing.join(QStringLiteral(", "));
+    }
+
+    tokens = newTokens;
+    m_currentThemeId = themeId;
+
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (app)
+        app->setStyleSheet(styleSheet);
+    applyPalette();
+    pixmapCache.clear();
+    if (colorIndex.isEmpty())
+        buildColorIndex();
+
+    if (app) {
+        const QList<QWidget *> topLevels = QApplication::topLevelWidgets();
+        for (QWidget *topLevel : topLevels) {
+            applyToWidget(topLevel);
+            const QList<QWidget *> children = topLevel->findChildren<QWidget *>();
+            for (QWidget *child : children)
+                applyToWidget(child);
+        }
+    }
+
+    Q_EMIT themeChanged(themeId);
+    return true;
+}
+
+void ThemeManager::applyPalette()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+
+    QPalette palette = QGuiApplication::palette();
+    const auto setRoles = [&](const QString &token, std::initializer_list<QPalette::ColorRole> roles) {
+        const QColor color = QColor::fromString(tokens.value(token));
+        if (!color.isValid())
+            return;
+        for (const QPalette::ColorRole role : roles)
+            palette.setBrush(QPalette::All, role, QBrush(color));
+    };
+    setRoles(QStringLiteral("color.bg0"), {QPalette::Window});
+    setRoles(QStringLiteral("color.bg1"), {QPalette::Base, QPalette::AlternateBase});
+    setRoles(QStringLiteral("color.text"), {QPalette::WindowText, QPalette::Text});
+    setRoles(QStringLiteral("color.textMuted"), {QPalette::PlaceholderText});
+    setRoles(QStringLiteral("color.accent"), {QPalette::Highlight, QPalette::Button});
+    setRoles(QStringLiteral("color.white"), {QPalette::HighlightedText, QPalette::ButtonText, QPalette::ToolTipText});
+    setRoles(QStringLiteral("color.accentHover95"), {QPalette::ToolTipBase});
+    QApplication::setPalette(palette);
+}
+
+void ThemeManager::buildColorIndex()
+{
+    if (!colorIndex.isEmpty())
+        return;
+    TokenHash reference;
+    QString error;
+    if (!loadTokens(referenceThemeId, reference, &error)) {
+        qWarning().noquote() << "[ThemeManager] Failed to load reference tokens:" << error;
+        return;
+    }
+    referenceTokens = reference;
+
+    // Several tokens share a colour ("#ffffff" is both color.white and
+    // color.logo). Walk them in a fixed order so a widget's colour always
+    // follows the same token: the color.raw_ tokens first, since they exist
+    // precisely to carry widgets' own literals, then the others by name.
+    QStringList names = reference.keys();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const bool rawA = a.startsWith(QLatin1String("color.raw_"));
+        const bool rawB = b.startsWith(QLatin1String("color.raw_"));
+        if (rawA != rawB)
+            return rawA;
+        return a < b;
+    });
+    for (const QString &name : std::as_const(names)) {
+        const QString normalized = normalizeColor(reference.value(name));
+        if (!normalized.isEmpty() && !colorIndex.contains(normalized))
+            colorIndex.insert(normalized, name);
+    }
+}
+
+QString ThemeManager::processStyleSheet(const QString &base) const
+{
+    static const QRegularExpression colorLiteral(
+        QStringLiteral("(#[0-9A-Fa-f]{3,8}|rgba\\([^)]*\\)|rgb\\([^)]*\\))"));
+
+    if (base.isEmpty())
+        return QString();
+
+    QString result;
+    bool replaced = false;
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator it = colorLiteral.globalMatch(base);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const auto token = colorIndex.constFind(normalizeColor(match.captured(0)));
+        if (token == colorIndex.constEnd())
+            continue;
+        result.append(QStringView(base).mid(copied, match.capturedStart() - copied));
+        result.append(QLatin1Char('@') + token.value() + QLatin1Char('@'));
+        copied = match.capturedEnd();
+        replaced = true;
+    }
+    if (replaced)
+        result.append(QStringView(base).mid(copied));
+    else
+        result = base;
+
+    if (!result.contains(QLatin1Char('@')))
+        return result;
+    return substituteTokens(result, tokens, nullptr);
+}
+
+void ThemeManager::applyToWidget(QWidget *widget)
+{
+    const QString current = widget->styleSheet();
+    QString base = widget->property(baseStyleProperty).toString();
+    const QString processed = widget->property(processedStyleProperty).toString();
+
+    if (base.isEmpty()) {
+        base = current;
+        if (!base.isEmpty())
+            widget->setProperty(baseStyleProperty, base);
+    } else if (current != (processed.isEmpty() ? base : processed)) {
+        // The widget has set a style sheet of its own since we last looked,
+        // whether or not we had replaced its first one: that is its new base.
+        base = current;
+        widget->setProperty(baseStyleProperty, base.isEmpty() ? QVariant() : QVariant(base));
+    }
+
+    if (base.isEmpty())
+        return;
+    const QString result = processStyleSheet(base);
+    if (result.isEmpty() || result == current)
+        return;
+    // Recorded before setting: setting the style sheet sends a style-change
+    // event straight back through eventFilter, which must recognise it as ours.
+    widget->setProperty(processedStyleProperty, result);
+    widget->setStyleSheet(result);
+}
+
+void ThemeManager::installAppEventFilter()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool ThemeManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched && watched->isWidgetType()) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Polish:
+        case QEvent::StyleChange:
+            applyToWidget(static_cast<QWidget *>(watched));
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QPixmap ThemeManager::renderSvg(const QString &path, const QSize &size, const TokenHash &values, QString *error)
+{
+    const QString key = QStringLiteral("%1|%2x%3").arg(path).arg(size.width()).arg(size.height());
+    const auto cached = pixmapCache.constFind(key);
+    if (cached != pixmapCache.constEnd())
+        return cached.value();
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Unable to read resource: %1").arg(path);
+        return QPixmap();
+    }
+    const QByteArray svg = substituteTokens(QString::fromUtf8(file.readAll()), values, nullptr).toUtf8();
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        if (error)
+            *error = QStringLiteral("Invalid SVG data for %1").arg(path);
+        return QPixmap();
+    }
+
+    QSize target = size;
+    if (!target.isValid())
+        target = renderer.defaultSize();
+    if (!target.isValid())
+        target = QSize(256, 256);
+
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    pixmapCache.insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap ThemeManager::renderIcon(const QString &path, const QSize &size)
+{
+    QString error;
+    const QPixmap pixmap = renderSvg(path, size, tokens, &error);
+    if (!error.isEmpty())
+        qWarning().noquote() << "[ThemeManager] SVG render warning:" << error;
+    return pixmap;
+}
+
+QIcon ThemeManager::logo(const QSize &size)
+{
+    const bool dark = systemThemeId() == QLatin1String("dark");
+
+    QIcon icon;
+    QString lastError;
+    QPixmap png;
+    if (!dark && !png.load(logoPng))
+        lastError = QStringLiteral("Unable to read resource: %1").arg(logoPng);
+
+    const QSize sizes[] = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, size};
+    for (const QSize &wanted : sizes) {
+        if (!wanted.isValid())
+            continue;
+        QPixmap pixmap;
+        if (dark) {
+            QString error;
+            pixmap = renderSvg(logoWhiteSvg, wanted, tokens, &error);
+            if (!error.isEmpty())
+                lastError = error;
+        } else if (!png.isNull()) {
+            pixmap = png.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    }
+
+    if (!lastError.isEmpty())
+        qWarning().noquote() << "[ThemeManager] Logo render warning:" << lastError;
+    if (icon.availableSizes().isEmpty())
+        return QIcon(dark ? logoFallbackDark : logoFallbackLight);
+    return icon;
+}
+
+QString ThemeManager::systemThemeId() const
+{
+    if (const std::optional<bool> light = SystemTheme::appsUseLightTheme())
+        return *light ? QStringLiteral("light") : QStringLiteral("dark");
+
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !QGuiApplication::styleHints())
+        return QStringLiteral("dark");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark)
+        return QStringLiteral("dark");
+#endif
+    return QStringLiteral("light");
+}
+
+bool ThemeManager::applySystemTheme()
+{
+    lastSystemThemeId = systemThemeId();
+    return applyTheme(lastSystemThemeId);
+}
+
+void ThemeManager::followSystemTheme()
+{
+    lastSystemThemeId = systemThemeId();
+    applyTheme(lastSystemThemeId);
+}
+
+void ThemeManager::startSystemThemeWatch()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QGuiApplication::styleHints()) {
+        connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+                &ThemeManager::followSystemTheme, Qt::UniqueConnection);
+    }
+#endif
+    if (!pollTimer) {
+        pollTimer = new QTimer(this);
+        pollTimer->setInterval(systemPollIntervalMs);
+        connect(pollTimer, &QTimer::timeout, this, [this] {
+            const QString id = systemThemeId();
+            if (id == lastSystemThemeId)
+                return;
+            lastSystemThemeId = id;
+            applyTheme(id);
+        });
+    }
+    pollTimer->start();
+}
