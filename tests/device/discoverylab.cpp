@@ -1,5 +1,6 @@
 #include "discoverylab.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -123,6 +124,38 @@ bool addInterface(const QString &name, InterfaceKind kind)
 bool removeInterface(const QString &name)
 {
     return ip({QStringLiteral("link"), QStringLiteral("del"), name});
+}
+
+QStringList joinedGroups(const QString &interfaceName)
+{
+    QFile file(QStringLiteral("/proc/net/igmp"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A device line ("2\tovh0      :     2      V3") is followed by one
+    // indented line per group, in hex as the kernel holds it in memory.
+    QStringList groups;
+    bool inDevice = false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (line.at(0) != '\t') {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            inDevice = fields.size() > 1 && fields.at(1) == interfaceName.toLatin1();
+            continue;
+        }
+        if (!inDevice)
+            continue;
+        bool ok = false;
+        const quint32 raw = line.simplified().split(' ').value(0).toUInt(&ok, 16);
+        if (ok)
+            groups << QStringLiteral("%1.%2.%3.%4")
+                          .arg(raw & 0xFF)
+                          .arg((raw >> 8) & 0xFF)
+                          .arg((raw >> 16) & 0xFF)
+                          .arg((raw >> 24) & 0xFF);
+    }
+    return groups;
 }
 
 QString peerScript()

@@ -39,6 +39,10 @@ enum class InterfaceKind { UpNotRunning, LinkLocalOnly, Ipv6Only, Down };
 bool addInterface(const QString &name, InterfaceKind kind);
 bool removeInterface(const QString &name);
 
+// The IPv4 groups this namespace has joined on an interface, as the kernel
+// lists them (/proc/net/igmp): where the sockets' memberships can be seen.
+QStringList joinedGroups(const QString &interfaceName);
+
 // The discovery peer script to run in the payload's namespace.
 QString peerScript();
 

@@ -48,6 +48,15 @@ void DiscoveryPeer::command(const QJsonObject &command)
     m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
 }
 
+bool DiscoveryPeer::join(const QString &address)
+{
+    const int from = m_events.size();
+    command({{QStringLiteral("cmd"), QStringLiteral("join")}, {QStringLiteral("ip"), address}});
+    return waitFor([address](const QJsonObject &e) {
+        return e.value(QLatin1String("event")) == QLatin1String("joined") && e.value(QLatin1String("ip")) == address;
+    }, 5000, from) >= 0;
+}
+
 void DiscoveryPeer::respond(const QByteArray &text)
 {
     command({{QStringLiteral("cmd"), QStringLiteral("respond")},

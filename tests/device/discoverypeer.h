@@ -28,6 +28,8 @@ public:
 
     bool start();
 
+    // Listens to the SSDP group on one more of the payload's interfaces.
+    bool join(const QString &address);
     // Answer every M-SEARCH with text; an empty text stops answering.
     void respond(const QByteArray &text);
     // Sends data to to:port once (everyMs 0) or periodically under id.

@@ -21,6 +21,9 @@ Commands:
         is down) as {"event": "send-error", "id": "b1", "error": "..."}.
     {"cmd": "cancel", "id": "b1"}   stop a periodic sender; answers
         {"event": "cancelled", "id": "b1"} once it can send no more.
+    {"cmd": "join", "ip": "10.78.0.2"}
+        listen to the SSDP group on one more of its interfaces (by its
+        address); answers {"event": "joined", "ip": "10.78.0.2"}.
     {"cmd": "quit"}
 It prints {"event": "ready"} once it listens.
 """
@@ -102,6 +105,11 @@ def main():
                     if old:
                         old["sock"].close()
                     senders[cmd["id"]] = sender
+                elif kind == "join":
+                    listener.setsockopt(socket.IPPROTO_IP, socket.IP_ADD_MEMBERSHIP,
+                                        struct.pack("4s4s", socket.inet_aton(SSDP_GROUP),
+                                                    socket.inet_aton(cmd["ip"])))
+                    emit({"event": "joined", "ip": cmd["ip"]})
                 elif kind == "cancel":
                     old = senders.pop(cmd["id"], None)
                     if old:
