@@ -43,8 +43,10 @@ bool SSDPDeviceFinder::start(bool periodic, int periodMs, const QString &searchT
     if (mx >= 1)
         m_mx = mx;
 
-    if (!openSocket())
+    if (!openSocket()) {
+        stop();
         return false;
+    }
 
     m_joined.clear();
     refreshInterfaces();

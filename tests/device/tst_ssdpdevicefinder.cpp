@@ -355,10 +355,15 @@ void tst_SsdpDeviceFinder::bindFailure()
 
     SSDPDeviceFinder finder("SERVER", "TALVEK SOFT");
     QSignalSpy errors(&finder, &SSDPDeviceFinder::errorOccurred);
+    QSignalSpy debug(&finder, &SSDPDeviceFinder::debug);
     QVERIFY(!finder.start(true, 1000, "ssdp:digitalsecuritycamera", 2));
     QCOMPARE(errors.count(), 1);
     QVERIFY2(errors.first().at(0).toString().startsWith(QString::fromUtf8("[SSDP] bind(1900) a échoué: ")),
              qPrintable(errors.first().at(0).toString()));
+
+    // Stopped: no socket is left to search with.
+    finder.searchOnce();
+    QVERIFY(debug.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SsdpDeviceFinder)
