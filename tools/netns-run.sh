@@ -55,6 +55,14 @@ if [ $# -eq 0 ]; then
   exit 2
 fi
 
+# Namespaces of a run that was killed outright (SIGKILL at a CTest time-out
+# leaves no chance to clean up) go first: their script is gone.
+for ns in $(ip netns list 2>/dev/null | awk '{print $1}' | grep -E '^orv[0-9]+-[0-9]+-(host|payload)$'); do
+  owner=${ns#orv}
+  owner=${owner%%-*}
+  kill -0 "$owner" 2>/dev/null || ip netns del "$ns" 2>/dev/null
+done
+
 if ! err=$(ip netns add "$host_ns" 2>&1); then
   echo "netns-run: cannot create a network namespace ($err); skipping: discovery runs only inside a namespace of its own" >&2
   exit 77
