@@ -1,6 +1,7 @@
 #include "discoverylab.h"
 
 #include <QFile>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -118,7 +119,16 @@ bool addInterface(const QString &name, InterfaceKind kind)
                  QStringLiteral("dev"), name});
         break;
     }
-    return ok;
+    if (!ok)
+        return false;
+    // A veth pair whose both ends are up gets its carrier a moment later;
+    // the kinds that must be running are only handed over once they are.
+    if (kind == InterfaceKind::LinkLocalOnly || kind == InterfaceKind::Ipv6Only) {
+        return QTest::qWaitFor([&] {
+            return QNetworkInterface::interfaceFromName(name).flags().testFlag(QNetworkInterface::IsRunning);
+        }, 5000);
+    }
+    return true;
 }
 
 bool removeInterface(const QString &name)
