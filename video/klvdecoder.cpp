@@ -2,6 +2,7 @@
 
 #include "klvbytes.h"
 #include "klvleaf.h"
+#include "klvobjectbuilder.h"
 #include "klvset.h"
 #include "st0601.h"
 #include "st0903.h"
@@ -10,18 +11,28 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace {
 
 constexpr uint32_t VmtiTag = 74;
 
-QLatin1String nameOf(const KLVKey& key)
+// The object builder compares names by address: every name comes from the
+// tag tables, and the empty name always through this one pointer.
+const char* const EmptyName = "";
+
+const char* nameOf(const KLVKey& key)
 {
     const uint8_t setCode = key[12];
     const uint32_t tag = KLVBer::keyTag(key);
-    if (setCode == KLVBer::St0601Set)
-        return QLatin1String(misb::st0601::tagName(tag));
-    return QLatin1String(misb::st0903::tagName(setCode, tag));
+    const char* name = setCode == KLVBer::St0601Set ? misb::st0601::tagName(tag)
+                                                     : misb::st0903::tagName(setCode, tag);
+    return *name ? name : EmptyName;
+}
+
+bool isLeaf(const KLVNodePtr& node)
+{
+    return typeid(*node) == typeid(KLVLeaf);
 }
 
 bool isTextTag(const KLVKey& key)
@@ -36,12 +47,13 @@ bool isTextTag(const KLVKey& key)
 QString hexText(const std::vector<uint8_t>& bytes)
 {
     static const char digits[] = "0123456789ABCDEF";
-    QString text;
-    text.reserve(2 + 2 * qsizetype(bytes.size()));
-    text += QLatin1String("0x");
+    QString text(2 + 2 * qsizetype(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    *out++ = QLatin1Char('0');
+    *out++ = QLatin1Char('x');
     for (uint8_t b : bytes) {
-        text += QLatin1Char(digits[b >> 4]);
-        text += QLatin1Char(digits[b & 0x0F]);
+        *out++ = QLatin1Char(digits[b >> 4]);
+        *out++ = QLatin1Char(digits[b & 0x0F]);
     }
     return text;
 }
@@ -61,32 +73,17 @@ QJsonValue rawValue(const KLVBytes& node)
     return hexText(bytes);
 }
 
-// A repeated tag collects its values in an array, in stream order.
-void addValue(QJsonObject& object, QLatin1String name, const QJsonValue& value)
-{
-    const auto it = object.find(name);
-    if (it == object.end()) {
-        object.insert(name, value);
-    } else if (it->isArray()) {
-        QJsonArray values = it->toArray();
-        values.append(value);
-        *it = values;
-    } else {
-        *it = QJsonArray{*it, value};
-    }
-}
-
 QJsonObject setToObject(const KLVSet& set);
+void addMembers(KlvObjectBuilder& object, const KLVSet& set);
 
 QJsonArray targetArray(std::span<const uint8_t> bytes)
 {
     QJsonArray targets;
     for (const misb::st0903::VTargetEntry& entry : misb::st0903::decode_vtarget_series(bytes)) {
-        QJsonObject target = setToObject(entry.set);
-        // The id comes first and a tag of the pack with the same name wins.
-        if (!target.contains(QLatin1String("VTARGET_ID")))
-            target.insert(QLatin1String("VTARGET_ID"), double(entry.targetId));
-        targets.append(target);
+        KlvObjectBuilder target;
+        target.set("VTARGET_ID", double(entry.targetId));
+        addMembers(target, entry.set);
+        targets.append(target.build());
     }
     return targets;
 }
@@ -103,26 +100,27 @@ QJsonObject vmtiObject(std::span<const uint8_t> bytes)
 {
     KLVSet vmti(false, KLVBer::VmtiSet);
     vmti.decode(bytes);
-    QJsonObject object;
+    KlvObjectBuilder object;
     for (const KLVNodePtr& child : vmti.children()) {
-        if (const auto* leaf = dynamic_cast<const KLVLeaf*>(child.get())) {
-            addValue(object, nameOf(leaf->key()), leaf->value());
+        if (isLeaf(child)) {
+            const auto* leaf = static_cast<const KLVLeaf*>(child.get());
+            object.add(nameOf(leaf->key()), leaf->value());
             continue;
         }
         const auto* raw = static_cast<const KLVBytes*>(child.get());
-        const uint32_t tag = KLVBer::keyTag(raw->key());
+        const char* name = nameOf(raw->key());
         // A malformed series is left out alone; the rest of the packet is
         // reported.
         try {
-            switch (tag) {
+            switch (KLVBer::keyTag(raw->key())) {
             case misb::st0903::VTargetSeries:
-                object.insert(nameOf(raw->key()), targetArray(raw->value()));
+                object.set(name, targetArray(raw->value()));
                 continue;
             case misb::st0903::AlgorithmSeries:
-                object.insert(nameOf(raw->key()), seriesArray(raw->value(), KLVBer::AlgorithmSet));
+                object.set(name, seriesArray(raw->value(), KLVBer::AlgorithmSet));
                 continue;
             case misb::st0903::OntologySeries:
-                object.insert(nameOf(raw->key()), seriesArray(raw->value(), KLVBer::OntologySet));
+                object.set(name, seriesArray(raw->value(), KLVBer::OntologySet));
                 continue;
             default:
                 break;
@@ -130,27 +128,35 @@ QJsonObject vmtiObject(std::span<const uint8_t> bytes)
         } catch (const std::runtime_error&) {
             continue;
         }
-        addValue(object, nameOf(raw->key()), rawValue(*raw));
+        object.add(name, rawValue(*raw));
     }
-    return object;
+    return object.build();
 }
 
-QJsonObject setToObject(const KLVSet& set)
+// The members of a set: numbers for leaves, the VMTI object for tag 74 of the
+// UAS set, text or hexadecimal for other raw elements.
+void addMembers(KlvObjectBuilder& object, const KLVSet& set)
 {
-    QJsonObject object;
     for (const KLVNodePtr& child : set.children()) {
-        if (const auto* leaf = dynamic_cast<const KLVLeaf*>(child.get())) {
-            addValue(object, nameOf(leaf->key()), leaf->value());
+        if (isLeaf(child)) {
+            const auto* leaf = static_cast<const KLVLeaf*>(child.get());
+            object.add(nameOf(leaf->key()), leaf->value());
             continue;
         }
         const auto* raw = static_cast<const KLVBytes*>(child.get());
         if (raw->key()[12] == KLVBer::St0601Set && KLVBer::keyTag(raw->key()) == VmtiTag) {
-            object.insert(nameOf(raw->key()), vmtiObject(raw->value()));
+            object.set(nameOf(raw->key()), vmtiObject(raw->value()));
             continue;
         }
-        addValue(object, nameOf(raw->key()), rawValue(*raw));
+        object.add(nameOf(raw->key()), rawValue(*raw));
     }
-    return object;
+}
+
+QJsonObject setToObject(const KLVSet& set)
+{
+    KlvObjectBuilder object;
+    addMembers(object, set);
+    return object.build();
 }
 
 QJsonObject errorObject(const char* message)
@@ -204,13 +210,14 @@ KlvMetadataObject KlvDecoder::decode(const QByteArray& payload) const
     try {
         KLVSet set(false, KLVBer::St0601Set);
         set.decode(setValue);
-        QJsonObject object = setToObject(set);
-        object.insert(QLatin1String("_hasUasUL"), hasUasUL);
+        KlvObjectBuilder object;
+        addMembers(object, set);
+        object.set("_hasUasUL", hasUasUL);
         if (crcChecked) {
-            object.insert(QLatin1String("_crcChecked"), true);
-            object.insert(QLatin1String("_crcOk"), crcOk);
+            object.set("_crcChecked", true);
+            object.set("_crcOk", crcOk);
         }
-        return QJsonObject{{QLatin1String("ST0601"), object}};
+        return QJsonObject{{QLatin1String("ST0601"), object.build()}};
     } catch (...) {
         // Nothing in the set decode throws on malformed input; this only keeps
         // an exhausted allocator or the like from leaving the decoder.

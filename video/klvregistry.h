@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace misb::st0601::detail {
 
@@ -42,5 +43,10 @@ private:
     KLVRegistry(const KLVRegistry&) = delete;
     KLVRegistry& operator=(const KLVRegistry&) = delete;
 
+    using TagIndex = std::array<const Codec*, 256>;
+
     std::map<KLVKey, Codec> m_codecs;
+    // Direct index of the synthetic keys of tags below 256, per set code: the
+    // decoders look up every element of every packet.
+    std::array<std::unique_ptr<TagIndex>, 256> m_synthetic;
 };

@@ -4,6 +4,8 @@
 #include "klvleaf.h"
 #include "klvregistry.h"
 
+#include <algorithm>
+
 KLVSet::KLVSet(bool universal, uint8_t setCode)
     : m_universal(universal)
     , m_setCode(setCode)
@@ -23,6 +25,9 @@ std::vector<uint8_t> KLVSet::encode() const
 void KLVSet::decode(std::span<const uint8_t> bytes)
 {
     m_children.clear();
+    // An element takes at least three bytes in most sets; reserving avoids
+    // regrowing the vector for every packet.
+    m_children.reserve(std::min<size_t>(bytes.size() / 3 + 1, 64));
     const KLVRegistry& registry = KLVRegistry::instance();
     const size_t size = bytes.size();
     size_t p = 0;
