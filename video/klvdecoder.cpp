@@ -32,7 +32,8 @@ const char* nameOf(const KLVKey& key)
 
 bool isLeaf(const KLVNodePtr& node)
 {
-    return typeid(*node) == typeid(KLVLeaf);
+    const KLVNode& n = *node;
+    return typeid(n) == typeid(KLVLeaf);
 }
 
 bool isTextTag(const KLVKey& key)

@@ -52,11 +52,6 @@ KlvObjectBuilder::Member* KlvObjectBuilder::find(const char* name)
     return nullptr;
 }
 
-bool KlvObjectBuilder::contains(const char* name) const
-{
-    return const_cast<KlvObjectBuilder*>(this)->find(name) != nullptr;
-}
-
 void KlvObjectBuilder::add(const char* name, const QJsonValue& value)
 {
     Member* m = find(name);

@@ -24,8 +24,6 @@ public:
     // Sets a value, replacing the value of a name already present.
     void set(const char* name, const QJsonValue& value);
 
-    bool contains(const char* name) const;
-
     QJsonObject build() const;
 
 private:

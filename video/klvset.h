@@ -20,7 +20,6 @@ public:
     void decode(std::span<const uint8_t> bytes) override;
 
     const std::vector<KLVNodePtr>& children() const { return m_children; }
-    void append(KLVNodePtr child) { m_children.push_back(std::move(child)); }
     bool universal() const { return m_universal; }
     uint8_t setCode() const { return m_setCode; }
 
