@@ -84,13 +84,4 @@ uint32_t keyTag(const KLVKey& key)
     return (uint32_t(key[13]) << 16) | (uint32_t(key[14]) << 8) | key[15];
 }
 
-bool isSyntheticKey(const KLVKey& key)
-{
-    for (size_t i = 0; i < SyntheticPrefix.size(); ++i) {
-        if (key[i] != SyntheticPrefix[i])
-            return false;
-    }
-    return true;
-}
-
 } // namespace KLVBer

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,10 @@ KLVKey syntheticKey(uint8_t setCode, uint32_t tag);
 uint32_t keyTag(const KLVKey& key);
 
 // True when key has the synthetic prefix, whatever its set code and tag.
-bool isSyntheticKey(const KLVKey& key);
+inline bool isSyntheticKey(const KLVKey& key)
+{
+    static constexpr uint8_t prefix[12] = {0x06, 0x0E, 0x2B, 0x34, 0x02, 0x0B, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01};
+    return std::memcmp(key.data(), prefix, sizeof prefix) == 0;
+}
 
 } // namespace KLVBer
