@@ -121,6 +121,7 @@ private Q_SLOTS:
     void udpRoundTrip();
     void udpSplitAtEveryBoundary();
     void twoLinksKeepTheirOwnState();
+    void udpEmptyDatagramsDoNotStall();
     void receiverMayDestroyTheFrameLayer();
 };
 
@@ -380,6 +381,36 @@ void tst_ComTalvekProtocol::twoLinksKeepTheirOwnState()
     QTRY_COMPARE(gotSecond.messages, QByteArrayList{hex("0003AA04")});
     QVERIFY(gotFirst.errors.isEmpty());
     QVERIFY(gotSecond.errors.isEmpty());
+}
+
+// Empty datagrams between and inside frames are read and skipped; none of
+// them leaves the socket with unread data that would stop it notifying.
+void tst_ComTalvekProtocol::udpEmptyDatagramsDoNotStall()
+{
+    QUdpSocket sender;
+    QUdpSocket socket;
+    QVERIFY(sender.bind(QHostAddress::LocalHost, 0));
+    QVERIFY(socket.bind(QHostAddress::LocalHost, 0));
+    socket.connectToHost(QHostAddress::LocalHost, sender.localPort());
+    QVERIFY(socket.waitForConnected(2000));
+    ComTalvekProtocol receiver(&socket);
+    Receiver got(&receiver);
+
+    const QByteArray frame = referenceFrame(hex("0102AA"));
+    const auto send = [&](const QByteArray &bytes) {
+        return sender.writeDatagram(bytes, QHostAddress::LocalHost, socket.localPort()) == bytes.size();
+    };
+    QByteArrayList expected;
+    for (int round = 0; round < 20; ++round) {
+        QVERIFY(send(frame.left(3)));
+        QVERIFY(send(QByteArray()));
+        QVERIFY(send(QByteArray()));
+        QVERIFY(send(frame.mid(3)));
+        QVERIFY(send(QByteArray()));
+        expected << hex("000102AA");
+    }
+    QTRY_COMPARE(got.messages.size(), expected.size());
+    QCOMPARE(got.messages, expected);
 }
 
 void tst_ComTalvekProtocol::receiverMayDestroyTheFrameLayer()
