@@ -837,26 +837,29 @@ QVariant AppTalvekProtocol::decodeItem(const ItemDescription &item, const QByteA
 }
 
 // The bloc's items in the order of their names (declaration order among equal
-// names), kept per bloc so that the decoded map is built by appending. It is
-// checked at every use, so an item renamed since costs a rebuild, never a
-// wrong result.
+// names), kept per bloc so that the decoded map is built by appending. The
+// cache holds copies of the names it was sorted by: a renamed item no longer
+// shares its characters with them, so comparing character pointers tells
+// whether the order still holds, and a stale order is rebuilt, never used.
 const QList<qsizetype> &AppTalvekProtocol::nameOrder(const BlocDescription &bloc) const
 {
-    QList<qsizetype> &order = m_nameOrder[blocKey(bloc.classCode, bloc.id)];
+    NameOrder &cache = m_nameOrder[blocKey(bloc.classCode, bloc.id)];
     const QList<ItemDescription> &items = bloc.items;
-    bool valid = order.size() == items.size();
-    for (qsizetype k = 0; valid && k + 1 < order.size(); ++k) {
-        const QString &a = items.at(order.at(k)).name;
-        const QString &b = items.at(order.at(k + 1)).name;
-        valid = a < b || (a == b && order.at(k) < order.at(k + 1));
+    bool valid = cache.names.size() == items.size();
+    for (qsizetype i = 0; valid && i < items.size(); ++i) {
+        valid = items.at(i).name.constData() == cache.names.at(i).constData()
+            && items.at(i).name.size() == cache.names.at(i).size();
     }
     if (!valid) {
-        order.resize(items.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
+        cache.names.clear();
+        for (const ItemDescription &item : items)
+            cache.names.append(item.name);
+        cache.order.resize(items.size());
+        std::iota(cache.order.begin(), cache.order.end(), 0);
+        std::stable_sort(cache.order.begin(), cache.order.end(),
                          [&items](qsizetype a, qsizetype b) { return items.at(a).name < items.at(b).name; });
     }
-    return order;
+    return cache.order;
 }
 
 QMap<QString, QVariant> AppTalvekProtocol::decodeBloc(uchar classCode, uchar id, const QByteArray &itemBytes) const
@@ -867,14 +870,18 @@ QMap<QString, QVariant> AppTalvekProtocol::decodeBloc(uchar classCode, uchar id,
         return {};
     }
 
-    // Items in name order: each entry goes at the end of the map, and of two
-    // items with one name the later declared is written last and wins.
+    // Items in name order: each entry goes at the end of the map. Equal names
+    // come together, the later declared last, and that one wins.
     std::map<QString, QVariant> values;
     for (const qsizetype index : nameOrder(*bloc)) {
         const ItemDescription &item = bloc->items.at(index);
         QVariant value = decodeItem(item, itemBytes);
-        if (value.isValid())
-            values.insert_or_assign(values.end(), item.name, std::move(value));
+        if (!value.isValid())
+            continue;
+        if (!values.empty() && values.rbegin()->first == item.name)
+            values.rbegin()->second = std::move(value);
+        else
+            values.emplace_hint(values.end(), item.name, std::move(value));
     }
     return QMap<QString, QVariant>(std::move(values));
 }

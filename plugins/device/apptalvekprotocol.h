@@ -83,5 +83,10 @@ private:
     QHash<QString, uchar> m_classCodes;
     QHash<uchar, QString> m_classNames;
     // Per bloc key: item indexes in name order, for decodeBloc.
-    mutable QHash<quint16, QList<qsizetype>> m_nameOrder;
+    struct NameOrder
+    {
+        QStringList names;
+        QList<qsizetype> order;
+    };
+    mutable QHash<quint16, NameOrder> m_nameOrder;
 };

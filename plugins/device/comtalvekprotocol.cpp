@@ -107,8 +107,18 @@ void ComTalvekProtocol::onReadyRead()
     QByteArray chunk = available > 0 ? m_device->read(available) : m_device->readAll();
     while (!chunk.isEmpty()) {
         const auto *data = reinterpret_cast<const uchar *>(chunk.constData());
+        auto *frame = reinterpret_cast<uchar *>(m_rxBuffer.data());
         for (qsizetype i = 0; i < chunk.size(); ++i) {
-            if (takeByte(data[i]) && destroyed) {
+            const uchar byte = data[i];
+            // Most bytes are plain bytes of a frame past its LEN byte that do
+            // not end it: they are stored here, everything else goes the
+            // long way.
+            if (m_synced && !m_escapePending && m_expectedLength >= 0 && byte != kStartByte
+                && byte != kEscapeByte && m_rxCount + 1 < m_expectedLength + 3) {
+                frame[m_rxCount++] = byte;
+                continue;
+            }
+            if (takeByte(byte) && destroyed) {
                 if (outerFlag)
                     *outerFlag = true;
                 return;

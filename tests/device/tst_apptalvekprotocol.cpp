@@ -105,6 +105,7 @@ private Q_SLOTS:
     void decodeExamples();
     void decodeTypes_data();
     void decodeTypes();
+    void decodeSharedNames();
     void applyBlocPayload();
 
     void writeItem_data();
@@ -803,6 +804,26 @@ void tst_AppTalvekProtocol::decodeTypes()
     const QVariantMap values = model.decodeBloc(7, 1, bytes);
     QCOMPARE(values.value(QStringLiteral("v")), expected);
     QCOMPARE(values.value(QStringLiteral("v")).typeId(), expected.typeId());
+}
+
+void tst_AppTalvekProtocol::decodeSharedNames()
+{
+    AppTalvekProtocol model;
+    QVERIFY(load(model, oneBloc(R"({"name":"v","type":"UInt8"},{"name":"b","type":"UInt8"},
+                                   {"name":"v","type":"UInt16"},{"name":"a","type":"UInt8"})")));
+    // Of two items with one name, the later declared gives the value.
+    const QByteArray bytes = hex("01 02 0301 04");
+    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap{{"a", 4.0}, {"b", 2.0}, {"v", 259.0}}));
+
+    // Items renamed or reordered after a decode are decoded by their new names.
+    BlocDescription *bloc = model.blocByCode(7, 1);
+    QVERIFY(bloc);
+    bloc->items[0].name = QStringLiteral("z");
+    bloc->items[3].name.replace(0, 1, QStringLiteral("c"));
+    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap{{"b", 2.0}, {"c", 4.0}, {"v", 259.0}, {"z", 1.0}}));
+    bloc->items.move(0, 3);
+    bloc->items[1].name = QStringLiteral("z");
+    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap{{"b", 2.0}, {"c", 4.0}, {"z", 1.0}}));
 }
 
 void tst_AppTalvekProtocol::applyBlocPayload()
