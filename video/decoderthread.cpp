@@ -504,8 +504,10 @@ void DecoderThread::readLoop()
             }
             break;
         }
+        // A packet the demuxer still had does not clear m_timedOut: once the
+        // interrupt callback has aborted the input's I/O for the timeout,
+        // the next read fails, and must be reported as the timeout it is.
         m_lastActivityMs = nowMs();
-        m_timedOut = false;
 
         handlePacket();
         av_packet_unref(m_packet);
@@ -687,12 +689,20 @@ void DecoderThread::pushToRing(const RgbaFrame &frame)
     const qint64 maxBytes = m_ringMaxBytes;
     // The span bounds the ring in stream time; the byte cap keeps a long span
     // of a large picture from exhausting memory (the newest frame stays).
+    bool trimmed = false;
     while (!m_ring.isEmpty()
            && (m_ringNewestPtsMs - m_ring.first().ptsMs > span || (m_ringBytes > maxBytes && m_ring.size() > 1))) {
         m_ringBytes -= m_ring.first().rgba.size();
         m_ring.removeFirst();
         m_ringOldestPtsMs = m_ring.isEmpty() ? -1 : m_ring.first().ptsMs;
+        trimmed = true;
     }
+    // Delayed playback whose clock is behind the oldest frame left would
+    // never catch up (the oldest frame moves on as fast as the clock): it
+    // goes on from the oldest frame instead.
+    if (trimmed && m_delayed == 1 && m_state == Playing && m_pacer.isValid() && m_ringOldestPtsMs >= 0
+        && m_delayAnchorMs + m_pacer.elapsed() < m_ringOldestPtsMs)
+        m_delayAnchorMs = m_ringOldestPtsMs - m_pacer.elapsed();
 }
 
 void DecoderThread::playFromRing()

@@ -341,9 +341,10 @@ void tst_DecoderThread::playsFiles()
         return;
     }
     // Each local set carries the time of its picture, which tells which one
-    // it is. The demuxer gives out the first two back to back, so the newest
-    // wins there; all others arrive, byte for byte.
-    QTRY_VERIFY_WITH_TIMEOUT(collector.packets.size() >= m_payloads.size() - 1, 5000);
+    // it is. The mailbox keeps only the newest packet and the demuxer gives
+    // some out back to back (the first two always), so a few may be replaced
+    // before the poll: nearly all arrive, each byte for byte.
+    QTRY_VERIFY_WITH_TIMEOUT(collector.packets.size() >= m_payloads.size() * 9 / 10, 5000);
     QSet<qsizetype> seen;
     for (const KlvPacket &packet : std::as_const(collector.packets)) {
         const qint64 offset = packet.ptsMs - frames.first().ptsMs;
@@ -353,7 +354,7 @@ void tst_DecoderThread::playsFiles()
         QCOMPARE(packet.payload, m_payloads[index]);
         seen.insert(index);
     }
-    QVERIFY2(seen.size() >= m_payloads.size() - 1, qPrintable(QString::number(seen.size())));
+    QVERIFY2(seen.size() >= m_payloads.size() * 9 / 10, qPrintable(QString::number(seen.size())));
 }
 
 void tst_DecoderThread::frameRateEstimate_data()

@@ -205,6 +205,13 @@ bool VideoFixtures::isListening(quint16 tcpPort)
     return false;
 }
 
+void VideoFixtures::PeerKiller::operator()(QProcess *process) const
+{
+    process->kill();
+    process->waitForFinished();
+    delete process;
+}
+
 VideoFixtures::Peer VideoFixtures::startPeer(const QString &program, const QStringList &arguments)
 {
     Peer peer(new QProcess);

@@ -55,7 +55,11 @@ public:
     static bool isListening(quint16 tcpPort);
 
     // A peer process that is killed when the pointer goes.
-    using Peer = std::unique_ptr<QProcess>;
+    struct PeerKiller
+    {
+        void operator()(QProcess *process) const;
+    };
+    using Peer = std::unique_ptr<QProcess, PeerKiller>;
     static Peer startPeer(const QString &program, const QStringList &arguments);
     // Streams `file` in real time, looping, to a live output (the arguments
     // after "-c copy", e.g. "-f mpegts -listen 1 http://...").
