@@ -79,6 +79,7 @@ private Q_SLOTS:
     void streamCopy();
     void timeZeroIsTheFirstPacket();
     void refusals();
+    void reportsRecordingTime();
     void unwritableFolder();
     void stopWritesQueuedPackets_data();
     void stopWritesQueuedPackets();
@@ -213,6 +214,19 @@ void tst_HardRecording::refusals()
     recorder.requestStop();
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 2, 10000);
     QCOMPARE(VideoFixtures::countVideoFrames(m_fixtures->path("third.ts")), 50);
+}
+
+void tst_HardRecording::reportsRecordingTime()
+{
+    Input source(m_fixtures->path("av.ts"));
+    HardRecording recorder;
+    QSignalSpy seconds(&recorder, &HardRecording::recordingTimeChanged);
+    QVERIFY(recorder.startRecording(m_fixtures->path("timed.ts"), source.context()));
+    source.pumpAll(recorder);
+    QVERIFY(seconds.wait(3000));
+    QCOMPARE(seconds.first().first().toInt(), 1);
+    recorder.requestStop();
+    QVERIFY(recorder.wait(5000));
 }
 
 void tst_HardRecording::unwritableFolder()
