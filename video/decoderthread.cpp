@@ -1,0 +1,869 @@
+#include "decoderthread.h"
+
+#include "hardrecording.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+
+#include <cstdio>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/log.h>
+#include <libavutil/mathematics.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+constexpr int firstBackoffMs = 2000;
+constexpr int maxBackoffMs = 8000;
+constexpr int reconnectDelayMs = 2000;
+// Long waits are cut into slices of this length so that a stop request is
+// seen quickly: a view being closed must never wait seconds for its thread.
+constexpr int sleepSliceMs = 20;
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString timeshiftFolder()
+{
+    // Per user: the temporary folder is shared between the users of a machine.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/OrvantaTimeshift");
+}
+
+} // namespace
+
+const char *const DecoderThread::deviceProtocolWhitelist = "rtsp,rtsps,rtp,udp,tcp,tls,http,https";
+
+DecoderThread::DecoderThread(const QString &url, QObject *parent)
+    : QThread(parent)
+    , m_url(url)
+    , m_recorder(new HardRecording)
+    , m_paceBasePtsMs(AV_NOPTS_VALUE)
+{
+    connect(m_recorder, &HardRecording::recordingFailed, this, &DecoderThread::recordingFailed);
+    const QString folder = timeshiftFolder();
+    if (!folder.isEmpty())
+        m_timeshiftFilePath = folder + QStringLiteral("/vw_%1.ts").arg(QUuid::createUuid().toString(QUuid::Id128));
+}
+
+DecoderThread::~DecoderThread()
+{
+    stop();
+    if (!wait(3000)) {
+        qWarning("[DecoderThread] forced shutdown after 3 s");
+        wait();
+    }
+    delete m_recorder;
+    sws_freeContext(m_scaler);
+    av_frame_free(&m_rgbaFrame);
+    av_frame_free(&m_frame);
+    av_packet_free(&m_packet);
+    avcodec_free_context(&m_codecContext);
+    avformat_close_input(&m_formatContext);
+}
+
+void DecoderThread::setLocationFromDevice(bool fromDevice)
+{
+    m_fromDevice = fromDevice;
+}
+
+bool DecoderThread::locationFromDevice() const
+{
+    return m_fromDevice;
+}
+
+double DecoderThread::fps() const
+{
+    return m_fps;
+}
+
+void DecoderThread::setFps(double fps)
+{
+    if (m_fps == fps)
+        return;
+    m_fps = fps;
+    Q_EMIT fpsChanged();
+}
+
+bool DecoderThread::diskBufferEnabled() const
+{
+    return m_diskBufferEnabled;
+}
+
+void DecoderThread::setDiskBufferEnabled(bool enabled)
+{
+    if (m_diskBufferEnabled == enabled)
+        return;
+    m_diskBufferEnabled = enabled;
+    Q_EMIT diskBufferEnabledChanged();
+}
+
+QString DecoderThread::videoCodec() const
+{
+    const int id = m_videoCodecId;
+    if (id == AV_CODEC_ID_NONE)
+        return QStringLiteral("unknown");
+    const char *name = avcodec_get_name(static_cast<AVCodecID>(id));
+    if (!name || qstrcmp(name, "unknown_codec") == 0)
+        return QStringLiteral("unknown");
+    if (qstrcmp(name, "hevc") == 0)
+        return QStringLiteral("h265");
+    return QString::fromLatin1(name);
+}
+
+DecoderThread::TimelineInfo DecoderThread::timeline() const
+{
+    TimelineInfo info;
+    {
+        QMutexLocker lock(&m_ringMutex);
+        info.headMs = m_ringOldestPtsMs;
+        info.tailMs = m_ringNewestPtsMs;
+    }
+    info.posMs = m_positionMs;
+    info.durationMs = m_durationMs;
+    info.isLive = m_delayed == 0;
+    info.isFile = m_isFile;
+    return info;
+}
+
+void DecoderThread::setTimeshiftBufferMaxBytes(qint64 bytes)
+{
+    m_ringMaxBytes = qMax<qint64>(bytes, 0);
+}
+
+QString DecoderThread::timeshiftFilePath()
+{
+    return m_timeshiftFilePath;
+}
+
+DecoderThread::InputPlan DecoderThread::planInput(const QString &location, bool fromDevice)
+{
+    InputPlan plan;
+    const QUrl url = QUrl::fromUserInput(location);
+    const QString scheme = url.scheme().toLower();
+    const bool rtsp = scheme == QLatin1String("rtsp") || scheme == QLatin1String("rtsps");
+    plan.isFile = !rtsp && (url.isLocalFile() || QFileInfo::exists(location));
+
+    auto add = [&plan](const char *key, const char *value) { plan.options.append(qMakePair(QByteArray(key), QByteArray(value))); };
+    if (plan.isFile) {
+        const QString path = url.isLocalFile() ? url.toLocalFile() : QFileInfo(location).absoluteFilePath();
+        plan.path = QFile::encodeName(QDir::toNativeSeparators(path));
+        add("probesize", "5000000");
+        add("analyzeduration", "2000000");
+        if (QFileInfo(path).suffix().compare(QLatin1String("ts"), Qt::CaseInsensitive) == 0)
+            add("scan_all_pmts", "1");
+    } else {
+        plan.path = location.toUtf8();
+        add("fflags", "nobuffer");
+        add("flush_packets", "1");
+        add("max_delay", "5000");
+        add("probesize", "50000000");
+        add("analyzeduration", "5000000");
+        add("reorder_queue_size", "64");
+        if (scheme == QLatin1String("rtsp")) {
+            add("rtsp_transport", "udp");
+            add("protocol_whitelist", "file,rtsp,tcp,udp,rtp");
+            add("buffer_size", "18388608");
+        }
+    }
+
+    if (fromDevice) {
+        plan.options.removeIf([](const auto &option) { return option.first == "protocol_whitelist"; });
+        add("protocol_whitelist", deviceProtocolWhitelist);
+    }
+    return plan;
+}
+
+DecoderThread::StreamChoice DecoderThread::chooseStreams(const AVFormatContext *context)
+{
+    StreamChoice choice;
+    int otherData = -1;
+    for (unsigned i = 0; i < context->nb_streams; ++i) {
+        const AVCodecParameters *par = context->streams[i]->codecpar;
+        const int index = static_cast<int>(i);
+        switch (par->codec_type) {
+        case AVMEDIA_TYPE_VIDEO:
+            if (choice.video < 0)
+                choice.video = index;
+            break;
+        case AVMEDIA_TYPE_AUDIO:
+            if (choice.audio < 0)
+                choice.audio = index;
+            break;
+        case AVMEDIA_TYPE_DATA:
+            if (par->codec_id == AV_CODEC_ID_SMPTE_KLV && choice.klv < 0)
+                choice.klv = index;
+            else if (otherData < 0)
+                otherData = index;
+            break;
+        default:
+            break;
+        }
+    }
+    if (choice.klv < 0)
+        choice.klv = otherData;
+    return choice;
+}
+
+void DecoderThread::ffmpegLogCallback(void *avcl, int level, const char *fmt, va_list vl)
+{
+    if (level > AV_LOG_INFO)
+        return;
+    char line[1024];
+    va_list copy;
+    va_copy(copy, vl);
+    std::vsnprintf(line, sizeof line, fmt, copy);
+    va_end(copy);
+    // Damaged pictures of a live stream report every concealed block.
+    if (std::strstr(line, "concealing "))
+        return;
+    av_log_default_callback(avcl, level, fmt, vl);
+}
+
+int DecoderThread::interruptCallback(void *opaque)
+{
+    auto *self = static_cast<DecoderThread *>(opaque);
+    if (self->stopping())
+        return 1;
+    if (self->m_isLive && self->m_readTimeoutMs > 0 && self->m_lastActivityMs > 0
+        && nowMs() - self->m_lastActivityMs > self->m_readTimeoutMs) {
+        self->m_timedOut = true;
+        return 1;
+    }
+    return 0;
+}
+
+bool DecoderThread::stopping() const
+{
+    return m_stopRequested || isInterruptionRequested();
+}
+
+void DecoderThread::sleepUnlessStopped(qint64 ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!stopping()) {
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            break;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, sleepSliceMs)));
+    }
+}
+
+void DecoderThread::run()
+{
+    av_log_set_callback(&DecoderThread::ffmpegLogCallback);
+    avformat_network_init();
+
+    for (;;) {
+        int backoffMs = firstBackoffMs;
+        for (;;) {
+            if (stopping())
+                return;
+            if (openInput())
+                break;
+            sleepUnlessStopped(backoffMs);
+            backoffMs = qMin(backoffMs * 2, maxBackoffMs);
+        }
+
+        readLoop();
+        closeInput();
+
+        qDebug("-------------------------------------> requested");
+        if (stopping())
+            return;
+        qDebug() << "[DecoderThread] reconnect in" << reconnectDelayMs << "ms …";
+        sleepUnlessStopped(reconnectDelayMs);
+    }
+}
+
+bool DecoderThread::openInput()
+{
+    AVFormatContext *context = avformat_alloc_context();
+    if (!context)
+        return false;
+    context->flags |= AVFMT_FLAG_NONBLOCK | AVFMT_FLAG_DISCARD_CORRUPT;
+    context->interrupt_callback.callback = &DecoderThread::interruptCallback;
+    context->interrupt_callback.opaque = this;
+
+    const InputPlan plan = planInput(m_url, m_fromDevice);
+    m_isFile = plan.isFile;
+    m_isLive = !plan.isFile;
+    m_ringEnabled = m_isLive;
+    AVDictionary *options = nullptr;
+    for (const auto &option : plan.options)
+        av_dict_set(&options, option.first.constData(), option.second.constData(), 0);
+    // The read timeout is for reading: an open attempt is never cut short by
+    // the activity time of the previous input.
+    m_lastActivityMs = 0;
+
+    int ret = avformat_open_input(&context, plan.path.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (ret < 0) {
+        qWarning().noquote() << "[DecoderThread] avformat_open_input() failed for" << m_url;
+        return false;
+    }
+
+    // Until every step has succeeded the context stays ours alone: a
+    // recording or a seek only ever sees an input that is being read.
+    auto fail = [&context](const char *message) {
+        if (message)
+            qWarning("%s", message);
+        avformat_close_input(&context);
+        return false;
+    };
+
+    if (avformat_find_stream_info(context, nullptr) < 0)
+        return fail("[DecoderThread] avformat_find_stream_info() failed");
+
+    m_durationMs = m_isFile && context->duration > 0 ? context->duration / 1000 : -1;
+
+    for (unsigned i = 0; i < context->nb_streams; ++i) {
+        const AVStream *st = context->streams[i];
+        qDebug() << "[openInput] stream" << i << "type" << st->codecpar->codec_type << "codec"
+                 << st->codecpar->codec_id << "tb" << st->time_base.num << "/" << st->time_base.den;
+    }
+    for (unsigned i = 0; i < context->nb_streams; ++i) {
+        const AVStream *st = context->streams[i];
+        const char *name = avcodec_get_name(st->codecpar->codec_id);
+        qDebug() << "[openInput] stream" << i << "type" << st->codecpar->codec_type << "codec"
+                 << st->codecpar->codec_id << "name" << (name ? name : "unknown");
+    }
+
+    const StreamChoice streams = chooseStreams(context);
+    m_videoStreamIndex = streams.video;
+    m_audioStreamIndex = streams.audio;
+    m_klvStreamIndex = streams.klv;
+
+    m_firstFrame = true;
+    m_lastPtsMs = 0;
+    m_windowStartMs = 0;
+    m_intervalSumMs = 0;
+    m_intervalCount = 0;
+    m_lastFramePtsMs = -1;
+    m_positionMs = -1;
+    m_delayAnchorMs = -1;
+    m_delayed = 0;
+    {
+        QMutexLocker lock(&m_ringMutex);
+        m_pacer.invalidate();
+        m_paceBasePtsMs = AV_NOPTS_VALUE;
+        m_ring.clear();
+        m_ringBytes = 0;
+        m_ringOldestPtsMs = -1;
+        m_ringNewestPtsMs = -1;
+    }
+
+    if (m_videoStreamIndex < 0)
+        return fail("[DecoderThread] no video stream found");
+
+    const char *klvCodec = m_klvStreamIndex >= 0
+        ? avcodec_get_name(context->streams[m_klvStreamIndex]->codecpar->codec_id)
+        : "none";
+    qDebug() << "[openInput] chosen videoIdx=" << m_videoStreamIndex << "klvIdx=" << m_klvStreamIndex
+             << "klvCodec=" << klvCodec;
+
+    const AVCodecParameters *videoPar = context->streams[m_videoStreamIndex]->codecpar;
+    if (m_videoCodecId.exchange(videoPar->codec_id) != videoPar->codec_id)
+        Q_EMIT videoCodecChanged(videoCodec());
+
+    const AVCodec *decoder = avcodec_find_decoder(videoPar->codec_id);
+    if (!decoder)
+        return fail("[DecoderThread] decoder not found");
+    avcodec_free_context(&m_codecContext);
+    m_codecContext = avcodec_alloc_context3(decoder);
+    if (!m_codecContext || avcodec_parameters_to_context(m_codecContext, videoPar) < 0
+        || avcodec_open2(m_codecContext, decoder, nullptr) < 0)
+        return fail("[DecoderThread] cannot open video decoder");
+    m_codecContext->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    m_codecContext->flags2 |= AV_CODEC_FLAG2_FAST;
+    m_codecContext->skip_loop_filter = AVDISCARD_NONKEY;
+
+    av_frame_free(&m_frame);
+    av_frame_free(&m_rgbaFrame);
+    av_packet_free(&m_packet);
+    m_frame = av_frame_alloc();
+    m_rgbaFrame = av_frame_alloc();
+    m_packet = av_packet_alloc();
+    if (!m_frame || !m_rgbaFrame || !m_packet)
+        return fail(nullptr);
+
+    {
+        QMutexLocker lock(&m_inputMutex);
+        avformat_close_input(&m_formatContext);
+        m_formatContext = context;
+
+        if (m_diskBufferEnabled && m_isLive && !m_recordingActive) {
+            const QString path = timeshiftFilePath();
+            bool started = false;
+            if (!path.isEmpty()) {
+                const QString folder = QFileInfo(path).absolutePath();
+                QDir().mkpath(folder);
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QFile::remove(path);
+                started = m_recorder->startRecording(path, m_formatContext);
+            }
+            if (started) {
+                m_recordingActive = true;
+                qDebug().noquote() << "[DecoderThread] timeshift recording started at" << path;
+            } else {
+                qWarning("[DecoderThread] failed to start timeshift recording");
+            }
+        }
+    }
+
+    Q_EMIT inputReady(m_isFile);
+    return true;
+}
+
+void DecoderThread::closeInput()
+{
+    {
+        // Held from the recorder check until the input is gone, so that no
+        // recording can start on an input that is being released.
+        QMutexLocker lock(&m_inputMutex);
+        if (m_recordingActive || m_recorder->isRecording()) {
+            m_recorder->requestStop();
+            m_recorder->wait();
+            m_recordingActive = false;
+        }
+        sws_freeContext(m_scaler);
+        m_scaler = nullptr;
+        av_frame_free(&m_rgbaFrame);
+        av_frame_free(&m_frame);
+        av_packet_free(&m_packet);
+        avcodec_free_context(&m_codecContext);
+        avformat_close_input(&m_formatContext);
+    }
+    if (m_videoCodecId.exchange(AV_CODEC_ID_NONE) != AV_CODEC_ID_NONE)
+        Q_EMIT videoCodecChanged(videoCodec());
+}
+
+void DecoderThread::readLoop()
+{
+    m_formatContext->interrupt_callback.callback = &DecoderThread::interruptCallback;
+    m_formatContext->interrupt_callback.opaque = this;
+    m_timedOut = false;
+    m_lastActivityMs = nowMs();
+    const bool timeoutApplies = m_isLive && m_readTimeoutMs > 0;
+    // The first frame after each open builds a new scaler.
+    m_scalerWidth = m_scalerHeight = m_scalerFormat = -1;
+
+    while (!isInterruptionRequested()) {
+        applyPendingSeek();
+
+        if (timeoutApplies && m_lastActivityMs > 0) {
+            const qint64 idle = nowMs() - m_lastActivityMs;
+            if (idle > m_readTimeoutMs) {
+                m_timedOut = true;
+                qWarning().noquote() << "[DecoderThread] read timeout after" << idle << "ms";
+                break;
+            }
+        }
+
+        const int ret = av_read_frame(m_formatContext, m_packet);
+        if (ret == AVERROR_EOF) {
+            // The decoder still holds the last pictures (reordering delay):
+            // without this the end of every file would be cut off.
+            if (avcodec_send_packet(m_codecContext, nullptr) == 0) {
+                while (avcodec_receive_frame(m_codecContext, m_frame) == 0)
+                    handleVideoFrame();
+            }
+            break;
+        }
+        if (ret == AVERROR(EAGAIN) || ret == AVERROR(EINTR)) {
+            if (m_timedOut) {
+                qWarning("[DecoderThread] read timeout, reconnecting");
+                m_timedOut = false;
+                break;
+            }
+            QThread::msleep(1);
+            continue;
+        }
+        if (ret < 0) {
+            if (m_timedOut) {
+                qWarning("[DecoderThread] read timeout, reconnecting");
+                m_timedOut = false;
+            } else {
+                qWarning("av_read_frame error: %d", ret);
+            }
+            break;
+        }
+        // A packet the demuxer still had does not clear m_timedOut: once the
+        // interrupt callback has aborted the input's I/O for the timeout,
+        // the next read fails, and must be reported as the timeout it is.
+        m_lastActivityMs = nowMs();
+
+        handlePacket();
+        av_packet_unref(m_packet);
+    }
+}
+
+void DecoderThread::applyPendingSeek()
+{
+    const qint64 target = m_pendingSeekMs.exchange(noSeek);
+    if (target == noSeek || !m_formatContext || m_videoStreamIndex < 0)
+        return;
+    const AVRational tb = m_formatContext->streams[m_videoStreamIndex]->time_base;
+    const int64_t ts = av_rescale_q(target, AVRational {1, 1000}, tb);
+    if (av_seek_frame(m_formatContext, m_videoStreamIndex, ts, AVSEEK_FLAG_BACKWARD) < 0)
+        return;
+    avcodec_flush_buffers(m_codecContext);
+    {
+        QMutexLocker lock(&m_ringMutex);
+        m_ring.clear();
+        m_ringBytes = 0;
+        m_ringOldestPtsMs = -1;
+        m_ringNewestPtsMs = -1;
+        m_pacer.invalidate();
+        m_paceBasePtsMs = AV_NOPTS_VALUE;
+    }
+    m_lastFramePtsMs = -1;
+    m_positionMs = target;
+    m_delayed = 0;
+    m_state = Playing;
+    Q_EMIT stateChanged(Playing);
+    Q_EMIT positionChanged(target);
+    emitTimeline();
+}
+
+void DecoderThread::handlePacket()
+{
+    const bool recording = m_recorder->isRecording();
+    const int index = m_packet->stream_index;
+
+    if (m_klvStreamIndex != -1 && index == m_klvStreamIndex) {
+        if (recording)
+            m_recorder->enqueuePacket(m_packet);
+        if (const auto box = klvMailbox) {
+            auto klv = std::make_shared<KlvPacket>();
+            klv->payload = QByteArray(reinterpret_cast<const char *>(m_packet->data), m_packet->size);
+            const int64_t stamp = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
+            klv->ptsMs = stamp == AV_NOPTS_VALUE
+                ? -1
+                : av_rescale_q(stamp, m_formatContext->streams[index]->time_base, AVRational {1, 1000});
+            box->put(std::move(klv));
+        }
+    } else if (m_audioStreamIndex != -1 && index == m_audioStreamIndex) {
+        if (recording)
+            m_recorder->enqueuePacket(m_packet);
+    } else if (index == m_videoStreamIndex) {
+        if (recording)
+            m_recorder->enqueuePacket(m_packet);
+        if (avcodec_send_packet(m_codecContext, m_packet) == 0) {
+            while (avcodec_receive_frame(m_codecContext, m_frame) == 0)
+                handleVideoFrame();
+        }
+    }
+}
+
+void DecoderThread::handleVideoFrame()
+{
+    const int width = m_frame->width;
+    const int height = m_frame->height;
+    if (width <= 0 || height <= 0) {
+        av_frame_unref(m_frame);
+        return;
+    }
+    if (!m_scaler || width != m_scalerWidth || height != m_scalerHeight || m_frame->format != m_scalerFormat) {
+        sws_freeContext(m_scaler);
+        m_scaler = sws_getContext(width, height, static_cast<AVPixelFormat>(m_frame->format), width, height,
+                                  AV_PIX_FMT_RGBA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        m_scalerWidth = width;
+        m_scalerHeight = height;
+        m_scalerFormat = m_frame->format;
+        if (!m_scaler) {
+            av_frame_unref(m_frame);
+            return;
+        }
+    }
+
+    const AVRational tb = m_formatContext->streams[m_videoStreamIndex]->time_base;
+    qint64 ptsMs = m_frame->best_effort_timestamp == AV_NOPTS_VALUE
+        ? -1
+        : av_rescale_q(m_frame->best_effort_timestamp, tb, AVRational {1, 1000});
+    if (ptsMs >= 0)
+        estimateFps(ptsMs);
+    else
+        ptsMs = m_lastFramePtsMs >= 0 ? m_lastFramePtsMs + m_defaultFrameIntervalMs : 0;
+    m_lastFramePtsMs = ptsMs;
+
+    if (m_isFile) {
+        qint64 waitMs = 0;
+        {
+            QMutexLocker lock(&m_ringMutex);
+            if (!m_pacer.isValid()) {
+                m_pacer.start();
+                m_paceBasePtsMs = ptsMs;
+            }
+            if (m_paceBasePtsMs != AV_NOPTS_VALUE)
+                waitMs = ptsMs - m_pacer.elapsed() - m_paceBasePtsMs;
+        }
+        if (waitMs > 1) {
+            if (waitMs <= 20)
+                QThread::usleep(static_cast<unsigned long>(waitMs * 1000));
+            else
+                sleepUnlessStopped(waitMs - 1);
+        }
+    }
+
+    const int size = av_image_get_buffer_size(AV_PIX_FMT_RGBA, width, height, 1);
+    if (size <= 0) {
+        av_frame_unref(m_frame);
+        return;
+    }
+    QByteArray pixels(size, Qt::Uninitialized);
+    av_image_fill_arrays(m_rgbaFrame->data, m_rgbaFrame->linesize, reinterpret_cast<uint8_t *>(pixels.data()),
+                         AV_PIX_FMT_RGBA, width, height, 1);
+    sws_scale(m_scaler, m_frame->data, m_frame->linesize, 0, height, m_rgbaFrame->data, m_rgbaFrame->linesize);
+    const RgbaFrame frame {pixels, width, height, m_rgbaFrame->linesize[0], ptsMs};
+
+    pushToRing(frame);
+
+    if (m_state == Playing && m_delayed == 0) {
+        if (const auto box = frameMailbox)
+            box->put(std::make_shared<RgbaFrame>(frame));
+        m_positionMs = ptsMs;
+        Q_EMIT positionChanged(ptsMs);
+        emitTimeline();
+    }
+
+    playFromRing();
+    av_frame_unref(m_frame);
+}
+
+void DecoderThread::estimateFps(qint64 ptsMs)
+{
+    if (m_firstFrame) {
+        m_lastPtsMs = ptsMs;
+        m_firstFrame = false;
+        m_windowStartMs = nowMs();
+        return;
+    }
+    const qint64 interval = ptsMs - m_lastPtsMs;
+    if (interval >= 1 && interval <= 999) {
+        m_intervalSumMs += interval;
+        ++m_intervalCount;
+    }
+    const qint64 now = nowMs();
+    if (m_windowStartMs == 0)
+        m_windowStartMs = now;
+    if (now - m_windowStartMs >= 500 && m_intervalCount > 0) {
+        const double mean = double(m_intervalSumMs) / m_intervalCount;
+        const double estimate = mean > 1.0 ? 1000.0 / mean : 0.0;
+        m_fps = double(qint64(estimate));
+        Q_EMIT fpsChanged();
+        m_intervalSumMs = 0;
+        m_intervalCount = 0;
+        m_windowStartMs = now;
+    }
+    m_lastPtsMs = ptsMs;
+}
+
+void DecoderThread::pushToRing(const RgbaFrame &frame)
+{
+    if (!m_ringEnabled || frame.ptsMs < 0)
+        return;
+    QMutexLocker lock(&m_ringMutex);
+    m_ring.append(frame);
+    m_ringBytes += frame.rgba.size();
+    if (m_ringOldestPtsMs < 0)
+        m_ringOldestPtsMs = frame.ptsMs;
+    m_ringNewestPtsMs = frame.ptsMs;
+    const int span = m_ringSpanMs;
+    const qint64 maxBytes = m_ringMaxBytes;
+    // The span bounds the ring in stream time; the byte cap keeps a long span
+    // of a large picture from exhausting memory (the newest frame stays).
+    bool trimmed = false;
+    while (!m_ring.isEmpty()
+           && (m_ringNewestPtsMs - m_ring.first().ptsMs > span || (m_ringBytes > maxBytes && m_ring.size() > 1))) {
+        m_ringBytes -= m_ring.first().rgba.size();
+        m_ring.removeFirst();
+        m_ringOldestPtsMs = m_ring.isEmpty() ? -1 : m_ring.first().ptsMs;
+        trimmed = true;
+    }
+    // Delayed playback whose clock is behind the oldest frame left would
+    // never catch up (the oldest frame moves on as fast as the clock): it
+    // goes on from the oldest frame instead.
+    if (trimmed && m_delayed == 1 && m_state == Playing && m_pacer.isValid() && m_ringOldestPtsMs >= 0
+        && m_delayAnchorMs + m_pacer.elapsed() < m_ringOldestPtsMs)
+        m_delayAnchorMs = m_ringOldestPtsMs - m_pacer.elapsed();
+}
+
+void DecoderThread::playFromRing()
+{
+    if (m_state != Playing || m_delayed != 1)
+        return;
+    RgbaFrame last;
+    bool took = false;
+    {
+        QMutexLocker lock(&m_ringMutex);
+        if (!m_pacer.isValid() || m_delayAnchorMs < 0)
+            return;
+        const qint64 target = m_delayAnchorMs + m_pacer.elapsed();
+        while (!m_ring.isEmpty() && m_ring.first().ptsMs <= target) {
+            last = m_ring.takeFirst();
+            m_ringBytes -= last.rgba.size();
+            m_positionMs = last.ptsMs;
+            took = true;
+        }
+    }
+    if (!took)
+        return;
+    if (const auto box = frameMailbox)
+        box->put(std::make_shared<RgbaFrame>(std::move(last)));
+    Q_EMIT positionChanged(m_positionMs);
+    emitTimeline();
+}
+
+void DecoderThread::emitTimeline()
+{
+    qint64 head;
+    qint64 tail;
+    {
+        QMutexLocker lock(&m_ringMutex);
+        head = m_ringOldestPtsMs;
+        tail = m_ringNewestPtsMs;
+    }
+    Q_EMIT timelineChanged(head, m_positionMs, tail, m_durationMs, m_delayed == 0);
+}
+
+void DecoderThread::setState(State s, bool alwaysEmit)
+{
+    const int previous = m_state.exchange(s);
+    if (alwaysEmit || previous != s)
+        Q_EMIT stateChanged(s);
+}
+
+void DecoderThread::play()
+{
+    setState(Playing, false);
+    if (m_delayed == 1) {
+        // Delayed playback runs again from its anchor with the clock
+        // starting now.
+        QMutexLocker lock(&m_ringMutex);
+        m_pacer.start();
+    }
+}
+
+void DecoderThread::pause()
+{
+    setState(Paused, false);
+    if (m_ringEnabled && m_positionMs >= 0) {
+        QMutexLocker lock(&m_ringMutex);
+        m_delayed = 1;
+        m_delayAnchorMs = m_positionMs.load();
+        m_pacer.invalidate();
+    }
+}
+
+void DecoderThread::stop()
+{
+    bool expected = false;
+    if (m_stopRequested.compare_exchange_strong(expected, true))
+        requestInterruption();
+}
+
+bool DecoderThread::seekMs(qlonglong posMs)
+{
+    {
+        QMutexLocker lock(&m_inputMutex);
+        if (!m_isFile || !m_formatContext || m_videoStreamIndex < 0)
+            return false;
+    }
+    // Carried out by the decoder thread before its next read: FFmpeg's
+    // objects are only ever touched there.
+    m_pendingSeekMs = posMs;
+    return true;
+}
+
+void DecoderThread::goLive()
+{
+    m_delayed = 0;
+    {
+        QMutexLocker lock(&m_ringMutex);
+        m_pacer.invalidate();
+    }
+    setState(Playing, false);
+    {
+        QMutexLocker lock(&m_ringMutex);
+        if (m_ringNewestPtsMs >= 0)
+            m_positionMs = m_ringNewestPtsMs;
+    }
+    Q_EMIT positionChanged(m_positionMs);
+    emitTimeline();
+}
+
+void DecoderThread::playFromDelay(qlonglong delayMs)
+{
+    m_ringEnabled = true;
+    bool started = false;
+    {
+        QMutexLocker lock(&m_ringMutex);
+        if (m_ringNewestPtsMs >= 0) {
+            m_delayed = 1;
+            const qint64 anchor = qMax(m_ringOldestPtsMs, m_ringNewestPtsMs - qMax<qint64>(delayMs, 0));
+            m_delayAnchorMs = anchor;
+            m_positionMs = anchor;
+            m_pacer.start();
+            m_state = Playing;
+            started = true;
+        }
+    }
+    if (!started)
+        return;
+    Q_EMIT stateChanged(Playing);
+    Q_EMIT positionChanged(m_positionMs);
+    emitTimeline();
+}
+
+void DecoderThread::setTimeshiftEnabled(bool on)
+{
+    m_ringEnabled = on;
+}
+
+void DecoderThread::setTimeshiftBufferMs(int ms)
+{
+    m_ringSpanMs = qMax(ms, 1000);
+}
+
+bool DecoderThread::startRecording(const QString &path)
+{
+    QMutexLocker lock(&m_inputMutex);
+    if (!m_formatContext) {
+        qWarning("[DecoderThread] cannot start recording: input not ready");
+        return false;
+    }
+    if (m_recorder->isRecording()) {
+        qWarning("[DecoderThread] recording already in progress");
+        return false;
+    }
+    if (!m_recorder->startRecording(path, m_formatContext)) {
+        qWarning("[DecoderThread] HardRecording::startRecording() failed");
+        return false;
+    }
+    m_recordingActive = true;
+    return true;
+}
+
+void DecoderThread::stopRecording()
+{
+    m_recorder->requestStop();
+    m_recorder->wait();
+    m_recordingActive = false;
+}

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "klvpacket.h"
+#include "mailbox.h"
+#include "rgbaframe.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QPair>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <cstdarg>
+#include <limits>
+#include <memory>
+
+class HardRecording;
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+// Turns one video location (network URL or file) into RGBA frames and KLV
+// packets for one video view, on a thread of its own. The view hands it two
+// mailboxes and polls them; the newest frame and the newest KLV packet win.
+//
+// Live inputs are reopened after every end of reading, files play again from
+// the start; the frames of live inputs go through an in-memory ring from
+// which playback can run with a delay. The thread's recorder copies the
+// streams to a file (operator recordings, or the timeshift file).
+class DecoderThread : public QThread
+{
+    Q_OBJECT
+    Q_PROPERTY(double fps READ fps WRITE setFps NOTIFY fpsChanged)
+    Q_PROPERTY(bool diskBufferEnabled READ diskBufferEnabled WRITE setDiskBufferEnabled NOTIFY diskBufferEnabledChanged)
+    Q_PROPERTY(QString videoCodec READ videoCodec NOTIFY videoCodecChanged)
+
+public:
+    enum State { Stopped = 0, Playing = 1, Paused = 2 };
+    Q_ENUM(State)
+
+    struct TimelineInfo
+    {
+        qint64 headMs = -1;
+        qint64 posMs = -1;
+        qint64 tailMs = -1;
+        qint64 durationMs = -1;
+        bool isLive = true;
+        bool isFile = false;
+    };
+
+    // How a location is handed to FFmpeg: file or live, the path or URL in
+    // the encoding FFmpeg expects, and the options of avformat_open_input.
+    struct InputPlan
+    {
+        bool isFile = false;
+        QByteArray path;
+        QList<QPair<QByteArray, QByteArray>> options;
+    };
+
+    struct StreamChoice
+    {
+        int video = -1;
+        int audio = -1;
+        int klv = -1;
+    };
+
+    // The only protocols FFmpeg may use for a location that a device gave us.
+    static const char *const deviceProtocolWhitelist;
+
+    // Memory the ring may hold whatever its span: about four seconds of
+    // 1920 x 1080 pictures.
+    static constexpr qint64 defaultRingMaxBytes = qint64(1024) * 1024 * 1024;
+
+    explicit DecoderThread(const QString &url, QObject *parent = nullptr);
+    ~DecoderThread() override;
+
+    std::shared_ptr<Mailbox<RgbaFrame>> frameMailbox;
+    std::shared_ptr<Mailbox<KlvPacket>> klvMailbox;
+
+    // The location came from a device (discovery, device information), not
+    // from the operator: it is opened with deviceProtocolWhitelist only, so
+    // that a device cannot make us read local files. Set before start().
+    void setLocationFromDevice(bool fromDevice);
+    bool locationFromDevice() const;
+
+    double fps() const;
+    void setFps(double fps);
+    bool diskBufferEnabled() const;
+    void setDiskBufferEnabled(bool enabled);
+    QString videoCodec() const;
+
+    TimelineInfo timeline() const;
+    void setTimeshiftBufferMaxBytes(qint64 bytes);
+
+    bool startRecording(const QString &path);
+    void stopRecording();
+
+    QString timeshiftFilePath();
+
+    static InputPlan planInput(const QString &location, bool fromDevice);
+    static StreamChoice chooseStreams(const AVFormatContext *context);
+    static void ffmpegLogCallback(void *avcl, int level, const char *fmt, va_list vl);
+
+Q_SIGNALS:
+    void videoCodecChanged(QString codec);
+    void inputReady(bool isLocalFile);
+    void stateChanged(DecoderThread::State s);
+    void positionChanged(qlonglong posMs);
+    void timelineChanged(qlonglong headMs, qlonglong posMs, qlonglong tailMs, qlonglong durationMs, bool isLive);
+    void fpsChanged();
+    void diskBufferEnabledChanged();
+    // A recording (operator's or timeshift file) failed after it had been
+    // accepted: its output could not be opened or stopped taking data.
+    void recordingFailed(QString message);
+
+public Q_SLOTS:
+    void play();
+    void pause();
+    void stop();
+    bool seekMs(qlonglong posMs);
+    void goLive();
+    void playFromDelay(qlonglong delayMs);
+    void setTimeshiftEnabled(bool on);
+    void setTimeshiftBufferMs(int ms);
+
+protected:
+    void run() override;
+
+private:
+    static constexpr qint64 noSeek = std::numeric_limits<qint64>::min();
+
+    static int interruptCallback(void *opaque);
+    bool stopping() const;
+    void sleepUnlessStopped(qint64 ms);
+    bool openInput();
+    void closeInput();
+    void readLoop();
+    void applyPendingSeek();
+    void handlePacket();
+    void handleVideoFrame();
+    void estimateFps(qint64 ptsMs);
+    void pushToRing(const RgbaFrame &frame);
+    void playFromRing();
+    void emitTimeline();
+    void setState(State s, bool alwaysEmit);
+
+    std::atomic<double> m_fps {0.0};
+    std::atomic<bool> m_diskBufferEnabled {false};
+    const QString m_url;
+    bool m_fromDevice = false;
+    std::atomic<bool> m_stopRequested {false};
+    bool m_firstFrame = true;
+    qint64 m_lastPtsMs = 0;
+    qint64 m_windowStartMs = 0;
+    qint64 m_intervalSumMs = 0;
+    int m_intervalCount = 0;
+
+    AVFormatContext *m_formatContext = nullptr;
+    AVCodecContext *m_codecContext = nullptr;
+    AVFrame *m_frame = nullptr;
+    AVFrame *m_rgbaFrame = nullptr;
+    AVPacket *m_packet = nullptr;
+    SwsContext *m_scaler = nullptr;
+    int m_scalerWidth = -1;
+    int m_scalerHeight = -1;
+    int m_scalerFormat = -1;
+    int m_videoStreamIndex = -1;
+    int m_audioStreamIndex = -1;
+    int m_klvStreamIndex = -1;
+    HardRecording *m_recorder = nullptr;
+    std::atomic<int> m_videoCodecId {0};
+    std::atomic<bool> m_isFile {false};
+    bool m_isLive = false;
+    std::atomic<bool> m_recordingActive {false};
+    QString m_timeshiftFilePath;
+    qint64 m_lastActivityMs = 0;
+    bool m_timedOut = false;
+    int m_readTimeoutMs = 8000;
+
+    // The input mutex keeps startRecording() and seekMs() from using a format
+    // context that the decoder thread is replacing or releasing.
+    mutable QMutex m_inputMutex;
+    std::atomic<qint64> m_pendingSeekMs {noSeek};
+
+    // The ring mutex guards the ring, its bounds and the pacer (file pacing
+    // and delayed-playback clock), which the caller's thread also moves.
+    mutable QMutex m_ringMutex;
+    QElapsedTimer m_pacer;
+    qint64 m_paceBasePtsMs;
+    qint64 m_lastFramePtsMs = -1;
+    int m_defaultFrameIntervalMs = 33;
+    QList<RgbaFrame> m_ring;
+    qint64 m_ringBytes = 0;
+    std::atomic<int> m_ringSpanMs {200};
+    std::atomic<qint64> m_ringMaxBytes {defaultRingMaxBytes};
+    std::atomic<bool> m_ringEnabled {false};
+    qint64 m_ringOldestPtsMs = -1;
+    qint64 m_ringNewestPtsMs = -1;
+    std::atomic<int> m_state {Playing};
+    std::atomic<int> m_delayed {0};
+    std::atomic<qint64> m_positionMs {-1};
+    std::atomic<qint64> m_delayAnchorMs {-1};
+    std::atomic<qint64> m_durationMs {-1};
+};

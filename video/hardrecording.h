@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+struct AVBSFContext;
+struct AVFormatContext;
+struct AVPacket;
+
+// Writes the packets of an open input to a file without decoding them, on a
+// thread of its own. The container follows the file name (".ts" gives
+// MPEG-TS, where H.264 and HEVC are turned into Annex B byte streams).
+//
+// The decoder thread references each packet of the recorded streams into the
+// queue with enqueuePacket(); the recorder thread remuxes them. Stopping
+// writes what is still queued (for at most stopDrainMs) before the trailer,
+// so the last seconds of a recording are not lost.
+class HardRecording : public QThread
+{
+    Q_OBJECT
+
+public:
+    // Enough for several seconds of a high-rate stream; a writer that falls
+    // that far behind is stuck, and memory must not grow without bound.
+    static constexpr qint64 defaultQueueByteLimit = 64 * 1024 * 1024;
+    static constexpr int stopDrainMs = 2000;
+
+    explicit HardRecording(QObject *parent = nullptr);
+    ~HardRecording() override;
+
+    // Starts the thread that opens `path` and writes the streams of `input`.
+    // Whether the output could be opened is known only later: a failure ends
+    // the recording with recordingFailed() and recordingStopped().
+    bool startRecording(const QString &path, AVFormatContext *input);
+
+    // Decoder thread: queues a new reference to `packet` (nothing while idle
+    // or stopping). A packet that would take the queue over its byte limit is
+    // dropped and counted.
+    void enqueuePacket(const AVPacket *packet);
+
+    void requestStop();
+    bool isRecording() const;
+
+    void setQueueByteLimit(qint64 bytes);
+    qint64 queueByteLimit() const;
+
+Q_SIGNALS:
+    void recordingStarted();
+    void recordingStopped();
+    void recordingTimeChanged(int seconds);
+    // A recording that startRecording() accepted could not be opened, or its
+    // output stopped taking data (disk full, device gone).
+    void recordingFailed(QString message);
+
+protected:
+    void run() override;
+
+private:
+    bool openOutput(const QString &path, AVFormatContext *input);
+    void closeOutput();
+    bool writePacket(AVPacket *packet);
+    void rescalePacket(AVPacket *packet, int inputStream, int outputStream);
+    void drainFilters();
+    AVPacket *takeQueued();
+    int clearQueue();
+    bool outputBroken() const;
+    void warn(const QString &text);
+
+    std::atomic<bool> m_stopRequested {false};
+    std::atomic<bool> m_running {false};
+    QString m_outputPath;
+    AVFormatContext *m_input = nullptr;
+    AVFormatContext *m_output = nullptr;
+    bool m_headerWritten = false;
+    QList<int> m_streamMap;
+    QList<AVRational> m_inputTimeBases;
+    QList<AVBSFContext *> m_filters;
+    QMutex m_queueMutex;
+    QWaitCondition m_queueCondition;
+    QList<AVPacket *> m_queue;
+    qint64 m_queuedBytes = 0;
+    std::atomic<qint64> m_queueByteLimit {defaultQueueByteLimit};
+    qint64 m_droppedPackets = 0;
+    bool m_dropping = false;
+    qint64 m_startedAtMs = 0;
+    qint64 m_originUs;
+    QString m_lastError;
+};
