@@ -1,5 +1,7 @@
 #include "actionmanager.h"
 
+#include <QMetaEnum>
+
 #include "devicehelper.h"
 #include "evalhelper.h"
 #include "objectlookup.h"
@@ -1248,21 +1250,13 @@ QVariant ActionManager::convertToPreferredType(const QVariant &value, const QStr
 
 IComInterface::DeviceType ActionManager::deviceTypeFromName(const QString &name, bool *valid)
 {
-    static const QHash<QString, IComInterface::DeviceType> names {
-        {QStringLiteral("gimbal"), IComInterface::gimbal},
-        {QStringLiteral("videoprocessing"), IComInterface::videoprocessing},
-        {QStringLiteral("gps"), IComInterface::gps},
-        {QStringLiteral("controler"), IComInterface::controler},
-        {QStringLiteral("gamepade"), IComInterface::gamepade},
-        {QStringLiteral("motor"), IComInterface::motor},
-        {QStringLiteral("userType"), IComInterface::userType},
-        {QStringLiteral("mavlink"), IComInterface::mavlink},
-    };
-    const auto found = names.constFind(name.trimmed());
-    const bool known = found != names.constEnd();
+    // The profiles spell the types exactly as the contract's enumeration does.
+    const QMetaEnum types = QMetaEnum::fromType<IComInterface::DeviceType>();
+    bool known = false;
+    const int value = types.keyToValue(name.trimmed().toLatin1().constData(), &known);
     if (valid)
         *valid = known;
-    return known ? found.value() : IComInterface::userType;
+    return known ? IComInterface::DeviceType(value) : IComInterface::userType;
 }
 
 IdOrName ActionManager::readIdOrName(const QJsonObject &object, const QString &member)

@@ -1,28 +1,25 @@
 #include "devicehelper.h"
 
+#include <QMetaEnum>
+
 #include <algorithm>
 
 namespace {
 
-// The words scripts may use for the device types; compared after trimming and
-// lower-casing, so "userType" and " GPS " are accepted.
+// The words scripts may use for the device types: the contract's names,
+// compared after trimming and without regard to case, so "userType" and
+// " GPS " are accepted.
 bool deviceTypeFromWord(const QString &word, IComInterface::DeviceType *type)
 {
-    static const QHash<QString, IComInterface::DeviceType> words {
-        {QStringLiteral("gimbal"), IComInterface::gimbal},
-        {QStringLiteral("videoprocessing"), IComInterface::videoprocessing},
-        {QStringLiteral("gps"), IComInterface::gps},
-        {QStringLiteral("controler"), IComInterface::controler},
-        {QStringLiteral("gamepade"), IComInterface::gamepade},
-        {QStringLiteral("motor"), IComInterface::motor},
-        {QStringLiteral("usertype"), IComInterface::userType},
-        {QStringLiteral("mavlink"), IComInterface::mavlink},
-    };
-    const auto it = words.constFind(word.trimmed().toLower());
-    if (it == words.constEnd())
-        return false;
-    *type = it.value();
-    return true;
+    const QString wanted = word.trimmed();
+    const QMetaEnum types = QMetaEnum::fromType<IComInterface::DeviceType>();
+    for (int i = 0; i < types.keyCount(); ++i) {
+        if (wanted.compare(QLatin1String(types.key(i)), Qt::CaseInsensitive) == 0) {
+            *type = IComInterface::DeviceType(types.value(i));
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
