@@ -314,9 +314,29 @@ private Q_SLOTS:
         auto *gamepad = qobject_cast<QStringListModel *>(DeviceManager::instance()->model("Gamepad"));
         gamepad->setStringList({"Handset 0"});
         QTRY_COMPARE(page.findChildren<PluginInterface *>().size(), 2);
+        for (PluginInterface *card : page.findChildren<PluginInterface *>())
+            QTRY_VERIFY(card->isVisible());
         const QImage loggedIn = page.grab().toImage();
         QVERIFY(loggedIn.save(QDir(folder).filePath("welcome-logged-in.png")));
         QVERIFY(loggedIn != loggedOut);
+
+        const auto grabPopup = [&](WidgetToolButton *button, const QString &name) {
+            QMenu *menu = button->menu();
+            QImage shot;
+            QTimer::singleShot(0, menu, [&] {
+                shot = menu->grab().toImage();
+                menu->hide();
+            });
+            button->setMenuVisible(true);
+            QVERIFY(!shot.isNull());
+            QVERIFY(shot.save(QDir(folder).filePath(name)));
+        };
+        grabPopup(child<WidgetToolButton>(&page, "toolButtonApplication"), "welcome-application-menu.png");
+        grabPopup(child<WidgetToolButton>(&page, "toolButtonMenu"), "welcome-user-menu.png");
+        SignUpDialog signUp(SignUpDialog::SignUp, &page);
+        signUp.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&signUp));
+        QVERIFY(signUp.grab().toImage().save(QDir(folder).filePath("sign-up-dialog.png")));
     }
 };
 
