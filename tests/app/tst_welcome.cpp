@@ -184,7 +184,8 @@ private Q_SLOTS:
         whenReady<LoginMenu>([loginMenu] { return loginMenu->isVisible() ? loginMenu : nullptr; },
                              [](LoginMenu *menu) {
             QTest::mouseClick(child<QToolButton>(menu, "toolButtonSignIn"), Qt::LeftButton);
-            menu->window()->hide();
+            // The modal dialog closed the pop-up it came from.
+            QVERIFY(!menu->window()->isVisible());
         });
         QTest::mousePress(loginButton, Qt::LeftButton);
 
