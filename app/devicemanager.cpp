@@ -176,6 +176,8 @@ bool DeviceManager::loadPlugins(const QString &folder)
 
 void DeviceManager::unloadAll()
 {
+    if (!providers.isEmpty())
+        Q_EMIT pluginsAboutToUnload();
     // Unloading may run plug-in code that calls back into the manager: work on
     // a detached copy so those calls see an empty registry.
     const QHash<QString, ProviderEntry> entries = std::exchange(providers, {});

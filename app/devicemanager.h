@@ -61,6 +61,9 @@ public:
 Q_SIGNALS:
     void pluginLoaded(QString path, QString type);
     void pluginLoadFailed(QString path, QString error);
+    // Emitted before the plug-ins' code goes away (destruction, reload):
+    // pages drop every widget and object a plug-in made for them.
+    void pluginsAboutToUnload();
     void typesChanged();
     void contextChanged();
     void selectedInterfacesChanged(QList<IComInterface *> selectedIfaces);

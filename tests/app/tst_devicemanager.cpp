@@ -148,10 +148,20 @@ void tst_DeviceManager::unloadingDestroysProviderObjects()
     QVERIFY(model && delegate && provider);
     QSignalSpy types(manager, &DeviceManager::typesChanged);
 
+    // Pages are warned while the providers' objects are still alive, once.
+    int warnings = 0;
+    bool aliveWhenWarned = false;
+    connect(manager, &DeviceManager::pluginsAboutToUnload, this, [&] {
+        ++warnings;
+        aliveWhenWarned = model && delegate && provider;
+    });
+
     LogCapture log;
     DeviceManager::destroyInstance();
     QVERIFY(log.contains("DeviceManager delete instance"));
     QVERIFY(!model && !delegate && !provider);
+    QCOMPARE(warnings, 1);
+    QVERIFY(aliveWhenWarned);
 
     // The next use loads everything again.
     QCOMPARE(DeviceManager::instance()->types(), QStringList({"Gamepad", "Video"}));
@@ -248,8 +258,15 @@ void tst_DeviceManager::missingFolder()
     const QString missing = root.filePath("plugins/DeviceInterface");
     QSignalSpy failed(manager, &DeviceManager::pluginLoadFailed);
     QSignalSpy loaded(manager, &DeviceManager::pluginLoaded);
+    QSignalSpy unloading(manager, &DeviceManager::pluginsAboutToUnload);
     LogCapture log;
 
+    QVERIFY(!manager->loadPlugins(missing));
+    // The reload drops the loaded plug-ins; a second one finds nothing to drop.
+    QCOMPARE(unloading.count(), 1);
+    QVERIFY(!manager->loadPlugins(missing));
+    QCOMPARE(unloading.count(), 1);
+    failed.clear();
     QVERIFY(!manager->loadPlugins(missing));
 
     QCOMPARE(failed.count(), 1);

@@ -13,6 +13,14 @@ void ContextModel::setContext(const QString &context)
     Q_EMIT contextChanged();
 }
 
+void ContextModel::setAutoDetect(bool enabled)
+{
+    if (enabled == m_autoDetect)
+        return;
+    m_autoDetect = enabled;
+    Q_EMIT autoDetectChanged();
+}
+
 QObject *TestProvider::createModel(QString context, QObject *parent)
 {
     if (m_model)

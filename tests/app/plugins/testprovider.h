@@ -5,24 +5,29 @@
 #include <QPointer>
 #include <QStringListModel>
 
-// A device list model that carries the host's context, as the real plug-ins'
-// models do.
+// A device list model that carries the host's context and an automatic
+// detection switch, as the real plug-ins' models do.
 class ContextModel : public QStringListModel
 {
     Q_OBJECT
     Q_PROPERTY(QString context READ context WRITE setContext NOTIFY contextChanged)
+    Q_PROPERTY(bool autoDetect READ autoDetect WRITE setAutoDetect NOTIFY autoDetectChanged)
 
 public:
     using QStringListModel::QStringListModel;
 
     QString context() const { return m_context; }
     void setContext(const QString &context);
+    bool autoDetect() const { return m_autoDetect; }
+    void setAutoDetect(bool enabled);
 
 Q_SIGNALS:
     void contextChanged();
+    void autoDetectChanged();
 
 private:
     QString m_context;
+    bool m_autoDetect = false;
 };
 
 // The provider the test plug-ins share. Tests steer it through dynamic

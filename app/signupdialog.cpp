@@ -1,0 +1,193 @@
+#include "signupdialog.h"
+#include "ui_signupdialog.h"
+
+#include "adminapprovaldialog.h"
+#include "shellprompts.h"
+#include "useraccess.h"
+#include "userrepository.h"
+
+#include <QCompleter>
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+
+const QString avatarFolder = QStringLiteral(":/Avatars/Ressources/assets");
+const QString errorBorder = QStringLiteral("border:2px solid #8B3B3B");
+const char *const levelWords[] = {"user", "dev", "admin"};
+
+} // namespace
+
+QString SignUpDialog::defaultAvatar()
+{
+    return QStringLiteral(":/Avatars/Ressources/assets/ajouter-un-ami.png");
+}
+
+SignUpDialog::SignUpDialog(Mode mode, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SignUpDialog)
+    , m_mode(mode)
+{
+    ui->setupUi(this);
+    ui->labelWarningPassword->hide();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+
+    QListWidget *avatars = ui->listWidgetAvatar;
+    avatars->setViewMode(QListView::IconMode);
+    avatars->setIconSize(QSize(120, 120));
+    avatars->setGridSize(QSize(130, 130));
+    avatars->setSpacing(15);
+    avatars->setResizeMode(QListView::Adjust);
+    avatars->setUniformItemSizes(true);
+    avatars->setDragEnabled(false);
+    avatars->setMovement(QListView::Static);
+    avatars->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    avatars->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const bool signingUp = m_mode == SignUp;
+    if (signingUp)
+        fillAvatars();
+
+    for (QWidget *widget : {static_cast<QWidget *>(ui->listWidgetAvatar), static_cast<QWidget *>(ui->lineEditFistName),
+                            static_cast<QWidget *>(ui->lineEditLastName), static_cast<QWidget *>(ui->label6Char),
+                            static_cast<QWidget *>(ui->lineEditPassword_2), static_cast<QWidget *>(ui->comboBoxLevel)})
+        widget->setVisible(signingUp);
+    setWindowTitle(signingUp ? tr("Inscription") : tr("Connexion"));
+    ui->pushButtonOk->setText(signingUp ? tr("Créer le compte") : tr("Se connecter"));
+
+    const QStringList known = UserRepository().pseudos();
+    auto *completer = new QCompleter(known, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    ui->lineEditPseudo->setCompleter(completer);
+
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+SignUpDialog::~SignUpDialog()
+{
+    delete ui;
+}
+
+void SignUpDialog::fillAvatars()
+{
+    const QDir folder(avatarFolder);
+    const QStringList files = folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &file : files) {
+        const QString path = avatarFolder + QLatin1Char('/') + file;
+        const QPixmap picture = QPixmap(path).scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        auto *item = new QListWidgetItem(QIcon(picture), QString(), ui->listWidgetAvatar);
+        item->setSizeHint(QSize(120, 120));
+        item->setData(Qt::UserRole, path);
+    }
+    connect(ui->listWidgetAvatar, &QListWidget::itemClicked, this, [this](QListWidgetItem *clicked) {
+        for (int row = 0; row < ui->listWidgetAvatar->count(); ++row)
+            ui->listWidgetAvatar->item(row)->setBackground(QBrush());
+        clicked->setBackground(QColor(110, 200, 215, 120));
+    });
+}
+
+void SignUpDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    adjustSize();
+    QScreen *screen = parentWidget() ? parentWidget()->window()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = geometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void SignUpDialog::on_pushButtonOk_clicked()
+{
+    UserRepository repository;
+    const QString pseudo = ui->lineEditPseudo->text();
+    const QString password = ui->lineEditPassword->text();
+    if (pseudo.isEmpty() || password.isEmpty()) {
+        ShellPrompts::warning(this, tr("Champs manquants"), tr("Veuillez saisir le pseudo et le mot de passe."));
+        return;
+    }
+    if (m_mode == LogIn)
+        logIn(repository, pseudo, password);
+    else
+        signUp(repository, pseudo, password);
+}
+
+void SignUpDialog::logIn(UserRepository &repository, const QString &pseudo, const QString &password)
+{
+    User user;
+    if (!repository.authenticate(pseudo, password, user)) {
+        ShellPrompts::critical(this, tr("Échec connexion"), tr("Pseudo ou mot de passe incorrect."));
+        return;
+    }
+    UserAccess::instance()->login(user);
+    accept();
+}
+
+void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, const QString &password)
+{
+    if (repository.pseudos().contains(pseudo)) {
+        ShellPrompts::warning(this, tr("Inscription"), tr("Ce pseudo est déjà utilisé."));
+        return;
+    }
+    if (ui->lineEditPassword_2->text() != password) {
+        ui->labelWarningPassword->show();
+        return;
+    }
+    ui->labelWarningPassword->hide();
+
+    bool anyEmpty = false;
+    const QList<QLineEdit *> fields = findChildren<QLineEdit *>();
+    for (QLineEdit *field : fields) {
+        if (!field->isVisibleTo(this))
+            continue;
+        const bool empty = field->text().isEmpty();
+        field->setStyleSheet(empty ? errorBorder : QString());
+        anyEmpty = anyEmpty || empty;
+    }
+    if (anyEmpty)
+        return;
+
+    if (password.toUcs4().size() < minimumPasswordLength) {
+        ShellPrompts::warning(this, tr("Inscription"), tr("Le mot de passe doit contenir au moins 6 caractères."));
+        return;
+    }
+
+    const int levelIndex = qBound(0, ui->comboBoxLevel->currentIndex(), 2);
+    if (levelIndex > User::UserLevel && !repository.pseudos().isEmpty() && !approvedByAdministrator(repository))
+        return;
+
+    const QListWidgetItem *avatar = ui->listWidgetAvatar->currentItem();
+    const QJsonObject account {
+        {QStringLiteral("pseudo"), pseudo},
+        {QStringLiteral("password"), password},
+        {QStringLiteral("firstName"), ui->lineEditFistName->text()},
+        {QStringLiteral("lastName"), ui->lineEditLastName->text()},
+        {QStringLiteral("level"), QLatin1String(levelWords[levelIndex])},
+        {QStringLiteral("image"), avatar ? avatar->data(Qt::UserRole).toString() : defaultAvatar()},
+    };
+    User user;
+    if (!repository.addUser(account) || !repository.authenticate(pseudo, password, user)) {
+        ShellPrompts::critical(this, tr("Inscription"), tr("Erreur interne durant l’enregistrement."));
+        return;
+    }
+    UserAccess::instance()->login(user);
+    accept();
+}
+
+bool SignUpDialog::approvedByAdministrator(UserRepository &repository)
+{
+    AdminApprovalDialog approval(this);
+    if (approval.exec() != QDialog::Accepted)
+        return false;
+    User administrator;
+    if (!repository.authenticate(approval.pseudo(), approval.password(), administrator)
+        || administrator.level != User::AdministratorLevel) {
+        ShellPrompts::critical(this, tr("Inscription"), tr("Confirmation administrateur refusée."));
+        return false;
+    }
+    return true;
+}
