@@ -1,5 +1,7 @@
 #include "networkinterfaces.h"
 
+#include <QSet>
+
 #include "ssdpdevice.h"
 
 namespace Discovery {
@@ -108,6 +110,30 @@ void resolveInterface(const QHostAddress &address, int index, QString *label, in
         *outIndex = iface.index();
     if (localAddress)
         *localAddress = localAddressOn(iface, address);
+}
+
+QList<MulticastCandidate> multicastCandidates(bool requireRunning)
+{
+    QList<MulticastCandidate> candidates;
+    QSet<int> seen;
+    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : all) {
+        const auto flags = iface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack)
+            || (requireRunning && !flags.testFlag(QNetworkInterface::IsRunning)))
+            continue;
+        if (seen.contains(iface.index()))
+            continue;
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+                candidates.append({entry.ip(), iface});
+                seen.insert(iface.index());
+                break;
+            }
+        }
+    }
+    return candidates;
 }
 
 } // namespace Discovery

@@ -28,4 +28,12 @@ QHostAddress localAddressOn(const QNetworkInterface &iface, const QHostAddress &
 void resolveInterface(const QHostAddress &address, int index, QString *label = nullptr, int *outIndex = nullptr,
                       QHostAddress *localAddress = nullptr);
 
+// The interfaces a discovery socket joins its group on: up, not loopback,
+// running when requireRunning, each with its first IPv4 address.
+struct MulticastCandidate {
+    QHostAddress address;
+    QNetworkInterface iface;
+};
+QList<MulticastCandidate> multicastCandidates(bool requireRunning);
+
 } // namespace Discovery

@@ -1,5 +1,7 @@
 #include "ssdpdevicefinder.h"
 
+#include "networkinterfaces.h"
+
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
 #include <QRegularExpression>
@@ -124,9 +126,9 @@ void SSDPDeviceFinder::leaveAllGroups()
     if (!m_socket)
         return;
     for (const auto &joined : std::as_const(m_joined)) {
-        if (!m_socket->leaveMulticastGroup(m_group, joined.second)) {
+        if (!m_socket->leaveMulticastGroup(m_group, joined.iface)) {
             emit debug(tr("[SSDP] leaveMulticastGroup FAIL on '%1' : %2")
-                           .arg(joined.second.humanReadableName(), m_socket->errorString()));
+                           .arg(joined.iface.humanReadableName(), m_socket->errorString()));
         }
     }
     m_joined.clear();
@@ -137,52 +139,37 @@ bool SSDPDeviceFinder::refreshInterfaces()
     if (!m_socket)
         return false;
 
-    QList<QPair<QHostAddress, QNetworkInterface>> candidates;
+    const QList<Discovery::MulticastCandidate> candidates = Discovery::multicastCandidates(true);
     QSet<int> candidateIndexes;
-    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &iface : all) {
-        const auto flags = iface.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
-            || flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        if (candidateIndexes.contains(iface.index()))
-            continue;
-        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
-        for (const QNetworkAddressEntry &entry : entries) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                candidates.append({entry.ip(), iface});
-                candidateIndexes.insert(iface.index());
-                break;
-            }
-        }
-    }
+    for (const Discovery::MulticastCandidate &candidate : candidates)
+        candidateIndexes.insert(candidate.iface.index());
 
     for (auto it = m_joined.begin(); it != m_joined.end();) {
-        if (candidateIndexes.contains(it->second.index())) {
+        if (candidateIndexes.contains(it->iface.index())) {
             ++it;
             continue;
         }
-        if (!m_socket->leaveMulticastGroup(m_group, it->second)) {
+        if (!m_socket->leaveMulticastGroup(m_group, it->iface)) {
             emit debug(tr("[SSDP] leaveMulticastGroup FAIL on '%1' : %2")
-                           .arg(it->second.humanReadableName(), m_socket->errorString()));
+                           .arg(it->iface.humanReadableName(), m_socket->errorString()));
         }
         it = m_joined.erase(it);
     }
 
     for (const auto &candidate : std::as_const(candidates)) {
         const bool alreadyJoined = std::any_of(m_joined.cbegin(), m_joined.cend(), [&](const auto &joined) {
-            return joined.second.index() == candidate.second.index();
+            return joined.iface.index() == candidate.iface.index();
         });
         if (alreadyJoined)
             continue;
-        if (!m_socket->joinMulticastGroup(m_group, candidate.second)) {
+        if (!m_socket->joinMulticastGroup(m_group, candidate.iface)) {
             emit debug(tr("[SSDP] joinMulticastGroup FAIL on '%1' : %2")
-                           .arg(candidate.second.humanReadableName(), m_socket->errorString()));
+                           .arg(candidate.iface.humanReadableName(), m_socket->errorString()));
             continue;
         }
         m_joined.append(candidate);
         emit debug(tr("[SSDP] joined %1 on iface '%2' ip %3")
-                       .arg(m_group.toString(), candidate.second.humanReadableName(), candidate.first.toString()));
+                       .arg(m_group.toString(), candidate.iface.humanReadableName(), candidate.address.toString()));
     }
     return !m_joined.isEmpty();
 }
@@ -205,11 +192,11 @@ void SSDPDeviceFinder::sendSearch(const QString &searchTarget, int mx)
 
     bool sent = false;
     for (const auto &joined : std::as_const(m_joined)) {
-        m_socket->setMulticastInterface(joined.second);
+        m_socket->setMulticastInterface(joined.iface);
         if (m_socket->writeDatagram(datagram, m_group, m_port) == datagram.size()) {
             sent = true;
             emit debug(tr("[SSDP] M-SEARCH sent via '%1' (ST=%2 MX=%3)")
-                           .arg(joined.second.humanReadableName(), searchTarget)
+                           .arg(joined.iface.humanReadableName(), searchTarget)
                            .arg(mx));
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "networkinterfaces.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
@@ -52,7 +54,7 @@ private:
     QUdpSocket *m_socket = nullptr;
     quint16 m_port = 1900;
     QHostAddress m_group;
-    QList<QPair<QHostAddress, QNetworkInterface>> m_joined;
+    QList<Discovery::MulticastCandidate> m_joined;
     QTimer m_searchTimer;
     QTimer m_interfaceTimer;
     int m_searchPeriodMs = 0;

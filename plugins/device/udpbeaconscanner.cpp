@@ -1,5 +1,7 @@
 #include "udpbeaconscanner.h"
 
+#include "networkinterfaces.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QNetworkDatagram>
@@ -71,8 +73,8 @@ void UdpBeaconScanner::stop()
         return;
     if (m_socket->state() == QAbstractSocket::BoundState && isMulticast()) {
         for (const auto &joined : std::as_const(m_joined)) {
-            if (!m_socket->leaveMulticastGroup(m_group, joined.second)) {
-                qWarning().noquote() << "[UDP] leaveMulticastGroup failed on" << joined.second.humanReadableName()
+            if (!m_socket->leaveMulticastGroup(m_group, joined.iface)) {
+                qWarning().noquote() << "[UDP] leaveMulticastGroup failed on" << joined.iface.humanReadableName()
                                      << ":" << m_socket->errorString();
             }
         }
@@ -98,32 +100,18 @@ bool UdpBeaconScanner::refreshInterfaces()
 
     // Unlike SSDP, an interface need not be running yet: its membership is in
     // place by the time its link comes up.
-    QList<QPair<QHostAddress, QNetworkInterface>> candidates;
+    const QList<Discovery::MulticastCandidate> candidates = Discovery::multicastCandidates(false);
     QSet<int> candidateIndexes;
-    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &iface : all) {
-        const auto flags = iface.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        if (candidateIndexes.contains(iface.index()))
-            continue;
-        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
-        for (const QNetworkAddressEntry &entry : entries) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                candidates.append({entry.ip(), iface});
-                candidateIndexes.insert(iface.index());
-                break;
-            }
-        }
-    }
+    for (const Discovery::MulticastCandidate &candidate : candidates)
+        candidateIndexes.insert(candidate.iface.index());
 
     for (auto it = m_joined.begin(); it != m_joined.end();) {
-        if (candidateIndexes.contains(it->second.index())) {
+        if (candidateIndexes.contains(it->iface.index())) {
             ++it;
             continue;
         }
-        if (!m_socket->leaveMulticastGroup(m_group, it->second)) {
-            qWarning().noquote() << "[UDP] leaveMulticastGroup failed on" << it->second.humanReadableName() << ":"
+        if (!m_socket->leaveMulticastGroup(m_group, it->iface)) {
+            qWarning().noquote() << "[UDP] leaveMulticastGroup failed on" << it->iface.humanReadableName() << ":"
                                  << m_socket->errorString();
         }
         it = m_joined.erase(it);
@@ -131,18 +119,18 @@ bool UdpBeaconScanner::refreshInterfaces()
 
     for (const auto &candidate : std::as_const(candidates)) {
         const bool alreadyJoined = std::any_of(m_joined.cbegin(), m_joined.cend(), [&](const auto &joined) {
-            return joined.second.index() == candidate.second.index();
+            return joined.iface.index() == candidate.iface.index();
         });
         if (alreadyJoined)
             continue;
-        if (!m_socket->joinMulticastGroup(m_group, candidate.second)) {
-            qWarning().noquote() << "[UDP] joinMulticastGroup failed on" << candidate.second.humanReadableName()
+        if (!m_socket->joinMulticastGroup(m_group, candidate.iface)) {
+            qWarning().noquote() << "[UDP] joinMulticastGroup failed on" << candidate.iface.humanReadableName()
                                  << ":" << m_socket->errorString();
             continue;
         }
         m_joined.append(candidate);
         qInfo().noquote() << "[UDP] joined" << m_group.toString() << "on iface"
-                          << candidate.second.humanReadableName() << "ip" << candidate.first.toString();
+                          << candidate.iface.humanReadableName() << "ip" << candidate.address.toString();
     }
     return !m_joined.isEmpty();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "networkinterfaces.h"
+
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QList>
@@ -41,6 +43,6 @@ private:
     quint16 m_port;
     QHostAddress m_group;
     QUdpSocket *m_socket = nullptr;
-    QList<QPair<QHostAddress, QNetworkInterface>> m_joined;
+    QList<Discovery::MulticastCandidate> m_joined;
     QTimer m_interfaceTimer;
 };
