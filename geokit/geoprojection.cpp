@@ -78,8 +78,11 @@ QPointF GeoProjection::itemPositionToMercator(const QPointF &position) const
 
 bool GeoProjection::insideViewport(const QPointF &position) const
 {
-    return position.x() >= 0.0 && position.x() <= m_viewportSize.width() && position.y() >= 0.0
-        && position.y() <= m_viewportSize.height();
+    // The edges belong to the viewport, give or take the rounding of a
+    // conversion there and back.
+    constexpr double slack = 1e-6;
+    return position.x() >= -slack && position.x() <= m_viewportSize.width() + slack && position.y() >= -slack
+        && position.y() <= m_viewportSize.height() + slack;
 }
 
 QPointF GeoProjection::coordinateToItemPosition(const QGeoCoordinate &coordinate, bool clipToViewport) const

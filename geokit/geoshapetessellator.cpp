@@ -94,7 +94,9 @@ QList<QPointF> GeoShapeTessellator::fill(const QList<QPointF> &polygon)
         }
         ++i;
     }
-    triangles << p.at(ring.at(0)) << p.at(ring.at(1)) << p.at(ring.at(2));
+    // The last three may lie on a line once straight corners are gone.
+    if (cross(p.at(ring.at(1)) - p.at(ring.at(0)), p.at(ring.at(2)) - p.at(ring.at(1))) != 0)
+        triangles << p.at(ring.at(0)) << p.at(ring.at(1)) << p.at(ring.at(2));
     return triangles;
 }
 

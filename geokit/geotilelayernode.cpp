@@ -31,22 +31,25 @@ void GeoTileLayerNode::update(const QList<GeoTiledMap::TileDraw> &draws, QQuickW
             used.insert(key, texture);
         }
 
-        QSGImageNode *node;
         if (i < m_nodes.size()) {
-            node = m_nodes.at(i);
-        } else {
-            node = window->createImageNode();
-            node->setOwnsTexture(false);
-            node->setFiltering(QSGTexture::Linear);
-            appendChildNode(node);
-            m_nodes.append(node);
+            QSGImageNode *node = m_nodes.at(i);
+            if (node->texture() != texture)
+                node->setTexture(texture);
+            if (node->rect() != draw.target)
+                node->setRect(draw.target);
+            if (node->sourceRect() != draw.source)
+                node->setSourceRect(draw.source);
+            continue;
         }
-        if (node->texture() != texture)
-            node->setTexture(texture);
-        if (node->rect() != draw.target)
-            node->setRect(draw.target);
-        if (node->sourceRect() != draw.source)
-            node->setSourceRect(draw.source);
+        // A new node is complete before it joins the tree.
+        QSGImageNode *node = window->createImageNode();
+        node->setOwnsTexture(false);
+        node->setFiltering(QSGTexture::Linear);
+        node->setTexture(texture);
+        node->setRect(draw.target);
+        node->setSourceRect(draw.source);
+        appendChildNode(node);
+        m_nodes.append(node);
     }
 
     while (m_nodes.size() > draws.size()) {

@@ -45,6 +45,7 @@ private:
     int m_version = -1;
 };
 
+GEOKIT_EXPORT bool operator<(const GeoTileSpec &a, const GeoTileSpec &b);
 GEOKIT_EXPORT size_t qHash(const GeoTileSpec &spec, size_t seed = 0) noexcept;
 GEOKIT_EXPORT QDebug operator<<(QDebug debug, const GeoTileSpec &spec);
 

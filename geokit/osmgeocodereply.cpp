@@ -127,7 +127,9 @@ void OsmGeoCodeReply::parse(const QByteArray &data)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
-        qCWarning(geokitLog) << "[OsmGeoCodeReply] unreadable answer:" << parseError.errorString();
+        qCWarning(geokitLog) << "[OsmGeoCodeReply] unreadable answer:"
+                             << (parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                              : QStringLiteral("not a list of places"));
         setError(ParseError, tr("The answer of the geocoding service could not be read."));
         return;
     }

@@ -15,14 +15,20 @@ namespace geokit {
 
 namespace {
 
-QMetaProperty requiredProperty(const QObject *object, const QString &name)
+// The property a delegate declares in QML under the name of a role, "index",
+// "model" or "modelData": how a delegate with required properties takes its
+// row. The meta-object of a QML object does not tell which of its properties
+// are required, so every such property is given its value; those of the
+// item's C++ type (x, width, visible...) are never touched.
+QMetaProperty rowProperty(const QObject *object, const QString &name)
 {
     const QMetaObject *meta = object->metaObject();
     const int index = meta->indexOfProperty(name.toUtf8().constData());
     if (index < 0)
         return {};
     const QMetaProperty property = meta->property(index);
-    return property.isRequired() ? property : QMetaProperty();
+    const QByteArray declaredBy = property.enclosingMetaObject()->className();
+    return declaredBy.contains("_QML") ? property : QMetaProperty();
 }
 
 } // namespace
@@ -168,7 +174,7 @@ void QuickMapItemView::applyValues(Row &row, const QVariantMap &values)
         row.modelObject->insert(it.key(), it.value());
         row.context->setContextProperty(it.key(), it.value());
         if (row.object) {
-            const QMetaProperty property = requiredProperty(row.object, it.key());
+            const QMetaProperty property = rowProperty(row.object, it.key());
             if (property.isValid())
                 property.write(row.object, it.value());
         }
@@ -204,10 +210,10 @@ void QuickMapItemView::insertRows(int first, int last)
         }
         QVariantMap initial;
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            if (requiredProperty(object, it.key()).isValid())
+            if (rowProperty(object, it.key()).isValid())
                 initial.insert(it.key(), it.value());
         }
-        if (requiredProperty(object, QStringLiteral("model")).isValid())
+        if (rowProperty(object, QStringLiteral("model")).isValid())
             initial.insert(QStringLiteral("model"), QVariant::fromValue<QObject *>(row.modelObject));
         if (!initial.isEmpty())
             m_delegate->setInitialProperties(object, initial);

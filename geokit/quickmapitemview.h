@@ -17,9 +17,10 @@ QT_END_NAMESPACE
 namespace geokit {
 
 // One map item per row of a model, made from the delegate. The model may be
-// an item model (each role a context property, and a required property of
-// that name; "model" holds them all), a JavaScript array or list (each
-// element is "modelData"), a single object, or a count. An item model's
+// an item model (each role a context property, and the delegate's property of
+// that name when it has one, as a required property; "model" holds them
+// all), a JavaScript array or list (each element is "modelData"), a single
+// object, or a count. An item model's
 // inserts, removals, moves, resets and data changes are followed row by row;
 // a new array or count remakes the items.
 class GEOKIT_EXPORT QuickMapItemView : public QuickMapItemGroup

@@ -159,14 +159,16 @@ void QuickMapShapeItem::updateMapGeometry()
 
     QList<QPointF> points;
     points.reserve(mercator.size());
-    QRectF bounds;
+    QPointF low;
+    QPointF high;
     for (const QPointF &m : std::as_const(mercator)) {
         const QPointF p = projection.mercatorToItemPosition(QPointF(m.x() + shift, m.y()), false);
-        bounds = points.isEmpty() ? QRectF(p, QSizeF(0, 0)) : bounds.united(QRectF(p, QSizeF(0, 0)));
+        low = points.isEmpty() ? p : QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
+        high = points.isEmpty() ? p : QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
         points.append(p);
     }
     const double margin = std::max(0.0, m_line->width()) / 2.0 + 1.0;
-    bounds.adjust(-margin, -margin, margin, margin);
+    const QRectF bounds(low - QPointF(margin, margin), high + QPointF(margin, margin));
     for (QPointF &p : points)
         p -= bounds.topLeft();
     m_points = points;
