@@ -3,6 +3,7 @@
 #include "geokitlog.h"
 #include "geotiledmapreply.h"
 
+#include <QPointer>
 #include <QTimerEvent>
 
 namespace geokit {
@@ -86,21 +87,19 @@ void GeoTileFetcher::startQueued()
             continue;
         }
         m_pending.insert(spec, reply);
-        connect(reply, &GeoTiledMapReply::finished, this, &GeoTileFetcher::replyFinished);
+        // Read from the event loop, once the provider has set everything
+        // that goes with the finished state.
+        connect(reply, &GeoTiledMapReply::finished, this,
+                [this, guard = QPointer<GeoTiledMapReply>(reply), spec] { replyFinished(guard, spec); },
+                Qt::QueuedConnection);
     }
 }
 
-void GeoTileFetcher::replyFinished()
+void GeoTileFetcher::replyFinished(GeoTiledMapReply *reply, const GeoTileSpec &spec)
 {
-    auto *reply = qobject_cast<GeoTiledMapReply *>(sender());
-    if (!reply)
+    // A reply dropped meanwhile was aborted and released already.
+    if (!reply || m_pending.value(spec) != reply)
         return;
-    const GeoTileSpec spec = m_pending.key(reply);
-    if (m_pending.value(spec) != reply) {
-        // No longer asked for.
-        reply->deleteLater();
-        return;
-    }
     m_pending.remove(spec);
     reply->disconnect(this);
     handleReply(reply, spec);

@@ -15,9 +15,9 @@ class GeoTiledMapReply;
 
 // Turns tile requests into provider replies. Requests are queued and started
 // from the event loop, one provider call per tile; a reply finished when
-// getTileImage() returns is handled at once, any other one when it emits
-// finished(). A tile taken out of the requests is dropped from the queue, and
-// its pending reply is aborted.
+// getTileImage() returns is handled at once, any other one from the event
+// loop after it emits finished(). A tile taken out of the requests is dropped
+// from the queue, and its pending reply is aborted.
 class GEOKIT_EXPORT GeoTileFetcher : public QObject
 {
     Q_OBJECT
@@ -47,7 +47,7 @@ protected:
 
 private:
     void startQueued();
-    void replyFinished();
+    void replyFinished(GeoTiledMapReply *reply, const GeoTileSpec &spec);
 
     QList<GeoTileSpec> m_queue;
     QHash<GeoTileSpec, GeoTiledMapReply *> m_pending;

@@ -102,7 +102,7 @@ void tst_GeoTiledMappingManagerEngine::twoMapsAskForATileOnce()
 
     // One answer per tile serves both maps.
     QCOMPARE(test.finishPending(), wanted.size());
-    QVERIFY(allExact(*first));
+    QTRY_VERIFY(allExact(*first));
     QVERIFY(allExact(*second));
     QCOMPARE(test.requests().size(), wanted.size());
 }
@@ -131,7 +131,7 @@ void tst_GeoTiledMappingManagerEngine::tilesAbortedOnPanAway()
     QCOMPARE(test.aborted().size(), home + away);
     QCOMPARE(test.pending(), moved);
     QCOMPARE(test.finishPending(), moved);
-    QVERIFY(allExact(*moving));
+    QTRY_VERIFY(allExact(*moving));
     QVERIFY(allExact(*staying));
     QCOMPARE(test.requests().size(), home + away + moved);
 }
@@ -143,7 +143,7 @@ void tst_GeoTiledMappingManagerEngine::parentTileWhileLoading()
     QTRY_VERIFY(test.pending() > 0);
     QVERIFY(map->tileDraws().isEmpty());
     test.finishPending();
-    QVERIFY(allExact(*map));
+    QTRY_VERIFY(allExact(*map));
 
     // One level deeper, each tile is first drawn from the quarter of its
     // parent that it covers.
@@ -157,7 +157,7 @@ void tst_GeoTiledMappingManagerEngine::parentTileWhileLoading()
     }
     QTRY_VERIFY(test.pending() > 0);
     test.finishPending();
-    QVERIFY(allExact(*map));
+    QTRY_VERIFY(allExact(*map));
 }
 
 void tst_GeoTiledMappingManagerEngine::cacheIsBoundedInBytes()

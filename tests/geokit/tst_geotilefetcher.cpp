@@ -102,7 +102,7 @@ void tst_GeoTileFetcher::finishedOnReturnAgainstPending()
 
     QPointer<ScriptedReply> reply = fetcher.pending.value(QStringLiteral("3/1/0"));
     reply->deliver("late");
-    QCOMPARE(finished.size(), 2);
+    QTRY_COMPARE(finished.size(), 2);
     QCOMPARE(finished.at(1).at(0).value<GeoTileSpec>(), tile(1));
     QCOMPARE(fetcher.events.last(), QStringLiteral("handle 3/1/0"));
     // Handled replies are released.
@@ -120,7 +120,7 @@ void tst_GeoTileFetcher::errors()
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("refused"));
 
     fetcher.pending.value(QStringLiteral("3/1/1"))->setError(GeoTiledMapReply::UnknownError, QStringLiteral("gone"));
-    QCOMPARE(failed.size(), 2);
+    QTRY_COMPARE(failed.size(), 2);
     QCOMPARE(failed.at(1).at(1).toString(), QStringLiteral("gone"));
     QCOMPARE(finished.size(), 0);
 }
@@ -147,9 +147,17 @@ void tst_GeoTileFetcher::removedTilesAreAborted()
     QVERIFY(!fetcher.events.contains(QStringLiteral("get 3/5/0")));
     QCOMPARE(finished.size() + failed.size(), 0);
 
+    // A reply that finished but was not read yet when its tile is dropped is
+    // never reported either.
+    QPointer<ScriptedReply> late = fetcher.pending.value(QStringLiteral("3/7/0"));
+    late->deliver("late");
+    fetcher.updateTileRequests({}, {tile(7)});
+    QTRY_VERIFY(!late);
+
     // The other pending tile still arrives.
     fetcher.pending.value(QStringLiteral("3/3/0"))->deliver("x");
-    QCOMPARE(finished.size(), 1);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).value<GeoTileSpec>(), tile(3));
 }
 
 void tst_GeoTileFetcher::duplicatesAreAskedOnce()
