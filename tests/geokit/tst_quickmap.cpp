@@ -162,7 +162,7 @@ Item {
     // Declared before the map, this plugin completes after it.
     QTest::newRow("plugin declared before the map") << QByteArray(R"(
 import QtQuick
-import GeoKit
+import GeoKit 1.0
 Item {
     property var seen
     Plugin { id: plugin; name: "geokittest" }

@@ -16,7 +16,7 @@ using geokit::GeoCodeReply;
 using geokit::GeoCodingManager;
 using geokit::GeoServiceProvider;
 
-class tst_OsmGeocoding : public QObject
+class tst_OsmGeoCodingManagerEngine : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private:
     std::unique_ptr<GeoServiceProvider> m_provider;
 };
 
-void tst_OsmGeocoding::initTestCase()
+void tst_OsmGeoCodingManagerEngine::initTestCase()
 {
     m_server.start(QStringLiteral("/usr/bin/python3"),
                    {QStringLiteral(NOMINATIM_REPLAY), QStringLiteral(TEST_DATA_DIR "/nominatim")});
@@ -54,14 +54,14 @@ void tst_OsmGeocoding::initTestCase()
     m_host = QStringLiteral("http://127.0.0.1:%1").arg(line.mid(5).toInt());
 }
 
-void tst_OsmGeocoding::cleanupTestCase()
+void tst_OsmGeoCodingManagerEngine::cleanupTestCase()
 {
     m_provider.reset();
     m_server.kill();
     m_server.waitForFinished();
 }
 
-void tst_OsmGeocoding::init()
+void tst_OsmGeoCodingManagerEngine::init()
 {
     QSettings settings;
     settings.setValue(QStringLiteral("geokit/osm/geocodingHost"), m_host);
@@ -69,20 +69,20 @@ void tst_OsmGeocoding::init()
     requestsSeen();
 }
 
-GeoCodingManager *tst_OsmGeocoding::manager()
+GeoCodingManager *tst_OsmGeoCodingManagerEngine::manager()
 {
     m_provider = std::make_unique<GeoServiceProvider>(QStringLiteral("osm"));
     return m_provider->geocodingManager();
 }
 
-QStringList tst_OsmGeocoding::requestsSeen()
+QStringList tst_OsmGeoCodingManagerEngine::requestsSeen()
 {
     while (m_server.canReadLine())
         m_requests.append(QString::fromUtf8(m_server.readLine().trimmed()));
     return std::exchange(m_requests, {});
 }
 
-void tst_OsmGeocoding::geocode_data()
+void tst_OsmGeoCodingManagerEngine::geocode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<GeoCodeReply::Error>("error");
@@ -99,7 +99,7 @@ void tst_OsmGeocoding::geocode_data()
     QTest::newRow("time-out") << "silent" << GeoCodeReply::CommunicationError << 0 << QGeoCoordinate();
 }
 
-void tst_OsmGeocoding::geocode()
+void tst_OsmGeoCodingManagerEngine::geocode()
 {
     QFETCH(QString, text);
     QFETCH(GeoCodeReply::Error, error);
@@ -154,7 +154,7 @@ void tst_OsmGeocoding::geocode()
     QVERIFY(!query.hasQueryItem("viewbox"));
 }
 
-void tst_OsmGeocoding::limitOffsetAndBounds()
+void tst_OsmGeoCodingManagerEngine::limitOffsetAndBounds()
 {
     GeoCodingManager *service = manager();
     const QGeoRectangle bounds(QGeoCoordinate(50, -5), QGeoCoordinate(40, 10));
@@ -185,7 +185,7 @@ void tst_OsmGeocoding::limitOffsetAndBounds()
     QVERIFY(none->locations().isEmpty());
 }
 
-void tst_OsmGeocoding::independentReplies()
+void tst_OsmGeoCodingManagerEngine::independentReplies()
 {
     GeoCodingManager *service = manager();
     std::unique_ptr<GeoCodeReply> slow(service->geocode(QStringLiteral("silent")));
@@ -199,7 +199,7 @@ void tst_OsmGeocoding::independentReplies()
     QCOMPARE(none->locations().size(), 0);
 }
 
-void tst_OsmGeocoding::abort()
+void tst_OsmGeoCodingManagerEngine::abort()
 {
     GeoCodingManager *service = manager();
     QSignalSpy managerError(service, &GeoCodingManager::errorOccurred);
@@ -219,7 +219,7 @@ void tst_OsmGeocoding::abort()
     QCOMPARE(finished.size(), 1);
 }
 
-void tst_OsmGeocoding::hostThatIsNotHttp()
+void tst_OsmGeoCodingManagerEngine::hostThatIsNotHttp()
 {
     QSettings().setValue(QStringLiteral("geokit/osm/geocodingHost"), QStringLiteral("ftp://127.0.0.1/x"));
     GeoCodingManager *service = manager();
@@ -231,5 +231,5 @@ void tst_OsmGeocoding::hostThatIsNotHttp()
     QVERIFY(reply->errorString().contains("ftp://127.0.0.1/x"));
 }
 
-QTEST_GUILESS_MAIN(tst_OsmGeocoding)
-#include "tst_osmgeocoding.moc"
+QTEST_GUILESS_MAIN(tst_OsmGeoCodingManagerEngine)
+#include "tst_osmgeocodingmanagerengine.moc"
