@@ -1,0 +1,3 @@
+#include "geokitlog.h"
+
+Q_LOGGING_CATEGORY(geokitLog, "geokit")

@@ -1,0 +1,177 @@
+#include "geotiledmap.h"
+
+#include "geotilelayernode.h"
+#include "geotiledmappingmanagerengine.h"
+
+#include <cmath>
+
+namespace geokit {
+
+GeoTiledMap::GeoTiledMap(GeoTiledMappingManagerEngine *engine, QObject *parent)
+    : GeoMap(engine, parent)
+    , m_engine(engine)
+{
+    if (engine)
+        connect(engine, &GeoMappingManagerEngine::initialized, this, &GeoTiledMap::requestMissingTiles);
+}
+
+GeoTiledMap::~GeoTiledMap()
+{
+    if (m_engine)
+        m_engine->releaseMap(this);
+}
+
+GeoTiledMappingManagerEngine *GeoTiledMap::tiledEngine() const
+{
+    return m_engine;
+}
+
+void GeoTiledMap::evaluateCopyrights(const QSet<GeoTileSpec> &visibleTiles)
+{
+    Q_UNUSED(visibleTiles)
+}
+
+void GeoTiledMap::viewChanged()
+{
+    const GeoProjection &view = projection();
+    const GeoMapType type = activeMapType();
+    QSet<GeoTileSpec> visible;
+    m_slots.clear();
+    if (m_engine && !view.viewportSize().isEmpty() && !type.pluginName().isEmpty()) {
+        const GeoCameraCapabilities capabilities = m_engine->cameraCapabilities(type.mapId());
+        // A zoom level a hair under a whole one (from arithmetic on it) still
+        // shows that level's tiles.
+        int zoom = int(std::floor(view.cameraData().zoomLevel() + 1e-9));
+        if (capabilities.isValid())
+            zoom = qBound(int(std::ceil(capabilities.minimumZoomLevel())), zoom,
+                          int(std::floor(capabilities.maximumZoomLevel())));
+        m_tileZoom = qMax(0, zoom);
+        m_slots = view.tileSlots(m_tileZoom);
+        const int columns = 1 << m_tileZoom;
+        const QString plugin = QString::fromLatin1(type.pluginName());
+        visible.reserve(m_slots.size());
+        for (const GeoProjection::TileSlot &slot : std::as_const(m_slots)) {
+            const int x = ((slot.x % columns) + columns) % columns;
+            visible.insert(GeoTileSpec(plugin, type.mapId(), m_tileZoom, x, slot.y));
+        }
+    }
+
+    if (visible != m_visible) {
+        QSet<GeoTileSpec> cancel;
+        for (const GeoTileSpec &spec : std::as_const(m_visible)) {
+            if (visible.contains(spec))
+                continue;
+            m_images.remove(spec);
+            m_failed.remove(spec);
+            if (m_requested.remove(spec))
+                cancel.insert(spec);
+        }
+        QSet<GeoTileSpec> fetch;
+        const bool ready = m_engine && m_engine->isInitialized();
+        for (const GeoTileSpec &spec : std::as_const(visible)) {
+            if (m_visible.contains(spec))
+                continue;
+            const QImage image = m_engine->getTileTexture(spec);
+            if (!image.isNull())
+                m_images.insert(spec, image);
+            else if (ready)
+                fetch.insert(spec);
+        }
+        m_requested.unite(fetch);
+        m_visible = visible;
+        evaluateCopyrights(m_visible);
+        if (m_engine && (!fetch.isEmpty() || !cancel.isEmpty()))
+            m_engine->updateTileRequests(this, fetch, cancel);
+    }
+    emit sgNodeChanged();
+}
+
+void GeoTiledMap::requestMissingTiles()
+{
+    if (!m_engine || !m_engine->isInitialized())
+        return;
+    QSet<GeoTileSpec> fetch;
+    for (const GeoTileSpec &spec : std::as_const(m_visible)) {
+        if (m_images.contains(spec) || m_requested.contains(spec) || m_failed.contains(spec))
+            continue;
+        const QImage image = m_engine->getTileTexture(spec);
+        if (!image.isNull())
+            m_images.insert(spec, image);
+        else
+            fetch.insert(spec);
+    }
+    m_requested.unite(fetch);
+    if (!fetch.isEmpty())
+        m_engine->updateTileRequests(this, fetch, {});
+    emit sgNodeChanged();
+}
+
+void GeoTiledMap::tileFetched(const GeoTileSpec &spec, const QImage &image)
+{
+    if (!m_requested.remove(spec) || !m_visible.contains(spec))
+        return;
+    m_images.insert(spec, image);
+    emit sgNodeChanged();
+}
+
+void GeoTiledMap::tileFailed(const GeoTileSpec &spec)
+{
+    if (m_requested.remove(spec) && m_visible.contains(spec))
+        m_failed.insert(spec);
+}
+
+void GeoTiledMap::clearData()
+{
+    if (m_engine)
+        m_engine->clearCache();
+    m_images.clear();
+    m_failed.clear();
+    requestMissingTiles();
+}
+
+QList<GeoTiledMap::TileDraw> GeoTiledMap::tileDraws() const
+{
+    QList<TileDraw> draws;
+    if (m_tileZoom < 0)
+        return draws;
+    draws.reserve(m_slots.size());
+    const GeoMapType type = activeMapType();
+    const QString plugin = QString::fromLatin1(type.pluginName());
+    const int columns = 1 << m_tileZoom;
+    for (const GeoProjection::TileSlot &slot : m_slots) {
+        const int x = ((slot.x % columns) + columns) % columns;
+        const GeoTileSpec spec(plugin, type.mapId(), m_tileZoom, x, slot.y);
+        const QImage image = m_images.value(spec);
+        if (!image.isNull()) {
+            draws.append({spec, slot.rect, image, QRectF(QPointF(0, 0), image.size())});
+            continue;
+        }
+        // The nearest loaded ancestor: its part over this tile, scaled up.
+        for (int up = 1; up <= m_tileZoom; ++up) {
+            const GeoTileSpec parent(plugin, type.mapId(), m_tileZoom - up, x >> up, slot.y >> up);
+            QImage parentImage = m_images.value(parent);
+            if (parentImage.isNull() && m_engine)
+                parentImage = m_engine->getTileTexture(parent);
+            if (parentImage.isNull())
+                continue;
+            const int mask = (1 << up) - 1;
+            const double w = parentImage.width() / double(1 << up);
+            const double h = parentImage.height() / double(1 << up);
+            draws.append({parent, slot.rect, parentImage, QRectF((x & mask) * w, (slot.y & mask) * h, w, h)});
+            break;
+        }
+    }
+    return draws;
+}
+
+QSGNode *GeoTiledMap::updateSceneGraph(QSGNode *oldNode, QQuickWindow *window)
+{
+    auto *node = static_cast<GeoTileLayerNode *>(oldNode);
+    if (!node)
+        node = new GeoTileLayerNode;
+    node->setMatrix(QMatrix4x4(projection().bearingTransform()));
+    node->update(tileDraws(), window);
+    return node;
+}
+
+} // namespace geokit

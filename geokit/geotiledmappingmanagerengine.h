@@ -1,0 +1,83 @@
+#pragma once
+
+#include "geokit_global.h"
+#include "geomappingmanagerengine.h"
+#include "geotilespec.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QSet>
+#include <QSize>
+
+namespace geokit {
+
+class GeoTiledMap;
+class GeoTileFetcher;
+
+// A mapping engine whose maps are drawn from tiles. Every map of the engine
+// asks it for the tiles it shows; a tile wanted by several maps is fetched
+// once. Fetched tiles are decoded into an in-memory cache bounded in bytes;
+// a tile that fails is tried again a bounded number of times, with a delay
+// that doubles at each try, while a map still wants it.
+class GEOKIT_EXPORT GeoTiledMappingManagerEngine : public GeoMappingManagerEngine
+{
+    Q_OBJECT
+
+public:
+    explicit GeoTiledMappingManagerEngine(QObject *parent = nullptr);
+    ~GeoTiledMappingManagerEngine() override;
+
+    GeoTileFetcher *tileFetcher() const;
+    QSize tileSize() const { return m_tileSize; }
+
+    GeoMap *createMap() override;
+
+    // Called by a map when tiles enter (and are not cached) or leave its view.
+    virtual void updateTileRequests(GeoTiledMap *map, const QSet<GeoTileSpec> &tilesAdded,
+                                    const QSet<GeoTileSpec> &tilesRemoved);
+    // The decoded tile when the cache holds it, else a null image.
+    virtual QImage getTileTexture(const GeoTileSpec &spec);
+    // Forgets a map's requests; a map calls it when it goes away.
+    void releaseMap(GeoTiledMap *map);
+
+    qint64 cacheByteLimit() const;
+    void setCacheByteLimit(qint64 bytes);
+    qint64 cacheByteSize() const;
+    void clearCache();
+
+    int tileRetryLimit() const { return m_retryLimit; }
+    void setTileRetryLimit(int retries);
+    int tileRetryDelay() const { return m_retryDelayMs; }
+    void setTileRetryDelay(int milliseconds);
+
+Q_SIGNALS:
+    void tileError(const geokit::GeoTileSpec &spec, const QString &errorString);
+
+protected:
+    // The engine keeps the fetcher: it becomes the engine's child when it has
+    // no parent of its own.
+    void setTileFetcher(GeoTileFetcher *fetcher);
+    void setTileSize(const QSize &tileSize);
+
+protected Q_SLOTS:
+    virtual void engineTileFinished(const geokit::GeoTileSpec &spec, const QByteArray &bytes, const QString &format);
+    virtual void engineTileError(const geokit::GeoTileSpec &spec, const QString &errorString);
+
+private:
+    void retryTile(const GeoTileSpec &spec);
+
+    QPointer<GeoTileFetcher> m_fetcher;
+    QSize m_tileSize {256, 256};
+    QCache<GeoTileSpec, QImage> m_cache;
+    // Tiles on their way, and the maps waiting for each.
+    QHash<GeoTileSpec, QSet<GeoTiledMap *>> m_tileMaps;
+    QHash<GeoTiledMap *, QSet<GeoTileSpec>> m_mapTiles;
+    QHash<GeoTileSpec, int> m_failures;
+    QSet<GeoTileSpec> m_retryWaiting;
+    int m_retryLimit = 3;
+    int m_retryDelayMs = 1000;
+};
+
+} // namespace geokit
