@@ -91,19 +91,20 @@ QList<QByteArray> VideoFixtures::klvPayloads(int count)
 bool VideoFixtures::makeKlvTs(const QString &video, const QString &name, const QList<QByteArray> &payloads,
                               bool withSubtitle)
 {
-    QFile file(path(name + QStringLiteral(".klv")));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray &payload : payloads)
-        file.write(payload);
-    file.close();
-    QStringList args {video, path(name), file.fileName()};
+    QStringList args;
     if (withSubtitle)
-        args << "--subtitle";
+        args << QStringLiteral("--subtitle");
+    args << video << path(name);
+    for (qsizetype i = 0; i < payloads.size(); ++i) {
+        QFile file(path(name + QStringLiteral(".%1.klv").arg(i)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(payloads.at(i)) != payloads.at(i).size())
+            return false;
+        args << file.fileName();
+    }
     QString errors;
-    const bool ok = run(QStringLiteral(KLVTS_PATH), args, &errors);
+    const bool ok = run(QStringLiteral(KLVMUX_PATH), args, &errors);
     if (!ok)
-        qWarning().noquote() << "klvts failed:" << errors;
+        qWarning().noquote() << "klvmux failed:" << errors;
     return ok;
 }
 

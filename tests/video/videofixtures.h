@@ -9,7 +9,7 @@
 #include <memory>
 
 // Makes the video inputs the tests play, records and compares, with the
-// ffmpeg command line and the klvts peer, and starts the network peers
+// ffmpeg command line and the klvmux tool, and starts the network peers
 // (ffmpeg as live HTTP/UDP/RTP sender, GStreamer's RTSP server) on 127.0.0.1.
 class VideoFixtures
 {

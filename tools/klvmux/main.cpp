@@ -1,7 +1,8 @@
-// klvmux: copies the video stream of an input file into an MPEG-TS file and
-// adds a KLV data stream holding the given packets, one per video frame.
+// klvmux: copies the video and audio streams of an input file into an
+// MPEG-TS file and adds a KLV data stream holding the given packets, one per
+// video frame.
 //
-//   klvmux [--sync] VIDEO OUTPUT.ts PACKET_FILE...
+//   klvmux [--sync] [--subtitle] VIDEO OUTPUT.ts PACKET_FILE...
 //
 // Each PACKET_FILE holds the payload of one KLV packet, written unchanged.
 // Packet i goes with video packet i and takes its time stamp (kept
@@ -13,6 +14,9 @@
 // type 0x15); the 5-byte metadata access-unit header that FFmpeg's demuxer
 // strips from such packets is then written before each payload, because
 // FFmpeg's muxer does not add it.
+//
+// --subtitle also declares an empty DVB subtitle stream, so that readers meet
+// a stream they do not record.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -90,13 +94,18 @@ int fail(const std::string& message)
 int main(int argc, char** argv)
 {
     bool sync = false;
+    bool subtitle = false;
     int first = 1;
-    if (first < argc && std::strcmp(argv[first], "--sync") == 0) {
-        sync = true;
-        ++first;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        if (std::strcmp(argv[first], "--sync") == 0)
+            sync = true;
+        else if (std::strcmp(argv[first], "--subtitle") == 0)
+            subtitle = true;
+        else
+            return fail(std::string("unknown option ") + argv[first]);
     }
     if (argc - first < 3) {
-        std::fprintf(stderr, "usage: klvmux [--sync] VIDEO OUTPUT.ts PACKET_FILE...\n");
+        std::fprintf(stderr, "usage: klvmux [--sync] [--subtitle] VIDEO OUTPUT.ts PACKET_FILE...\n");
         return 2;
     }
     const char* videoPath = argv[first];
@@ -121,23 +130,40 @@ int main(int argc, char** argv)
     const int videoIndex = av_find_best_stream(ctx.input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoIndex < 0)
         return fail(std::string(videoPath) + " has no video stream");
-    const AVStream* inVideo = ctx.input->streams[videoIndex];
 
     if ((ret = avformat_alloc_output_context2(&ctx.output, nullptr, "mpegts", outputPath)) < 0)
         return fail("cannot create the MPEG-TS muxer: " + errorText(ret));
-    AVStream* outVideo = avformat_new_stream(ctx.output, nullptr);
+    // Video and audio keep their order; the KLV stream comes after them.
+    std::vector<int> outIndex(ctx.input->nb_streams, -1);
+    for (unsigned i = 0; i < ctx.input->nb_streams; ++i) {
+        const AVCodecParameters* par = ctx.input->streams[i]->codecpar;
+        if (par->codec_type != AVMEDIA_TYPE_VIDEO && par->codec_type != AVMEDIA_TYPE_AUDIO)
+            continue;
+        AVStream* out = avformat_new_stream(ctx.output, nullptr);
+        if (!out)
+            return fail("cannot create the output streams");
+        if ((ret = avcodec_parameters_copy(out->codecpar, par)) < 0)
+            return fail("cannot copy the stream parameters: " + errorText(ret));
+        out->codecpar->codec_tag = 0;
+        out->time_base = ctx.input->streams[i]->time_base;
+        outIndex[i] = out->index;
+    }
     AVStream* outKlv = avformat_new_stream(ctx.output, nullptr);
-    if (!outVideo || !outKlv)
+    if (!outKlv)
         return fail("cannot create the output streams");
-    if ((ret = avcodec_parameters_copy(outVideo->codecpar, inVideo->codecpar)) < 0)
-        return fail("cannot copy the video parameters: " + errorText(ret));
-    outVideo->codecpar->codec_tag = 0;
-    outVideo->time_base = inVideo->time_base;
     outKlv->codecpar->codec_type = AVMEDIA_TYPE_DATA;
     outKlv->codecpar->codec_id = AV_CODEC_ID_SMPTE_KLV;
     if (sync)
         outKlv->codecpar->profile = KlvaSyncProfile;
     outKlv->time_base = AVRational{1, 90000};
+    if (subtitle) {
+        AVStream* sub = avformat_new_stream(ctx.output, nullptr);
+        if (!sub)
+            return fail("cannot create the output streams");
+        sub->codecpar->codec_type = AVMEDIA_TYPE_SUBTITLE;
+        sub->codecpar->codec_id = AV_CODEC_ID_DVB_SUBTITLE;
+        sub->time_base = AVRational{1, 90000};
+    }
 
     if ((ret = avio_open(&ctx.output->pb, outputPath, AVIO_FLAG_WRITE)) < 0)
         return fail(std::string("cannot create ") + outputPath + ": " + errorText(ret));
@@ -148,18 +174,23 @@ int main(int argc, char** argv)
     size_t next = 0;
     int64_t lastKlvPts = AV_NOPTS_VALUE;
     while ((ret = av_read_frame(ctx.input, ctx.packet)) >= 0) {
-        if (ctx.packet->stream_index != videoIndex) {
+        const int streamIndex = ctx.packet->stream_index;
+        if (outIndex[streamIndex] < 0) {
             av_packet_unref(ctx.packet);
             continue;
         }
-        int64_t stamp = ctx.packet->pts != AV_NOPTS_VALUE ? ctx.packet->pts : ctx.packet->dts;
-        av_packet_rescale_ts(ctx.packet, inVideo->time_base, outVideo->time_base);
-        ctx.packet->stream_index = outVideo->index;
+        const AVRational inBase = ctx.input->streams[streamIndex]->time_base;
+        const AVRational outBase = ctx.output->streams[outIndex[streamIndex]]->time_base;
+        const int64_t stamp = ctx.packet->pts != AV_NOPTS_VALUE ? ctx.packet->pts : ctx.packet->dts;
+        av_packet_rescale_ts(ctx.packet, inBase, outBase);
+        ctx.packet->stream_index = outIndex[streamIndex];
         ctx.packet->pos = -1;
         if ((ret = av_interleaved_write_frame(ctx.output, ctx.packet)) < 0)
-            return fail("cannot write a video packet: " + errorText(ret));
+            return fail("cannot write a packet: " + errorText(ret));
+        if (streamIndex != videoIndex)
+            continue;
         if (next < payloads.size()) {
-            int64_t pts = stamp == AV_NOPTS_VALUE ? 0 : av_rescale_q(stamp, inVideo->time_base, outKlv->time_base);
+            int64_t pts = stamp == AV_NOPTS_VALUE ? 0 : av_rescale_q(stamp, inBase, outKlv->time_base);
             if (lastKlvPts != AV_NOPTS_VALUE)
                 pts = std::max(pts, lastKlvPts);
             lastKlvPts = pts;
