@@ -661,6 +661,35 @@ void ActionManager::processSignalSpies()
 // ---------------------------------------------------------------------------
 // Triggers: device data
 
+namespace {
+
+// A bridge's device or packet given by number matches only that number; one
+// given by name matches only that name, in any letter case.
+bool matchesId(const IdOrName &wanted, int id)
+{
+    return !wanted.given || (!wanted.isName && wanted.id == id);
+}
+
+bool matchesName(const IdOrName &wanted, const QString &name)
+{
+    return !wanted.given || (wanted.isName && wanted.name.compare(name, Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+// A bridge's destinations for one value, its ref destinations expanded.
+QList<BridgeTask> ActionManager::bridgeDestinations(const BridgeTrigger &bridge, const QVariantList &args)
+{
+    QList<BridgeTask> destinations;
+    for (const QJsonObject &task : bridge.dst) {
+        if (task.contains(QStringLiteral("ref")))
+            destinations += expandBridgeRef(task, args, 0);
+        else
+            destinations.append({task, std::nullopt});
+    }
+    return destinations;
+}
+
 void ActionManager::onDeviceData(int devId, int catId, QStringList names, QVariantList values, IComInterface *iface)
 {
     if (!iface)
@@ -679,9 +708,7 @@ void ActionManager::onDeviceData(int devId, int catId, QStringList names, QVaria
             const QString &name = names.at(i);
             if (!bridge.stringKey.isEmpty() && bridge.stringKey.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            if (bridge.deviceId.given && (bridge.deviceId.isName || bridge.deviceId.id != devId))
-                continue;
-            if (bridge.packetId.given && (bridge.packetId.isName || bridge.packetId.id != catId))
+            if (!matchesId(bridge.deviceId, devId) || !matchesId(bridge.packetId, catId))
                 continue;
 
             const QVariantList args {values.at(i)};
@@ -691,13 +718,7 @@ void ActionManager::onDeviceData(int devId, int catId, QStringList names, QVaria
                 previousValues.insert(key, lastValuesById().value(key));
             lastValuesById().insert(key, values.at(i));
 
-            QList<BridgeTask> destinations;
-            for (const QJsonObject &task : bridge.dst) {
-                if (task.contains(QStringLiteral("ref")))
-                    destinations += expandBridgeRef(task, args, 0);
-                else
-                    destinations.append({task, std::nullopt});
-            }
+            const QList<BridgeTask> destinations = bridgeDestinations(bridge, args);
             runBridge(destinations, devId, catId, name, args, previousValues.value(key));
         }
     }
@@ -720,11 +741,7 @@ void ActionManager::onDeviceDataByName(QString devName, QString catName, QString
             const QString &name = names.at(i);
             if (!bridge.stringKey.isEmpty() && bridge.stringKey.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            if (bridge.deviceId.given
-                && (!bridge.deviceId.isName || bridge.deviceId.name.compare(devName, Qt::CaseInsensitive) != 0))
-                continue;
-            if (bridge.packetId.given
-                && (!bridge.packetId.isName || bridge.packetId.name.compare(catName, Qt::CaseInsensitive) != 0))
+            if (!matchesName(bridge.deviceId, devName) || !matchesName(bridge.packetId, catName))
                 continue;
 
             const QVariantList args {values.at(i)};
@@ -733,13 +750,7 @@ void ActionManager::onDeviceDataByName(QString devName, QString catName, QString
                 previousValues.insert(key, lastValuesByName().value(key));
             lastValuesByName().insert(key, values.at(i));
 
-            QList<BridgeTask> destinations;
-            for (const QJsonObject &task : bridge.dst) {
-                if (task.contains(QStringLiteral("ref")))
-                    destinations += expandBridgeRef(task, args, 0);
-                else
-                    destinations.append({task, std::nullopt});
-            }
+            const QList<BridgeTask> destinations = bridgeDestinations(bridge, args);
             runBridgeByName(destinations, devName, catName, name, args, previousValues.value(key));
         }
     }

@@ -135,6 +135,7 @@ public:
                          const QString &sourceCategoryName, const QString &propertyName, const QVariantList &args,
                          const QVariant &previousValue);
     QList<BridgeTask> expandBridgeRef(const QJsonObject &refCallTask, const QVariantList &args, int depth);
+    QList<BridgeTask> bridgeDestinations(const BridgeTrigger &bridge, const QVariantList &args);
     QList<QJsonObject> callRef(const QJsonObject &refCallTask);
     QVariantMap buildRefParams(const RefDefinition &ref, const QJsonValue &argsValue, const QVariantList &args);
     void setPropertySpec(const QString &spec, const QVariant &value, QObject *root);
