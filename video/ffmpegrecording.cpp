@@ -79,6 +79,7 @@ bool FfmpegRecording::startRecording(const QString &input, const QString &output
         m_process->disconnect(this);
         m_process->deleteLater();
     }
+    m_stopRequested = false;
     m_stderrBuffer = {};
     m_stdoutBuffer = {};
     m_lastError.clear();
@@ -180,6 +181,11 @@ void FfmpegRecording::handleLine(const QString &line, bool fromStderr)
 
 void FfmpegRecording::onErrorOccurred(QProcess::ProcessError err)
 {
+    // The kill of a stop that we asked for is not a crash.
+    if (err == QProcess::Crashed && m_stopRequested) {
+        qCDebug(lcFfmpegRecording) << "[FfmpegRecording] killed on request";
+        return;
+    }
     QString message;
     switch (err) {
     case QProcess::FailedToStart:
@@ -222,6 +228,7 @@ void FfmpegRecording::stopRecording(bool force)
         return;
     qCInfo(lcFfmpegRecording).noquote() << "[FfmpegRecording] stopRecording()"
                                         << (force ? "(force)" : "(graceful)");
+    m_stopRequested = true;
     if (force) {
         m_process->kill();
         m_process->waitForFinished(killWaitMs);

@@ -72,4 +72,5 @@ private:
     LineBuffer m_stdoutBuffer;
     QString m_lastError;
     QTimer m_pollTimer;
+    bool m_stopRequested = false;
 };
