@@ -128,7 +128,7 @@ QJsonObject itemObject(const ItemDescription &item)
     QJsonArray bitsRange;
     if (item.isBitField) {
         for (const BitDescription &bit : item.bitsSingle)
-            bitsSingle.append(QJsonObject {{QStringLiteral("num"), double(bit.num)},
+            bitsSingle.append(QJsonObject {{QStringLiteral("num"), qint64(bit.num)},
                                            {QStringLiteral("description"), bit.description}});
         for (const BitRangeDescription &range : item.bitsRange)
             bitsRange.append(QJsonObject {{QStringLiteral("first"), range.first},
@@ -138,7 +138,7 @@ QJsonObject itemObject(const ItemDescription &item)
     return QJsonObject {
         {QStringLiteral("name"), item.name},
         {QStringLiteral("type"), item.type},
-        {QStringLiteral("offset"), double(item.offset)},
+        {QStringLiteral("offset"), qint64(item.offset)},
         {QStringLiteral("offsetIsNPlus"), item.offsetIsNPlus},
         {QStringLiteral("offsetNValue"), item.offsetNValue},
         {QStringLiteral("scaling"), item.scaling},
