@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtTest>
@@ -314,8 +315,10 @@ void tst_DeviceLinker::destructionTellsListenersFirst()
 
 void tst_DeviceLinker::writesOfOneTurnMakeOneFrame()
 {
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("payload.jsonl"));
     Link link;
-    QVERIFY(link.open());
+    QVERIFY(link.open({QStringLiteral("--record"), record}));
     DeviceLinker &linker = link.linker;
     LogCapture log;
 
@@ -349,6 +352,11 @@ void tst_DeviceLinker::writesOfOneTurnMakeOneFrame()
     QVERIFY(log.contains(QStringLiteral("Sending message: [AA] 10 00 [[04] [00 09 01 FB]] [[05] [02 05 00 00 01]] "
                                         "[[03] [10 00 FE]] [%1]")
                              .arg(crc)));
+
+    // The simulator's record file holds what it reported.
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(frame.toHex()));
 }
 
 void tst_DeviceLinker::aLargeBatchIsSplitBetweenBlocs()
