@@ -1,0 +1,139 @@
+// The device link over a serial port: a socat pseudo-terminal pair, the link
+// on one end and the payload simulator on the other. The system does not
+// list pseudo-terminals among its serial ports, so the test lists them.
+
+#include "devicelinker.h"
+#include "linktestsupport.h"
+#include "styledmessagebox.h"
+
+#include <logcapture.h>
+#include <payloadsimprocess.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString listedPort;
+
+QStringList listedPorts()
+{
+    return {listedPort};
+}
+
+} // namespace
+
+class tst_DeviceLinkerSerial : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void talksOverTheSerialPort();
+    void aPortThatDoesNotOpen();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_socat;
+    QString m_linkEnd;
+    QString m_payloadEnd;
+};
+
+void tst_DeviceLinkerSerial::initTestCase()
+{
+    const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+    if (socat.isEmpty())
+        QSKIP("socat is not installed");
+    QVERIFY(m_dir.isValid());
+    m_linkEnd = m_dir.filePath(QStringLiteral("link"));
+    m_payloadEnd = m_dir.filePath(QStringLiteral("payload"));
+    m_socat.start(socat, {QStringLiteral("-d"), QStringLiteral("-d"),
+                          QStringLiteral("pty,raw,echo=0,link=") + m_linkEnd,
+                          QStringLiteral("pty,raw,echo=0,link=") + m_payloadEnd});
+    QVERIFY(m_socat.waitForStarted());
+    QTRY_VERIFY(QFileInfo::exists(m_linkEnd) && QFileInfo::exists(m_payloadEnd));
+    DeviceLinker::setSerialPortLister(&listedPorts);
+    StyledMessageBox::setOpener([](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
+        QFAIL(qPrintable(QStringLiteral("unexpected question: ") + request.text));
+    });
+}
+
+void tst_DeviceLinkerSerial::cleanupTestCase()
+{
+    DeviceLinker::setSerialPortLister(nullptr);
+    StyledMessageBox::setOpener({});
+    if (m_socat.state() != QProcess::NotRunning) {
+        m_socat.terminate();
+        m_socat.waitForFinished(3000);
+    }
+}
+
+void tst_DeviceLinkerSerial::talksOverTheSerialPort()
+{
+    PayloadSimProcess sim;
+    QVERIFY2(sim.start({QStringLiteral("--serial"), m_payloadEnd, QStringLiteral("--baud"), QStringLiteral("115200"),
+                        QStringLiteral("--variant"), QStringLiteral("zephral")}),
+             qPrintable(sim.errorText()));
+
+    listedPort = m_linkEnd;
+    DeviceLinker linker;
+    QSignalSpy bind(&linker, &DeviceLinker::udpBindStateChanged);
+    LogCapture log;
+    linker.comConnect(QStringLiteral("serial:%1:115200").arg(m_linkEnd));
+    QCOMPARE(linker.status(), IComInterface::connected);
+    QCOMPARE(linker.property("connected").toBool(), true);
+    QVERIFY(log.contains(QStringLiteral("called with portType = 0 src = \"%1\" intParam = 115200").arg(m_linkEnd)));
+    QVERIFY(log.contains(QStringLiteral("serial opened OK")));
+    QVERIFY(bind.isEmpty());
+
+    // A write arrives framed, bytes exactly as the wire format says.
+    linker.setValue(QStringLiteral("GENPAYLOAD"), QStringLiteral("MODE"), QStringLiteral("Mode"), 2);
+    QVERIFY(sim.waitFor([&] { return sim.receivedPayloads().contains(QStringLiteral("03000002")); }));
+    QString bytes;
+    for (const QJsonObject &event : sim.events(QStringLiteral("bytes")))
+        bytes += event.value(QStringLiteral("bytes")).toString();
+    QCOMPARE(bytes, QString::fromLatin1(referenceFrame(QByteArray::fromHex("03000002")).toHex()));
+
+    // No answer: the handshake over the serial line finds the Zephral payload.
+    QTRY_COMPARE_WITH_TIMEOUT(linker.property("deviceProduct").toString(), QStringLiteral("Zephral"), 5000);
+    QCOMPARE(linker.status(), IComInterface::connected);
+
+    // Status streamed by the payload comes back in both forms, decoded with
+    // the Zephral description.
+    DataRecorder data(&linker);
+    QVERIFY(sim.command(QStringLiteral("set GENPAYLOAD/STATUS/Azi=12.5")));
+    QVERIFY(sim.command(QStringLiteral("stream GENPAYLOAD/STATUS 50")));
+    QTRY_VERIFY(data.records.size() >= 4);
+    QCOMPARE(data.records.at(0).key(), QStringLiteral("0:128"));
+    QCOMPARE(data.records.at(1).key(), QStringLiteral("GENPAYLOAD/STATUS"));
+    QCOMPARE(data.records.at(1).value(QStringLiteral("Azi")).toDouble(), 12.5);
+    QVERIFY(sim.command(QStringLiteral("stream GENPAYLOAD/STATUS 0")));
+
+    linker.comDisconnect();
+    QCOMPARE(linker.status(), IComInterface::noCom);
+}
+
+void tst_DeviceLinkerSerial::aPortThatDoesNotOpen()
+{
+    listedPort = m_dir.filePath(QStringLiteral("gone"));
+    DeviceLinker linker;
+    linker.comConnect(QStringLiteral("udp::"));
+    QCOMPARE(linker.property("connected").toBool(), true);
+
+    QSignalSpy status(&linker, &IComInterface::statusChanged);
+    QSignalSpy connectedChanged(&linker, &DeviceLinker::connectedChanged);
+    LogCapture log;
+    linker.comConnect(QStringLiteral("serial:%1:9600").arg(listedPort));
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.first().first().value<IComInterface::ComStatus>(), IComInterface::noCom);
+    QCOMPARE(connectedChanged.size(), 1);
+    QCOMPARE(linker.property("connected").toBool(), false);
+    QVERIFY(log.contains(QStringLiteral("cannot open serial:")));
+}
+
+QTEST_MAIN(tst_DeviceLinkerSerial)
+#include "tst_devicelinker_serial.moc"

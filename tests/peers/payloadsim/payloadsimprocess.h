@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The payload simulator (tools/payloadsim) run as a separate process by a
+// test: started with its options, given commands on its standard input, its
+// JSON report lines collected as they come.
+class PayloadSimProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Where the simulated payload listens: a loopback address of its own, so
+    // that it and the device link can both bind the same port.
+    static QHostAddress payloadAddress() { return QHostAddress(QStringLiteral("127.0.0.2")); }
+    // A UDP port that nothing holds right now.
+    static quint16 freeUdpPort();
+
+    explicit PayloadSimProcess(QObject *parent = nullptr);
+    ~PayloadSimProcess() override;
+
+    // Starts the simulator and waits until it listens.
+    bool start(const QStringList &arguments, int timeoutMs = 10000);
+    // The usual UDP payload for a link bound to port: on payloadAddress(),
+    // sending to the link at 127.0.0.1.
+    bool startUdp(quint16 port, const QStringList &moreArguments = {});
+
+    // Runs one command line and waits for the simulator to confirm it.
+    bool command(const QString &line, int timeoutMs = 5000);
+
+    QList<QJsonObject> events(const QString &kind = QString()) const;
+    // The payloads (hex) of the messages the simulator received.
+    QStringList receivedPayloads() const;
+    // The raw datagrams (hex) it received.
+    QStringList receivedDatagrams() const;
+    bool waitForEvents(const QString &kind, int count, int timeoutMs = 5000);
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+    void clearEvents();
+
+    QString errorText() const { return m_error; }
+
+Q_SIGNALS:
+    void eventReported(const QJsonObject &event);
+
+private:
+    void readReports();
+
+    QProcess m_process;
+    QByteArray m_pending;
+    QList<QJsonObject> m_events;
+    QString m_error;
+};

@@ -1,0 +1,153 @@
+// payloadsim: a gimbal payload for the device link to talk to.
+//
+//   payloadsim --address 127.0.0.2 --port 5001 --peer 127.0.0.1:5001 [--variant zephral] [--silent]
+//              [--set CLASS/BLOC/ITEM=VALUE]... [--stream CLASS/BLOC:MS]... [--record FILE]
+//   payloadsim --serial /dev/ttyX --baud 115200 ...
+//
+// It reports what it hears and does on standard output, one JSON object per
+// line ("listening", "datagram", "bytes", "message", "request", "sent",
+// "parseError", "command"), and takes commands from standard input, one per
+// line (see PayloadSimulator::runCommand). It ends at "quit" or when its
+// standard input closes.
+
+#include "payloadsimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Standard input has no portable notifier: a thread reads it line by line.
+class StdinReader : public QThread
+{
+    Q_OBJECT
+
+public:
+    using QThread::QThread;
+
+Q_SIGNALS:
+    void lineRead(const QString &line);
+
+protected:
+    void run() override
+    {
+        std::string line;
+        while (std::getline(std::cin, line))
+            Q_EMIT lineRead(QString::fromStdString(line));
+    }
+};
+
+bool splitPathValue(const QString &text, QChar separator, QString *path, QString *value)
+{
+    const qsizetype at = text.lastIndexOf(separator);
+    if (at <= 0)
+        return false;
+    *path = text.left(at);
+    *value = text.mid(at + 1);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("payloadsim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A gimbal payload speaking the frame layer."));
+    parser.addHelpOption();
+    const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("UDP address to listen on."),
+                                     QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("UDP port to listen on."),
+                                  QStringLiteral("port"), QStringLiteral("5001"));
+    const QCommandLineOption peer(QStringLiteral("peer"),
+                                  QStringLiteral("ADDRESS:PORT to send to before anyone spoke."),
+                                  QStringLiteral("peer"));
+    const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial port instead of UDP."),
+                                    QStringLiteral("port"));
+    const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Serial baud rate."),
+                                  QStringLiteral("rate"), QStringLiteral("115200"));
+    const QCommandLineOption variant(QStringLiteral("variant"), QStringLiteral("ostrel or zephral."),
+                                     QStringLiteral("variant"), QStringLiteral("ostrel"));
+    const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer no request."));
+    const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("CLASS/BLOC/ITEM=VALUE"),
+                                 QStringLiteral("item"));
+    const QCommandLineOption stream(QStringLiteral("stream"), QStringLiteral("CLASS/BLOC:PERIOD_MS"),
+                                    QStringLiteral("bloc"));
+    const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("Also write the report to FILE."),
+                                    QStringLiteral("file"));
+    parser.addOptions({address, port, peer, serial, baud, variant, silent, set, stream, record});
+    parser.process(app);
+
+    PayloadSimulator simulator;
+    if (parser.isSet(record) && !simulator.setRecordFile(parser.value(record))) {
+        std::cerr << "payloadsim: cannot write " << qPrintable(parser.value(record)) << std::endl;
+        return 2;
+    }
+    const QString variantName = parser.value(variant);
+    if (variantName != QLatin1String("ostrel") && variantName != QLatin1String("zephral")) {
+        std::cerr << "payloadsim: unknown variant " << qPrintable(variantName) << std::endl;
+        return 2;
+    }
+    simulator.setVariant(variantName == QLatin1String("zephral") ? PayloadSimulator::Variant::Zephral
+                                                                  : PayloadSimulator::Variant::Ostrel);
+    simulator.setSilent(parser.isSet(silent));
+
+    if (parser.isSet(peer)) {
+        QString peerAddress;
+        QString peerPort;
+        if (!splitPathValue(parser.value(peer), QLatin1Char(':'), &peerAddress, &peerPort)) {
+            std::cerr << "payloadsim: --peer wants ADDRESS:PORT" << std::endl;
+            return 2;
+        }
+        simulator.setPeer(QHostAddress(peerAddress), quint16(peerPort.toUInt()));
+    }
+
+    const bool open = parser.isSet(serial)
+        ? simulator.openSerial(parser.value(serial), parser.value(baud).toInt())
+        : simulator.listenUdp(QHostAddress(parser.value(address)), quint16(parser.value(port).toUInt()));
+    if (!open)
+        return 1;
+
+    for (const QString &item : parser.values(set)) {
+        QString path;
+        QString value;
+        if (!splitPathValue(item, QLatin1Char('='), &path, &value) || !simulator.setItem(path, value)) {
+            std::cerr << "payloadsim: cannot set " << qPrintable(item) << std::endl;
+            return 2;
+        }
+    }
+    for (const QString &bloc : parser.values(stream)) {
+        QString path;
+        QString period;
+        if (!splitPathValue(bloc, QLatin1Char(':'), &path, &period) || !simulator.streamBloc(path, period.toInt())) {
+            std::cerr << "payloadsim: cannot stream " << qPrintable(bloc) << std::endl;
+            return 2;
+        }
+    }
+
+    StdinReader reader;
+    QObject::connect(&reader, &StdinReader::lineRead, &simulator, &PayloadSimulator::runCommand);
+    QObject::connect(&reader, &QThread::finished, &app, &QCoreApplication::quit);
+    QObject::connect(&simulator, &PayloadSimulator::quitRequested, &app, &QCoreApplication::quit);
+    reader.start();
+
+    const int code = app.exec();
+    if (!reader.isFinished()) {
+        // The reader still waits for a line it will never get: every report
+        // is written and flushed, so leave without tearing it down.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    reader.wait();
+    return code;
+}
+
+#include "main.moc"
