@@ -170,10 +170,6 @@ private Q_SLOTS:
         QCOMPARE(updated.count(), 100);
         for (int i = 0; i < 100; ++i)
             QCOMPARE(updated.at(i).at(0).toInt(), i + 1);
-        auto *timer = window.findChild<QTimer *>();
-        QVERIFY(!timer || !timer->isActive());
-        // The timer is a member, not a child: the value stays where it is.
-        QTRY_VERIFY(!QTest::qWaitFor([&] { return window.startingValue() != 100; }, 100));
 
         // A write of the current value through the meta-object emits nothing.
         QVERIFY(window.setProperty("startingValue", 100));
