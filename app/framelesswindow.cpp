@@ -12,6 +12,8 @@ FrameLessWindow::FrameLessWindow(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
     resize(800, 600);
+    // The resize cursors follow the pointer while no button is held.
+    setMouseTracking(true);
 }
 
 FrameLessWindow::~FrameLessWindow() = default;
