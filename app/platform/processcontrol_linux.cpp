@@ -41,8 +41,9 @@ bool processUsers(qint64 pid, uid_t *real, uid_t *effective)
     QFile status(procPath(pid, "status"));
     if (!status.open(QIODevice::ReadOnly))
         return false;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // Files of /proc report a size of 0: read them to their end, not by size.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (!line.startsWith("Uid:"))
             continue;
         const QList<QByteArray> fields = line.mid(4).simplified().split(' ');
