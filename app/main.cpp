@@ -1,50 +1,41 @@
 #include "debuglogwindow.h"
-#include "devicemanager.h"
+#include "instanceguard.h"
+#include "mainwindow.h"
+#include "platform/processpriority.h"
+#include "startup.h"
 #include "thememanager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
+#include <QDebug>
+#include <QFont>
 #include <QLoggingCategory>
-#include <QShortcut>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSurfaceFormat>
+#include <QTranslator>
+
+#include <memory>
 
 namespace {
 
-// Adds the program's folder and the "plugins" folders beside it to Qt's
-// library paths, so Qt finds our plug-ins from an installed tree and from the
-// build tree alike.
-void TestPluginMap()
-{
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QString pluginsBesideExe = QDir(appDir).absoluteFilePath(QStringLiteral("plugins"));
-    const QString pluginsInBuild = QDir(QDir(appDir).absoluteFilePath(QStringLiteral(".."))).absoluteFilePath(QStringLiteral("plugins"));
-
-    qInfo() << "[TestPluginMap] appDir          =" << appDir;
-    qInfo() << "[TestPluginMap] pluginsBesideExe=" << pluginsBesideExe;
-    qInfo() << "[TestPluginMap] pluginsInBuild  =" << pluginsInBuild;
-
-    QCoreApplication::addLibraryPath(appDir);
-    bool found = false;
-    for (const QString &root : {pluginsBesideExe, pluginsInBuild}) {
-        if (QFileInfo(root).isDir()) {
-            QCoreApplication::addLibraryPath(root);
-            qInfo() << "[TestPluginMap] Added plugin root path" << root;
-            found = true;
-        }
-    }
-    if (!found)
-        qWarning() << "[TestPluginMap] No plugins root found near" << appDir << "(expected 'plugins' or '../plugins').";
-    qInfo() << "[TestPluginMap] Library paths:" << QCoreApplication::libraryPaths();
-}
+constexpr int instanceTimeoutMs = 7000;
+const QSize logoIconSize(256, 256);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (!ProcessPriority::raiseProcess())
+        qDebug() << "Impossible de définir la priorité du processus.";
+    if (!ProcessPriority::raiseCurrentThread())
+        qDebug() << "Impossible de définir la priorité du thread principal.";
+    ProcessPriority::disableThreadPowerThrottling();
+    ProcessPriority::disableProcessPowerThrottling();
+
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
     qputenv("QT_LOGGING_RULES", "qt.qml.debug=true;qt.qml.info=true;qt.qml.binding.debug=true;qt.quick.debug=true");
 
     QSurfaceFormat format;
@@ -65,47 +56,52 @@ int main(int argc, char **argv)
     theme->applySystemTheme();
     theme->startSystemThemeWatch();
     theme->installAppEventFilter();
-    QApplication::setWindowIcon(theme->logo(QSize(256, 256)));
+    QApplication::setWindowIcon(theme->logo(logoIconSize));
 
     TestPluginMap();
 
+    QTranslator translator;
+    loadStartupLanguage(translator, app);
+
     QApplication::setQuitOnLastWindowClosed(true);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &QCoreApplication::quit);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Orvanta"));
-    parser.addHelpOption();
-    const QCommandLineOption logUiOption(QStringList{QStringLiteral("l"), QStringLiteral("logui")},
-                                         QStringLiteral("Affiche la console de debug QLoggingCategory."));
-    parser.addOption(logUiOption);
-    parser.process(app);
+    InstanceGuard guard(QStringLiteral("Orvanta"));
+    if (!guard.acquire(nullptr, instanceTimeoutMs))
+        return 0;
 
-    const QString rules = QStringLiteral("com.talvek.skelvane.DeviceLinker=false\n"
-                                         "ros.bridge.debug=false\n"
-                                         "MapController.Footprint.debug=false\n"
-                                         "algotabs.info=true\n"
-                                         "algotabs.warning=true\n");
-    QLoggingCategory::setFilterRules(rules);
-    DebugLogWindow::startup(parser.isSet(logUiOption) || qEnvironmentVariableIsSet("OV_LOG_UI"), rules);
+    int result = 0;
+    {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QStringLiteral("Orvanta"));
+        parser.addHelpOption();
+        const QCommandLineOption logUiOption(QStringList {QStringLiteral("l"), QStringLiteral("logui")},
+                                             QStringLiteral("Affiche la console de debug QLoggingCategory."));
+        parser.addOption(logUiOption);
+        parser.process(app);
 
-    // Until the main window exists, the program shows which device plug-ins
-    // its host has loaded.
-    DeviceManager *manager = DeviceManager::instance();
-    QLabel window(QStringLiteral("Orvanta — device plug-ins: %1")
-                      .arg(manager->types().join(QStringLiteral(", "))));
-    window.setWindowTitle(QStringLiteral("Orvanta"));
-    window.resize(640, 360);
-    window.setWindowIcon(theme->logo(QSize(256, 256)));
-    QObject::connect(theme, &ThemeManager::themeChanged, &window, [&window, theme] {
-        window.setWindowIcon(theme->logo(QSize(256, 256)));
-        QApplication::setWindowIcon(theme->logo(QSize(256, 256)));
-    });
-    window.show();
+        const QString rules = startupLoggingRules();
+        QLoggingCategory::setFilterRules(rules);
 
-    auto *logShortcut = new QShortcut(QKeySequence(Qt::Key_F12), &window);
-    logShortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(logShortcut, &QShortcut::activated, &DebugLogWindow::toggle);
+        const bool openConsole = parser.isSet(logUiOption) || qEnvironmentVariableIsSet("OV_LOG_UI");
+        DebugLogWindow::startup(openConsole, rules);
 
-    const int result = app.exec();
-    DeviceManager::destroyInstance();
+        QFont font = QApplication::font();
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferQuality));
+        QApplication::setFont(font);
+
+        MainWindow window;
+        window.setWindowIcon(theme->logo(logoIconSize));
+        window.setWindowTitle(QStringLiteral("Orvanta"));
+        QObject::connect(theme, &ThemeManager::themeChanged, &window, [&window, theme] {
+            window.setWindowIcon(theme->logo(logoIconSize));
+            QApplication::setWindowIcon(theme->logo(logoIconSize));
+        });
+
+        showSplashScreen(&window);
+        bindLogConsoleKey(&window);
+
+        result = QApplication::exec();
+    }
     return result;
 }

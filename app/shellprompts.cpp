@@ -6,6 +6,12 @@ ShellPrompts::Handler &currentHandler()
     static ShellPrompts::Handler handler;
     return handler;
 }
+
+ShellPrompts::QuestionHandler &currentQuestionHandler()
+{
+    static ShellPrompts::QuestionHandler handler;
+    return handler;
+}
 } // namespace
 
 void ShellPrompts::warning(QWidget *parent, const QString &title, const QString &text)
@@ -16,6 +22,20 @@ void ShellPrompts::warning(QWidget *parent, const QString &title, const QString 
 void ShellPrompts::critical(QWidget *parent, const QString &title, const QString &text)
 {
     show(QMessageBox::Critical, parent, title, text);
+}
+
+QMessageBox::StandardButton ShellPrompts::question(QWidget *parent, const QString &title, const QString &text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+    if (const QuestionHandler &handler = currentQuestionHandler())
+        return handler(parent, title, text, buttons, defaultButton);
+    return QMessageBox::question(parent, title, text, buttons, defaultButton);
+}
+
+void ShellPrompts::setQuestionHandler(QuestionHandler handler)
+{
+    currentQuestionHandler() = std::move(handler);
 }
 
 void ShellPrompts::setHandler(Handler handler)

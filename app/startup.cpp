@@ -1,0 +1,114 @@
+#include "startup.h"
+
+#include "debuglogwindow.h"
+#include "languagelist.h"
+#include "mainwindow.h"
+#include "skelvanesplashscreen.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QShortcut>
+#include <QTranslator>
+
+void TestPluginMap()
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString pluginsBesideExe = QDir(appDir).absoluteFilePath(QStringLiteral("plugins"));
+    const QString pluginsInBuild =
+        QDir(QDir(appDir).absoluteFilePath(QStringLiteral(".."))).absoluteFilePath(QStringLiteral("plugins"));
+
+    qInfo() << "[TestPluginMap] appDir          =" << appDir;
+    qInfo() << "[TestPluginMap] pluginsBesideExe=" << pluginsBesideExe;
+    qInfo() << "[TestPluginMap] pluginsInBuild  =" << pluginsInBuild;
+
+    QCoreApplication::addLibraryPath(appDir);
+    bool found = false;
+    for (const QString &root : {pluginsBesideExe, pluginsInBuild}) {
+        if (QFileInfo(root).isDir()) {
+            QCoreApplication::addLibraryPath(root);
+            qInfo() << "[TestPluginMap] Added plugin root path" << root;
+            found = true;
+        }
+    }
+    if (!found)
+        qWarning() << "[TestPluginMap] No plugins root found near" << appDir
+                   << "(expected 'plugins' or '../plugins').";
+    qInfo() << "[TestPluginMap] Library paths:" << QCoreApplication::libraryPaths();
+}
+
+void loadStartupLanguage(QTranslator &translator, QApplication &app)
+{
+    const QString key = LanguageList::settingsKey();
+    QSettings settings;
+    QString code = settings.value(key).toString();
+    if (code.isEmpty()) {
+        const QSettings legacy(QStringLiteral("Dorwell"), QStringLiteral("Brennic"));
+        const QString legacyCode = legacy.value(key).toString();
+        if (!legacyCode.isEmpty()) {
+            settings.setValue(key, legacyCode);
+            code = legacyCode;
+        }
+    }
+    const QString systemName = QLocale::system().name();
+    if (code.isEmpty())
+        code = systemName.section(QLatin1Char('_'), 0, 0);
+
+    QString path = LanguageList::translationPath(code);
+    qDebug().noquote() << QStringLiteral("Tentative de chargement de la langue: ") + path;
+    if (!translator.load(path)) {
+        qWarning().noquote() << QStringLiteral("Erreur: Impossible de charger le fichier de langue '") + code
+                + QStringLiteral("'.");
+        if (systemName != code) {
+            code = systemName.section(QLatin1Char('_'), 0, 0);
+            path = LanguageList::translationPath(code);
+            qDebug().noquote() << QStringLiteral("Tentative avec la langue du système: ") + path;
+            if (!translator.load(path)) {
+                qWarning().noquote() << QStringLiteral("Erreur: Impossible de charger la langue du système. "
+                                                       "Utilisation de l'anglais par défaut.");
+                code = QStringLiteral("en");
+                path = LanguageList::translationPath(code);
+                (void)translator.load(path);
+            }
+        }
+    }
+    app.installTranslator(&translator);
+}
+
+QString startupLoggingRules()
+{
+    return QStringLiteral("com.talvek.skelvane.DeviceLinker=false\n"
+                          "ros.bridge.debug=false\n"
+                          "MapController.Footprint.debug=false\n"
+                          "algotabs.info=true\n"
+                          "algotabs.warning=true\n");
+}
+
+SkelvaneSplashScreen *showSplashScreen(MainWindow *window)
+{
+    auto *splash = new SkelvaneSplashScreen();
+    splash->show();
+    splash->setProperty("progressValue", window->property("startingValue"));
+    QObject::connect(window, &MainWindow::startingValueChanged, splash,
+                     [window, splash] { splash->setProperty("progressValue", window->property("startingValue")); });
+    QObject::connect(
+        splash, &SkelvaneSplashScreen::finished, splash,
+        [window, splash] {
+            splash->hide();
+            splash->deleteLater();
+            window->show();
+        },
+        Qt::DirectConnection);
+    return splash;
+}
+
+QShortcut *bindLogConsoleKey(MainWindow *window)
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F12), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &DebugLogWindow::toggle);
+    return shortcut;
+}

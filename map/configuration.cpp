@@ -1,0 +1,6 @@
+#include "configuration.h"
+
+Configuration::Configuration(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,435 @@
+#include <instanceguard.h>
+#include <shellprompts.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+const QString orvanta = QStringLiteral(ORVANTA_BINARY_DIR "/bin/Orvanta");
+const QString questionTitle = QStringLiteral("Orvanta déjà en cours");
+const QString cannotClose = QStringLiteral("Impossible de fermer l'autre instance.\nDémarrage annulé.");
+
+// A process that a lock file can name, reaped by a thread of its own as soon
+// as it ends, so that it never lingers as a zombie while the guard waits.
+class Holder
+{
+public:
+    explicit Holder(const QStringList &command)
+    {
+        QList<QByteArray> bytes;
+        for (const QString &word : command)
+            bytes << word.toLocal8Bit();
+        std::vector<char *> argv;
+        for (QByteArray &word : bytes)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        if (m_pid > 0) {
+            m_reaper = std::thread([this] {
+                int status = 0;
+                waitpid(m_pid, &status, 0);
+                m_status = status;
+                m_ended = true;
+            });
+        }
+    }
+    ~Holder()
+    {
+        if (m_pid > 0 && !m_ended)
+            ::kill(m_pid, SIGKILL);
+        if (m_reaper.joinable())
+            m_reaper.join();
+    }
+
+    qint64 pid() const { return m_pid; }
+    bool ended() const { return m_ended; }
+    bool killed() const { return m_ended && WIFSIGNALED(m_status.load()) && WTERMSIG(m_status.load()) == SIGKILL; }
+    // Running and really started (not still the spawning shell's image).
+    bool runs(const QString &executable) const
+    {
+        return !m_ended && QFileInfo(QStringLiteral("/proc/%1/exe").arg(m_pid)).symLinkTarget() == executable;
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::thread m_reaper;
+    std::atomic<bool> m_ended {false};
+    std::atomic<int> m_status {0};
+};
+
+// Writes a lock file as another process would have left it.
+void writeLock(const QString &path, qint64 pid, const QString &application, const QString &host)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("%1\n%2\n%3\n").arg(pid).arg(application, host).toUtf8());
+}
+
+qint64 lockHolder(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readLine().trimmed().toLongLong();
+}
+
+// The test's own runtime folder, named without asking Qt, which would set
+// its permissions back while a test has them open.
+QString runtime()
+{
+    return qEnvironmentVariable("XDG_RUNTIME_DIR");
+}
+
+QString runtimeSocket()
+{
+    return QDir(runtime()).filePath(QStringLiteral("IPC_Orvanta"));
+}
+
+QString runtimeLock()
+{
+    return QDir(runtime()).filePath(QStringLiteral("Orvanta.instance.lock"));
+}
+
+// A started program is ready for a second start once it holds the lock and
+// listens.
+bool holdsAndListens(const QProcess &process)
+{
+    return lockHolder(runtimeLock()) == process.processId() && QFileInfo::exists(runtimeSocket());
+}
+
+// One run of the program, its output kept for the test to read.
+class Program
+{
+public:
+    Program()
+    {
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProgram(orvanta);
+    }
+    ~Program()
+    {
+        if (QTest::currentTestFailed())
+            qDebug().noquote() << "program output:" << output();
+        if (process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(process.processId()), SIGCONT);
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    QString output()
+    {
+        log += QString::fromUtf8(process.readAll());
+        return log;
+    }
+
+    QProcess process;
+    QString log;
+};
+
+bool sendQuit()
+{
+    QLocalSocket socket;
+    socket.connectToServer(runtimeSocket(), QIODevice::WriteOnly);
+    if (!socket.waitForConnected(2000))
+        return false;
+    socket.write("QUIT\n");
+    socket.flush();
+    socket.waitForBytesWritten(2000);
+    socket.disconnectFromServer();
+    return true;
+}
+
+// Answers the question box of a second start with one key, the way an
+// operator would: it waits for the box to be shown, focuses it and types.
+// The box may get a new native window while it is being shown: a window
+// that went away is looked up again.
+bool answerQuestionBox(const QString &key)
+{
+    const QString xdotool = QStringLiteral("xdotool");
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        QProcess search;
+        search.start(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), QStringLiteral("en cours$")});
+        if (!search.waitForFinished(int(deadline.remainingTime()))) {
+            search.kill();
+            search.waitForFinished();
+            return false;
+        }
+        const QByteArray id = search.readAllStandardOutput().trimmed().split('\n').last();
+        if (id.isEmpty())
+            continue;
+        if (QProcess::execute(xdotool, {QStringLiteral("windowfocus"), QString::fromLatin1(id)}) == 0
+            && QProcess::execute(xdotool, {QStringLiteral("key"), key}) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_InstanceGuard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        QVERIFY(QFileInfo::exists(orvanta));
+    }
+
+    void cleanup()
+    {
+        ShellPrompts::setHandler({});
+        ShellPrompts::setQuestionHandler({});
+        QFile::remove(runtimeLock());
+    }
+
+    void firstStartTakesTheLockInTheRuntimeFolder()
+    {
+        ShellPrompts::setQuestionHandler([](auto...) {
+            qFatal("no question on a first start");
+            return QMessageBox::No;
+        });
+        const QString runtime = ::runtime();
+        QVERIFY(!runtime.isEmpty());
+        {
+            InstanceGuard guard(QStringLiteral("Orvanta"));
+            QCOMPARE(guard.lockFilePath(), QDir(runtime).filePath(QStringLiteral("Orvanta.instance.lock")));
+            QVERIFY(guard.acquire(nullptr, 7000));
+            QVERIFY(QFile::exists(guard.lockFilePath()));
+            QCOMPARE(lockHolder(guard.lockFilePath()), QCoreApplication::applicationPid());
+            QCOMPARE(guard.serverAddress(), QDir(runtime).filePath(QStringLiteral("IPC_Orvanta")));
+            QVERIFY(QFileInfo(guard.serverAddress()).exists());
+            // Only the owner may reach the socket.
+            QCOMPARE(QFileInfo(guard.serverAddress()).permissions() & (QFile::ReadOther | QFile::WriteOther),
+                     QFile::Permissions());
+            QVERIFY(QFileInfo(runtime).permissions() == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+        }
+        QVERIFY(!QFile::exists(runtimeLock()));
+        QVERIFY(!QFileInfo::exists(runtimeSocket()));
+
+        InstanceGuard spaced(QStringLiteral("My App"));
+        QVERIFY(spaced.lockFilePath().endsWith(QStringLiteral("/My App.instance.lock")));
+        QVERIFY(spaced.serverAddress().endsWith(QStringLiteral("/IPC_My_App")));
+    }
+
+    void lockLeftByAnEndedProcessIsTakenOver()
+    {
+        Holder gone({QStringLiteral("/bin/true")});
+        QTRY_VERIFY(gone.ended());
+        writeLock(runtimeLock(), gone.pid(), QStringLiteral("true"), QSysInfo::machineHostName());
+        ShellPrompts::setQuestionHandler([](auto...) {
+            qFatal("a stale lock asks nothing");
+            return QMessageBox::No;
+        });
+        InstanceGuard guard(QStringLiteral("Orvanta"));
+        QVERIFY(guard.acquire(nullptr, 7000));
+        QCOMPARE(lockHolder(runtimeLock()), QCoreApplication::applicationPid());
+    }
+
+    void holderIsEndedOnlyWhenItIsThisProgramOfThisUser_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("acquired");
+
+        const int yes = QMessageBox::Yes;
+        QTest::newRow("this program, this user, yes") << "self" << "" << yes << true;
+        QTest::newRow("answer no") << "self" << "" << int(QMessageBox::No) << false;
+        QTest::newRow("box dismissed") << "self" << "" << int(QMessageBox::NoButton) << false;
+        QTest::newRow("another host") << "self" << "elsewhere.example" << yes << false;
+        QTest::newRow("another program of the same name") << "impostor" << "" << yes << false;
+        QTest::newRow("this program, another user") << "nobody" << "" << yes << false;
+    }
+
+    void holderIsEndedOnlyWhenItIsThisProgramOfThisUser()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, host);
+        QFETCH(int, answer);
+        QFETCH(bool, acquired);
+
+        const QString self = QCoreApplication::applicationFilePath();
+        QTemporaryDir folder;
+        QString executable = self;
+        QStringList command {self, QStringLiteral("--hold")};
+        if (holder == QLatin1String("impostor")) {
+            // Another program, under this program's file name.
+            executable = folder.filePath(QFileInfo(self).fileName());
+            QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), executable));
+            command = {executable, QStringLiteral("300")};
+        } else if (holder == QLatin1String("nobody")) {
+            QFile::setPermissions(self, QFile::permissions(self) | QFile::ExeOther | QFile::ReadOther);
+            command = QStringList {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"),
+                                   QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")}
+                + command;
+        }
+        Holder process(command);
+        QVERIFY(process.pid() > 0);
+        QTRY_VERIFY(process.runs(executable));
+        writeLock(runtimeLock(), process.pid(), QFileInfo(executable).fileName(),
+                  host.isEmpty() ? QSysInfo::machineHostName() : host);
+
+        int questions = 0;
+        ShellPrompts::setQuestionHandler([&](QWidget *, const QString &title, const QString &text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton) {
+            ++questions;
+            [&] {
+                QCOMPARE(title, questionTitle);
+                QCOMPARE(text, QStringLiteral("Une autre instance de Orvanta est en cours d'exécution.\n"
+                                              "Voulez-vous la fermer et démarrer cette instance ?"));
+                QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+                QCOMPARE(defaultButton, QMessageBox::Yes);
+            }();
+            return QMessageBox::StandardButton(answer);
+        });
+        QStringList warnings;
+        ShellPrompts::setHandler([&](QMessageBox::Icon icon, QWidget *, const QString &title, const QString &text) {
+            QCOMPARE(icon, QMessageBox::Warning);
+            QCOMPARE(title, QStringLiteral("Orvanta"));
+            warnings << text;
+        });
+
+        InstanceGuard guard(QStringLiteral("Orvanta"));
+        QCOMPARE(guard.acquire(nullptr, 3000), acquired);
+        QCOMPARE(questions, 1);
+        if (acquired) {
+            QTRY_VERIFY(process.killed());
+            QVERIFY(warnings.isEmpty());
+            QCOMPARE(lockHolder(runtimeLock()), QCoreApplication::applicationPid());
+        } else {
+            QVERIFY(process.runs(executable));
+            const bool saidNo = answer != QMessageBox::Yes;
+            QCOMPARE(warnings, saidNo ? QStringList() : QStringList {cannotClose});
+            QCOMPARE(lockHolder(runtimeLock()), process.pid());
+        }
+    }
+
+    // Two real starts of the program: the second asks the operator, who
+    // answers with the keyboard on the real question box.
+    void secondStart_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("frozen");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("yes, the first quits") << "Return" << false << true;
+        QTest::newRow("yes, the first is frozen and ended") << "Return" << true << true;
+        QTest::newRow("no") << "n" << false << false;
+        QTest::newRow("box dismissed") << "Escape" << false << false;
+    }
+
+    void secondStart()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, frozen);
+        QFETCH(bool, replaced);
+
+        Program first;
+        first.process.start();
+        QVERIFY(first.process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), 30000);
+        if (frozen)
+            QCOMPARE(::kill(pid_t(first.process.processId()), SIGSTOP), 0);
+
+        Program second;
+        second.process.start();
+        QVERIFY(second.process.waitForStarted());
+        QVERIFY(answerQuestionBox(key));
+
+        if (replaced) {
+            QTRY_COMPARE_WITH_TIMEOUT(first.process.state(), QProcess::NotRunning, 20000);
+            if (frozen) {
+                QCOMPARE(first.process.exitStatus(), QProcess::CrashExit);
+            } else {
+                QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
+                QCOMPARE(first.process.exitCode(), 0);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(lockHolder(runtimeLock()), second.process.processId(), 20000);
+            QVERIFY(!second.output().contains(QStringLiteral("Impossible de fermer")));
+            QCOMPARE(second.process.state(), QProcess::Running);
+            QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), 20000);
+            QVERIFY(second.process.waitForFinished(20000));
+            QCOMPARE(second.process.exitCode(), 0);
+        } else {
+            QVERIFY(second.process.waitForFinished(20000));
+            QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.process.exitCode(), 0);
+            QCOMPARE(first.process.state(), QProcess::Running);
+            QCOMPARE(lockHolder(runtimeLock()), first.process.processId());
+            QVERIFY(sendQuit());
+            QVERIFY(first.process.waitForFinished(20000));
+            QCOMPARE(first.process.exitCode(), 0);
+        }
+        QTRY_VERIFY(!QFile::exists(runtimeLock()));
+    }
+
+    void serverHearsOnlyItsOwnUser()
+    {
+        Program running;
+        running.process.start();
+        QVERIFY(running.process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(running.process), 30000);
+
+        // Open the way to the socket, so that only the server's own check
+        // stands between another user and the quit message.
+        const QFile::Permissions opened = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(QFileInfo(runtime()).absolutePath(), opened));
+        QVERIFY(QFile::setPermissions(runtime(), opened));
+        QVERIFY(QFile::setPermissions(runtimeSocket(), QFile::Permissions(0x7777)));
+
+        QProcess stranger;
+        stranger.start(QStringLiteral("/usr/bin/setpriv"),
+                       {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                        QStringLiteral("socat"), QStringLiteral("-u"), QStringLiteral("STDIN"),
+                        QStringLiteral("UNIX-CONNECT:") + runtimeSocket()});
+        QVERIFY(stranger.waitForStarted());
+        stranger.write("QUIT\n");
+        stranger.closeWriteChannel();
+        QVERIFY(stranger.waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée")), 10000);
+        QCOMPARE(running.process.state(), QProcess::Running);
+
+        // The same user's message is heard.
+        QVERIFY(sendQuit());
+        QVERIFY(running.process.waitForFinished(20000));
+        QCOMPARE(running.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running.process.exitCode(), 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Stands for a process that a lock file names: it only waits to be ended.
+    if (argc > 1 && qstrcmp(argv[1], "--hold") == 0) {
+        for (;;)
+            pause();
+    }
+    QApplication app(argc, argv);
+    tst_InstanceGuard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_instanceguard.moc"
