@@ -29,10 +29,45 @@
     </message>
 </context>
 <context>
+    <name>Control</name>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>DebugAndTuning</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DebugLogWindow</name>
+    <message>
+        <source>Choisir un fichier de log</source>
+        <translation>Choose a log file</translation>
+    </message>
+    <message>
+        <source>Fichiers texte (*.txt);;Tous (*.*)</source>
+        <translation>Text files (*.txt);;All (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceLinker</name>
+    <message>
+        <source>Port UDP utilise</source>
+        <translation>UDP port in use</translation>
+    </message>
+    <message>
+        <source>Le port UDP %1 est deja utilise par:
+%2
+
+Voulez-vous fermer ce(s) processus et reessayer ?</source>
+        <translation>UDP port %1 is already in use by:
+%2
+
+Do you want to close these processes and try again?</translation>
     </message>
 </context>
 <context>
@@ -51,6 +86,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Basculer plein écran</source>
+        <translation>Toggle full screen</translation>
+    </message>
+</context>
+<context>
     <name>PluginInterface</name>
     <message>
         <source>Form</source>
@@ -63,6 +109,68 @@
     <message>
         <source>Search:</source>
         <translation>Search:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Port UDP %1: %2</source>
+        <translation>UDP port %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de lier le port UDP.</source>
+        <translation>Cannot bind the UDP port.</translation>
+    </message>
+    <message>
+        <source>Fermeture des processus refusée.</source>
+        <translation>Closing the processes was refused.</translation>
+    </message>
+    <message>
+        <source>Impossible de fermer tous les processus. Le port UDP %1 reste occupe.</source>
+        <translation>Cannot close all the processes. UDP port %1 is still in use.</translation>
+    </message>
+    <message>
+        <source>Le port UDP %1 reste occupe.</source>
+        <translation>UDP port %1 is still in use.</translation>
+    </message>
+    <message>
+        <source>Port UDP utilise</source>
+        <translation>UDP port in use</translation>
+    </message>
+</context>
+<context>
+    <name>SSDPDeviceFinder</name>
+    <message>
+        <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>
+        <translation>[SSDP] Cannot join group %1 on the active interfaces.</translation>
+    </message>
+    <message>
+        <source>[SSDP] listening on %1 multicast %2 (thread %3)</source>
+        <translation>[SSDP] listening on %1 multicast %2 (thread %3)</translation>
+    </message>
+    <message>
+        <source>[SSDP] bind(%1) a échoué: %2</source>
+        <translation>[SSDP] bind(%1) failed: %2</translation>
+    </message>
+    <message>
+        <source>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</source>
+        <translation>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</source>
+        <translation>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</source>
+        <translation>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</translation>
+    </message>
+    <message>
+        <source>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</source>
+        <translation>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</translation>
+    </message>
+    <message>
+        <source>[SSDP] M-SEARCH envoi échoué: %1</source>
+        <translation>[SSDP] M-SEARCH sending failed: %1</translation>
     </message>
 </context>
 <context>
@@ -162,6 +270,32 @@
     <message>
         <source>Confirmation administrateur refusée.</source>
         <translation>Administrator confirmation refused.</translation>
+    </message>
+</context>
+<context>
+    <name>SkelvaneSplashScreen</name>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>OPERATIONAL OMBRIX SUITE</source>
+        <translation>OPERATIONAL OMBRIX SUITE</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>Initializing</translation>
+    </message>
+</context>
+<context>
+    <name>TalvekMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>

@@ -29,9 +29,41 @@
     </message>
 </context>
 <context>
+    <name>Control</name>
+    <message>
+        <source>Retour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebugAndTuning</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebugLogWindow</name>
+    <message>
+        <source>Choisir un fichier de log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichiers texte (*.txt);;Tous (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceLinker</name>
+    <message>
+        <source>Port UDP utilise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port UDP %1 est deja utilise par:
+%2
+
+Voulez-vous fermer ce(s) processus et reessayer ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -51,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basculer plein écran</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PluginInterface</name>
     <message>
         <source>Form</source>
@@ -62,6 +105,68 @@
     </message>
     <message>
         <source>Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Port UDP %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lier le port UDP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermeture des processus refusée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de fermer tous les processus. Le port UDP %1 reste occupe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port UDP %1 reste occupe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port UDP utilise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SSDPDeviceFinder</name>
+    <message>
+        <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SSDP] listening on %1 multicast %2 (thread %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SSDP] bind(%1) a échoué: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SSDP] M-SEARCH envoi échoué: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -161,6 +266,32 @@
     </message>
     <message>
         <source>Confirmation administrateur refusée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SkelvaneSplashScreen</name>
+    <message>
+        <source>Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERATIONAL OMBRIX SUITE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TalvekMenu</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PushButton</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
