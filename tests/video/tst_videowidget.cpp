@@ -584,16 +584,21 @@ void tst_VideoWidget::placeholderAndRestarts()
             [&connectedValues, &view] { connectedValues << view->connected(); });
 
     QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), QSize(480, 360), 6000);
-    const QImage image = ViewProbe::grab(view.get());
+    // White text across the middle, once the placeholder has reached the
+    // screen (the upload and the paint that shows it are two steps).
+    QImage image;
+    const auto whitePixels = [&] {
+        image = ViewProbe::grab(view.get());
+        int count = 0;
+        for (int y = 130; y < 230; ++y) {
+            for (int x = 0; x < 480; ++x)
+                count += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+        }
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(whitePixels() > 200, 3000);
     QVERIFY(ViewProbe::near(image.pixelColor(10, 10), black, 10));
     QVERIFY(ViewProbe::near(image.pixelColor(470, 350), black, 10));
-    // White text across the middle.
-    int whitePixels = 0;
-    for (int y = 130; y < 230; ++y) {
-        for (int x = 0; x < 480; ++x)
-            whitePixels += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
-    }
-    QVERIFY2(whitePixels > 200, qPrintable(QString::number(whitePixels)));
     QCOMPARE(view->fps(), 0.0);
 
     // Restarted with a growing delay, the placeholder redrawn and the view
