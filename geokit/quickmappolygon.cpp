@@ -11,10 +11,8 @@ QuickMapPolygon::~QuickMapPolygon() = default;
 
 void QuickMapPolygon::setColor(const QColor &color)
 {
-    if (fillColor() == color)
-        return;
-    setFillColor(color);
-    emit colorChanged(color);
+    if (setFillColor(color))
+        emit colorChanged(color);
 }
 
 } // namespace geokit
