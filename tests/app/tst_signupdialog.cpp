@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <adminapprovaldialog.h>
 #include <loginmenu.h>
 #include <shellprompts.h>
@@ -67,15 +69,6 @@ void whenModal(std::function<void(T *)> action)
     poll->start();
 }
 
-template<typename T>
-T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 void type(QWidget *dialog, const char *field, const QString &text)
 {
     auto *edit = child<QLineEdit>(dialog, field);
@@ -122,8 +115,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void init()

@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <useraccess.h>
 #include <usermenu.h>
 
@@ -76,8 +78,7 @@ class TestUserMenu : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void init()

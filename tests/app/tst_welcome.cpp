@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <devicemanager.h>
 #include <loginmenu.h>
 #include <plugininterface.h>
@@ -47,15 +49,6 @@ void whenReady(std::function<T *()> ready, std::function<void(T *)> action)
     poll->start();
 }
 
-template<typename T>
-T *child(const QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 QStringList cardTitles(const Welcome &page)
 {
     QStringList titles;
@@ -86,21 +79,18 @@ class TestWelcome : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void init()
     {
-        UserAccess::instance()->logout();
-        DeviceManager::destroyInstance();
+        endSession();
         QFile::remove(UserRepository::defaultFilePath());
     }
 
     void cleanup()
     {
-        UserAccess::instance()->logout();
-        DeviceManager::destroyInstance();
+        endSession();
     }
 
     void loggedOutPage()
