@@ -29,25 +29,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-
-// Runs `action` once `ready` returns an object, polling the event loop.
-template<typename T>
-void whenReady(std::function<T *()> ready, std::function<void(T *)> action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, ready, action] {
-        if (T *found = ready()) {
-            poll->stop();
-            poll->deleteLater();
-            action(found);
-        }
-    });
-    poll->start();
-}
 
 QStringList cardTitles(const Welcome &page)
 {
@@ -163,8 +145,7 @@ private Q_SLOTS:
         auto *loginButton = child<WidgetToolButton>(&page, "toolButtonLogin");
         auto *loginMenu = loginButton->menu()->findChild<LoginMenu *>();
 
-        whenReady<SignUpDialog>([] { return qobject_cast<SignUpDialog *>(QApplication::activeModalWidget()); },
-                                [](SignUpDialog *dialog) {
+        whenModal<SignUpDialog>([](SignUpDialog *dialog) {
             for (const auto &[field, text] : {std::pair {"lineEditPseudo", "ann"}, {"lineEditFistName", "Ann"},
                                                {"lineEditLastName", "Ash"}, {"lineEditPassword", "secret-1"},
                                                {"lineEditPassword_2", "secret-1"}})
