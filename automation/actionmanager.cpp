@@ -677,6 +677,13 @@ bool matchesName(const IdOrName &wanted, const QString &name)
 
 } // namespace
 
+bool ActionManager::matchesSource(const BridgeTrigger &bridge, const BridgeSource &source)
+{
+    if (source.byName)
+        return matchesName(bridge.deviceId, source.deviceName) && matchesName(bridge.packetId, source.categoryName);
+    return matchesId(bridge.deviceId, source.deviceId) && matchesId(bridge.packetId, source.categoryId);
+}
+
 // A bridge's destinations for one value, its ref destinations expanded.
 QList<BridgeTask> ActionManager::bridgeDestinations(const BridgeTrigger &bridge, const QVariantList &args)
 {
@@ -692,10 +699,34 @@ QList<BridgeTask> ActionManager::bridgeDestinations(const BridgeTrigger &bridge,
 
 void ActionManager::onDeviceData(int devId, int catId, QStringList names, QVariantList values, IComInterface *iface)
 {
+    BridgeSource source;
+    source.deviceId = devId;
+    source.categoryId = catId;
+    dispatchDeviceData(source, names, values, iface);
+}
+
+void ActionManager::onDeviceDataByName(QString devName, QString catName, QStringList names, QVariantList values,
+                                       IComInterface *iface)
+{
+    BridgeSource source;
+    source.byName = true;
+    source.deviceName = devName;
+    source.categoryName = catName;
+    dispatchDeviceData(source, names, values, iface);
+}
+
+void ActionManager::dispatchDeviceData(const BridgeSource &source, const QStringList &names,
+                                       const QVariantList &values, IComInterface *iface)
+{
     if (!iface)
         return;
     const IComInterface::DeviceType type = iface->deviceType();
     const qsizetype count = std::min(names.size(), values.size());
+    QHash<QString, QVariant> &lastValues = source.byName ? lastValuesByName() : lastValuesById();
+    const QString keyPrefix = source.byName
+        ? QStringLiteral("NM|") + source.deviceName + QLatin1Char('|') + source.categoryName + QLatin1Char('|')
+        : QStringLiteral("ID|") + QString::number(source.deviceId) + QLatin1Char('|')
+            + QString::number(source.categoryId) + QLatin1Char('|');
 
     // Every bridge that matches one data point of this notification sees the
     // value from before the notification.
@@ -708,50 +739,21 @@ void ActionManager::onDeviceData(int devId, int catId, QStringList names, QVaria
             const QString &name = names.at(i);
             if (!bridge.stringKey.isEmpty() && bridge.stringKey.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            if (!matchesId(bridge.deviceId, devId) || !matchesId(bridge.packetId, catId))
+            if (!matchesSource(bridge, source))
                 continue;
 
             const QVariantList args {values.at(i)};
-            const QString key = QStringLiteral("ID|") + QString::number(devId) + QLatin1Char('|')
-                + QString::number(catId) + QLatin1Char('|') + name;
+            const QString key = keyPrefix + name;
             if (!previousValues.contains(key))
-                previousValues.insert(key, lastValuesById().value(key));
-            lastValuesById().insert(key, values.at(i));
+                previousValues.insert(key, lastValues.value(key));
+            lastValues.insert(key, values.at(i));
 
             const QList<BridgeTask> destinations = bridgeDestinations(bridge, args);
-            runBridge(destinations, devId, catId, name, args, previousValues.value(key));
-        }
-    }
-}
-
-void ActionManager::onDeviceDataByName(QString devName, QString catName, QStringList names, QVariantList values,
-                                       IComInterface *iface)
-{
-    if (!iface)
-        return;
-    const IComInterface::DeviceType type = iface->deviceType();
-    const qsizetype count = std::min(names.size(), values.size());
-
-    QHash<QString, QVariant> previousValues;
-    const QList<BridgeTrigger> bridges = m_bridges;
-    for (const BridgeTrigger &bridge : bridges) {
-        if (bridge.deviceType != type)
-            continue;
-        for (qsizetype i = 0; i < count; ++i) {
-            const QString &name = names.at(i);
-            if (!bridge.stringKey.isEmpty() && bridge.stringKey.compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            if (!matchesName(bridge.deviceId, devName) || !matchesName(bridge.packetId, catName))
-                continue;
-
-            const QVariantList args {values.at(i)};
-            const QString key = QStringLiteral("NM|") + devName + QLatin1Char('|') + catName + QLatin1Char('|') + name;
-            if (!previousValues.contains(key))
-                previousValues.insert(key, lastValuesByName().value(key));
-            lastValuesByName().insert(key, values.at(i));
-
-            const QList<BridgeTask> destinations = bridgeDestinations(bridge, args);
-            runBridgeByName(destinations, devName, catName, name, args, previousValues.value(key));
+            if (source.byName)
+                runBridgeByName(destinations, source.deviceName, source.categoryName, name, args,
+                                previousValues.value(key));
+            else
+                runBridge(destinations, source.deviceId, source.categoryId, name, args, previousValues.value(key));
         }
     }
 }

@@ -192,6 +192,11 @@ private:
     bool activateSignalRule(SignalTrigger &rule, bool *objectFound);
     void onSignalTargetDestroyed(const QString &objectName, const QString &signalName);
 
+    // The bridges of one data notification, by codes or by names as the
+    // source says.
+    void dispatchDeviceData(const BridgeSource &source, const QStringList &names, const QVariantList &values,
+                            IComInterface *iface);
+    static bool matchesSource(const BridgeTrigger &bridge, const BridgeSource &source);
     void runBridgeTasks(const QList<BridgeTask> &tasks, const BridgeSource &source, const QString &propertyName,
                         const QVariantList &args, const QVariant &previousValue);
     void invokeSpec(const QString &text);

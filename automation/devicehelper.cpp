@@ -22,6 +22,20 @@ bool deviceTypeFromWord(const QString &word, IComInterface::DeviceType *type)
     return false;
 }
 
+// Keeps each value of an interface's notification under its key; a name
+// without a value (or a value without a name) is dropped.
+template<typename KeyOf>
+void storeValues(QHash<QString, QVariant> &cache, IComInterface *iface, const QStringList &names,
+                 const QVariantList &values, KeyOf keyOf)
+{
+    if (!iface)
+        return;
+    const int type = iface->deviceType();
+    const qsizetype count = std::min(names.size(), values.size());
+    for (qsizetype i = 0; i < count; ++i)
+        cache.insert(keyOf(type, names.at(i)), values.at(i));
+}
+
 } // namespace
 
 DeviceHelper::DeviceHelper(QObject *parent)
@@ -54,23 +68,15 @@ QString DeviceHelper::nameKey(int type, const QString &deviceName, const QString
 void DeviceHelper::onDataChangedId(IComInterface *iface, int deviceId, int catId, QStringList names,
                                    QVariantList values)
 {
-    if (!iface)
-        return;
-    const int type = iface->deviceType();
-    const qsizetype count = std::min(names.size(), values.size());
-    for (qsizetype i = 0; i < count; ++i)
-        m_idCache.insert(idKey(type, deviceId, catId, names.at(i)), values.at(i));
+    storeValues(m_idCache, iface, names, values,
+                [&](int type, const QString &name) { return idKey(type, deviceId, catId, name); });
 }
 
 void DeviceHelper::onDataChangedName(IComInterface *iface, QString deviceName, QString catName, QStringList names,
                                      QVariantList values)
 {
-    if (!iface)
-        return;
-    const int type = iface->deviceType();
-    const qsizetype count = std::min(names.size(), values.size());
-    for (qsizetype i = 0; i < count; ++i)
-        m_nameCache.insert(nameKey(type, deviceName, catName, names.at(i)), values.at(i));
+    storeValues(m_nameCache, iface, names, values,
+                [&](int type, const QString &name) { return nameKey(type, deviceName, catName, name); });
 }
 
 void DeviceHelper::addDevice(IComInterface *iface)

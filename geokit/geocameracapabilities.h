@@ -28,26 +28,34 @@ public:
     void setTileSize(int tileSize);
     int tileSize() const { return m_tileSize; }
 
-    void setMinimumZoomLevel(double zoomLevel);
+    void setMinimumZoomLevel(double zoomLevel) { assign(m_minimumZoomLevel, zoomLevel); }
     double minimumZoomLevel() const { return m_minimumZoomLevel; }
-    void setMaximumZoomLevel(double zoomLevel);
+    void setMaximumZoomLevel(double zoomLevel) { assign(m_maximumZoomLevel, zoomLevel); }
     double maximumZoomLevel() const { return m_maximumZoomLevel; }
 
-    void setSupportsBearing(bool supportsBearing);
+    void setSupportsBearing(bool supportsBearing) { assign(m_supportsBearing, supportsBearing); }
     bool supportsBearing() const { return m_supportsBearing; }
-    void setSupportsRolling(bool supportsRolling);
+    void setSupportsRolling(bool supportsRolling) { assign(m_supportsRolling, supportsRolling); }
     bool supportsRolling() const { return m_supportsRolling; }
-    void setSupportsTilting(bool supportsTilting);
+    void setSupportsTilting(bool supportsTilting) { assign(m_supportsTilting, supportsTilting); }
     bool supportsTilting() const { return m_supportsTilting; }
 
-    void setMinimumTilt(double tilt);
+    void setMinimumTilt(double tilt) { assign(m_minimumTilt, tilt); }
     double minimumTilt() const { return m_minimumTilt; }
-    void setMaximumTilt(double tilt);
+    void setMaximumTilt(double tilt) { assign(m_maximumTilt, tilt); }
     double maximumTilt() const { return m_maximumTilt; }
 
     friend bool operator==(const GeoCameraCapabilities &a, const GeoCameraCapabilities &b) = default;
 
 private:
+    // Every setter goes through here: any value set makes the object valid.
+    template<typename T>
+    void assign(T &member, T value)
+    {
+        member = value;
+        m_valid = true;
+    }
+
     bool m_valid = false;
     int m_tileSize = 256;
     double m_minimumZoomLevel = 0.0;

@@ -149,16 +149,7 @@ void GeoTiledMappingManagerEngine::engineTileFinished(const GeoTileSpec &spec, c
 
     m_failures.remove(spec);
     m_retryWaiting.remove(spec);
-    const QSet<GeoTiledMap *> maps = m_tileMaps.take(spec);
-    for (GeoTiledMap *map : maps) {
-        auto it = m_mapTiles.find(map);
-        if (it != m_mapTiles.end()) {
-            it->remove(spec);
-            if (it->isEmpty())
-                m_mapTiles.erase(it);
-        }
-        map->tileFetched(spec, image);
-    }
+    endTileWait(spec, [&spec, &image](GeoTiledMap *map) { map->tileFetched(spec, image); });
 }
 
 void GeoTiledMappingManagerEngine::engineTileError(const GeoTileSpec &spec, const QString &errorString)
@@ -177,6 +168,12 @@ void GeoTiledMappingManagerEngine::engineTileError(const GeoTileSpec &spec, cons
     }
 
     m_failures.remove(spec);
+    endTileWait(spec, [&spec](GeoTiledMap *map) { map->tileFailed(spec); });
+}
+
+void GeoTiledMappingManagerEngine::endTileWait(const GeoTileSpec &spec,
+                                               const std::function<void(GeoTiledMap *)> &notify)
+{
     const QSet<GeoTiledMap *> maps = m_tileMaps.take(spec);
     for (GeoTiledMap *map : maps) {
         auto it = m_mapTiles.find(map);
@@ -185,7 +182,7 @@ void GeoTiledMappingManagerEngine::engineTileError(const GeoTileSpec &spec, cons
             if (it->isEmpty())
                 m_mapTiles.erase(it);
         }
-        map->tileFailed(spec);
+        notify(map);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QSize>
 
+#include <functional>
+
 namespace geokit {
 
 class GeoTiledMap;
@@ -67,6 +69,9 @@ protected Q_SLOTS:
 
 private:
     void retryTile(const GeoTileSpec &spec);
+    // Every map waiting for the tile stops waiting for it, then hears of it
+    // through notify, one map after the other.
+    void endTileWait(const GeoTileSpec &spec, const std::function<void(GeoTiledMap *)> &notify);
 
     QPointer<GeoTileFetcher> m_fetcher;
     QSize m_tileSize {256, 256};

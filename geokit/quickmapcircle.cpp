@@ -35,10 +35,8 @@ void QuickMapCircle::setRadius(qreal radius)
 
 void QuickMapCircle::setColor(const QColor &color)
 {
-    if (fillColor() == color)
-        return;
-    setFillColor(color);
-    emit colorChanged(color);
+    if (setFillColor(color))
+        emit colorChanged(color);
 }
 
 QList<QGeoCoordinate> QuickMapCircle::outline() const

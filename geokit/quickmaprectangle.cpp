@@ -29,10 +29,8 @@ void QuickMapRectangle::setBottomRight(const QGeoCoordinate &bottomRight)
 
 void QuickMapRectangle::setColor(const QColor &color)
 {
-    if (fillColor() == color)
-        return;
-    setFillColor(color);
-    emit colorChanged(color);
+    if (setFillColor(color))
+        emit colorChanged(color);
 }
 
 QList<QGeoCoordinate> QuickMapRectangle::outline() const

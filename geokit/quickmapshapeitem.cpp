@@ -116,10 +116,13 @@ QVariantList QuickMapShapeItem::variantsOf(const QList<QGeoCoordinate> &path)
     return list;
 }
 
-void QuickMapShapeItem::setFillColor(const QColor &color)
+bool QuickMapShapeItem::setFillColor(const QColor &color)
 {
+    if (m_fillColor == color)
+        return false;
     m_fillColor = color;
     update();
+    return true;
 }
 
 void QuickMapShapeItem::updateMapGeometry()

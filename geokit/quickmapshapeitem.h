@@ -36,7 +36,8 @@ protected:
     virtual QList<QGeoCoordinate> outline() const = 0;
 
     QColor fillColor() const { return m_fillColor; }
-    void setFillColor(const QColor &color);
+    // False, and nothing done, when the colour is the one already in use.
+    bool setFillColor(const QColor &color);
     QuickMapLineProperties *lineProperties() const { return m_line; }
 
     void updateMapGeometry() override;

@@ -121,6 +121,16 @@ VideoWidget::~VideoWidget()
     m_reconnectTimer->stop();
 }
 
+QSurfaceFormat VideoWidget::surfaceFormat()
+{
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setSwapInterval(0);
+    return format;
+}
+
 // Properties ---------------------------------------------------------------
 
 QString VideoWidget::url() const { return m_url; }

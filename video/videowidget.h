@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
+#include <QSurfaceFormat>
 #include <QUrl>
 
 #include <memory>
@@ -76,6 +77,11 @@ public:
 
     explicit VideoWidget(QWidget *parent = nullptr);
     ~VideoWidget() override;
+
+    // The OpenGL format the view's shaders are written for (3.3 core),
+    // double-buffered and not held to the vertical sync. A program sets it
+    // as the default before it creates its application object.
+    static QSurfaceFormat surfaceFormat();
 
     QString url() const;
     QColor backgroundColor() const;

@@ -169,16 +169,7 @@ DeviceLinker::DeviceLinker(QObject *parent)
 
 DeviceLinker::~DeviceLinker()
 {
-    if (m_device) {
-        m_device->close();
-        if (m_receiving > 0)
-            m_device->deleteLater();
-        else
-            delete m_device;
-        m_device = nullptr;
-    }
-    delete m_comProto;
-    m_comProto = nullptr;
+    releaseTransport();
     // Listeners let go of the link while it is still whole.
     Q_EMIT destroyed(nullptr);
     qCDebug(lcDeviceLinker) << "killing DeviceLinker!!";

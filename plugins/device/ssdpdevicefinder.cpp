@@ -5,7 +5,6 @@
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
 #include <QRegularExpression>
-#include <QSet>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -22,6 +21,19 @@ constexpr int receiveBufferBytes = 524288;
 SSDPDeviceFinder::SSDPDeviceFinder(const QString &filterHeader, const QString &filterValue, QObject *parent)
     : QObject(parent)
     , m_group(ssdpGroup)
+    , m_memberships({
+          [this](const QNetworkInterface &iface, const QString &error) {
+              emit debug(tr("[SSDP] leaveMulticastGroup FAIL on '%1' : %2").arg(iface.humanReadableName(), error));
+          },
+          [this](const QNetworkInterface &iface, const QString &error) {
+              emit debug(tr("[SSDP] joinMulticastGroup FAIL on '%1' : %2").arg(iface.humanReadableName(), error));
+          },
+          [this](const Discovery::MulticastCandidate &candidate) {
+              emit debug(tr("[SSDP] joined %1 on iface '%2' ip %3")
+                             .arg(m_group.toString(), candidate.iface.humanReadableName(),
+                                  candidate.address.toString()));
+          },
+      })
     , m_filterHeader(filterHeader.trimmed().toUpper())
     , m_filterValue(filterValue)
 {
@@ -50,9 +62,9 @@ bool SSDPDeviceFinder::start(bool periodic, int periodMs, const QString &searchT
         return false;
     }
 
-    m_joined.clear();
+    m_memberships.clear();
     refreshInterfaces();
-    if (m_joined.isEmpty()) {
+    if (m_memberships.isEmpty()) {
         emit errorOccurred(tr("[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.")
                                .arg(m_group.toString()));
         stop();
@@ -87,11 +99,11 @@ void SSDPDeviceFinder::stop()
     if (!m_socket)
         return;
     if (m_socket->state() == QAbstractSocket::BoundState)
-        leaveAllGroups();
+        m_memberships.leaveAll(m_socket, m_group);
     m_socket->close();
     m_socket->deleteLater();
     m_socket = nullptr;
-    m_joined.clear();
+    m_memberships.clear();
 }
 
 void SSDPDeviceFinder::searchOnce(const QString &searchTarget, int mx)
@@ -121,57 +133,11 @@ bool SSDPDeviceFinder::openSocket()
     return true;
 }
 
-void SSDPDeviceFinder::leaveAllGroups()
-{
-    if (!m_socket)
-        return;
-    for (const auto &joined : std::as_const(m_joined)) {
-        if (!m_socket->leaveMulticastGroup(m_group, joined.iface)) {
-            emit debug(tr("[SSDP] leaveMulticastGroup FAIL on '%1' : %2")
-                           .arg(joined.iface.humanReadableName(), m_socket->errorString()));
-        }
-    }
-    m_joined.clear();
-}
-
 bool SSDPDeviceFinder::refreshInterfaces()
 {
     if (!m_socket)
         return false;
-
-    const QList<Discovery::MulticastCandidate> candidates = Discovery::multicastCandidates(true);
-    QSet<int> candidateIndexes;
-    for (const Discovery::MulticastCandidate &candidate : candidates)
-        candidateIndexes.insert(candidate.iface.index());
-
-    for (auto it = m_joined.begin(); it != m_joined.end();) {
-        if (candidateIndexes.contains(it->iface.index())) {
-            ++it;
-            continue;
-        }
-        if (!m_socket->leaveMulticastGroup(m_group, it->iface)) {
-            emit debug(tr("[SSDP] leaveMulticastGroup FAIL on '%1' : %2")
-                           .arg(it->iface.humanReadableName(), m_socket->errorString()));
-        }
-        it = m_joined.erase(it);
-    }
-
-    for (const auto &candidate : std::as_const(candidates)) {
-        const bool alreadyJoined = std::any_of(m_joined.cbegin(), m_joined.cend(), [&](const auto &joined) {
-            return joined.iface.index() == candidate.iface.index();
-        });
-        if (alreadyJoined)
-            continue;
-        if (!m_socket->joinMulticastGroup(m_group, candidate.iface)) {
-            emit debug(tr("[SSDP] joinMulticastGroup FAIL on '%1' : %2")
-                           .arg(candidate.iface.humanReadableName(), m_socket->errorString()));
-            continue;
-        }
-        m_joined.append(candidate);
-        emit debug(tr("[SSDP] joined %1 on iface '%2' ip %3")
-                       .arg(m_group.toString(), candidate.iface.humanReadableName(), candidate.address.toString()));
-    }
-    return !m_joined.isEmpty();
+    return m_memberships.refresh(m_socket, m_group, true);
 }
 
 void SSDPDeviceFinder::sendSearch(const QString &searchTarget, int mx)
@@ -191,7 +157,7 @@ void SSDPDeviceFinder::sendSearch(const QString &searchTarget, int mx)
     datagram += "\r\n";
 
     bool sent = false;
-    for (const auto &joined : std::as_const(m_joined)) {
+    for (const auto &joined : m_memberships.joined()) {
         m_socket->setMulticastInterface(joined.iface);
         if (m_socket->writeDatagram(datagram, m_group, m_port) == datagram.size()) {
             sent = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "networkinterfaces.h"
+#include "multicastmemberships.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -46,7 +46,6 @@ private Q_SLOTS:
 
 private:
     bool openSocket();
-    void leaveAllGroups();
     bool refreshInterfaces();
     void sendSearch(const QString &searchTarget, int mx);
     static QMap<QString, QString> parseHeaders(const QByteArray &datagram);
@@ -54,7 +53,7 @@ private:
     QUdpSocket *m_socket = nullptr;
     quint16 m_port = 1900;
     QHostAddress m_group;
-    QList<Discovery::MulticastCandidate> m_joined;
+    MulticastMemberships m_memberships;
     QTimer m_searchTimer;
     QTimer m_interfaceTimer;
     int m_searchPeriodMs = 0;

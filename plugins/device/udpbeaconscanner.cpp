@@ -6,7 +6,6 @@
 #include <QJsonParseError>
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
-#include <QSet>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -18,6 +17,20 @@ UdpBeaconScanner::UdpBeaconScanner(QObject *parent, quint16 port, const QHostAdd
     : QObject(parent)
     , m_port(port)
     , m_group(group)
+    , m_memberships({
+          [](const QNetworkInterface &iface, const QString &error) {
+              qWarning().noquote() << "[UDP] leaveMulticastGroup failed on" << iface.humanReadableName() << ":"
+                                   << error;
+          },
+          [](const QNetworkInterface &iface, const QString &error) {
+              qWarning().noquote() << "[UDP] joinMulticastGroup failed on" << iface.humanReadableName() << ":"
+                                   << error;
+          },
+          [this](const Discovery::MulticastCandidate &candidate) {
+              qInfo().noquote() << "[UDP] joined" << m_group.toString() << "on iface"
+                                << candidate.iface.humanReadableName() << "ip" << candidate.address.toString();
+          },
+      })
 {
     connect(&m_interfaceTimer, &QTimer::timeout, this, &UdpBeaconScanner::onInterfaceTimer);
 }
@@ -48,7 +61,7 @@ bool UdpBeaconScanner::start()
     if (isMulticast()) {
         m_socket->setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
         m_socket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
-        m_joined.clear();
+        m_memberships.clear();
         if (!refreshInterfaces()) {
             qWarning().noquote() << "[UDP] failed to join multicast group" << m_group.toString();
             stop();
@@ -71,18 +84,12 @@ void UdpBeaconScanner::stop()
     m_interfaceTimer.stop();
     if (!m_socket)
         return;
-    if (m_socket->state() == QAbstractSocket::BoundState && isMulticast()) {
-        for (const auto &joined : std::as_const(m_joined)) {
-            if (!m_socket->leaveMulticastGroup(m_group, joined.iface)) {
-                qWarning().noquote() << "[UDP] leaveMulticastGroup failed on" << joined.iface.humanReadableName()
-                                     << ":" << m_socket->errorString();
-            }
-        }
-    }
+    if (m_socket->state() == QAbstractSocket::BoundState && isMulticast())
+        m_memberships.leaveAll(m_socket, m_group);
     m_socket->close();
     m_socket->deleteLater();
     m_socket = nullptr;
-    m_joined.clear();
+    m_memberships.clear();
 }
 
 void UdpBeaconScanner::onInterfaceTimer()
@@ -100,39 +107,7 @@ bool UdpBeaconScanner::refreshInterfaces()
 
     // Unlike SSDP, an interface need not be running yet: its membership is in
     // place by the time its link comes up.
-    const QList<Discovery::MulticastCandidate> candidates = Discovery::multicastCandidates(false);
-    QSet<int> candidateIndexes;
-    for (const Discovery::MulticastCandidate &candidate : candidates)
-        candidateIndexes.insert(candidate.iface.index());
-
-    for (auto it = m_joined.begin(); it != m_joined.end();) {
-        if (candidateIndexes.contains(it->iface.index())) {
-            ++it;
-            continue;
-        }
-        if (!m_socket->leaveMulticastGroup(m_group, it->iface)) {
-            qWarning().noquote() << "[UDP] leaveMulticastGroup failed on" << it->iface.humanReadableName() << ":"
-                                 << m_socket->errorString();
-        }
-        it = m_joined.erase(it);
-    }
-
-    for (const auto &candidate : std::as_const(candidates)) {
-        const bool alreadyJoined = std::any_of(m_joined.cbegin(), m_joined.cend(), [&](const auto &joined) {
-            return joined.iface.index() == candidate.iface.index();
-        });
-        if (alreadyJoined)
-            continue;
-        if (!m_socket->joinMulticastGroup(m_group, candidate.iface)) {
-            qWarning().noquote() << "[UDP] joinMulticastGroup failed on" << candidate.iface.humanReadableName()
-                                 << ":" << m_socket->errorString();
-            continue;
-        }
-        m_joined.append(candidate);
-        qInfo().noquote() << "[UDP] joined" << m_group.toString() << "on iface"
-                          << candidate.iface.humanReadableName() << "ip" << candidate.address.toString();
-    }
-    return !m_joined.isEmpty();
+    return m_memberships.refresh(m_socket, m_group, false);
 }
 
 void UdpBeaconScanner::onReadyRead()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "networkinterfaces.h"
+#include "multicastmemberships.h"
 
 #include <QHostAddress>
 #include <QJsonObject>
@@ -42,7 +42,7 @@ private:
 
     quint16 m_port;
     QHostAddress m_group;
+    MulticastMemberships m_memberships;
     QUdpSocket *m_socket = nullptr;
-    QList<Discovery::MulticastCandidate> m_joined;
     QTimer m_interfaceTimer;
 };

@@ -1,3 +1,5 @@
+#include "programrun.h"
+
 #include <instanceguard.h>
 #include <shellprompts.h>
 
@@ -5,7 +7,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ extern char **environ;
 
 namespace {
 
-const QString orvanta = QStringLiteral(ORVANTA_BINARY_DIR "/bin/Orvanta");
+const QString orvanta = orvantaProgram();
 const QString questionTitle = QStringLiteral("Orvanta déjà en cours");
 const QString cannotClose = QStringLiteral("Impossible de fermer l'autre instance.\nDémarrage annulé.");
 
@@ -98,11 +99,6 @@ QString runtime()
     return qEnvironmentVariable("XDG_RUNTIME_DIR");
 }
 
-QString runtimeSocket()
-{
-    return QDir(runtime()).filePath(QStringLiteral("IPC_Orvanta"));
-}
-
 QString runtimeLock()
 {
     return QDir(runtime()).filePath(QStringLiteral("Orvanta.instance.lock"));
@@ -115,60 +111,18 @@ bool holdsAndListens(const QProcess &process)
     return lockHolder(runtimeLock()) == process.processId() && QFileInfo::exists(runtimeSocket());
 }
 
-// One run of the program, its output kept for the test to read.
-class Program
-{
-public:
-    Program()
-    {
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setProgram(orvanta);
-    }
-    ~Program()
-    {
-        if (QTest::currentTestFailed())
-            qDebug().noquote() << "program output:" << output();
-        if (process.state() != QProcess::NotRunning) {
-            ::kill(pid_t(process.processId()), SIGCONT);
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    QString output()
-    {
-        log += QString::fromUtf8(process.readAll());
-        return log;
-    }
-
-    QProcess process;
-    QString log;
-};
-
-bool sendQuit()
-{
-    QLocalSocket socket;
-    socket.connectToServer(runtimeSocket(), QIODevice::WriteOnly);
-    if (!socket.waitForConnected(2000))
-        return false;
-    socket.write("QUIT\n");
-    socket.flush();
-    socket.waitForBytesWritten(2000);
-    socket.disconnectFromServer();
-    return true;
-}
-
 // Answers the question box of a second start with one key, the way an
 // operator would: it waits for the box to be shown, focuses it and types.
 // The box may get a new native window while it is being shown: a window
 // that went away is looked up again.
 bool answerQuestionBox(const QString &key)
 {
-    const QString xdotool = QStringLiteral("xdotool");
     QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
         QProcess search;
-        search.start(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                               QStringLiteral("--name"), QStringLiteral("en cours$")});
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                 QStringLiteral("en cours$")});
         if (!search.waitForFinished(int(deadline.remainingTime()))) {
             search.kill();
             search.waitForFinished();
@@ -177,8 +131,7 @@ bool answerQuestionBox(const QString &key)
         const QByteArray id = search.readAllStandardOutput().trimmed().split('\n').last();
         if (id.isEmpty())
             continue;
-        if (QProcess::execute(xdotool, {QStringLiteral("windowfocus"), QString::fromLatin1(id)}) == 0
-            && QProcess::execute(xdotool, {QStringLiteral("key"), key}) == 0)
+        if (pressKey(QString::fromLatin1(id), key))
             return true;
     }
     return false;
@@ -347,14 +300,14 @@ private Q_SLOTS:
         QFETCH(bool, frozen);
         QFETCH(bool, replaced);
 
-        Program first;
+        ProgramRun first;
         first.process.start();
         QVERIFY(first.process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), 30000);
         if (frozen)
             QCOMPARE(::kill(pid_t(first.process.processId()), SIGSTOP), 0);
 
-        Program second;
+        ProgramRun second;
         second.process.start();
         QVERIFY(second.process.waitForStarted());
         QVERIFY(answerQuestionBox(key));
@@ -388,7 +341,7 @@ private Q_SLOTS:
 
     void serverHearsOnlyItsOwnUser()
     {
-        Program running;
+        ProgramRun running;
         running.process.start();
         QVERIFY(running.process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(running.process), 30000);

@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <devicemanager.h>
 #include <languagelist.h>
 #include <logcapture.h>
@@ -38,8 +40,7 @@ class TestLanguage : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void init()

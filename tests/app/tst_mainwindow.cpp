@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <actionmanager.h>
 #include <configuration.h>
 #include <control.h>
@@ -24,15 +26,6 @@
 #include <QtTest>
 
 namespace {
-
-template<typename T = QWidget>
-T *child(const QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 const char *const buttonNames[] = {"toolButtonWelcome", "toolButtonConfiguration", "toolButtonMission",
                                    "toolButtonControl", "toolButtonMedia",         "toolButtonDebug"};
@@ -90,21 +83,18 @@ class tst_MainWindow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void init()
     {
-        UserAccess::instance()->logout();
-        DeviceManager::destroyInstance();
+        endSession();
         QSettings().clear();
     }
 
     void cleanup()
     {
-        UserAccess::instance()->logout();
-        DeviceManager::destroyInstance();
+        endSession();
     }
 
     void formAndDefaults()

@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <adminapprovaldialog.h>
 #include <loginmenu.h>
 #include <shellprompts.h>
@@ -19,11 +21,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-
-#include <functional>
 
 namespace {
 
@@ -49,31 +48,6 @@ void writeAccounts(const QJsonArray &accounts)
     QFile file(UserRepository::defaultFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(accounts).toJson());
-}
-
-// Runs `action` on the next modal window of type T as soon as it shows.
-template<typename T>
-void whenModal(std::function<void(T *)> action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (auto *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        }
-    });
-    poll->start();
-}
-
-template<typename T>
-T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
 }
 
 void type(QWidget *dialog, const char *field, const QString &text)
@@ -122,8 +96,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void init()

@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <devicemanager.h>
 #include <mainwindow.h>
 #include <skelvanesplashscreen.h>
@@ -14,15 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-template<typename T = QWidget>
-T *child(const QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 QImage render(TrackingTargetWidget &reticle)
 {
@@ -52,8 +45,7 @@ class tst_SplashScreen : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void formAndWindow()

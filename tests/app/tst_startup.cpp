@@ -1,65 +1,17 @@
+#include "programrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-
 namespace {
 
-const QString orvanta = QStringLiteral(ORVANTA_BINARY_DIR "/bin/Orvanta");
+const QString orvanta = orvantaProgram();
 const QString translations = QStringLiteral(":/langue/Ressources/translation/bin/OrvantaTranslation_");
-
-QString runtimeSocket()
-{
-    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("IPC_Orvanta"));
-}
-
-// One run of the program; its log is kept for the test to read.
-class Program
-{
-public:
-    explicit Program(const QString &program = orvanta)
-    {
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setProgram(program);
-    }
-    ~Program()
-    {
-        if (QTest::currentTestFailed())
-            qDebug().noquote() << "program output:" << output();
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    void setEnvironment(const QMap<QString, QString> &values)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            environment.insert(it.key(), it.value());
-        process.setProcessEnvironment(environment);
-    }
-    // Runs to the end; the splash capture ends the program on its own.
-    bool runToEnd(const QStringList &arguments = {})
-    {
-        process.setArguments(arguments);
-        process.start();
-        return process.waitForFinished(60000);
-    }
-    QString output()
-    {
-        log += QString::fromUtf8(process.readAll());
-        return log;
-    }
-
-    QProcess process;
-    QString log;
-};
 
 // The visible top-level X windows whose title matches `name`.
 QStringList visibleWindows(const QString &name)
@@ -93,24 +45,6 @@ QString mainWindowId()
             return id;
     }
     return QString();
-}
-
-bool key(const QString &window, const QString &name)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window}) == 0
-        && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), name}) == 0;
-}
-
-bool sendQuit()
-{
-    QLocalSocket socket;
-    socket.connectToServer(runtimeSocket(), QIODevice::WriteOnly);
-    if (!socket.waitForConnected(2000))
-        return false;
-    socket.write("QUIT\n");
-    socket.flush();
-    socket.waitForBytesWritten(2000);
-    return true;
 }
 
 // A field of /proc/<pid>/stat after the command name.
@@ -158,7 +92,7 @@ private Q_SLOTS:
         QFETCH(bool, written);
         QTemporaryDir folder;
         const QString path = folder.filePath(file);
-        Program program;
+        ProgramRun program;
         program.setEnvironment({{QStringLiteral("OV_SPLASH_CAPTURE"), path}});
         QVERIFY(program.runToEnd());
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
@@ -184,7 +118,7 @@ private Q_SLOTS:
     // slack; the local server's quit message ends it with exit code 0.
     void fullStart()
     {
-        Program program;
+        ProgramRun program;
         program.process.start();
         QVERIFY(program.process.waitForStarted());
         QString window;
@@ -201,9 +135,9 @@ private Q_SLOTS:
         QVERIFY(slack.open(QIODevice::ReadOnly));
         QCOMPARE(slack.readAll().trimmed(), QByteArray("1"));
 
-        QVERIFY(key(window, QStringLiteral("F12")));
+        QVERIFY(pressKey(window, QStringLiteral("F12")));
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).size(), 1, 10000);
-        QVERIFY(key(window, QStringLiteral("F12")));
+        QVERIFY(pressKey(window, QStringLiteral("F12")));
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).isEmpty(), 10000);
 
         QVERIFY(sendQuit());
@@ -226,7 +160,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, environment);
-        Program program;
+        ProgramRun program;
         if (environment)
             program.setEnvironment({{QStringLiteral("OV_LOG_UI"), QStringLiteral("1")}});
         program.process.setArguments(arguments);
@@ -237,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(visibleWindows(QStringLiteral("Console de debug")).size(), 1);
         // The console is open from before the main window: it holds the
         // start-up's log.
-        QVERIFY(key(window, QStringLiteral("F12")));
+        QVERIFY(pressKey(window, QStringLiteral("F12")));
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).isEmpty(), 10000);
         QVERIFY(sendQuit());
         QVERIFY(program.process.waitForFinished(20000));
@@ -246,7 +180,7 @@ private Q_SLOTS:
 
     void helpOption()
     {
-        Program program;
+        ProgramRun program;
         QVERIFY(program.runToEnd({QStringLiteral("--help")}));
         QCOMPARE(program.process.exitCode(), 0);
         QVERIFY(program.output().contains(QStringLiteral("Affiche la console de debug QLoggingCategory.")));
@@ -284,7 +218,7 @@ private Q_SLOTS:
         QSettings(QStringLiteral("Dorwell"), QStringLiteral("Brennic")).sync();
 
         QTemporaryDir folder;
-        Program program;
+        ProgramRun program;
         program.setEnvironment({{QStringLiteral("OV_SPLASH_CAPTURE"), folder.filePath(QStringLiteral("s.png"))},
                                 {QStringLiteral("LC_ALL"), locale},
                                 {QStringLiteral("LANG"), locale}});
@@ -338,7 +272,7 @@ private Q_SLOTS:
             QVERIFY(QDir(root.path()).mkpath(folder));
 
         QTemporaryDir capture;
-        Program program(copy);
+        ProgramRun program(copy);
         program.setEnvironment({{QStringLiteral("OV_SPLASH_CAPTURE"), capture.filePath(QStringLiteral("s.png"))}});
         QVERIFY(program.runToEnd());
         QCOMPARE(program.process.exitCode(), 0);
@@ -360,7 +294,7 @@ private Q_SLOTS:
         // Without the right to raise priorities both requests fail: logged,
         // and the start goes on.
         QTemporaryDir folder;
-        Program program(QStringLiteral("/usr/bin/setpriv"));
+        ProgramRun program(QStringLiteral("/usr/bin/setpriv"));
         program.setEnvironment({{QStringLiteral("OV_SPLASH_CAPTURE"), folder.filePath(QStringLiteral("s.png"))}});
         QVERIFY(program.runToEnd({QStringLiteral("--inh-caps=-sys_nice"), QStringLiteral("--bounding-set=-sys_nice"),
                                   orvanta}));

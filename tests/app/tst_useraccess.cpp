@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <logcapture.h>
 #include <useraccess.h>
 #include <userrepository.h>
@@ -40,8 +42,7 @@ class TestUserAccess : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
         writeAccounts({record("alice", "user"), record("root", "admin")});
     }
 

@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <useraccess.h>
 #include <usermenu.h>
 
@@ -9,10 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextDocument>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 namespace {
 
@@ -24,20 +23,6 @@ User makeUser(const QString &pseudo, const QString &first, const QString &last, 
     user.lastName = last;
     user.image = image;
     return user;
-}
-
-void whenDialog(std::function<void(QDialog *)> action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            action(dialog);
-        }
-    });
-    poll->start();
 }
 
 QString plain(const QLabel *label)
@@ -76,8 +61,7 @@ class TestUserMenu : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void init()
@@ -149,7 +133,7 @@ private Q_SLOTS:
         menu.show();
         QPointer<QDialog> about;
         QStringList seen;
-        whenDialog([&](QDialog *dialog) {
+        whenModal<QDialog>([&](QDialog *dialog) {
             about = dialog;
             seen << dialog->windowTitle();
             QCOMPARE(dialog->size(), QSize(560, 360));

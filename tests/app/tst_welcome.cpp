@@ -1,3 +1,5 @@
+#include "apptestsupport.h"
+
 #include <devicemanager.h>
 #include <loginmenu.h>
 #include <plugininterface.h>
@@ -27,34 +29,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-
-// Runs `action` once `ready` returns an object, polling the event loop.
-template<typename T>
-void whenReady(std::function<T *()> ready, std::function<void(T *)> action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, ready, action] {
-        if (T *found = ready()) {
-            poll->stop();
-            poll->deleteLater();
-            action(found);
-        }
-    });
-    poll->start();
-}
-
-template<typename T>
-T *child(const QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 QStringList cardTitles(const Welcome &page)
 {
@@ -86,21 +61,18 @@ class TestWelcome : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        useProgramIdentity();
     }
 
     void init()
     {
-        UserAccess::instance()->logout();
-        DeviceManager::destroyInstance();
+        endSession();
         QFile::remove(UserRepository::defaultFilePath());
     }
 
     void cleanup()
     {
-        UserAccess::instance()->logout();
-        DeviceManager::destroyInstance();
+        endSession();
     }
 
     void loggedOutPage()
@@ -173,8 +145,7 @@ private Q_SLOTS:
         auto *loginButton = child<WidgetToolButton>(&page, "toolButtonLogin");
         auto *loginMenu = loginButton->menu()->findChild<LoginMenu *>();
 
-        whenReady<SignUpDialog>([] { return qobject_cast<SignUpDialog *>(QApplication::activeModalWidget()); },
-                                [](SignUpDialog *dialog) {
+        whenModal<SignUpDialog>([](SignUpDialog *dialog) {
             for (const auto &[field, text] : {std::pair {"lineEditPseudo", "ann"}, {"lineEditFistName", "Ann"},
                                                {"lineEditLastName", "Ash"}, {"lineEditPassword", "secret-1"},
                                                {"lineEditPassword_2", "secret-1"}})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "referenceframe.h"
+
 #include <icominterface.h>
 
 #include <QByteArray>
@@ -9,44 +11,8 @@
 #include <QVariantList>
 
 // What the device-link tests share: frames built straight from the wire
-// format, apart from the frame layer under test, and a recorder of both
-// forms of the data signal in the order they come.
-
-// CRC-16/XMODEM bit by bit.
-inline quint16 referenceCrc(const QByteArray &data)
-{
-    quint16 crc = 0;
-    for (const char c : data) {
-        crc ^= quint16(uchar(c)) << 8;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
-    }
-    return crc;
-}
-
-// AA, then LEN, the header byte, the payload and the CRC (low byte first),
-// stuffed.
-inline QByteArray referenceFrame(const QByteArray &payload, uchar header = 0x00)
-{
-    QByteArray logical;
-    logical.append(char(payload.size() + 1));
-    logical.append(char(header));
-    logical.append(payload);
-    const quint16 crc = referenceCrc(logical);
-    logical.append(char(crc & 0xFF));
-    logical.append(char(crc >> 8));
-
-    QByteArray frame(1, char(0xAA));
-    for (const char c : logical) {
-        if (uchar(c) == 0xAA)
-            frame.append("\x5A\x00", 2);
-        else if (uchar(c) == 0x5A)
-            frame.append("\x5A\x5A", 2);
-        else
-            frame.append(c);
-    }
-    return frame;
-}
+// format (referenceframe.h), and a recorder of both forms of the data signal
+// in the order they come.
 
 class DataRecorder : public QObject
 {
@@ -80,10 +46,7 @@ public:
                     Record record;
                     record.deviceId = deviceId;
                     record.catId = catId;
-                    record.names = names;
-                    record.values = values;
-                    records.append(record);
-                    Q_EMIT recorded();
+                    add(record, names, values);
                 });
         connect(iface, qOverload<QString, QString, QStringList, QVariantList>(&IComInterface::dataChanged), this,
                 [this](const QString &deviceName, const QString &catName, const QStringList &names,
@@ -92,10 +55,7 @@ public:
                     record.byName = true;
                     record.deviceName = deviceName;
                     record.catName = catName;
-                    record.names = names;
-                    record.values = values;
-                    records.append(record);
-                    Q_EMIT recorded();
+                    add(record, names, values);
                 });
     }
 
@@ -111,4 +71,13 @@ public:
 
 Q_SIGNALS:
     void recorded();
+
+private:
+    void add(Record record, const QStringList &names, const QVariantList &values)
+    {
+        record.names = names;
+        record.values = values;
+        records.append(record);
+        Q_EMIT recorded();
+    }
 };

@@ -25,6 +25,13 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(QByteArray(text));
 }
 
+// A bloc of one numeric item "v" of the type and scaling given.
+QByteArray oneNumeric(const QString &type, double scaling)
+{
+    return oneBloc(
+        QStringLiteral(R"({"name":"v","type":"%1","scaling":%2})").arg(type).arg(scaling, 0, 'g', 17).toUtf8());
+}
+
 QString show(const QVariant &value)
 {
     return QStringLiteral("%1(%2)").arg(value.toString(), QString::fromLatin1(value.typeName()));
@@ -680,10 +687,7 @@ void tst_AppTalvekProtocol::encodeNumeric()
     QFETCH(QByteArray, expected);
 
     AppTalvekProtocol model;
-    QVERIFY(load(model, oneBloc(QStringLiteral(R"({"name":"v","type":"%1","scaling":%2})")
-                                    .arg(type)
-                                    .arg(scaling, 0, 'g', 17)
-                                    .toUtf8())));
+    QVERIFY(load(model, oneNumeric(type, scaling)));
     QVERIFY(model.setItemValue(7, 1, QStringLiteral("v"), value));
     QByteArray head(3, '\0');
     head[0] = char(expected.size() + 2);
@@ -797,10 +801,7 @@ void tst_AppTalvekProtocol::decodeTypes()
     QFETCH(QVariant, expected);
 
     AppTalvekProtocol model;
-    QVERIFY(load(model, oneBloc(QStringLiteral(R"({"name":"v","type":"%1","scaling":%2})")
-                                    .arg(type)
-                                    .arg(scaling, 0, 'g', 17)
-                                    .toUtf8())));
+    QVERIFY(load(model, oneNumeric(type, scaling)));
     const QVariantMap values = model.decodeBloc(7, 1, bytes);
     QCOMPARE(values.value(QStringLiteral("v")), expected);
     QCOMPARE(values.value(QStringLiteral("v")).typeId(), expected.typeId());

@@ -1,6 +1,7 @@
 #include "comtalvekprotocol.h"
 #include "feeddevice.h"
 #include "logcapture.h"
+#include "referenceframe.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>
@@ -14,41 +15,6 @@ namespace {
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(QByteArray(text));
-}
-
-// CRC-16/XMODEM bit by bit, apart from the table-driven one under test.
-quint16 referenceCrc(const QByteArray &data)
-{
-    quint16 crc = 0;
-    for (const char c : data) {
-        crc ^= quint16(uchar(c)) << 8;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
-    }
-    return crc;
-}
-
-// The frame of a payload, built straight from the wire format.
-QByteArray referenceFrame(const QByteArray &payload)
-{
-    QByteArray logical;
-    logical.append(char(payload.size() + 1));
-    logical.append('\0');
-    logical.append(payload);
-    const quint16 crc = referenceCrc(logical);
-    logical.append(char(crc & 0xFF));
-    logical.append(char(crc >> 8));
-
-    QByteArray frame(1, char(0xAA));
-    for (const char c : logical) {
-        if (uchar(c) == 0xAA)
-            frame.append("\x5A\x00", 2);
-        else if (uchar(c) == 0x5A)
-            frame.append("\x5A\x5A", 2);
-        else
-            frame.append(c);
-    }
-    return frame;
 }
 
 QByteArray pattern(int size, int seed = 0)

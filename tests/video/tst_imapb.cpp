@@ -2,6 +2,8 @@
 // ranges that straddle zero, special values and round trips.
 #include "imapb.h"
 
+#include "klvtestbytes.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -9,18 +11,6 @@
 
 namespace {
 
-std::vector<uint8_t> bytes(const QByteArray& hex)
-{
-    const QByteArray b = QByteArray::fromHex(hex);
-    return std::vector<uint8_t>(b.begin(), b.end());
-}
-
-QByteArray toHex(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size())).toHex().toUpper();
-}
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 } // namespace

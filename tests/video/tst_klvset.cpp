@@ -7,23 +7,14 @@
 #include "klvregistry.h"
 #include "klvset.h"
 
+#include "klvtestbytes.h"
+
 #include <QtTest>
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-
-std::vector<uint8_t> bytes(const char* hex)
-{
-    const QByteArray b = QByteArray::fromHex(hex);
-    return std::vector<uint8_t>(b.begin(), b.end());
-}
-
-QByteArray toHex(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size())).toHex().toUpper();
-}
 
 // One child as text: "leaf TAG VALUE" or "bytes TAG HEX", with the set code
 // of its key.

@@ -5,29 +5,18 @@
 #include "klvregistry.h"
 #include "st0601.h"
 
+#include "klvtestbytes.h"
+
 #include <QtTest>
 
 #include <cmath>
 
 namespace {
 
-std::vector<uint8_t> bytes(const QByteArray& hex)
-{
-    const QByteArray b = QByteArray::fromHex(hex);
-    return std::vector<uint8_t>(b.begin(), b.end());
-}
-
-QByteArray toHex(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size())).toHex().toUpper();
-}
-
 const KLVRegistry::Codec* codecOf(int tag)
 {
     return KLVRegistry::instance().find(KLVBer::syntheticKey(0x01, uint32_t(tag)));
 }
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 

@@ -6,25 +6,14 @@
 #include "klvregistry.h"
 #include "st0903.h"
 
+#include "klvtestbytes.h"
+
 #include <QtTest>
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-
-std::vector<uint8_t> bytes(const QByteArray& hex)
-{
-    const QByteArray b = QByteArray::fromHex(hex);
-    return std::vector<uint8_t>(b.begin(), b.end());
-}
-
-QByteArray toHex(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size())).toHex().toUpper();
-}
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 template <typename F>
 QString errorOf(F&& f)

@@ -310,7 +310,7 @@ void tst_VideoControlWidget::drivesARealView()
 
 int main(int argc, char *argv[])
 {
-    ViewProbe::useProgramSurfaceFormat();
+    QSurfaceFormat::setDefaultFormat(VideoWidget::surfaceFormat());
     QApplication app(argc, argv);
     tst_VideoControlWidget test;
     return QTest::qExec(&test, argc, argv);

@@ -1011,7 +1011,7 @@ void tst_VideoWidget::sizeHints()
 
 int main(int argc, char *argv[])
 {
-    ViewProbe::useProgramSurfaceFormat();
+    QSurfaceFormat::setDefaultFormat(VideoWidget::surfaceFormat());
     QApplication app(argc, argv);
     tst_VideoWidget test;
     return QTest::qExec(&test, argc, argv);

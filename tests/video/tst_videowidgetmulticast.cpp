@@ -93,7 +93,7 @@ void tst_VideoWidgetMulticast::playsTheGroupOnItsInterface()
 
 int main(int argc, char *argv[])
 {
-    ViewProbe::useProgramSurfaceFormat();
+    QSurfaceFormat::setDefaultFormat(VideoWidget::surfaceFormat());
     QApplication app(argc, argv);
     tst_VideoWidgetMulticast test;
     return QTest::qExec(&test, argc, argv);

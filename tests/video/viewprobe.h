@@ -9,25 +9,12 @@
 #include <QPoint>
 #include <QScreen>
 #include <QString>
-#include <QSurfaceFormat>
 #include <QTest>
 #include <QWidget>
 
 // Looks at what a window shows on the X server (overlays painted over the
 // OpenGL picture included) for the video view tests.
 namespace ViewProbe {
-
-// The OpenGL 3.3 core format the program selects at start-up; set before
-// the application object exists.
-inline void useProgramSurfaceFormat()
-{
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-}
 
 inline QImage grab(QWidget *window)
 {

@@ -53,13 +53,7 @@ QString klvSummary(const QJsonObject &klv)
 
 int main(int argc, char *argv[])
 {
-    // The view draws with OpenGL 3.3 core, as the program does.
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    QSurfaceFormat::setDefaultFormat(VideoWidget::surfaceFormat());
 
     QApplication app(argc, argv);
     QCommandLineParser parser;

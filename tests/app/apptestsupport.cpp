@@ -1,0 +1,18 @@
+#include "apptestsupport.h"
+
+#include <devicemanager.h>
+#include <useraccess.h>
+
+#include <QCoreApplication>
+
+void useProgramIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+}
+
+void endSession()
+{
+    UserAccess::instance()->logout();
+    DeviceManager::destroyInstance();
+}

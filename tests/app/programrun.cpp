@@ -1,0 +1,77 @@
+#include "programrun.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+#include <csignal>
+
+QString orvantaProgram()
+{
+    return QStringLiteral(ORVANTA_BINARY_DIR "/bin/Orvanta");
+}
+
+ProgramRun::ProgramRun(const QString &program)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProgram(program);
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (QTest::currentTestFailed())
+        qDebug().noquote() << "program output:" << output();
+    if (process.state() != QProcess::NotRunning) {
+        ::kill(pid_t(process.processId()), SIGCONT);
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+void ProgramRun::setEnvironment(const QMap<QString, QString> &values)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    process.setProcessEnvironment(environment);
+}
+
+bool ProgramRun::runToEnd(const QStringList &arguments)
+{
+    process.setArguments(arguments);
+    process.start();
+    return process.waitForFinished(60000);
+}
+
+QString ProgramRun::output()
+{
+    log += QString::fromUtf8(process.readAll());
+    return log;
+}
+
+// The runtime folder is named without asking Qt, which would set its
+// permissions back while a test has them open.
+QString runtimeSocket()
+{
+    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("IPC_Orvanta"));
+}
+
+bool sendQuit()
+{
+    QLocalSocket socket;
+    socket.connectToServer(runtimeSocket(), QIODevice::WriteOnly);
+    if (!socket.waitForConnected(2000))
+        return false;
+    socket.write("QUIT\n");
+    socket.flush();
+    socket.waitForBytesWritten(2000);
+    socket.disconnectFromServer();
+    return true;
+}
+
+bool pressKey(const QString &window, const QString &key)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window}) == 0
+        && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// What the tests that start the program itself share: a run of it and the
+// ways they reach it while it runs.
+
+// The program as the build made it.
+QString orvantaProgram();
+
+// One run of a program (the built one unless told otherwise), its merged
+// output kept for the test to read and shown when the test has failed. A run
+// still going at the end is woken (a test may have stopped it) and killed.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const QString &program = orvantaProgram());
+    ~ProgramRun();
+
+    // The run's environment: the test's own, with these values added.
+    void setEnvironment(const QMap<QString, QString> &values);
+    // Runs to the end, which must come within a minute.
+    bool runToEnd(const QStringList &arguments = {});
+    QString output();
+
+    QProcess process;
+    QString log;
+};
+
+// The local socket a running program listens on, in the test's runtime folder.
+QString runtimeSocket();
+// Sends the quit message to the running program; false when none listens.
+bool sendQuit();
+// Focuses the X window and presses the key there, as an operator would.
+bool pressKey(const QString &window, const QString &key);
