@@ -75,3 +75,15 @@ bool pressKey(const QString &window, const QString &key)
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window}) == 0
         && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
 }
+
+bool pressKeyUntil(const QString &window, const QString &key, const std::function<bool()> &done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (!pressKey(window, key))
+            return false;
+        if (QTest::qWaitFor(done, 2000))
+            return true;
+    }
+    return done();
+}

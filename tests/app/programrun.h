@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -36,3 +38,8 @@ QString runtimeSocket();
 bool sendQuit();
 // Focuses the X window and presses the key there, as an operator would.
 bool pressKey(const QString &window, const QString &key);
+// Presses the key until `done` holds, waiting up to 2 s after each press:
+// with no window manager, the focus asked before the first press may still
+// be on its way when the key is sent. Gives up after `timeoutMs`.
+bool pressKeyUntil(const QString &window, const QString &key, const std::function<bool()> &done,
+                   int timeoutMs = 10000);

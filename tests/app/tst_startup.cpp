@@ -135,10 +135,10 @@ private Q_SLOTS:
         QVERIFY(slack.open(QIODevice::ReadOnly));
         QCOMPARE(slack.readAll().trimmed(), QByteArray("1"));
 
-        QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).size(), 1, 10000);
-        QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).isEmpty(), 10000);
+        const auto consoleShown = [] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; };
+        QVERIFY(pressKeyUntil(window, QStringLiteral("F12"), consoleShown));
+        QVERIFY(pressKeyUntil(window, QStringLiteral("F12"),
+                              [] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }));
 
         QVERIFY(sendQuit());
         QVERIFY(program.process.waitForFinished(20000));
@@ -171,8 +171,8 @@ private Q_SLOTS:
         QCOMPARE(visibleWindows(QStringLiteral("Console de debug")).size(), 1);
         // The console is open from before the main window: it holds the
         // start-up's log.
-        QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).isEmpty(), 10000);
+        QVERIFY(pressKeyUntil(window, QStringLiteral("F12"),
+                              [] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }));
         QVERIFY(sendQuit());
         QVERIFY(program.process.waitForFinished(20000));
         QCOMPARE(program.process.exitCode(), 0);
