@@ -1,4 +1,4 @@
-#include <qtoggle.h>
+#include <widgets/toggle/qtoggle.h>
 
 #include <QImage>
 #include <QSignalSpy>
