@@ -2,7 +2,7 @@
 
 #include "deviceinfodigest.h"
 
-#include <actionmanager.h>
+#include <automation/actionmanager.h>
 
 #include <QCoreApplication>
 #include <QDebug>

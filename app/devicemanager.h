@@ -1,7 +1,7 @@
 #pragma once
 
-#include <icominterface.h>
-#include <icominterfacemodelprovider.h>
+#include <interfaces/icominterface.h>
+#include <interfaces/icominterfacemodelprovider.h>
 
 #include <QByteArray>
 #include <QHash>

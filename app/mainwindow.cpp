@@ -5,7 +5,7 @@
 #include "thememanager.h"
 #include "useraccess.h"
 
-#include <actionmanager.h>
+#include <automation/actionmanager.h>
 
 #include <QAction>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "user.h"
 
-#include <icominterface.h>
+#include <interfaces/icominterface.h>
 
 #include <QList>
 #include <QMainWindow>

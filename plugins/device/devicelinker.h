@@ -2,7 +2,7 @@
 
 #include "udpportrelease.h"
 
-#include <icominterface.h>
+#include <interfaces/icominterface.h>
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -81,7 +81,7 @@ void SsdpDevice::setSrcAddress(const QHostAddress &srcAddress)
     if (m_srcAddress == srcAddress)
         return;
     m_srcAddress = srcAddress;
-    emit srcAddressChanged();
+    Q_EMIT srcAddressChanged();
 }
 
 void SsdpDevice::setLocation(const QString &location)
@@ -89,7 +89,7 @@ void SsdpDevice::setLocation(const QString &location)
     if (m_location == location)
         return;
     m_location = location;
-    emit locationChanged();
+    Q_EMIT locationChanged();
 }
 
 void SsdpDevice::setServer(const QString &server)
@@ -97,7 +97,7 @@ void SsdpDevice::setServer(const QString &server)
     if (m_server == server)
         return;
     m_server = server;
-    emit serverChanged();
+    Q_EMIT serverChanged();
 }
 
 void SsdpDevice::setUsn(const QString &usn)
@@ -105,7 +105,7 @@ void SsdpDevice::setUsn(const QString &usn)
     if (m_usn == usn)
         return;
     m_usn = usn;
-    emit usnChanged();
+    Q_EMIT usnChanged();
 }
 
 void SsdpDevice::setUpdateDateTime(const QDateTime &updateDateTime)
@@ -118,7 +118,7 @@ void SsdpDevice::setBoardModel(const QString &boardModel)
     if (m_boardModel == boardModel)
         return;
     m_boardModel = boardModel;
-    emit boardModelChanged();
+    Q_EMIT boardModelChanged();
 }
 
 void SsdpDevice::setModelType(const QString &modelType)
@@ -126,7 +126,7 @@ void SsdpDevice::setModelType(const QString &modelType)
     if (m_modelType == modelType)
         return;
     m_modelType = modelType;
-    emit modelTypeChanged();
+    Q_EMIT modelTypeChanged();
 }
 
 void SsdpDevice::setName(const QString &name)
@@ -134,7 +134,7 @@ void SsdpDevice::setName(const QString &name)
     if (m_name == name)
         return;
     m_name = name;
-    emit nameChanged();
+    Q_EMIT nameChanged();
 }
 
 void SsdpDevice::setInterfaceName(const QString &interfaceName)
@@ -142,7 +142,7 @@ void SsdpDevice::setInterfaceName(const QString &interfaceName)
     if (m_interfaceName == interfaceName)
         return;
     m_interfaceName = interfaceName;
-    emit interfaceNameChanged();
+    Q_EMIT interfaceNameChanged();
 }
 
 void SsdpDevice::setInterfaceIndex(int interfaceIndex)
@@ -150,7 +150,7 @@ void SsdpDevice::setInterfaceIndex(int interfaceIndex)
     if (m_interfaceIndex == interfaceIndex)
         return;
     m_interfaceIndex = interfaceIndex;
-    emit interfaceIndexChanged();
+    Q_EMIT interfaceIndexChanged();
 }
 
 void SsdpDevice::setInterfaceAddress(const QHostAddress &interfaceAddress)
@@ -158,7 +158,7 @@ void SsdpDevice::setInterfaceAddress(const QHostAddress &interfaceAddress)
     if (m_interfaceAddress == interfaceAddress)
         return;
     m_interfaceAddress = interfaceAddress;
-    emit interfaceAddressChanged();
+    Q_EMIT interfaceAddressChanged();
 }
 
 void SsdpDevice::setHostSameSubnet(bool hostSameSubnet)
@@ -166,7 +166,7 @@ void SsdpDevice::setHostSameSubnet(bool hostSameSubnet)
     if (m_hostSameSubnet == hostSameSubnet)
         return;
     m_hostSameSubnet = hostSameSubnet;
-    emit hostSameSubnetChanged();
+    Q_EMIT hostSameSubnetChanged();
 }
 
 void SsdpDevice::setDeviceProp(const QJsonObject &deviceProp, bool force)
@@ -175,7 +175,7 @@ void SsdpDevice::setDeviceProp(const QJsonObject &deviceProp, bool force)
         return;
     if (deviceProp != m_deviceProp) {
         m_deviceProp = deviceProp;
-        emit devicePropChanged();
+        Q_EMIT devicePropChanged();
     }
     syncFromDeviceProp();
 }
@@ -185,7 +185,7 @@ void SsdpDevice::setConnected(bool connected)
     if (m_connected == connected)
         return;
     m_connected = connected;
-    emit connectedChanged();
+    Q_EMIT connectedChanged();
     notifyReconnection();
 }
 
@@ -212,7 +212,7 @@ void SsdpDevice::syncFromDeviceProp()
 void SsdpDevice::notifyReconnection()
 {
     if (m_connected)
-        emit reconnection();
+        Q_EMIT reconnection();
 }
 
 void SsdpDevice::pollConnectivity()

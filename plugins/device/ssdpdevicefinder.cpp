@@ -23,13 +23,13 @@ SSDPDeviceFinder::SSDPDeviceFinder(const QString &filterHeader, const QString &f
     , m_group(ssdpGroup)
     , m_memberships({
           [this](const QNetworkInterface &iface, const QString &error) {
-              emit debug(tr("[SSDP] leaveMulticastGroup FAIL on '%1' : %2").arg(iface.humanReadableName(), error));
+              Q_EMIT debug(tr("[SSDP] leaveMulticastGroup FAIL on '%1' : %2").arg(iface.humanReadableName(), error));
           },
           [this](const QNetworkInterface &iface, const QString &error) {
-              emit debug(tr("[SSDP] joinMulticastGroup FAIL on '%1' : %2").arg(iface.humanReadableName(), error));
+              Q_EMIT debug(tr("[SSDP] joinMulticastGroup FAIL on '%1' : %2").arg(iface.humanReadableName(), error));
           },
           [this](const Discovery::MulticastCandidate &candidate) {
-              emit debug(tr("[SSDP] joined %1 on iface '%2' ip %3")
+              Q_EMIT debug(tr("[SSDP] joined %1 on iface '%2' ip %3")
                              .arg(m_group.toString(), candidate.iface.humanReadableName(),
                                   candidate.address.toString()));
           },
@@ -65,13 +65,13 @@ bool SSDPDeviceFinder::start(bool periodic, int periodMs, const QString &searchT
     m_memberships.clear();
     refreshInterfaces();
     if (m_memberships.isEmpty()) {
-        emit errorOccurred(tr("[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.")
+        Q_EMIT errorOccurred(tr("[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.")
                                .arg(m_group.toString()));
         stop();
         return false;
     }
 
-    emit debug(tr("[SSDP] listening on %1 multicast %2 (thread %3)")
+    Q_EMIT debug(tr("[SSDP] listening on %1 multicast %2 (thread %3)")
                    .arg(m_port)
                    .arg(m_group.toString())
                    .arg(quint64(quintptr(QThread::currentThreadId()))));
@@ -123,7 +123,7 @@ bool SSDPDeviceFinder::openSocket()
 
     if (!m_socket->bind(QHostAddress::AnyIPv4, m_port,
                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
-        emit errorOccurred(tr("[SSDP] bind(%1) a échoué: %2").arg(m_port).arg(m_socket->errorString()));
+        Q_EMIT errorOccurred(tr("[SSDP] bind(%1) a échoué: %2").arg(m_port).arg(m_socket->errorString()));
         return false;
     }
     m_socket->setSocketOption(QAbstractSocket::MulticastTtlOption, 2);
@@ -161,13 +161,13 @@ void SSDPDeviceFinder::sendSearch(const QString &searchTarget, int mx)
         m_socket->setMulticastInterface(joined.iface);
         if (m_socket->writeDatagram(datagram, m_group, m_port) == datagram.size()) {
             sent = true;
-            emit debug(tr("[SSDP] M-SEARCH sent via '%1' (ST=%2 MX=%3)")
+            Q_EMIT debug(tr("[SSDP] M-SEARCH sent via '%1' (ST=%2 MX=%3)")
                            .arg(joined.iface.humanReadableName(), searchTarget)
                            .arg(mx));
         }
     }
     if (!sent)
-        emit debug(tr("[SSDP] M-SEARCH envoi échoué: %1").arg(m_socket->errorString()));
+        Q_EMIT debug(tr("[SSDP] M-SEARCH envoi échoué: %1").arg(m_socket->errorString()));
 }
 
 void SSDPDeviceFinder::onReadyRead()
@@ -190,7 +190,7 @@ void SSDPDeviceFinder::onReadyRead()
             if (!m_filterValue.isEmpty() && !value.contains(m_filterValue, Qt::CaseInsensitive))
                 continue;
         }
-        emit deviceFound(datagram.senderAddress(), headers, int(datagram.interfaceIndex()));
+        Q_EMIT deviceFound(datagram.senderAddress(), headers, int(datagram.interfaceIndex()));
     }
 }
 

@@ -67,7 +67,7 @@ void SsdpDeviceProvider::setAvailableBoard(const QList<QPointer<SsdpDevice>> &av
             record->deleteLater();
     }
     m_availableBoard = availableBoard;
-    emit availableBoardChanged();
+    Q_EMIT availableBoardChanged();
 }
 
 void SsdpDeviceProvider::setAutoDetectDevice(bool autoDetectDevice)
@@ -75,7 +75,7 @@ void SsdpDeviceProvider::setAutoDetectDevice(bool autoDetectDevice)
     if (m_autoDetectDevice == autoDetectDevice)
         return;
     m_autoDetectDevice = autoDetectDevice;
-    emit autoDetectDeviceChanged();
+    Q_EMIT autoDetectDeviceChanged();
 }
 
 bool SsdpDeviceProvider::keyMatches(const SsdpDevice *record, const QString &usnOrEmpty, const QString &ipOrEmpty)
@@ -194,7 +194,7 @@ void SsdpDeviceProvider::upsertDiscovery(const QHostAddress &sender, const QStri
     }
     if (record) {
         if (updateRecord(record, sender, usn, location, server, deviceJson, ifaceIndex))
-            emit availableBoardChanged();
+            Q_EMIT availableBoardChanged();
         return;
     }
 
@@ -335,7 +335,7 @@ void SsdpDeviceProvider::promotePending(const PendingDevice &pending)
     }
 
     m_availableBoard.append(record);
-    emit availableBoardChanged();
+    Q_EMIT availableBoardChanged();
 
     qInfo().noquote() << "\n=== Device promu (COMPLET) ===" << "\nIP:" << pending.ip.toString() << "USN:" << usn
                       << "LOCATION:" << location << "SERVER:" << server << "NAME:" << name;
@@ -363,7 +363,7 @@ void SsdpDeviceProvider::removeRecords(const std::function<bool(SsdpDevice *)> &
     // with the record in hand is not left holding a dangling pointer.
     for (SsdpDevice *record : std::as_const(removed))
         record->deleteLater();
-    emit availableBoardChanged();
+    Q_EMIT availableBoardChanged();
 }
 
 void SsdpDeviceProvider::pruneStaleDevices()

@@ -125,6 +125,6 @@ void UdpBeaconScanner::onReadyRead()
         const QJsonDocument document = QJsonDocument::fromJson(data.mid(first, last - first + 1), &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
             continue;
-        emit beaconReceived(datagram.senderAddress(), document.object(), int(datagram.interfaceIndex()));
+        Q_EMIT beaconReceived(datagram.senderAddress(), document.object(), int(datagram.interfaceIndex()));
     }
 }

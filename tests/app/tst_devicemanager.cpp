@@ -1,5 +1,5 @@
-#include <actionmanager.h>
-#include <devicemanager.h>
+#include <automation/actionmanager.h>
+#include <app/devicemanager.h>
 #include <fakecominterface.h>
 #include <logcapture.h>
 

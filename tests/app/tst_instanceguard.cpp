@@ -1,7 +1,7 @@
 #include "programrun.h"
 
-#include <instanceguard.h>
-#include <shellprompts.h>
+#include <app/instanceguard.h>
+#include <app/shellprompts.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>

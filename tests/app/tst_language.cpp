@@ -1,9 +1,9 @@
 #include "apptestsupport.h"
 
-#include <devicemanager.h>
-#include <languagelist.h>
+#include <app/devicemanager.h>
+#include <app/languagelist.h>
 #include <logcapture.h>
-#include <welcome.h>
+#include <app/welcome.h>
 
 #include <QComboBox>
 #include <QLabel>

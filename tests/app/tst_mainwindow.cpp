@@ -1,16 +1,16 @@
 #include "apptestsupport.h"
 
-#include <actionmanager.h>
-#include <configuration.h>
-#include <control.h>
-#include <debugandtuning.h>
-#include <devicemanager.h>
+#include <automation/actionmanager.h>
+#include <map/configuration.h>
+#include <control/control.h>
+#include <app/debugandtuning.h>
+#include <app/devicemanager.h>
 #include <fakecominterface.h>
 #include <historystackedwidget.h>
-#include <mainwindow.h>
-#include <talvekmenu.h>
-#include <useraccess.h>
-#include <welcome.h>
+#include <app/mainwindow.h>
+#include <app/talvekmenu.h>
+#include <app/useraccess.h>
+#include <app/welcome.h>
 #include <widgettoolbutton.h>
 
 #include <QAction>

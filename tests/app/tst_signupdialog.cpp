@@ -1,11 +1,11 @@
 #include "apptestsupport.h"
 
-#include <adminapprovaldialog.h>
-#include <loginmenu.h>
-#include <shellprompts.h>
-#include <signupdialog.h>
-#include <useraccess.h>
-#include <userrepository.h>
+#include <app/adminapprovaldialog.h>
+#include <app/loginmenu.h>
+#include <app/shellprompts.h>
+#include <app/signupdialog.h>
+#include <app/useraccess.h>
+#include <app/userrepository.h>
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "apptestsupport.h"
 
-#include <devicemanager.h>
-#include <mainwindow.h>
-#include <skelvanesplashscreen.h>
-#include <startup.h>
-#include <trackingtargetwidget.h>
-#include <useraccess.h>
+#include <app/devicemanager.h>
+#include <app/mainwindow.h>
+#include <app/skelvanesplashscreen.h>
+#include <app/startup.h>
+#include <app/trackingtargetwidget.h>
+#include <app/useraccess.h>
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

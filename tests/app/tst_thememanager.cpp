@@ -1,5 +1,5 @@
 #include <logcapture.h>
-#include <thememanager.h>
+#include <app/thememanager.h>
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include <userrepository.h>
+#include <app/userrepository.h>
 
 #include <QCryptographicHash>
 #include <QDir>

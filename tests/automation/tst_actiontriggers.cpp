@@ -5,8 +5,8 @@
 #include "profilefiles.h"
 #include "scriptabledevice.h"
 
-#include <actionmanager.h>
-#include <devicehelper.h>
+#include <automation/actionmanager.h>
+#include <automation/devicehelper.h>
 #include <logcapture.h>
 
 #include <QCheckBox>

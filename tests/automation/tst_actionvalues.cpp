@@ -1,7 +1,7 @@
 // Value forms, conditions, type words, device type names, identifiers and the
 // JavaScript transforms of action profiles.
 
-#include <actionmanager.h>
+#include <automation/actionmanager.h>
 #include <logcapture.h>
 
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 // as a separate process on loopback, the device link talks to it over UDP,
 // and the engine runs the action profile that the link announces.
 
-#include <actionmanager.h>
-#include <devicelinker.h>
+#include <automation/actionmanager.h>
+#include <device/devicelinker.h>
 #include <logcapture.h>
 #include <payloadsimprocess.h>
 

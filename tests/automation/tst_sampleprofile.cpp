@@ -4,7 +4,7 @@
 #include "enginewarnings.h"
 #include "scriptabledevice.h"
 
-#include <actionmanager.h>
+#include <automation/actionmanager.h>
 #include <logcapture.h>
 
 #include <QAction>

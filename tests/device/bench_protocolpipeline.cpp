@@ -1,5 +1,5 @@
-#include "apptalvekprotocol.h"
-#include "comtalvekprotocol.h"
+#include <device/apptalvekprotocol.h>
+#include <device/comtalvekprotocol.h>
 
 #include <QCoreApplication>
 #include <QIODevice>

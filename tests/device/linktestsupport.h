@@ -2,7 +2,7 @@
 
 #include "referenceframe.h"
 
-#include <icominterface.h>
+#include <interfaces/icominterface.h>
 
 #include <QByteArray>
 #include <QList>

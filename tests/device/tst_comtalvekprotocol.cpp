@@ -1,4 +1,4 @@
-#include "comtalvekprotocol.h"
+#include <device/comtalvekprotocol.h>
 #include "feeddevice.h"
 #include "logcapture.h"
 #include "referenceframe.h"

@@ -2,11 +2,11 @@
 // on loopback: connection strings, coalesced sends, the receive watchdog and
 // the handshake, protocol detection and the receive path.
 
-#include "apptalvekprotocol.h"
-#include "devicelinker.h"
+#include <device/apptalvekprotocol.h>
+#include <device/devicelinker.h>
 #include "linktestsupport.h"
-#include "styledmessagebox.h"
-#include "udpportrelease.h"
+#include <device/styledmessagebox.h>
+#include <device/udpportrelease.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>

@@ -2,9 +2,9 @@
 // by identifiers, reads, the description export, the public functions read
 // from the action profiles, and the link's meta-object.
 
-#include "devicelinker.h"
+#include <device/devicelinker.h>
 #include "linktestsupport.h"
-#include "styledmessagebox.h"
+#include <device/styledmessagebox.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>

@@ -2,10 +2,10 @@
 // operator is asked, and the answer decides. The holders are real processes
 // with real sockets bound without address reuse.
 
-#include "devicelinker.h"
+#include <device/devicelinker.h>
 #include "portholderprocess.h"
-#include "styledmessagebox.h"
-#include "udpportrelease.h"
+#include <device/styledmessagebox.h>
+#include <device/udpportrelease.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>

@@ -2,9 +2,9 @@
 #include "discoverypeer.h"
 
 #include <logcapture.h>
-#include <ssdpdevicefinder.h>
-#include <ssdpdeviceprovider.h>
-#include <udpbeaconscanner.h>
+#include <device/ssdpdevicefinder.h>
+#include <device/ssdpdeviceprovider.h>
+#include <device/udpbeaconscanner.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -162,7 +162,7 @@ void tst_DiscoveryRegistry::injectSsdp(const QString &sender, const Headers &hea
 {
     auto *finder = m_registry->findChild<SSDPDeviceFinder *>();
     QVERIFY(finder);
-    emit finder->deviceFound(QHostAddress(sender), headers, 0);
+    Q_EMIT finder->deviceFound(QHostAddress(sender), headers, 0);
 }
 
 QList<QPair<QString, qint64>> tst_DiscoveryRegistry::beaconsFrom(const QString &address) const

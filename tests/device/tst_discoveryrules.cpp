@@ -1,5 +1,5 @@
-#include <discoveryrules.h>
-#include <ssdpdevice.h>
+#include <device/discoveryrules.h>
+#include <device/ssdpdevice.h>
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "discoverylab.h"
 
-#include <networkinterfaces.h>
-#include <ssdpdevice.h>
+#include <device/networkinterfaces.h>
+#include <device/ssdpdevice.h>
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

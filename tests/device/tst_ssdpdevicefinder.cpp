@@ -1,7 +1,7 @@
 #include "discoverylab.h"
 #include "discoverypeer.h"
 
-#include <ssdpdevicefinder.h>
+#include <device/ssdpdevicefinder.h>
 
 #include <QNetworkInterface>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // hold real sockets.
 
 #include "portholderprocess.h"
-#include "udpportrelease.h"
+#include <device/udpportrelease.h>
 
 #include <payloadsimprocess.h>
 

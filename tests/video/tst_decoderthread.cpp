@@ -1,6 +1,6 @@
 #include "framecollector.h"
 
-#include <decoderthread.h>
+#include <video/decoderthread.h>
 #include <logcapture.h>
 #include <videofixtures.h>
 

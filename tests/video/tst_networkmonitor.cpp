@@ -4,8 +4,8 @@
 #include "discoverylab.h"
 #include "videofixtures.h"
 
-#include <networkcounters.h>
-#include <networkmonitor.h>
+#include <video/networkcounters.h>
+#include <video/networkmonitor.h>
 
 #include <QSignalSpy>
 #include <QStandardPaths>

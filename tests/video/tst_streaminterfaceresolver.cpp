@@ -4,7 +4,7 @@
 #include "discoverylab.h"
 #include "videofixtures.h"
 
-#include <streaminterfaceresolver.h>
+#include <video/streaminterfaceresolver.h>
 
 #include <QElapsedTimer>
 #include <QNetworkInterface>

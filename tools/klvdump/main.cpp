@@ -9,8 +9,8 @@
 // stream coded as SMPTE KLV, else the first data stream). --raw and --ts
 // force the choice.
 
-#include "klvber.h"
-#include "klvdecoder.h"
+#include <video/klvber.h>
+#include <video/klvdecoder.h>
 
 #include <QByteArray>
 #include <QFile>

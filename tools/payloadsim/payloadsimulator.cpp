@@ -2,8 +2,8 @@
 
 #include "framepipe.h"
 
-#include <apptalvekprotocol.h>
-#include <comtalvekprotocol.h>
+#include <device/apptalvekprotocol.h>
+#include <device/comtalvekprotocol.h>
 
 #include <QDateTime>
 #include <QFile>

@@ -2,8 +2,8 @@
 // Plays the first location in a video view ("webcam", a file, rtsp://,
 // udp://, rtp://, http://...); N and P step through the list, Space pauses
 // and plays, Escape quits.
-#include "videocontrolwidget.h"
-#include "videowidget.h"
+#include <video/videocontrolwidget.h>
+#include <video/videowidget.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
