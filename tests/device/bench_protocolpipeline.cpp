@@ -1,5 +1,5 @@
-#include <device/apptalvekprotocol.h>
-#include <device/comtalvekprotocol.h>
+#include <device/protocol/apptalvekprotocol.h>
+#include <device/protocol/comtalvekprotocol.h>
 
 #include <QCoreApplication>
 #include <QIODevice>

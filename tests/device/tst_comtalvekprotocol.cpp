@@ -1,4 +1,4 @@
-#include <device/comtalvekprotocol.h>
+#include <device/protocol/comtalvekprotocol.h>
 #include "feeddevice.h"
 #include "logcapture.h"
 #include "referenceframe.h"

@@ -2,8 +2,8 @@
 
 #include "framepipe.h"
 
-#include <device/apptalvekprotocol.h>
-#include <device/comtalvekprotocol.h>
+#include <device/protocol/apptalvekprotocol.h>
+#include <device/protocol/comtalvekprotocol.h>
 
 #include <QDateTime>
 #include <QFile>

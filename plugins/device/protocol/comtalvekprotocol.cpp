@@ -113,8 +113,8 @@ void ComTalvekProtocol::onReadyRead()
             // Most bytes are plain bytes of a frame past its LEN byte that do
             // not end it: they are stored here, everything else goes the
             // long way.
-            if (m_synced && !m_escapePending && m_expectedLength >= 0 && byte != kStartByte
-                && byte != kEscapeByte && m_rxCount + 1 < m_expectedLength + 3) {
+            if (m_synced && !m_escapePending && m_expectedLength >= 0 && byte != kStartByte && byte != kEscapeByte
+                && m_rxCount + 1 < m_expectedLength + 3) {
                 frame[m_rxCount++] = byte;
                 continue;
             }
@@ -168,11 +168,10 @@ bool ComTalvekProtocol::takeByte(uchar byte)
             value = kEscapeByte;
         } else {
             qDebug().noquote() << "[RX]  ** séquence de stuffing invalide 0x5A"
-                               << QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper()
-                               << "** – reset";
+                               << QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper() << "** – reset";
             resetReceiver();
-            Q_EMIT parseError(QStringLiteral("Séquence de stuffing invalide : 0x5A 0x%1")
-                                  .arg(byte, 2, 16, QLatin1Char('0')));
+            Q_EMIT parseError(
+                QStringLiteral("Séquence de stuffing invalide : 0x5A 0x%1").arg(byte, 2, 16, QLatin1Char('0')));
             return true;
         }
     }

@@ -237,9 +237,9 @@ void readBits(ItemDescription &item, const QJsonValue &bitValue)
         const QString name = entry.value(QLatin1String("name")).toString();
         const QString description = entry.value(QLatin1String("description")).toString();
         if (take == 1)
-            item.bitsSingle.append(BitDescription{quint32(position), name, description});
+            item.bitsSingle.append(BitDescription {quint32(position), name, description});
         else
-            item.bitsRange.append(BitRangeDescription{position, position + take - 1, name, description});
+            item.bitsRange.append(BitRangeDescription {position, position + take - 1, name, description});
         position += take;
     };
 
@@ -446,8 +446,7 @@ void encodeNumeric(uchar *dst, qint64 room, const TypeInfo &info, double x)
         raw = toRawSigned(x, i32Low, i32High, -32768, 32767);
         break;
     case NumericType::Int32:
-        raw = toRawSigned(x, i32Low, i32High, std::numeric_limits<qint32>::min(),
-                          std::numeric_limits<qint32>::max());
+        raw = toRawSigned(x, i32Low, i32High, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         break;
     case NumericType::UInt32:
         raw = toRawSigned(x, i64Low, i64High, 0, 0xFFFFFFFFu);
@@ -554,9 +553,8 @@ bool AppTalvekProtocol::parseProtocolFile(const QString &path)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        const QString reason = error.error != QJsonParseError::NoError
-            ? error.errorString()
-            : QStringLiteral("root is not an object");
+        const QString reason = error.error != QJsonParseError::NoError ? error.errorString()
+                                                                       : QStringLiteral("root is not an object");
         qWarning().noquote() << "[AppTalvekProtocol] JSON parse error:" << reason;
         return false;
     }
@@ -650,8 +648,9 @@ void AppTalvekProtocol::autoLayoutBloc(BlocDescription &bloc)
         item.type = normalizeTypeName(item.type);
         const int size = typeSize(item.type);
         const bool variable = item.isString
-            || (item.isDynamicArray && item.elementType.compare(kUint8Element, Qt::CaseInsensitive) == 0)
-            || size < 0;
+                              || (item.isDynamicArray
+                                  && item.elementType.compare(kUint8Element, Qt::CaseInsensitive) == 0)
+                              || size < 0;
         if (variableSeen) {
             qWarning().noquote() << "[autoLayoutBloc] champ après un champ variable:" << item.name << "dans bloc"
                                  << bloc.name << "- placer les champs variables en dernier.";
@@ -848,7 +847,7 @@ const QList<qsizetype> &AppTalvekProtocol::nameOrder(const BlocDescription &bloc
     bool valid = cache.names.size() == items.size();
     for (qsizetype i = 0; valid && i < items.size(); ++i) {
         valid = items.at(i).name.constData() == cache.names.at(i).constData()
-            && items.at(i).name.size() == cache.names.at(i).size();
+                && items.at(i).name.size() == cache.names.at(i).size();
     }
     if (!valid) {
         cache.names.clear();

@@ -50,7 +50,7 @@ private:
     qsizetype m_rxCount = 0;
     bool m_synced = false;
     qint32 m_expectedLength = -1;
-    std::array<quint16, 256> m_crcTable{};
+    std::array<quint16, 256> m_crcTable {};
     bool m_escapePending = false;
     // Set while onReadyRead runs: tells it that a receiver of its signals
     // destroyed this object.

@@ -48,8 +48,8 @@ public:
     QByteArray encodeBloc(uchar classCode, uchar id, const QMap<QString, QVariant> &values = {});
     bool applyBlocPayload(uchar classCode, uchar id, const QByteArray &itemBytes);
     bool setItemValue(uchar classCode, uchar id, const QString &name, const QVariant &value);
-    bool setItemValue(const QString &className, const QString &blocName, const QString &itemName,
-                      const QVariant &value, const QString &kind);
+    bool setItemValue(const QString &className, const QString &blocName, const QString &itemName, const QVariant &value,
+                      const QString &kind);
     QVariant itemValue(uchar classCode, uchar id, const QString &name, bool *ok = nullptr) const;
 
 Q_SIGNALS:
