@@ -25,9 +25,6 @@ constexpr int kRxTimeoutMs = 1000;
 constexpr int kSetupPeriodMs = 200;
 constexpr int kRebindDelayMs = 150;
 constexpr int kDefaultUdpPort = 5001;
-// The frame layer's one-byte length counts the header byte: a message holds
-// at most 254 bytes of sub-messages.
-constexpr qsizetype kMaxFramePayload = 254;
 
 const char kKandrelFile[] = ":/protocols/Ressources/protocols/KandrelV2.json";
 
@@ -387,7 +384,7 @@ void DeviceLinker::flush(int firstBlocId)
 
     QList<QByteArray> messages {QByteArray()};
     for (const QByteArray &bloc : std::as_const(m_pendingBlocs)) {
-        if (!messages.last().isEmpty() && messages.last().size() + bloc.size() > kMaxFramePayload)
+        if (!messages.last().isEmpty() && messages.last().size() + bloc.size() > ComTalvekProtocol::maxPayload)
             messages.append(QByteArray());
         messages.last().append(bloc);
     }

@@ -8,8 +8,6 @@ namespace {
 constexpr uchar kStartByte = 0xAA;
 constexpr uchar kEscapeByte = 0x5A;
 constexpr quint16 kPolynomial = 0x1021;
-// LEN counts the header byte and the payload and is one byte wide.
-constexpr qsizetype kMaxPayload = 254;
 // LEN, up to 255 message bytes and the two CRC bytes.
 constexpr qsizetype kMaxFrame = 258;
 
@@ -58,9 +56,9 @@ QByteArray ComTalvekProtocol::sendMessage(const QByteArray &payload)
     }
     // A longer payload cannot be told by the one-byte LEN; sending it with a
     // wrapped length would only make the payload misread the stream.
-    if (payload.size() > kMaxPayload) {
+    if (payload.size() > maxPayload) {
         qWarning().noquote() << "[ComTalvekProtocol] send message error !! payload of" << payload.size()
-                             << "bytes exceeds" << kMaxPayload;
+                             << "bytes exceeds" << maxPayload;
         return {};
     }
 

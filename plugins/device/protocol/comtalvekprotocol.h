@@ -19,6 +19,10 @@ class ComTalvekProtocol : public QObject
     Q_OBJECT
 
 public:
+    // LEN counts the header byte and the payload and is one byte wide: a
+    // payload holds at most this many bytes.
+    static constexpr qsizetype maxPayload = 254;
+
     explicit ComTalvekProtocol(QIODevice *device, QObject *parent = nullptr);
     ~ComTalvekProtocol() override;
 
