@@ -3,7 +3,7 @@
 // and the engine runs the action profile that the link announces.
 
 #include <automation/actionmanager.h>
-#include <device/devicelinker.h>
+#include <device/link/devicelinker.h>
 #include <logcapture.h>
 #include <payloadsimprocess.h>
 

@@ -2,11 +2,11 @@
 // on loopback: connection strings, coalesced sends, the receive watchdog and
 // the handshake, protocol detection and the receive path.
 
-#include <device/apptalvekprotocol.h>
-#include <device/devicelinker.h>
+#include <device/protocol/apptalvekprotocol.h>
+#include <device/link/devicelinker.h>
 #include "linktestsupport.h"
-#include <device/styledmessagebox.h>
-#include <device/udpportrelease.h>
+#include <device/link/styledmessagebox.h>
+#include <device/link/udpportrelease.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>

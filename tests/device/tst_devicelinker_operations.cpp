@@ -2,9 +2,9 @@
 // by identifiers, reads, the description export, the public functions read
 // from the action profiles, and the link's meta-object.
 
-#include <device/devicelinker.h>
+#include <device/link/devicelinker.h>
 #include "linktestsupport.h"
-#include <device/styledmessagebox.h>
+#include <device/link/styledmessagebox.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>

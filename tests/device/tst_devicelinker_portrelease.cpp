@@ -2,10 +2,10 @@
 // operator is asked, and the answer decides. The holders are real processes
 // with real sockets bound without address reuse.
 
-#include <device/devicelinker.h>
+#include <device/link/devicelinker.h>
 #include "portholderprocess.h"
-#include <device/styledmessagebox.h>
-#include <device/udpportrelease.h>
+#include <device/link/styledmessagebox.h>
+#include <device/link/udpportrelease.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>

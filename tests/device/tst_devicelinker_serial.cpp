@@ -2,9 +2,9 @@
 // on one end and the payload simulator on the other. The system does not
 // list pseudo-terminals among its serial ports, so the test lists them.
 
-#include <device/devicelinker.h>
+#include <device/link/devicelinker.h>
 #include "linktestsupport.h"
-#include <device/styledmessagebox.h>
+#include <device/link/styledmessagebox.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>

@@ -2,9 +2,9 @@
 #include "discoverypeer.h"
 
 #include <logcapture.h>
-#include <device/ssdpdevicefinder.h>
-#include <device/ssdpdeviceprovider.h>
-#include <device/udpbeaconscanner.h>
+#include <device/discovery/ssdpdevicefinder.h>
+#include <device/discovery/ssdpdeviceprovider.h>
+#include <device/discovery/udpbeaconscanner.h>
 
 #include <QFileInfo>
 #include <QJsonArray>

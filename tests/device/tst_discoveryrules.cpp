@@ -1,5 +1,5 @@
-#include <device/discoveryrules.h>
-#include <device/ssdpdevice.h>
+#include <device/discovery/discoveryrules.h>
+#include <device/discovery/ssdpdevice.h>
 
 #include <QJsonDocument>
 #include <QTest>

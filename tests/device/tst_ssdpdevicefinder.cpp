@@ -1,7 +1,7 @@
 #include "discoverylab.h"
 #include "discoverypeer.h"
 
-#include <device/ssdpdevicefinder.h>
+#include <device/discovery/ssdpdevicefinder.h>
 
 #include <QNetworkInterface>
 #include <QSignalSpy>

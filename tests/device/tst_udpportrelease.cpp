@@ -2,7 +2,7 @@
 // hold real sockets.
 
 #include "portholderprocess.h"
-#include <device/udpportrelease.h>
+#include <device/link/udpportrelease.h>
 
 #include <payloadsimprocess.h>
 

@@ -2,8 +2,8 @@
 
 #include "framepipe.h"
 
-#include <device/apptalvekprotocol.h>
-#include <device/comtalvekprotocol.h>
+#include <device/protocol/apptalvekprotocol.h>
+#include <device/protocol/comtalvekprotocol.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -126,8 +126,8 @@ bool PayloadSimulator::openSerial(const QString &portName, qint32 baudRate)
     m_serial = new QSerialPort(portName, this);
     m_serial->setBaudRate(baudRate);
     if (!m_serial->open(QIODevice::ReadWrite)) {
-        report({{QStringLiteral("event"), QStringLiteral("error")},
-                {QStringLiteral("message"), m_serial->errorString()}});
+        report(
+            {{QStringLiteral("event"), QStringLiteral("error")}, {QStringLiteral("message"), m_serial->errorString()}});
         return false;
     }
     connect(m_serial, &QSerialPort::readyRead, this, [this] {
@@ -243,7 +243,7 @@ bool PayloadSimulator::findBloc(const QString &path, uchar *classCode, uchar *bl
     if (itemName)
         *itemName = parts.mid(2).join(QLatin1Char('/'));
     return model()->findBloc(parts.at(0), parts.at(1), QStringLiteral("Status"), classCode, blocId)
-        || model()->findBloc(parts.at(0), parts.at(1), QStringLiteral("Commands"), classCode, blocId);
+           || model()->findBloc(parts.at(0), parts.at(1), QStringLiteral("Commands"), classCode, blocId);
 }
 
 bool PayloadSimulator::setItem(const QString &path, const QString &value)
@@ -277,9 +277,8 @@ bool PayloadSimulator::streamBloc(const QString &path, int periodMs)
     if (periodMs <= 0)
         return true;
     auto *timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this, classCode, blocId] {
-        sendMessage(model()->encodeBloc(classCode, blocId));
-    });
+    connect(timer, &QTimer::timeout, this,
+            [this, classCode, blocId] { sendMessage(model()->encodeBloc(classCode, blocId)); });
     timer->start(periodMs);
     m_streams.insert(key, timer);
     return true;

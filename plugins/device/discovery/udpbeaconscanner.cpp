@@ -23,8 +23,7 @@ UdpBeaconScanner::UdpBeaconScanner(QObject *parent, quint16 port, const QHostAdd
                                    << error;
           },
           [](const QNetworkInterface &iface, const QString &error) {
-              qWarning().noquote() << "[UDP] joinMulticastGroup failed on" << iface.humanReadableName() << ":"
-                                   << error;
+              qWarning().noquote() << "[UDP] joinMulticastGroup failed on" << iface.humanReadableName() << ":" << error;
           },
           [this](const Discovery::MulticastCandidate &candidate) {
               qInfo().noquote() << "[UDP] joined" << m_group.toString() << "on iface"
@@ -67,14 +66,14 @@ bool UdpBeaconScanner::start()
             stop();
             return false;
         }
-        qInfo().noquote() << "[UDP] listening MULTICAST" << m_group.toString() << "on port" << m_port << "thread:"
-                          << QThread::currentThread();
+        qInfo().noquote() << "[UDP] listening MULTICAST" << m_group.toString() << "on port" << m_port
+                          << "thread:" << QThread::currentThread();
         m_interfaceTimer.start(interfaceRefreshMs);
         return true;
     }
 
-    qInfo().noquote() << "[UDP] listening (unicast/broadcast) on port" << m_port << "thread:"
-                      << QThread::currentThread();
+    qInfo().noquote() << "[UDP] listening (unicast/broadcast) on port" << m_port
+                      << "thread:" << QThread::currentThread();
     m_interfaceTimer.stop();
     return true;
 }

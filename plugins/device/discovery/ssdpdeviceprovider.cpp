@@ -100,7 +100,7 @@ bool SsdpDeviceProvider::isConnectedKey(const QString &usnOrEmpty, const QString
 {
     const SsdpDevice *record = firstMatching(usnOrEmpty, ipOrEmpty);
     return record
-        && Discovery::heardWithin(record->updateDateTime(), Discovery::livenessMs, QDateTime::currentDateTime());
+           && Discovery::heardWithin(record->updateDateTime(), Discovery::livenessMs, QDateTime::currentDateTime());
 }
 
 QDateTime SsdpDeviceProvider::lastSeenForKey(const QString &usnOrEmpty, const QString &ipOrEmpty) const
@@ -214,7 +214,7 @@ void SsdpDeviceProvider::upsertDiscovery(const QHostAddress &sender, const QStri
         entry.json.insert(it.key(), it.value());
 
     const bool keepInterface = ifaceIndex < 1 && entry.interfaceIndex >= 1 && !entry.interfaceLabel.isEmpty()
-        && !entry.localAddress.isNull();
+                               && !entry.localAddress.isNull();
     if (!keepInterface)
         Discovery::resolveInterface(sender, ifaceIndex, &entry.interfaceLabel, &entry.interfaceIndex,
                                     &entry.localAddress);
@@ -235,8 +235,8 @@ void SsdpDeviceProvider::upsertDiscovery(const QHostAddress &sender, const QStri
 }
 
 bool SsdpDeviceProvider::updateRecord(SsdpDevice *record, const QHostAddress &sender, const QString &usn,
-                                      const QString &location, const QString &server,
-                                      const QJsonObject &deviceJson, int ifaceIndex)
+                                      const QString &location, const QString &server, const QJsonObject &deviceJson,
+                                      int ifaceIndex)
 {
     bool changed = false;
 
@@ -322,8 +322,8 @@ void SsdpDeviceProvider::promotePending(const PendingDevice &pending)
     if (name.isEmpty())
         name = pending.ip.toString();
 
-    auto *record = new SsdpDevice(pending.ip, location, server, usn, QDateTime::currentDateTime(), QString(),
-                                  QString(), name, pending.json, label, index, local, false, nullptr);
+    auto *record = new SsdpDevice(pending.ip, location, server, usn, QDateTime::currentDateTime(), QString(), QString(),
+                                  name, pending.json, label, index, local, false, nullptr);
 
     if (!pending.json.isEmpty()) {
         QJsonObject normalized = pending.json;
@@ -337,8 +337,9 @@ void SsdpDeviceProvider::promotePending(const PendingDevice &pending)
     m_availableBoard.append(record);
     Q_EMIT availableBoardChanged();
 
-    qInfo().noquote() << "\n=== Device promu (COMPLET) ===" << "\nIP:" << pending.ip.toString() << "USN:" << usn
-                      << "LOCATION:" << location << "SERVER:" << server << "NAME:" << name;
+    qInfo().noquote() << "\n=== Device promu (COMPLET) ==="
+                      << "\nIP:" << pending.ip.toString() << "USN:" << usn << "LOCATION:" << location
+                      << "SERVER:" << server << "NAME:" << name;
 }
 
 void SsdpDeviceProvider::removeRecords(const std::function<bool(SsdpDevice *)> &matches)
@@ -369,9 +370,8 @@ void SsdpDeviceProvider::removeRecords(const std::function<bool(SsdpDevice *)> &
 void SsdpDeviceProvider::pruneStaleDevices()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    removeRecords([&](SsdpDevice *record) {
-        return !Discovery::heardWithin(record->updateDateTime(), m_staleTimeoutMs, now);
-    });
+    removeRecords(
+        [&](SsdpDevice *record) { return !Discovery::heardWithin(record->updateDateTime(), m_staleTimeoutMs, now); });
 }
 
 void SsdpDeviceProvider::prunePendingDevices()

@@ -31,7 +31,8 @@ class SsdpDevice : public QObject
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString interfaceName READ interfaceName WRITE setInterfaceName NOTIFY interfaceNameChanged)
     Q_PROPERTY(int interfaceIndex READ interfaceIndex WRITE setInterfaceIndex NOTIFY interfaceIndexChanged)
-    Q_PROPERTY(QHostAddress interfaceAddress READ interfaceAddress WRITE setInterfaceAddress NOTIFY interfaceAddressChanged)
+    Q_PROPERTY(
+        QHostAddress interfaceAddress READ interfaceAddress WRITE setInterfaceAddress NOTIFY interfaceAddressChanged)
     Q_PROPERTY(bool hostSameSubnet READ hostSameSubnet WRITE setHostSameSubnet NOTIFY hostSameSubnetChanged)
     Q_PROPERTY(QJsonObject deviceProp READ deviceProp WRITE setDeviceProp NOTIFY devicePropChanged)
     Q_PROPERTY(bool connected READ connected WRITE setConnected NOTIFY connectedChanged)
@@ -40,9 +41,8 @@ public:
     SsdpDevice();
     SsdpDevice(const QHostAddress &srcAddress, const QString &location, const QString &server, const QString &usn,
                const QDateTime &updateDateTime, const QString &boardModel, const QString &modelType,
-               const QString &name, const QJsonObject &deviceProp, const QString &interfaceName,
-               int interfaceIndex, const QHostAddress &interfaceAddress, bool hostSameSubnet,
-               QObject *parent = nullptr);
+               const QString &name, const QJsonObject &deviceProp, const QString &interfaceName, int interfaceIndex,
+               const QHostAddress &interfaceAddress, bool hostSameSubnet, QObject *parent = nullptr);
     SsdpDevice(const SsdpDevice &other);
     ~SsdpDevice() override;
 

@@ -1,8 +1,8 @@
 #include "devicelinker.h"
-
-#include "apptalvekprotocol.h"
-#include "comtalvekprotocol.h"
 #include "styledmessagebox.h"
+
+#include <device/protocol/apptalvekprotocol.h>
+#include <device/protocol/comtalvekprotocol.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,9 +25,6 @@ constexpr int kRxTimeoutMs = 1000;
 constexpr int kSetupPeriodMs = 200;
 constexpr int kRebindDelayMs = 150;
 constexpr int kDefaultUdpPort = 5001;
-// The frame layer's one-byte length counts the header byte: a message holds
-// at most 254 bytes of sub-messages.
-constexpr qsizetype kMaxFramePayload = 254;
 
 const char kKandrelFile[] = ":/protocols/Ressources/protocols/KandrelV2.json";
 
@@ -39,9 +36,8 @@ struct VariantFiles
     const char *detectedLine;
 };
 
-const VariantFiles kOstrel {":/protocols/Ressources/protocols/OstrelV2.json",
-                            "RodevoZedaruver/configActionOstrel.json", "Ostrel",
-                            "************** PROTOCOL DETECTED OstrelV2 **************"};
+const VariantFiles kOstrel {":/protocols/Ressources/protocols/OstrelV2.json", "RodevoZedaruver/configActionOstrel.json",
+                            "Ostrel", "************** PROTOCOL DETECTED OstrelV2 **************"};
 const VariantFiles kZephral {":/protocols/Ressources/protocols/ZephralXL8V2.json",
                              "RodevoZedaruver/configActionZephral.json", "Zephral",
                              "************** PROTOCOL DETECTED ZephralXL8V2 **************"};
@@ -388,7 +384,7 @@ void DeviceLinker::flush(int firstBlocId)
 
     QList<QByteArray> messages {QByteArray()};
     for (const QByteArray &bloc : std::as_const(m_pendingBlocs)) {
-        if (!messages.last().isEmpty() && messages.last().size() + bloc.size() > kMaxFramePayload)
+        if (!messages.last().isEmpty() && messages.last().size() + bloc.size() > ComTalvekProtocol::maxPayload)
             messages.append(QByteArray());
         messages.last().append(bloc);
     }
@@ -543,8 +539,9 @@ void DeviceLinker::setValue(QString deviceName, QString catName, QString propert
     if (m_appProto->findBloc(deviceName, catName, QStringLiteral("Commands"), &classCode, &blocId)) {
         queueBloc(classCode, blocId);
     } else if (m_appProto->findBloc(deviceName, catName, QStringLiteral("Status"), &classCode, &blocId)) {
-        qWarning().noquote() << QStringLiteral("[DeviceLinker] Bloc %1/%2 est un Status (%3,%4) — en général on NE "
-                                               "l’envoie pas.")
+        qWarning().noquote() << QStringLiteral(
+                                    "[DeviceLinker] Bloc %1/%2 est un Status (%3,%4) — en général on NE "
+                                    "l’envoie pas.")
                                     .arg(deviceName, catName, QString::number(classCode), QString::number(blocId));
     } else {
         qWarning().noquote() << QStringLiteral("[DeviceLinker] Bloc introuvable: %1/%2").arg(deviceName, catName);
@@ -728,9 +725,10 @@ void DeviceLinker::bindAgain(const PortQuestion &question, bool killFailed)
         return;
     }
     delete socket;
-    const QString text = killFailed
-        ? QObject::tr("Impossible de fermer tous les processus. Le port UDP %1 reste occupe.").arg(question.port)
-        : QObject::tr("Le port UDP %1 reste occupe.").arg(question.port);
+    const QString text =
+        killFailed
+            ? QObject::tr("Impossible de fermer tous les processus. Le port UDP %1 reste occupe.").arg(question.port)
+            : QObject::tr("Le port UDP %1 reste occupe.").arg(question.port);
     Q_EMIT udpBindStateChanged(false, text);
     StyledMessageBox::Request request;
     request.icon = QMessageBox::Warning;

@@ -30,7 +30,8 @@ void resolveInterface(const QHostAddress &address, int index, QString *label = n
 
 // The interfaces a discovery socket joins its group on: up, not loopback,
 // running when requireRunning, each with its first IPv4 address.
-struct MulticastCandidate {
+struct MulticastCandidate
+{
     QHostAddress address;
     QNetworkInterface iface;
 };

@@ -11,8 +11,8 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
 #include <tlhelp32.h>
+#include <windows.h>
 
 namespace {
 
@@ -59,8 +59,8 @@ namespace UdpPortRelease {
 QSet<qint64> pidsUsingUdpPort(quint16 port)
 {
     QSet<qint64> pids;
-    const QString output = runTool(QStringLiteral("netstat"), {QStringLiteral("-ano"), QStringLiteral("-p"),
-                                                                QStringLiteral("udp")});
+    const QString output = runTool(QStringLiteral("netstat"),
+                                   {QStringLiteral("-ano"), QStringLiteral("-p"), QStringLiteral("udp")});
     static const QRegularExpression line(QStringLiteral("^\\s*UDP\\s+(\\S+)\\s+\\S+\\s+(\\d+)\\s*$"),
                                          QRegularExpression::MultilineOption);
     static const QRegularExpression localPort(QStringLiteral(":(\\d+)$"));

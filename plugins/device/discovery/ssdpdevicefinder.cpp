@@ -29,9 +29,9 @@ SSDPDeviceFinder::SSDPDeviceFinder(const QString &filterHeader, const QString &f
               Q_EMIT debug(tr("[SSDP] joinMulticastGroup FAIL on '%1' : %2").arg(iface.humanReadableName(), error));
           },
           [this](const Discovery::MulticastCandidate &candidate) {
-              Q_EMIT debug(tr("[SSDP] joined %1 on iface '%2' ip %3")
-                             .arg(m_group.toString(), candidate.iface.humanReadableName(),
-                                  candidate.address.toString()));
+              Q_EMIT debug(
+                  tr("[SSDP] joined %1 on iface '%2' ip %3")
+                      .arg(m_group.toString(), candidate.iface.humanReadableName(), candidate.address.toString()));
           },
       })
     , m_filterHeader(filterHeader.trimmed().toUpper())
@@ -65,16 +65,16 @@ bool SSDPDeviceFinder::start(bool periodic, int periodMs, const QString &searchT
     m_memberships.clear();
     refreshInterfaces();
     if (m_memberships.isEmpty()) {
-        Q_EMIT errorOccurred(tr("[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.")
-                               .arg(m_group.toString()));
+        Q_EMIT errorOccurred(
+            tr("[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.").arg(m_group.toString()));
         stop();
         return false;
     }
 
     Q_EMIT debug(tr("[SSDP] listening on %1 multicast %2 (thread %3)")
-                   .arg(m_port)
-                   .arg(m_group.toString())
-                   .arg(quint64(quintptr(QThread::currentThreadId()))));
+                     .arg(m_port)
+                     .arg(m_group.toString())
+                     .arg(quint64(quintptr(QThread::currentThreadId()))));
 
     if (m_periodic) {
         m_searchPeriodMs = qMax(m_searchPeriodMs, minimumSearchPeriodMs);
@@ -162,8 +162,8 @@ void SSDPDeviceFinder::sendSearch(const QString &searchTarget, int mx)
         if (m_socket->writeDatagram(datagram, m_group, m_port) == datagram.size()) {
             sent = true;
             Q_EMIT debug(tr("[SSDP] M-SEARCH sent via '%1' (ST=%2 MX=%3)")
-                           .arg(joined.iface.humanReadableName(), searchTarget)
-                           .arg(mx));
+                             .arg(joined.iface.humanReadableName(), searchTarget)
+                             .arg(mx));
         }
     }
     if (!sent)

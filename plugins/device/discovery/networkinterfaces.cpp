@@ -94,8 +94,7 @@ QHostAddress localAddressOn(const QNetworkInterface &iface, const QHostAddress &
     return first;
 }
 
-void resolveInterface(const QHostAddress &address, int index, QString *label, int *outIndex,
-                      QHostAddress *localAddress)
+void resolveInterface(const QHostAddress &address, int index, QString *label, int *outIndex, QHostAddress *localAddress)
 {
     QNetworkInterface iface;
     if (index > 0)

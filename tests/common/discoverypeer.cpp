@@ -40,7 +40,7 @@ bool DiscoveryPeer::start()
         return false;
     return waitFor([](const QJsonObject &e) { return e.value(QLatin1String("event")) == QLatin1String("ready"); },
                    10000)
-        >= 0;
+           >= 0;
 }
 
 void DiscoveryPeer::command(const QJsonObject &command)
@@ -52,9 +52,13 @@ bool DiscoveryPeer::join(const QString &address)
 {
     const int from = m_events.size();
     command({{QStringLiteral("cmd"), QStringLiteral("join")}, {QStringLiteral("ip"), address}});
-    return waitFor([address](const QJsonObject &e) {
-        return e.value(QLatin1String("event")) == QLatin1String("joined") && e.value(QLatin1String("ip")) == address;
-    }, 5000, from) >= 0;
+    return waitFor(
+               [address](const QJsonObject &e) {
+                   return e.value(QLatin1String("event")) == QLatin1String("joined")
+                          && e.value(QLatin1String("ip")) == address;
+               },
+               5000, from)
+           >= 0;
 }
 
 void DiscoveryPeer::respond(const QByteArray &text)
@@ -62,19 +66,21 @@ void DiscoveryPeer::respond(const QByteArray &text)
     command({{QStringLiteral("cmd"), QStringLiteral("respond")},
              {QStringLiteral("text"), text.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(text))}});
     const bool on = !text.isEmpty();
-    waitFor([on](const QJsonObject &e) {
-        return e.value(QLatin1String("event")) == QLatin1String("responding") && e.value(QLatin1String("on")) == on;
-    }, 5000, m_events.size());
+    waitFor(
+        [on](const QJsonObject &e) {
+            return e.value(QLatin1String("event")) == QLatin1String("responding") && e.value(QLatin1String("on")) == on;
+        },
+        5000, m_events.size());
 }
 
 void DiscoveryPeer::send(const QString &id, const QString &to, int port, const QByteArray &data, int everyMs,
                          const QString &from)
 {
-    QJsonObject cmd{{QStringLiteral("cmd"), QStringLiteral("send")},
-                    {QStringLiteral("id"), id},
-                    {QStringLiteral("to"), to},
-                    {QStringLiteral("port"), port},
-                    {QStringLiteral("data"), QString::fromUtf8(data)}};
+    QJsonObject cmd {{QStringLiteral("cmd"), QStringLiteral("send")},
+                     {QStringLiteral("id"), id},
+                     {QStringLiteral("to"), to},
+                     {QStringLiteral("port"), port},
+                     {QStringLiteral("data"), QString::fromUtf8(data)}};
     if (everyMs > 0)
         cmd.insert(QStringLiteral("every_ms"), everyMs);
     if (!from.isEmpty())
@@ -86,9 +92,13 @@ bool DiscoveryPeer::cancel(const QString &id)
 {
     const int from = m_events.size();
     command({{QStringLiteral("cmd"), QStringLiteral("cancel")}, {QStringLiteral("id"), id}});
-    return waitFor([id](const QJsonObject &e) {
-        return e.value(QLatin1String("event")) == QLatin1String("cancelled") && e.value(QLatin1String("id")) == id;
-    }, 5000, from) >= 0;
+    return waitFor(
+               [id](const QJsonObject &e) {
+                   return e.value(QLatin1String("event")) == QLatin1String("cancelled")
+                          && e.value(QLatin1String("id")) == id;
+               },
+               5000, from)
+           >= 0;
 }
 
 int DiscoveryPeer::waitFor(const std::function<bool(const QJsonObject &)> &matches, int timeoutMs, int from)

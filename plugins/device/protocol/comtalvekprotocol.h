@@ -19,6 +19,10 @@ class ComTalvekProtocol : public QObject
     Q_OBJECT
 
 public:
+    // LEN counts the header byte and the payload and is one byte wide: a
+    // payload holds at most this many bytes.
+    static constexpr qsizetype maxPayload = 254;
+
     explicit ComTalvekProtocol(QIODevice *device, QObject *parent = nullptr);
     ~ComTalvekProtocol() override;
 
@@ -50,7 +54,7 @@ private:
     qsizetype m_rxCount = 0;
     bool m_synced = false;
     qint32 m_expectedLength = -1;
-    std::array<quint16, 256> m_crcTable{};
+    std::array<quint16, 256> m_crcTable {};
     bool m_escapePending = false;
     // Set while onReadyRead runs: tells it that a receiver of its signals
     // destroyed this object.

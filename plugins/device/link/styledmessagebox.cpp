@@ -44,8 +44,8 @@ QString StyledMessageBox::styleSheet()
         "QMessageBox QPushButton:pressed { background: #5fb7c7; border-color: #5fb7c7; }");
 }
 
-QMessageBox *StyledMessageBox::showStyledMessageBox(QMessageBox::Icon icon, const QString &title,
-                                                    const QString &text, QMessageBox::StandardButtons buttons,
+QMessageBox *StyledMessageBox::showStyledMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                                    QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton)
 {
     auto *box = new QMessageBox(boxParent());
@@ -72,8 +72,8 @@ void StyledMessageBox::open(const Request &request, const Answer &answer)
         opener()(request, answer);
         return;
     }
-    QMessageBox *box =
-        showStyledMessageBox(request.icon, request.title, request.text, request.buttons, request.defaultButton);
+    QMessageBox *box = showStyledMessageBox(request.icon, request.title, request.text, request.buttons,
+                                            request.defaultButton);
     if (answer)
         QObject::connect(box, &QDialog::finished, box, answer);
     box->open();

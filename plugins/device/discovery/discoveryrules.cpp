@@ -13,7 +13,7 @@ namespace {
 bool standsForSender(const QString &address)
 {
     return address.isEmpty() || address == QLatin1String("0.0.0.0") || address == QLatin1String("::")
-        || address == QLatin1String("::1") || isLocalHost(address);
+           || address == QLatin1String("::1") || isLocalHost(address);
 }
 
 } // namespace
@@ -239,7 +239,7 @@ void fillIfMissing(QJsonObject &stored, const QJsonObject &incoming, const QStri
 {
     const QJsonValue current = stored.value(key);
     const bool present = stored.contains(key) && !current.isNull() && !current.isUndefined()
-        && !current.toVariant().toString().isEmpty();
+                         && !current.toVariant().toString().isEmpty();
     if (present)
         return;
     const QJsonValue value = incoming.value(key);

@@ -259,12 +259,16 @@ void SsdpDevice::pollConnectivity()
 QDebug operator<<(QDebug debug, const SsdpDevice &device)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "SsdpDevice(" << "Name: " << device.name() << ", " << "IP source: "
-                    << device.srcAddress().toString() << ", " << "Iface: " << device.interfaceName() << "("
-                    << device.interfaceIndex() << "), " << "SameSubnet: " << device.hostSameSubnet() << ", "
-                    << "LOCATION: " << device.location() << ", " << "SERVER: " << device.server() << ", "
-                    << "USN: " << device.usn() << ", " << "Last Update: "
-                    << device.updateDateTime().toString(Qt::TextDate) << ", " << "Model: " << device.boardModel()
-                    << ", " << "Type: " << device.modelType() << ")";
+    debug.nospace() << "SsdpDevice("
+                    << "Name: " << device.name() << ", "
+                    << "IP source: " << device.srcAddress().toString() << ", "
+                    << "Iface: " << device.interfaceName() << "(" << device.interfaceIndex() << "), "
+                    << "SameSubnet: " << device.hostSameSubnet() << ", "
+                    << "LOCATION: " << device.location() << ", "
+                    << "SERVER: " << device.server() << ", "
+                    << "USN: " << device.usn() << ", "
+                    << "Last Update: " << device.updateDateTime().toString(Qt::TextDate) << ", "
+                    << "Model: " << device.boardModel() << ", "
+                    << "Type: " << device.modelType() << ")";
     return debug;
 }

@@ -11,16 +11,11 @@
 #include <QStringList>
 #include <QVariant>
 
-class QJsonObject;
-
 // The in-memory form of one payload's protocol: the blocs of every loaded
-// device class, laid out from JSON protocol descriptions, indexed by codes and
-// by names, with the current value of every item; and the codec that turns
-// those values into bloc bytes and back.
-//
-// Encoded bloc: LEN (bytes that follow), class code, bloc id, then the items
-// at their offsets, little-endian. Loading several descriptions merges them;
-// a bloc read again replaces the old one, values included.
+// device class, read from JSON protocol descriptions (DescriptionReader),
+// indexed by codes and by names, with the current value of every item; bloc
+// bytes are encoded and decoded by NumericCodec. Loading several descriptions
+// merges them; a bloc read again replaces the old one, values included.
 class AppTalvekProtocol : public QObject
 {
     Q_OBJECT
@@ -48,8 +43,8 @@ public:
     QByteArray encodeBloc(uchar classCode, uchar id, const QMap<QString, QVariant> &values = {});
     bool applyBlocPayload(uchar classCode, uchar id, const QByteArray &itemBytes);
     bool setItemValue(uchar classCode, uchar id, const QString &name, const QVariant &value);
-    bool setItemValue(const QString &className, const QString &blocName, const QString &itemName,
-                      const QVariant &value, const QString &kind);
+    bool setItemValue(const QString &className, const QString &blocName, const QString &itemName, const QVariant &value,
+                      const QString &kind);
     QVariant itemValue(uchar classCode, uchar id, const QString &name, bool *ok = nullptr) const;
 
 Q_SIGNALS:
@@ -65,14 +60,9 @@ private:
     using BlocRef = QPair<uchar, uchar>;
 
     static quint16 blocKey(uchar classCode, uchar id) { return quint16(classCode) * 256u + id; }
-    static BlocDescription makeRequestBloc(uchar classCode);
-    static ItemDescription makeRequestItem();
 
-    void readBloc(const QString &kind, uchar classCode, const QString &classKey, const QString &name,
-                  const QJsonObject &object);
     const BlocDescription *constBloc(uchar classCode, uchar id) const;
     BlocDescription *blocOrRequestBloc(uchar classCode, uchar id);
-    static QVariant decodeItem(const ItemDescription &item, const QByteArray &itemBytes);
     const QList<qsizetype> &nameOrder(const BlocDescription &bloc) const;
 
     // Key classCode x 256 + id, iterated in key order.

@@ -30,7 +30,8 @@ class UdpBeaconScanner;
 class SsdpDeviceProvider : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QList<QPointer<SsdpDevice>> availableBoard READ availableBoard WRITE setAvailableBoard NOTIFY availableBoardChanged)
+    Q_PROPERTY(QList<QPointer<SsdpDevice>> availableBoard READ availableBoard WRITE setAvailableBoard NOTIFY
+                   availableBoardChanged)
     Q_PROPERTY(bool autoDetectDevice READ autoDetectDevice WRITE setAutoDetectDevice NOTIFY autoDetectDeviceChanged)
 
 public:
@@ -75,8 +76,8 @@ private:
     };
 
     void onSsdpDeviceFound(const QHostAddress &sender, const QMap<QString, QString> &headers, int ifaceIndex);
-    void upsertDiscovery(const QHostAddress &sender, const QString &usn, const QString &location,
-                         const QString &server, const QJsonObject &deviceJson, int ifaceIndex);
+    void upsertDiscovery(const QHostAddress &sender, const QString &usn, const QString &location, const QString &server,
+                         const QJsonObject &deviceJson, int ifaceIndex);
     bool updateRecord(SsdpDevice *record, const QHostAddress &sender, const QString &usn, const QString &location,
                       const QString &server, const QJsonObject &deviceJson, int ifaceIndex);
     void promotePending(const PendingDevice &pending);

@@ -8,8 +8,6 @@ namespace {
 constexpr uchar kStartByte = 0xAA;
 constexpr uchar kEscapeByte = 0x5A;
 constexpr quint16 kPolynomial = 0x1021;
-// LEN counts the header byte and the payload and is one byte wide.
-constexpr qsizetype kMaxPayload = 254;
 // LEN, up to 255 message bytes and the two CRC bytes.
 constexpr qsizetype kMaxFrame = 258;
 
@@ -58,9 +56,9 @@ QByteArray ComTalvekProtocol::sendMessage(const QByteArray &payload)
     }
     // A longer payload cannot be told by the one-byte LEN; sending it with a
     // wrapped length would only make the payload misread the stream.
-    if (payload.size() > kMaxPayload) {
+    if (payload.size() > maxPayload) {
         qWarning().noquote() << "[ComTalvekProtocol] send message error !! payload of" << payload.size()
-                             << "bytes exceeds" << kMaxPayload;
+                             << "bytes exceeds" << maxPayload;
         return {};
     }
 
@@ -113,8 +111,8 @@ void ComTalvekProtocol::onReadyRead()
             // Most bytes are plain bytes of a frame past its LEN byte that do
             // not end it: they are stored here, everything else goes the
             // long way.
-            if (m_synced && !m_escapePending && m_expectedLength >= 0 && byte != kStartByte
-                && byte != kEscapeByte && m_rxCount + 1 < m_expectedLength + 3) {
+            if (m_synced && !m_escapePending && m_expectedLength >= 0 && byte != kStartByte && byte != kEscapeByte
+                && m_rxCount + 1 < m_expectedLength + 3) {
                 frame[m_rxCount++] = byte;
                 continue;
             }
@@ -168,11 +166,10 @@ bool ComTalvekProtocol::takeByte(uchar byte)
             value = kEscapeByte;
         } else {
             qDebug().noquote() << "[RX]  ** séquence de stuffing invalide 0x5A"
-                               << QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper()
-                               << "** – reset";
+                               << QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper() << "** – reset";
             resetReceiver();
-            Q_EMIT parseError(QStringLiteral("Séquence de stuffing invalide : 0x5A 0x%1")
-                                  .arg(byte, 2, 16, QLatin1Char('0')));
+            Q_EMIT parseError(
+                QStringLiteral("Séquence de stuffing invalide : 0x5A 0x%1").arg(byte, 2, 16, QLatin1Char('0')));
             return true;
         }
     }
