@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+// One command run through a terminal pane: the line typed into the remote
+// shell, and the reading of the shell's output that cuts the command's own
+// output and status out of the interactive stream.
+//
+// The typed line sets a unique sudo prompt, runs the command, then prints a
+// unique marker and the command's status on lines of their own. Only a line
+// that is exactly the sudo prompt gets the password, once; only an integer
+// line after the marker line is the status, so nothing the command prints can
+// pass for either.
+class TerminalCommand
+{
+public:
+    struct Step
+    {
+        QString input;          // to type into the shell now (the sudo password)
+        bool interrupt = false; // Ctrl-C: leave a sudo prompt that got no answer
+        bool complete = false;
+        int status = 0;
+    };
+
+    explicit TerminalCommand(const QString &sudoPassword);
+
+    QString typedLine(const QString &command) const;
+    // The "data" of one output message.
+    Step readOutput(const QString &data);
+    // The "data" of one error message.
+    void readError(const QString &data);
+
+    QString stdoutBuf() const { return m_stdout; }
+    QString stderrBuf() const { return m_stderr; }
+
+    // Escape sequences and carriage returns removed; nothing trimmed.
+    static QString withoutEscapes(const QString &text);
+
+private:
+    bool readLine(const QString &raw, bool fragment, Step &step);
+
+    QString m_marker;
+    QString m_sudoPrompt;
+    QString m_sudoPassword;
+    QString m_stdout;
+    QString m_stderr;
+    QString m_pending; // raw start of a line whose end has not arrived yet
+    bool m_sudoSent = false;
+    bool m_collecting = false;
+    bool m_markerSeen = false;
+};
