@@ -40,11 +40,23 @@ QString TerminalCommand::withoutEscapes(const QString &text)
     return clean;
 }
 
+void TerminalCommand::interrupt()
+{
+    m_interrupted = true;
+    m_markerSeen = false;
+    m_pending.clear();
+}
+
 TerminalCommand::Step TerminalCommand::readOutput(const QString &data)
 {
     Step step;
     if (data.isEmpty())
         return step;
+    // The line editor switches bracketed paste on whenever it reads a new line.
+    if (m_interrupted && data.contains(QLatin1String("\x1b[?2004h"))) {
+        step.settled = true;
+        return step;
+    }
     const QStringList pieces = data.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const bool fragment = i == pieces.size() - 1;
@@ -70,6 +82,17 @@ bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
     m_pending.clear();
     const QString line = withoutEscapes(joined);
     const QString trimmed = line.trimmed();
+
+    if (m_interrupted) {
+        if (fragment) {
+            m_pending = joined;
+        } else if (trimmed.endsWith(m_marker)) {
+            m_markerSeen = true;
+        } else if (m_markerSeen) {
+            trimmed.toInt(&step.settled);
+        }
+        return step.settled;
+    }
 
     if (trimmed == m_sudoPrompt) {
         if (m_sudoPassword.isEmpty()) {

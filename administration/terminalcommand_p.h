@@ -11,6 +11,11 @@
 // that is exactly the sudo prompt gets the password, once; only an integer
 // line after the marker line is the status, so nothing the command prints can
 // pass for either.
+//
+// Ctrl-C does not end things at once: a program at a password prompt may
+// still read what is typed next as a password. After an interrupt the command
+// is settled only once the shell is back: the interrupted line printed its
+// marker and status, or the line editor announced a new prompt.
 class TerminalCommand
 {
 public:
@@ -20,6 +25,7 @@ public:
         bool interrupt = false; // Ctrl-C: leave a sudo prompt that got no answer
         bool complete = false;
         int status = 0;
+        bool settled = false;   // after interrupt(): the shell is back
     };
 
     explicit TerminalCommand(const QString &sudoPassword);
@@ -29,6 +35,8 @@ public:
     Step readOutput(const QString &data);
     // The "data" of one error message.
     void readError(const QString &data);
+    // Ctrl-C was typed: from now on only the shell's return is looked for.
+    void interrupt();
 
     QString stdoutBuf() const { return m_stdout; }
     QString stderrBuf() const { return m_stderr; }
@@ -48,4 +56,5 @@ private:
     bool m_sudoSent = false;
     bool m_collecting = false;
     bool m_markerSeen = false;
+    bool m_interrupted = false;
 };

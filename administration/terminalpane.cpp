@@ -36,6 +36,9 @@ TerminalPane::TerminalPane(ApiSession *session, int number, QObject *parent)
             open();
         }
     });
+    m_settleLimit.setSingleShot(true);
+    m_settleLimit.setInterval(settleLimitMs);
+    connect(&m_settleLimit, &QTimer::timeout, this, &TerminalPane::settle);
     connect(&m_socket, &QWebSocket::connected, this, &TerminalPane::onConnected);
     connect(&m_socket, &QWebSocket::disconnected, this, &TerminalPane::onClosed);
     connectWebSocketError(&m_socket, this, &TerminalPane::onError);
@@ -134,11 +137,18 @@ void TerminalPane::sendCmd(const QString &cmd, const QString &sudoPassword, Comp
 
 void TerminalPane::abandonCommand()
 {
-    if (!m_command)
+    if (!m_command || m_settling)
         return;
-    releaseCommand();
+    m_done = nullptr;
+    interruptCommand();
+}
+
+void TerminalPane::interruptCommand()
+{
+    m_settling = true;
+    m_command->interrupt();
     sendInput(QStringLiteral("\x03"));
-    Q_EMIT commandRunningChanged(false);
+    m_settleLimit.start();
 }
 
 void TerminalPane::onMessage(const QString &message)
@@ -152,20 +162,33 @@ void TerminalPane::onMessage(const QString &message)
         return;
     if (type == QLatin1String("output")) {
         const TerminalCommand::Step step = m_command->readOutput(frame.value(QStringLiteral("data")).toString());
+        if (m_settling) {
+            if (step.settled)
+                settle();
+            return;
+        }
         if (!step.input.isEmpty())
             sendInput(step.input);
-        // Ctrl-C leaves the prompt that got no answer, so the shell is ready
-        // for the next command rather than reading it as a password.
-        if (step.interrupt)
-            sendInput(QStringLiteral("\x03"));
-        if (step.complete)
+        if (step.interrupt) {
+            // Ctrl-C leaves the prompt that got no answer; the caller hears
+            // of it once the shell is back, ready for its next command.
+            m_settledStatus = step.status;
+            interruptCommand();
+        } else if (step.complete) {
             finishCommand(step.status);
+        }
     } else if (type == QLatin1String("error")) {
         m_command->readError(frame.value(QStringLiteral("data")).toString());
     } else if (type == QLatin1String("exit")) {
         const QJsonValue code = frame.value(QStringLiteral("code"));
-        finishCommand(code.isDouble() ? code.toInt() : -1);
+        finishCommand(m_settling ? m_settledStatus : code.isDouble() ? code.toInt() : -1);
     }
+}
+
+void TerminalPane::settle()
+{
+    if (m_command)
+        finishCommand(m_settledStatus);
 }
 
 void TerminalPane::finishCommand(int status)
@@ -173,17 +196,15 @@ void TerminalPane::finishCommand(int status)
     const QString stdoutBuf = m_command->stdoutBuf();
     const QString stderrBuf = m_command->stderrBuf();
     Completion done = std::move(m_done);
-    releaseCommand();
-    QPointer<TerminalPane> self(this);
-    done(stdoutBuf, stderrBuf, status);
-    if (self)
-        Q_EMIT commandRunningChanged(false);
-}
-
-void TerminalPane::releaseCommand()
-{
     m_command.reset();
     m_done = nullptr;
+    m_settling = false;
+    m_settleLimit.stop();
+    QPointer<TerminalPane> self(this);
+    if (done)
+        done(stdoutBuf, stderrBuf, status);
+    if (self)
+        Q_EMIT commandRunningChanged(false);
 }
 
 void TerminalPane::closeSocket()

@@ -38,6 +38,8 @@ public:
 
     // Time before a closed or failed socket opens again.
     static constexpr int reconnectDelayMs = 4000;
+    // After Ctrl-C, the longest wait for the shell to show it is back.
+    static constexpr int settleLimitMs = 3000;
 
     TerminalPane(ApiSession *session, int number, QObject *parent = nullptr);
     ~TerminalPane() override;
@@ -52,8 +54,9 @@ public:
     // most once: at once when the call is refused, else when the command
     // completes; never for a command that was abandoned or whose pane died.
     void sendCmd(const QString &cmd, const QString &sudoPassword, Completion done);
-    // Gives up the running command: Ctrl-C goes to the shell and the pane is
-    // free for the next command; the command's completion is never called.
+    // Gives up the running command: Ctrl-C goes to the shell, and the pane
+    // is free for the next command as soon as the shell is back; the
+    // command's completion is never called.
     void abandonCommand();
 
     // Closes the socket normally (close code 1000); closed() follows.
@@ -79,13 +82,18 @@ private:
     void setStatus(Status status);
     void onMessage(const QString &message);
     void finishCommand(int status);
-    void releaseCommand();
+    void interruptCommand();
+    void settle();
 
     QPointer<ApiSession> m_session;
     QWebSocket m_socket;
     QTimer m_reconnect;
+    QTimer m_settleLimit;
     QString m_title;
     Status m_status = Connecting;
     std::unique_ptr<TerminalCommand> m_command;
     Completion m_done;
+    // Interrupted, waiting for the shell; the status DONE gets once settled.
+    bool m_settling = false;
+    int m_settledStatus = 0;
 };
