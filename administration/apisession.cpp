@@ -202,7 +202,8 @@ QNetworkReply *ApiSession::get(const QString &path, const QMap<QString, QVariant
 
 QNetworkReply *ApiSession::postJson(const QString &path, const QJsonObject &body)
 {
-    return dispatch("POST", buildRequest(endpointUrl(path)), Body {QJsonDocument(body).toJson(QJsonDocument::Indented)});
+    return dispatch("POST", buildRequest(endpointUrl(path)),
+                    Body {QJsonDocument(body).toJson(QJsonDocument::Indented)});
 }
 
 QNetworkReply *ApiSession::postStream(const QString &path, QIODevice *body, qint64 size)
@@ -213,7 +214,8 @@ QNetworkReply *ApiSession::postStream(const QString &path, QIODevice *body, qint
     return dispatch("POST", request, Body {{}, body});
 }
 
-QNetworkReply *ApiSession::postMultipart(const QString &path, QHttpMultiPart *body, const QMap<QString, QVariant> &query)
+QNetworkReply *ApiSession::postMultipart(const QString &path, QHttpMultiPart *body,
+                                         const QMap<QString, QVariant> &query)
 {
     // The multipart body brings its own content type and boundary.
     QNetworkRequest request(endpointUrl(path, query));

@@ -8,7 +8,6 @@
 
 #include <qt6keychain/keychain.h>
 
-
 namespace {
 
 // One state for the whole process: the program and the device plug-in share

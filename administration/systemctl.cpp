@@ -149,17 +149,21 @@ bool SystemCtl::isValidUnitName(const QString &name)
     // systemd's unit name characters, an optional template instance and an
     // optional type suffix; never a leading dash, which systemctl would read
     // as an option.
-    static const QRegularExpression unit(QStringLiteral(
-        "^[A-Za-z0-9:_\\\\][A-Za-z0-9:_.\\\\-]*(@[A-Za-z0-9:_.\\\\-]+)?"
-        "(\\.(service|socket|device|mount|automount|swap|target|path|timer|slice|scope))?$"));
+    static const QRegularExpression unit(
+        QStringLiteral("^[A-Za-z0-9:_\\\\][A-Za-z0-9:_.\\\\-]*(@[A-Za-z0-9:_.\\\\-]+)?"
+                       "(\\.(service|socket|device|mount|automount|swap|target|path|timer|slice|scope))?$"));
     return name.size() <= 255 && unit.match(name).hasMatch();
 }
 
 void SystemCtl::restartService(const QString &service, const QString &sudoPassword, const QObject *context,
                                Completion done)
 {
-    Job job {QStringLiteral("sudo systemctl restart ") + shellQuote(service), sudoPassword, adminTimeoutMs,
-             std::move(done), context, context != nullptr};
+    Job job {QStringLiteral("sudo systemctl restart ") + shellQuote(service),
+             sudoPassword,
+             adminTimeoutMs,
+             std::move(done),
+             context,
+             context != nullptr};
     if (!isValidUnitName(service)) {
         refuse(job, QStringLiteral("invalid service name\n"));
         return;

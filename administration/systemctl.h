@@ -57,15 +57,13 @@ public:
                         Completion done = {});
     // Modifies CONNECTION with NetworkManager (each non-empty value), then
     // takes it down and up again; queues nothing when every value is empty.
-    void configureNetwork(const QString &connection, const QString &address, const QString &gateway,
-                          const QString &dns, const QString &sudoPassword, const QObject *context = nullptr,
-                          Completion done = {});
+    void configureNetwork(const QString &connection, const QString &address, const QString &gateway, const QString &dns,
+                          const QString &sudoPassword, const QObject *context = nullptr, Completion done = {});
 
     static bool isValidUnitName(const QString &name);
 
 Q_SIGNALS:
-    void commandFinished(const QString &cmd, bool ok, const QString &stdoutBuf, const QString &stderrBuf,
-                         int exitCode);
+    void commandFinished(const QString &cmd, bool ok, const QString &stdoutBuf, const QString &stderrBuf, int exitCode);
     void commandTimedOut(const QString &cmd);
 
 public Q_SLOTS:

@@ -25,7 +25,7 @@ public:
         bool interrupt = false; // Ctrl-C: leave a sudo prompt that got no answer
         bool complete = false;
         int status = 0;
-        bool settled = false;   // after interrupt(): the shell is back
+        bool settled = false; // after interrupt(): the shell is back
     };
 
     explicit TerminalCommand(const QString &sudoPassword);

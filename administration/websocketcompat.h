@@ -7,7 +7,7 @@
 // Connects the socket's error notification to SLOT: QWebSocket names it
 // errorOccurred from Qt 6.5 on and error before, and the old name is
 // deprecated in the new versions.
-template <typename Receiver, typename Slot>
+template<typename Receiver, typename Slot>
 QMetaObject::Connection connectWebSocketError(QWebSocket *socket, const Receiver *receiver, Slot slot)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)

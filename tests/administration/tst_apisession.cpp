@@ -87,8 +87,9 @@ void TestApiSession::loginCarriesTheTokenAndChecksIt()
     std::unique_ptr<QNetworkReply> reply(session.get(QStringLiteral("/media/list")));
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
     QCOMPARE(reply->error(), QNetworkReply::NoError);
-    QCOMPARE(m_sim.requests(QStringLiteral("/media/list")).constLast().value(QStringLiteral("authorization")).toString(),
-             QStringLiteral("Bearer ") + session.token());
+    QCOMPARE(
+        m_sim.requests(QStringLiteral("/media/list")).constLast().value(QStringLiteral("authorization")).toString(),
+        QStringLiteral("Bearer ") + session.token());
 
     // The token is nowhere in the settings file.
     QSettings().sync();
@@ -230,7 +231,8 @@ void TestApiSession::baseUrlChanges()
     session.setBaseUrl(QUrl(QStringLiteral("http://[bad")));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(session.baseUrl(), QUrl(QStringLiteral("http://127.0.0.9:3000")));
-    QCOMPARE(session.endpointUrl(QStringLiteral("/media/list")), QUrl(QStringLiteral("http://127.0.0.9:3000/media/list")));
+    QCOMPARE(session.endpointUrl(QStringLiteral("/media/list")),
+             QUrl(QStringLiteral("http://127.0.0.9:3000/media/list")));
     QVERIFY(ApiSession().endpointUrl(QStringLiteral("/media/list")).isEmpty());
 }
 
@@ -252,9 +254,9 @@ void TestApiSession::bearerStaysOnItsHost()
     CannedHttpServer elsewhere(QHostAddress(QStringLiteral("127.0.0.1")));
     board.setResponse("/api/login", CannedHttpServer::jsonResponse(R"({"token": "t0k3n", "user": {}})"));
     board.setResponse("/media/away", "HTTP/1.1 302 Found\r\nLocation: " + elsewhere.url().toEncoded()
-                                          + "/media/list\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                                         + "/media/list\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     board.setResponse("/media/moved", "HTTP/1.1 302 Found\r\nLocation: " + board.url().toEncoded()
-                                           + "/media/list\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                                          + "/media/list\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     board.setResponse("/media/list", CannedHttpServer::jsonResponse("[]"));
     elsewhere.setResponse("/media/list", CannedHttpServer::jsonResponse("[]"));
 

@@ -119,10 +119,11 @@ void TestSystemCtl::jobsRunInOrderAndAnswerTheirAsker()
     // Two identical command lines: each answer goes to the job that asked.
     const QString cmd = QStringLiteral("echo $RANDOM$RANDOM$RANDOM");
     for (int i = 0; i < 2; ++i) {
-        ctl.enqueue(cmd, QString(), 15000, this, [&answers, &finished, i](bool ok, const QString &out, const QString &, int) {
-            // Answered right after its own commandFinished.
-            answers[i] = QString::number(finished.size()) + (ok ? QStringLiteral(":") : QStringLiteral("!")) + out;
-        });
+        ctl.enqueue(
+            cmd, QString(), 15000, this, [&answers, &finished, i](bool ok, const QString &out, const QString &, int) {
+                // Answered right after its own commandFinished.
+                answers[i] = QString::number(finished.size()) + (ok ? QStringLiteral(":") : QStringLiteral("!")) + out;
+            });
     }
     // The second waits while the first runs.
     QVERIFY(pane->commandRunning());
@@ -269,7 +270,8 @@ void TestSystemCtl::configureNetwork()
     QFETCH(QString, dns);
     QJsonObject state = m_sim.stubState();
     QJsonArray connections = state.value(QStringLiteral("connections")).toArray();
-    connections.append(QJsonObject {{QStringLiteral("name"), connection}, {QStringLiteral("device"), QStringLiteral("eth1")}});
+    connections.append(
+        QJsonObject {{QStringLiteral("name"), connection}, {QStringLiteral("device"), QStringLiteral("eth1")}});
     state.insert(QStringLiteral("connections"), connections);
     QVERIFY(m_sim.setStubState(state));
 

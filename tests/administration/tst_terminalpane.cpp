@@ -30,7 +30,9 @@ std::optional<Result> run(TerminalPane *pane, const QString &cmd, const QString 
                           int timeoutMs = 20000)
 {
     auto result = std::make_shared<std::optional<Result>>();
-    pane->sendCmd(cmd, sudoPassword, [result](QString out, QString err, int code) { *result = Result {out, err, code}; });
+    pane->sendCmd(cmd, sudoPassword, [result](QString out, QString err, int code) {
+        *result = Result {out, err, code};
+    });
     if (!QTest::qWaitFor([&] { return result->has_value(); }, timeoutMs))
         return std::nullopt;
     return *result;
@@ -50,7 +52,8 @@ public:
         connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
             m_client = m_server.nextPendingConnection();
             connect(m_client, &QWebSocket::textMessageReceived, this, [this](const QString &message) {
-                m_inputs.append(QJsonDocument::fromJson(message.toUtf8()).object().value(QStringLiteral("data")).toString());
+                m_inputs.append(
+                    QJsonDocument::fromJson(message.toUtf8()).object().value(QStringLiteral("data")).toString());
             });
         });
     }
@@ -58,7 +61,10 @@ public:
     bool connected() const { return m_client; }
     QStringList inputs() const { return m_inputs; }
     void send(const QJsonObject &frame) { m_client->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson())); }
-    void output(const QString &data) { send({{QStringLiteral("type"), QStringLiteral("output")}, {QStringLiteral("data"), data}}); }
+    void output(const QString &data)
+    {
+        send({{QStringLiteral("type"), QStringLiteral("output")}, {QStringLiteral("data"), data}});
+    }
     // The markers of the last typed command line.
     QString marker() const { return capture(QStringLiteral("echo (__CMD_\\S+__);")); }
     QString sudoPrompt() const { return capture(QStringLiteral("SUDO_PROMPT=(\\S+);")); }
@@ -194,8 +200,8 @@ void TestTerminalPane::sudoTextInOutputIsNotAPrompt()
     QString screen;
     connect(pane, &TerminalPane::output, this, [&](const QString &data) { screen += data; });
     const QString password = QStringLiteral("never-typed-secret");
-    std::optional<Result> result =
-        run(pane, QStringLiteral("printf '[sudo] password for talvekuser: '; sleep 0.3; echo; echo done"), password);
+    std::optional<Result> result = run(
+        pane, QStringLiteral("printf '[sudo] password for talvekuser: '; sleep 0.3; echo; echo done"), password);
     QVERIFY(result);
     QCOMPARE(result->code, 0);
     QVERIFY(result->out.endsWith(QStringLiteral("done\n")));
@@ -210,8 +216,9 @@ void TestTerminalPane::refusedCommands()
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
     std::optional<Result> first;
-    pane->sendCmd(QStringLiteral("sleep 0.5; printf first"), QString(),
-                  [&](QString out, QString err, int code) { first = Result {out, err, code}; });
+    pane->sendCmd(QStringLiteral("sleep 0.5; printf first"), QString(), [&](QString out, QString err, int code) {
+        first = Result {out, err, code};
+    });
     QVERIFY(pane->commandRunning());
 
     std::optional<Result> busy = run(pane, QStringLiteral("printf second"), QString(), 0);
@@ -256,7 +263,11 @@ void TestTerminalPane::terminalNeedsTheToken()
     anonymous.setBaseUrl(m_sim.baseUrl());
     TerminalPane pane(&anonymous, 1);
     QTRY_VERIFY_WITH_TIMEOUT(pane.status() == TerminalPane::Error || pane.status() == TerminalPane::Closed, 10000);
-    QVERIFY(m_sim.requests(QStringLiteral("/terminal")).constLast().value(QStringLiteral("authorization")).toString().isEmpty());
+    QVERIFY(m_sim.requests(QStringLiteral("/terminal"))
+                .constLast()
+                .value(QStringLiteral("authorization"))
+                .toString()
+                .isEmpty());
 }
 
 void TestTerminalPane::splitFrames()
@@ -268,7 +279,9 @@ void TestTerminalPane::splitFrames()
     QTRY_VERIFY(pane.status() == TerminalPane::Connected && terminal.connected());
 
     std::optional<Result> result;
-    pane.sendCmd(QStringLiteral("work"), QString(), [&](QString out, QString err, int code) { result = Result {out, err, code}; });
+    pane.sendCmd(QStringLiteral("work"), QString(), [&](QString out, QString err, int code) {
+        result = Result {out, err, code};
+    });
     QTRY_VERIFY(!terminal.marker().isEmpty());
     const QString marker = terminal.marker();
     const QString echo = terminal.inputs().constLast().trimmed();
@@ -299,8 +312,9 @@ void TestTerminalPane::sudoPromptAnsweredOnce()
     QTRY_VERIFY(pane.status() == TerminalPane::Connected && terminal.connected());
 
     std::optional<Result> result;
-    pane.sendCmd(QStringLiteral("sudo work"), QStringLiteral("pw"),
-                 [&](QString out, QString err, int code) { result = Result {out, err, code}; });
+    pane.sendCmd(QStringLiteral("sudo work"), QStringLiteral("pw"), [&](QString out, QString err, int code) {
+        result = Result {out, err, code};
+    });
     QTRY_VERIFY(!terminal.sudoPrompt().isEmpty());
     const QString prompt = terminal.sudoPrompt();
     const QString marker = terminal.marker();

@@ -34,8 +34,9 @@ bool OnboardSimProcess::start(int timeoutMs)
     m_process.start();
     if (!m_process.waitForStarted(timeoutMs))
         return false;
-    waitFor([this] { return !events(QStringLiteral("listening")).isEmpty() || m_process.state() == QProcess::NotRunning; },
-            timeoutMs);
+    waitFor(
+        [this] { return !events(QStringLiteral("listening")).isEmpty() || m_process.state() == QProcess::NotRunning; },
+        timeoutMs);
     if (m_process.state() == QProcess::NotRunning) {
         m_unavailable = m_process.exitCode() == 77;
         for (const QJsonObject &event : events(QStringLiteral("error")))
@@ -142,8 +143,8 @@ bool OnboardSimProcess::setStubState(const QJsonObject &state)
     if (file.write(bytes) != bytes.size() || !file.commit())
         return false;
     return QFile::setPermissions(file.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                                     | QFileDevice::ReadOther | QFileDevice::WriteOther);
+                                                      | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                      | QFileDevice::ReadOther | QFileDevice::WriteOther);
 }
 
 bool OnboardSimProcess::waitFor(const std::function<bool()> &condition, int timeoutMs)
