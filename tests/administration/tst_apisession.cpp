@@ -1,5 +1,6 @@
 #include <administration/apisession.h>
 #include <administration/credentialstore.h>
+#include <administration/onboardservices.h>
 
 #include "cannedhttpserver.h"
 #include "logcapture.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void baseUrlChanges();
     void silentServerTimesOut();
     void bearerStaysOnItsHost();
+    void onboardAddresses();
 
 private:
     // A session on the simulator, logged in.
@@ -277,6 +279,18 @@ void TestApiSession::bearerStaysOnItsHost()
     QCOMPARE(moved->error(), QNetworkReply::NoError);
     QCOMPARE(board.received().constLast().path, QByteArray("/media/list"));
     QCOMPARE(board.received().constLast().header("Authorization"), QByteArray("Bearer t0k3n"));
+}
+
+void TestApiSession::onboardAddresses()
+{
+    QCOMPARE(OnboardServices::apiBaseUrl(QStringLiteral("192.168.10.50")),
+             QUrl(QStringLiteral("http://192.168.10.50:3000")));
+    QCOMPARE(OnboardServices::apiBaseUrl(QStringLiteral("talvek-board")),
+             QUrl(QStringLiteral("http://talvek-board:3000")));
+    QCOMPARE(OnboardServices::rosBridgeUrl(QStringLiteral("192.168.10.50")),
+             QUrl(QStringLiteral("ws://192.168.10.50:5010")));
+    QCOMPARE(OnboardServices::terminalUrl(QUrl(QStringLiteral("http://192.168.10.50:3000"))),
+             QUrl(QStringLiteral("ws://192.168.10.50:3000/terminal")));
 }
 
 QTEST_MAIN(TestApiSession)

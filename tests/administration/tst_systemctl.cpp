@@ -42,6 +42,8 @@ private Q_SLOTS:
     void initTestCase();
     void shellQuote_data();
     void shellQuote();
+    void hostileWordsReachToolsWhole_data();
+    void hostileWordsReachToolsWhole();
     void jobsRunInOrderAndAnswerTheirAsker();
     void timedOutCommandIsAbandoned();
     void waitsForAPaneBusyElsewhere();
@@ -106,6 +108,42 @@ void TestSystemCtl::shellQuote()
     QFETCH(QString, text);
     QFETCH(QString, quoted);
     QCOMPARE(::shellQuote(text), quoted);
+}
+
+void TestSystemCtl::hostileWordsReachToolsWhole_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("quotes") << QStringLiteral("a'b\"c'");
+    QTest::newRow("semicolon") << QStringLiteral("eth0; touch /tmp/owned");
+    QTest::newRow("substitution") << QStringLiteral("$(touch /tmp/owned)`id`");
+    QTest::newRow("spaces") << QStringLiteral("  two  words ");
+    QTest::newRow("positional and glob") << QStringLiteral("$1 \\$@ * ?");
+    QTest::newRow("option") << QStringLiteral("--help");
+}
+
+void TestSystemCtl::hostileWordsReachToolsWhole()
+{
+    QFETCH(QString, word);
+    TerminalPane *pane = connectedPane();
+    QVERIFY(pane);
+    SystemCtl ctl(pane);
+    QList<Finished> finished;
+    collect(ctl, finished);
+    const qsizetype systemctlBefore = m_sim.toolCalls(QStringLiteral("systemctl")).size();
+    const qsizetype resolvectlBefore = m_sim.toolCalls(QStringLiteral("resolvectl")).size();
+
+    // A quoted word, and an interface name given to a script as $1.
+    ctl.enqueue(QStringLiteral("systemctl is-active ") + ::shellQuote(word), QString(), 15000);
+    ctl.enqueue(shellScriptCommand(QStringLiteral("resolvectl dns \"$1\" 2>/dev/null || true"), {word}), QString(),
+                15000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+    const QList<QJsonObject> systemctl = m_sim.toolCalls(QStringLiteral("systemctl")).mid(systemctlBefore);
+    const QList<QJsonObject> resolvectl = m_sim.toolCalls(QStringLiteral("resolvectl")).mid(resolvectlBefore);
+    QCOMPARE(systemctl.size(), 1);
+    QCOMPARE(strings(systemctl.at(0).value(QStringLiteral("argv"))), QStringList({QStringLiteral("is-active"), word}));
+    QCOMPARE(resolvectl.size(), 1);
+    QCOMPARE(strings(resolvectl.at(0).value(QStringLiteral("argv"))), QStringList({QStringLiteral("dns"), word}));
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/owned")));
 }
 
 void TestSystemCtl::jobsRunInOrderAndAnswerTheirAsker()
