@@ -43,6 +43,24 @@ void noteJobResult(const QKeychain::Job *job)
                + "): credentials are kept in memory only and are lost when the program ends";
 }
 
+// Jobs have no parent, so a write finishes even when the store that started
+// it is gone.
+template<typename Job>
+Job *newJob(const QString &service, const QString &key)
+{
+    auto *job = new Job(service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    return job;
+}
+
+void startUpdate(QKeychain::Job *job)
+{
+    QObject::connect(job, &QKeychain::Job::finished, job, [job] { noteJobResult(job); });
+    job->start();
+}
+
 } // namespace
 
 CredentialStore::CredentialStore(QObject *parent)
@@ -67,12 +85,7 @@ void CredentialStore::read(const QString &key, const QObject *context, ReadHandl
         return;
     }
 
-    // Jobs have no parent, so a write finishes even when the store that
-    // started it is gone.
-    auto *job = new QKeychain::ReadPasswordJob(service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
+    auto *job = newJob<QKeychain::ReadPasswordJob>(service, key);
     QPointer<const QObject> guard(context);
     connect(job, &QKeychain::Job::finished, job, [job, slot, guard, done = std::move(done)] {
         noteJobResult(job);
@@ -92,13 +105,9 @@ void CredentialStore::write(const QString &key, const QString &value)
     state().known.insert(cacheKey(service, key), value);
     if (state().memoryOnly)
         return;
-    auto *job = new QKeychain::WritePasswordJob(service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
+    auto *job = newJob<QKeychain::WritePasswordJob>(service, key);
     job->setTextData(value);
-    connect(job, &QKeychain::Job::finished, job, [job] { noteJobResult(job); });
-    job->start();
+    startUpdate(job);
 }
 
 void CredentialStore::remove(const QString &key)
@@ -107,12 +116,7 @@ void CredentialStore::remove(const QString &key)
     state().known.insert(cacheKey(service, key), QString());
     if (state().memoryOnly)
         return;
-    auto *job = new QKeychain::DeletePasswordJob(service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    connect(job, &QKeychain::Job::finished, job, [job] { noteJobResult(job); });
-    job->start();
+    startUpdate(newJob<QKeychain::DeletePasswordJob>(service, key));
 }
 
 bool CredentialStore::usesSecretService()

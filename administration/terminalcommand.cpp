@@ -97,11 +97,7 @@ bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
     if (trimmed == m_sudoPrompt) {
         if (m_sudoPassword.isEmpty()) {
             qCDebug(administrationLog) << "[sendCmd] sudo password requested but none provided – aborting command";
-            m_stderr += QStringLiteral("sudo password prompt without password\n");
-            step.interrupt = true;
-            step.complete = true;
-            step.status = -3;
-            return true;
+            return giveUpSudo(QStringLiteral("sudo password prompt without password\n"), -3, step);
         }
         if (!m_sudoSent) {
             m_sudoSent = true;
@@ -111,11 +107,7 @@ bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
     }
     if (trimmed == sorryLine && m_sudoSent) {
         qCDebug(administrationLog) << "[sendCmd] sudo password requested not correct – aborting command";
-        m_stderr += QStringLiteral("sudo password prompt with a bad password\n");
-        step.interrupt = true;
-        step.complete = true;
-        step.status = -4;
-        return true;
+        return giveUpSudo(QStringLiteral("sudo password prompt with a bad password\n"), -4, step);
     }
     if (fragment) {
         m_pending = joined;
@@ -149,4 +141,12 @@ bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
     if (m_collecting && !trimmed.isEmpty() && trimmed != QLatin1String("2004h") && trimmed != QLatin1String("2004l"))
         m_stdout += line + QLatin1Char('\n');
     return false;
+}
+
+bool TerminalCommand::giveUpSudo(const QString &reason, int status, Step &step)
+{
+    m_stderr += reason;
+    step.interrupt = true;
+    step.status = status;
+    return true;
 }

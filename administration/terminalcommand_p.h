@@ -22,7 +22,7 @@ public:
     struct Step
     {
         QString input;          // to type into the shell now (the sudo password)
-        bool interrupt = false; // Ctrl-C: leave a sudo prompt that got no answer
+        bool interrupt = false; // Ctrl-C: leave a sudo prompt, then complete with status
         bool complete = false;
         int status = 0;
         bool settled = false; // after interrupt(): the shell is back
@@ -46,6 +46,9 @@ public:
 
 private:
     bool readLine(const QString &raw, bool fragment, Step &step);
+    // Ends the command at sudo's prompt with STATUS; true, as the rest of the
+    // message is not read.
+    bool giveUpSudo(const QString &reason, int status, Step &step);
 
     QString m_marker;
     QString m_sudoPrompt;

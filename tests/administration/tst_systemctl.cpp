@@ -4,7 +4,7 @@
 #include <administration/terminalcore.h>
 #include <administration/terminalpane.h>
 
-#include "onboardsimprocess.h"
+#include "onboardshell.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -32,6 +32,22 @@ QStringList strings(const QJsonValue &array)
     return list;
 }
 
+// A queue that keeps every commandFinished it emits.
+class RecordingQueue : public SystemCtl
+{
+public:
+    explicit RecordingQueue(TerminalPane *pane)
+        : SystemCtl(pane)
+    {
+        connect(this, &SystemCtl::commandFinished, this,
+                [this](const QString &cmd, bool ok, const QString &out, const QString &err, int code) {
+                    finished.append(Finished {cmd, ok, out, err, code});
+                });
+    }
+
+    QList<Finished> finished;
+};
+
 } // namespace
 
 class TestSystemCtl : public QObject
@@ -55,42 +71,17 @@ private Q_SLOTS:
     void configureNetworkPartly();
 
 private:
-    TerminalPane *connectedPane();
-    // Collects the queue's commandFinished signals.
-    void collect(SystemCtl &ctl, QList<Finished> &finished);
+    TerminalPane *connectedPane() { return m_shell.connectedPane(); }
+    OnboardSimProcess &sim() { return m_shell.sim(); }
 
-    OnboardSimProcess m_sim;
-    std::unique_ptr<ApiSession> m_session;
-    std::unique_ptr<TerminalCore> m_core;
+    OnboardShell m_shell;
 };
 
 void TestSystemCtl::initTestCase()
 {
-    if (!m_sim.start() && m_sim.unavailable())
-        QSKIP(qPrintable(m_sim.errorText()));
-    QVERIFY2(!m_sim.host().isEmpty(), qPrintable(m_sim.errorText()));
-    m_session = std::make_unique<ApiSession>();
-    m_session->setBaseUrl(m_sim.baseUrl());
-    QSignalSpy succeeded(m_session.get(), &ApiSession::loginSucceeded);
-    m_session->login(OnboardSimProcess::email, OnboardSimProcess::password);
-    QVERIFY(succeeded.wait(10000));
-    m_core = std::make_unique<TerminalCore>(m_session.get());
-}
-
-TerminalPane *TestSystemCtl::connectedPane()
-{
-    TerminalPane *pane = m_core->createPane();
-    if (!QTest::qWaitFor([pane] { return pane->status() == TerminalPane::Connected; }, 10000))
-        return nullptr;
-    return pane;
-}
-
-void TestSystemCtl::collect(SystemCtl &ctl, QList<Finished> &finished)
-{
-    connect(&ctl, &SystemCtl::commandFinished, this,
-            [&finished](const QString &cmd, bool ok, const QString &out, const QString &err, int code) {
-                finished.append(Finished {cmd, ok, out, err, code});
-            });
+    if (!m_shell.start() && m_shell.unavailable())
+        QSKIP(qPrintable(m_shell.errorText()));
+    QVERIFY2(m_shell.core(), qPrintable(m_shell.errorText()));
 }
 
 void TestSystemCtl::shellQuote_data()
@@ -126,19 +117,18 @@ void TestSystemCtl::hostileWordsReachToolsWhole()
     QFETCH(QString, word);
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
-    SystemCtl ctl(pane);
-    QList<Finished> finished;
-    collect(ctl, finished);
-    const qsizetype systemctlBefore = m_sim.toolCalls(QStringLiteral("systemctl")).size();
-    const qsizetype resolvectlBefore = m_sim.toolCalls(QStringLiteral("resolvectl")).size();
+    RecordingQueue ctl(pane);
+    QList<Finished> &finished = ctl.finished;
+    const qsizetype systemctlBefore = sim().toolCalls(QStringLiteral("systemctl")).size();
+    const qsizetype resolvectlBefore = sim().toolCalls(QStringLiteral("resolvectl")).size();
 
     // A quoted word, and an interface name given to a script as $1.
     ctl.enqueue(QStringLiteral("systemctl is-active ") + ::shellQuote(word), QString(), 15000);
     ctl.enqueue(shellScriptCommand(QStringLiteral("resolvectl dns \"$1\" 2>/dev/null || true"), {word}), QString(),
                 15000);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
-    const QList<QJsonObject> systemctl = m_sim.toolCalls(QStringLiteral("systemctl")).mid(systemctlBefore);
-    const QList<QJsonObject> resolvectl = m_sim.toolCalls(QStringLiteral("resolvectl")).mid(resolvectlBefore);
+    const QList<QJsonObject> systemctl = sim().toolCalls(QStringLiteral("systemctl")).mid(systemctlBefore);
+    const QList<QJsonObject> resolvectl = sim().toolCalls(QStringLiteral("resolvectl")).mid(resolvectlBefore);
     QCOMPARE(systemctl.size(), 1);
     QCOMPARE(strings(systemctl.at(0).value(QStringLiteral("argv"))), QStringList({QStringLiteral("is-active"), word}));
     QCOMPARE(resolvectl.size(), 1);
@@ -150,9 +140,8 @@ void TestSystemCtl::jobsRunInOrderAndAnswerTheirAsker()
 {
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
-    SystemCtl ctl(pane);
-    QList<Finished> finished;
-    collect(ctl, finished);
+    RecordingQueue ctl(pane);
+    QList<Finished> &finished = ctl.finished;
     QStringList answers(2);
     // Two identical command lines: each answer goes to the job that asked.
     const QString cmd = QStringLiteral("echo $RANDOM$RANDOM$RANDOM");
@@ -176,10 +165,9 @@ void TestSystemCtl::timedOutCommandIsAbandoned()
 {
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
-    SystemCtl ctl(pane);
-    QList<Finished> finished;
+    RecordingQueue ctl(pane);
+    QList<Finished> &finished = ctl.finished;
     QStringList timedOut;
-    collect(ctl, finished);
     connect(&ctl, &SystemCtl::commandTimedOut, this, [&](const QString &cmd) {
         timedOut << cmd;
         QVERIFY(finished.isEmpty());
@@ -205,9 +193,8 @@ void TestSystemCtl::waitsForAPaneBusyElsewhere()
     QVERIFY(pane);
     bool directDone = false;
     pane->sendCmd(QStringLiteral("sleep 0.5"), QString(), [&](QString, QString, int) { directDone = true; });
-    SystemCtl ctl(pane);
-    QList<Finished> finished;
-    collect(ctl, finished);
+    RecordingQueue ctl(pane);
+    QList<Finished> &finished = ctl.finished;
     ctl.enqueue(QStringLiteral("printf queued"), QString(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
     QVERIFY(directDone);
@@ -217,25 +204,22 @@ void TestSystemCtl::waitsForAPaneBusyElsewhere()
 
 void TestSystemCtl::withoutPane()
 {
-    SystemCtl none(nullptr);
-    QList<Finished> finished;
-    collect(none, finished);
+    RecordingQueue none(nullptr);
     none.enqueue(QStringLiteral("true"), QString(), 1000);
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.at(0).err, QStringLiteral("no TerminalPane"));
-    QCOMPARE(finished.at(0).code, -1);
+    QCOMPARE(none.finished.size(), 1);
+    QCOMPARE(none.finished.at(0).err, QStringLiteral("no TerminalPane"));
+    QCOMPARE(none.finished.at(0).code, -1);
 
     // Jobs waiting on a pane that goes away are answered, not forgotten.
     QPointer<TerminalPane> pane = connectedPane();
     QVERIFY(pane);
     pane->sendCmd(QStringLiteral("sleep 5"), QString(), [](QString, QString, int) {});
-    SystemCtl ctl(pane);
-    QList<Finished> waiting;
-    collect(ctl, waiting);
+    RecordingQueue ctl(pane);
+    const QList<Finished> &waiting = ctl.finished;
     ctl.enqueue(QStringLiteral("printf a"), QString(), 15000);
     ctl.enqueue(QStringLiteral("printf b"), QString(), 15000);
     QVERIFY(waiting.isEmpty());
-    m_core->closePane(pane);
+    m_shell.core()->closePane(pane);
     QTRY_VERIFY_WITH_TIMEOUT(pane.isNull(), 10000);
     QCOMPARE(waiting.size(), 2);
     QCOMPARE(waiting.at(1).cmd, QStringLiteral("printf b"));
@@ -268,10 +252,9 @@ void TestSystemCtl::restartService()
     QCOMPARE(SystemCtl::isValidUnitName(service), valid);
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
-    SystemCtl ctl(pane);
-    QList<Finished> finished;
-    collect(ctl, finished);
-    const qsizetype callsBefore = m_sim.toolCalls(QStringLiteral("systemctl")).size();
+    RecordingQueue ctl(pane);
+    QList<Finished> &finished = ctl.finished;
+    const qsizetype callsBefore = sim().toolCalls(QStringLiteral("systemctl")).size();
     std::optional<int> answered;
     ctl.restartService(service, OnboardSimProcess::sudoPassword, this,
                        [&](bool, const QString &, const QString &, int exitCode) { answered = exitCode; });
@@ -280,7 +263,7 @@ void TestSystemCtl::restartService()
     QCOMPARE(answered, std::optional<int>(code));
     QCOMPARE(finished.at(0).ok, code == 0);
     QCOMPARE(finished.at(0).cmd, QStringLiteral("sudo systemctl restart ") + ::shellQuote(service));
-    const QList<QJsonObject> calls = m_sim.toolCalls(QStringLiteral("systemctl")).mid(callsBefore);
+    const QList<QJsonObject> calls = sim().toolCalls(QStringLiteral("systemctl")).mid(callsBefore);
     if (!valid) {
         QCOMPARE(finished.at(0).err, QStringLiteral("invalid service name\n"));
         QVERIFY(calls.isEmpty());
@@ -306,19 +289,18 @@ void TestSystemCtl::configureNetwork()
 {
     QFETCH(QString, connection);
     QFETCH(QString, dns);
-    QJsonObject state = m_sim.stubState();
+    QJsonObject state = sim().stubState();
     QJsonArray connections = state.value(QStringLiteral("connections")).toArray();
     connections.append(
         QJsonObject {{QStringLiteral("name"), connection}, {QStringLiteral("device"), QStringLiteral("eth1")}});
     state.insert(QStringLiteral("connections"), connections);
-    QVERIFY(m_sim.setStubState(state));
+    QVERIFY(sim().setStubState(state));
 
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
-    SystemCtl ctl(pane);
-    QList<Finished> finished;
-    collect(ctl, finished);
-    const qsizetype callsBefore = m_sim.toolCalls(QStringLiteral("nmcli")).size();
+    RecordingQueue ctl(pane);
+    QList<Finished> &finished = ctl.finished;
+    const qsizetype callsBefore = sim().toolCalls(QStringLiteral("nmcli")).size();
     ctl.configureNetwork(connection, QStringLiteral("10.0.0.5/24"), QStringLiteral("10.0.0.1"), dns,
                          OnboardSimProcess::sudoPassword);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
@@ -326,7 +308,7 @@ void TestSystemCtl::configureNetwork()
     QVERIFY(finished.at(0).cmd.contains(QStringLiteral("nmcli connection modify")));
 
     // Every name and value reaches the tool as one exact argument.
-    const QList<QJsonObject> calls = m_sim.toolCalls(QStringLiteral("nmcli")).mid(callsBefore);
+    const QList<QJsonObject> calls = sim().toolCalls(QStringLiteral("nmcli")).mid(callsBefore);
     QCOMPARE(calls.size(), 3);
     const QString id = QStringLiteral("id");
     QCOMPARE(strings(calls.at(0).value(QStringLiteral("argv"))),
@@ -347,9 +329,8 @@ void TestSystemCtl::configureNetworkPartly()
 {
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
-    SystemCtl ctl(pane);
-    QList<Finished> finished;
-    collect(ctl, finished);
+    RecordingQueue ctl(pane);
+    QList<Finished> &finished = ctl.finished;
 
     ctl.configureNetwork(QStringLiteral("Wired connection 1"), QString(), QString(), QString(),
                          OnboardSimProcess::sudoPassword);
@@ -357,23 +338,23 @@ void TestSystemCtl::configureNetworkPartly()
     QVERIFY(!pane->commandRunning());
 
     // Only a gateway: the addressing method stays as it is.
-    qsizetype callsBefore = m_sim.toolCalls(QStringLiteral("nmcli")).size();
+    qsizetype callsBefore = sim().toolCalls(QStringLiteral("nmcli")).size();
     ctl.configureNetwork(QStringLiteral("Wired connection 1"), QString(), QStringLiteral("192.168.10.254"), QString(),
                          OnboardSimProcess::sudoPassword);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
     QVERIFY(finished.at(0).ok);
-    QCOMPARE(strings(m_sim.toolCalls(QStringLiteral("nmcli")).at(callsBefore).value(QStringLiteral("argv"))),
+    QCOMPARE(strings(sim().toolCalls(QStringLiteral("nmcli")).at(callsBefore).value(QStringLiteral("argv"))),
              QStringList({QStringLiteral("connection"), QStringLiteral("modify"), QStringLiteral("id"),
                           QStringLiteral("Wired connection 1"), QStringLiteral("ipv4.gateway"),
                           QStringLiteral("192.168.10.254")}));
 
     // A wrong sudo password changes nothing.
-    callsBefore = m_sim.toolCalls(QStringLiteral("nmcli")).size();
+    callsBefore = sim().toolCalls(QStringLiteral("nmcli")).size();
     ctl.configureNetwork(QStringLiteral("Wired connection 1"), QStringLiteral("10.9.9.9/8"), QString(), QString(),
                          QStringLiteral("wrong"));
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
     QCOMPARE(finished.at(1).code, TerminalPane::sudoBadPassword);
-    QCOMPARE(m_sim.toolCalls(QStringLiteral("nmcli")).size(), callsBefore);
+    QCOMPARE(sim().toolCalls(QStringLiteral("nmcli")).size(), callsBefore);
 }
 
 QTEST_MAIN(TestSystemCtl)

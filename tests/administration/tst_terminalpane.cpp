@@ -2,7 +2,7 @@
 #include <administration/terminalcore.h>
 #include <administration/terminalpane.h>
 
-#include "onboardsimprocess.h"
+#include "onboardshell.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,8 +57,15 @@ public:
             });
         });
     }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
-    bool connected() const { return m_client; }
+    // A pane on this service, once both ends are connected.
+    std::unique_ptr<TerminalPane> openPane()
+    {
+        m_session.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())));
+        auto pane = std::make_unique<TerminalPane>(&m_session, 1);
+        if (!QTest::qWaitFor([&] { return pane->status() == TerminalPane::Connected && m_client; }, 10000))
+            return nullptr;
+        return pane;
+    }
     QStringList inputs() const { return m_inputs; }
     void send(const QJsonObject &frame) { m_client->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson())); }
     void output(const QString &data)
@@ -76,6 +83,7 @@ private:
     }
 
     QWebSocketServer m_server;
+    ApiSession m_session;
     QPointer<QWebSocket> m_client;
     QStringList m_inputs;
 };
@@ -99,32 +107,16 @@ private Q_SLOTS:
     void stripAnsi();
 
 private:
-    TerminalPane *connectedPane();
+    TerminalPane *connectedPane() { return m_shell.connectedPane(); }
 
-    OnboardSimProcess m_sim;
-    std::unique_ptr<ApiSession> m_session;
-    std::unique_ptr<TerminalCore> m_core;
+    OnboardShell m_shell;
 };
 
 void TestTerminalPane::initTestCase()
 {
-    if (!m_sim.start() && m_sim.unavailable())
-        QSKIP(qPrintable(m_sim.errorText()));
-    QVERIFY2(!m_sim.host().isEmpty(), qPrintable(m_sim.errorText()));
-    m_session = std::make_unique<ApiSession>();
-    m_session->setBaseUrl(m_sim.baseUrl());
-    QSignalSpy succeeded(m_session.get(), &ApiSession::loginSucceeded);
-    m_session->login(OnboardSimProcess::email, OnboardSimProcess::password);
-    QVERIFY(succeeded.wait(10000));
-    m_core = std::make_unique<TerminalCore>(m_session.get());
-}
-
-TerminalPane *TestTerminalPane::connectedPane()
-{
-    TerminalPane *pane = m_core->createPane();
-    if (!QTest::qWaitFor([pane] { return pane->status() == TerminalPane::Connected; }, 10000))
-        return nullptr;
-    return pane;
+    if (!m_shell.start() && m_shell.unavailable())
+        QSKIP(qPrintable(m_shell.errorText()));
+    QVERIFY2(m_shell.core(), qPrintable(m_shell.errorText()));
 }
 
 void TestTerminalPane::runsCommandsInRealBash()
@@ -260,10 +252,11 @@ void TestTerminalPane::shellExit()
 void TestTerminalPane::terminalNeedsTheToken()
 {
     ApiSession anonymous;
-    anonymous.setBaseUrl(m_sim.baseUrl());
+    anonymous.setBaseUrl(m_shell.sim().baseUrl());
     TerminalPane pane(&anonymous, 1);
     QTRY_VERIFY_WITH_TIMEOUT(pane.status() == TerminalPane::Error || pane.status() == TerminalPane::Closed, 10000);
-    QVERIFY(m_sim.requests(QStringLiteral("/terminal"))
+    QVERIFY(m_shell.sim()
+                .requests(QStringLiteral("/terminal"))
                 .constLast()
                 .value(QStringLiteral("authorization"))
                 .toString()
@@ -273,13 +266,11 @@ void TestTerminalPane::terminalNeedsTheToken()
 void TestTerminalPane::splitFrames()
 {
     ScriptedTerminal terminal;
-    ApiSession session;
-    session.setBaseUrl(terminal.url());
-    TerminalPane pane(&session, 1);
-    QTRY_VERIFY(pane.status() == TerminalPane::Connected && terminal.connected());
+    std::unique_ptr<TerminalPane> pane = terminal.openPane();
+    QVERIFY(pane);
 
     std::optional<Result> result;
-    pane.sendCmd(QStringLiteral("work"), QString(), [&](QString out, QString err, int code) {
+    pane->sendCmd(QStringLiteral("work"), QString(), [&](QString out, QString err, int code) {
         result = Result {out, err, code};
     });
     QTRY_VERIFY(!terminal.marker().isEmpty());
@@ -306,13 +297,11 @@ void TestTerminalPane::splitFrames()
 void TestTerminalPane::sudoPromptAnsweredOnce()
 {
     ScriptedTerminal terminal;
-    ApiSession session;
-    session.setBaseUrl(terminal.url());
-    TerminalPane pane(&session, 1);
-    QTRY_VERIFY(pane.status() == TerminalPane::Connected && terminal.connected());
+    std::unique_ptr<TerminalPane> pane = terminal.openPane();
+    QVERIFY(pane);
 
     std::optional<Result> result;
-    pane.sendCmd(QStringLiteral("sudo work"), QStringLiteral("pw"), [&](QString out, QString err, int code) {
+    pane->sendCmd(QStringLiteral("sudo work"), QStringLiteral("pw"), [&](QString out, QString err, int code) {
         result = Result {out, err, code};
     });
     QTRY_VERIFY(!terminal.sudoPrompt().isEmpty());
@@ -333,13 +322,13 @@ void TestTerminalPane::sudoPromptAnsweredOnce()
     // command cannot reach a prompt that is still reading.
     QTest::qWait(50);
     QVERIFY(!result);
-    QVERIFY(pane.commandRunning());
+    QVERIFY(pane->commandRunning());
     terminal.output(QStringLiteral("sudo: 1 incorrect password attempt\r\n") + marker);
     terminal.output(QStringLiteral("\r\n1\r\n"));
     // Well before the longest wait for the shell.
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), TerminalPane::settleLimitMs / 2);
     QCOMPARE(result->code, TerminalPane::sudoBadPassword);
-    QVERIFY(!pane.commandRunning());
+    QVERIFY(!pane->commandRunning());
 }
 
 void TestTerminalPane::stripAnsi_data()
