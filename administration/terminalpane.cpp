@@ -200,11 +200,12 @@ void TerminalPane::finishCommand(int status)
     m_done = nullptr;
     m_settling = false;
     m_settleLimit.stop();
+    // Free before the caller hears of it, so its answer may start the next
+    // command at once.
     QPointer<TerminalPane> self(this);
-    if (done)
+    Q_EMIT commandRunningChanged(false);
+    if (self && done)
         done(stdoutBuf, stderrBuf, status);
-    if (self)
-        Q_EMIT commandRunningChanged(false);
 }
 
 void TerminalPane::closeSocket()
