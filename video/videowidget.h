@@ -1,6 +1,6 @@
 #pragma once
 
-#include "klvdecoder.h"
+#include <video/klv/klvdecoder.h>
 #include "klvpacket.h"
 #include "mailbox.h"
 #include "rgbaframe.h"

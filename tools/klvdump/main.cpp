@@ -9,8 +9,8 @@
 // stream coded as SMPTE KLV, else the first data stream). --raw and --ts
 // force the choice.
 
-#include <video/klvber.h>
-#include <video/klvdecoder.h>
+#include <video/klv/klvber.h>
+#include <video/klv/klvdecoder.h>
 
 #include <QByteArray>
 #include <QFile>
