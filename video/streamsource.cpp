@@ -18,11 +18,6 @@ constexpr qint64 frameTimeoutMs = 3000;
 constexpr int firstRestartDelayMs = 250;
 constexpr int maxRestartDelayMs = 5000;
 
-qint64 nowMs()
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
-
 } // namespace
 
 StreamSource::StreamSource(QObject *parent)
@@ -34,7 +29,7 @@ StreamSource::StreamSource(QObject *parent)
     m_frameTimeoutTimer = new QTimer(this);
     connect(m_frameTimeoutTimer, &QTimer::timeout, this, &StreamSource::checkFrameTimeout);
     m_frameTimeoutTimer->start(watchdogPeriodMs);
-    m_lastFrameMs = nowMs();
+    m_lastFrameMs = QDateTime::currentMSecsSinceEpoch();
 
     m_restartTimer = new QTimer(this);
     m_restartTimer->setSingleShot(true);
@@ -182,7 +177,7 @@ std::shared_ptr<KlvPacket> StreamSource::takeKlvPacket()
 
 void StreamSource::frameArrived()
 {
-    m_lastFrameMs = nowMs();
+    m_lastFrameMs = QDateTime::currentMSecsSinceEpoch();
     resetBackoff();
 }
 
@@ -197,7 +192,7 @@ void StreamSource::checkFrameTimeout()
 {
     if (m_playbackState == DecoderThread::Paused)
         return;
-    if (nowMs() - m_lastFrameMs <= frameTimeoutMs)
+    if (QDateTime::currentMSecsSinceEpoch() - m_lastFrameMs <= frameTimeoutMs)
         return;
 
     Q_EMIT stalled();
