@@ -15,7 +15,7 @@ KLVSet::KLVSet(bool universal, uint8_t setCode)
 std::vector<uint8_t> KLVSet::encode() const
 {
     std::vector<uint8_t> out;
-    for (const KLVNodePtr& child : m_children) {
+    for (const KLVNodePtr &child : m_children) {
         const std::vector<uint8_t> bytes = child->encode();
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
@@ -28,7 +28,7 @@ void KLVSet::decode(std::span<const uint8_t> bytes)
     // An element takes at least three bytes in most sets; reserving avoids
     // regrowing the vector for every packet.
     m_children.reserve(std::min<size_t>(bytes.size() / 3 + 1, 64));
-    const KLVRegistry& registry = KLVRegistry::instance();
+    const KLVRegistry &registry = KLVRegistry::instance();
     const size_t size = bytes.size();
     size_t p = 0;
     while (size - p >= (m_universal ? 18 : 2)) {
@@ -60,11 +60,11 @@ void KLVSet::decode(std::span<const uint8_t> bytes)
             break;
         const std::span<const uint8_t> value = bytes.subspan(valuePos, static_cast<size_t>(length));
         if (keyed) {
-            if (const KLVRegistry::Codec* codec = registry.find(key)) {
+            if (const KLVRegistry::Codec *codec = registry.find(key)) {
                 m_children.push_back(std::make_shared<KLVLeaf>(key, codec->decode(value), !m_universal));
             } else {
-                m_children.push_back(std::make_shared<KLVBytes>(
-                    key, std::vector<uint8_t>(value.begin(), value.end()), !m_universal));
+                m_children.push_back(
+                    std::make_shared<KLVBytes>(key, std::vector<uint8_t>(value.begin(), value.end()), !m_universal));
             }
         }
         p = valuePos + static_cast<size_t>(length);

@@ -22,11 +22,11 @@ public:
 
 protected:
     // Frames value with the key's tag as BER-OID (local) or the whole key.
-    static std::vector<uint8_t> frame(const KLVKey& key, bool local, std::span<const uint8_t> value);
+    static std::vector<uint8_t> frame(const KLVKey &key, bool local, std::span<const uint8_t> value);
 
     // Checks that element is framed for key and returns its value bytes;
     // bytes after the value are ignored.
-    static std::span<const uint8_t> unframe(const KLVKey& key, bool local, std::span<const uint8_t> element);
+    static std::span<const uint8_t> unframe(const KLVKey &key, bool local, std::span<const uint8_t> element);
 };
 
 using KLVNodePtr = std::shared_ptr<KLVNode>;

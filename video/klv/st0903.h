@@ -24,7 +24,7 @@ struct VTargetEntry
 
 // Adds the codecs of the four sets to registry (35 entries); calling it
 // again replaces each entry with an equal codec.
-void register_st0903(KLVRegistry& registry);
+void register_st0903(KLVRegistry &registry);
 
 // Splits a series of BER-length-prefixed local sets and decodes each as a set
 // of setCode. Throws std::runtime_error on a malformed series.
@@ -35,7 +35,7 @@ std::vector<KLVSet> decode_series(std::span<const uint8_t> bytes, uint8_t setCod
 std::vector<VTargetEntry> decode_vtarget_series(std::span<const uint8_t> bytes);
 
 // The JSON name of a tag of one of the four sets, "" for tags without one.
-const char* tagName(uint8_t setCode, uint32_t tag);
+const char *tagName(uint8_t setCode, uint32_t tag);
 
 // Tags of the four sets whose raw value is text rather than hexadecimal.
 bool isTextTag(uint8_t setCode, uint32_t tag);

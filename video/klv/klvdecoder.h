@@ -16,7 +16,7 @@ class KlvDecoder : public QObject
     Q_OBJECT
 
 public:
-    explicit KlvDecoder(QObject* parent = nullptr);
+    explicit KlvDecoder(QObject *parent = nullptr);
 
-    KlvMetadataObject decode(const QByteArray& payload) const;
+    KlvMetadataObject decode(const QByteArray &payload) const;
 };

@@ -16,7 +16,7 @@ using misb::st0601::detail::Codec;
 struct TagName
 {
     uint8_t tag;
-    const char* name;
+    const char *name;
 };
 
 constexpr TagName VmtiNames[] = {
@@ -72,11 +72,8 @@ constexpr TagName VTargetNames[] = {
 };
 
 constexpr TagName AlgorithmNames[] = {
-    {1, "ALGORITHM_ID"},
-    {2, "ALGORITHM_NAME"},
-    {3, "ALGORITHM_VERSION"},
-    {4, "ALGORITHM_CLASS"},
-    {5, "ALGORITHM_CONFIDENCE"},
+    {1, "ALGORITHM_ID"},    {2, "ALGORITHM_NAME"},       {3, "ALGORITHM_VERSION"},
+    {4, "ALGORITHM_CLASS"}, {5, "ALGORITHM_CONFIDENCE"},
 };
 
 constexpr TagName OntologyNames[] = {
@@ -86,10 +83,10 @@ constexpr TagName OntologyNames[] = {
     {4, "ONTOLOGY_FAMILY"},
 };
 
-template <size_t N>
-const char* findName(const TagName (&table)[N], uint32_t tag)
+template<size_t N>
+const char *findName(const TagName (&table)[N], uint32_t tag)
 {
-    for (const TagName& row : table) {
+    for (const TagName &row : table) {
         if (row.tag == tag)
             return row.name;
     }
@@ -106,7 +103,7 @@ Codec fixedUnsigned(size_t width)
         [=](double x) {
             const double k = std::isnan(x) ? 0.0 : std::round(std::clamp(x, 0.0, full));
             const uint64_t v = k >= 18446744073709551615.0 ? std::numeric_limits<uint64_t>::max()
-                                                            : static_cast<uint64_t>(k);
+                                                           : static_cast<uint64_t>(k);
             std::vector<uint8_t> out(width);
             for (size_t i = 0; i < width; ++i)
                 out[width - 1 - i] = static_cast<uint8_t>(v >> (8 * i));
@@ -133,7 +130,7 @@ Codec percent()
                 x = 0;
             if (x <= 1)
                 x *= 100;
-            return std::vector<uint8_t>{static_cast<uint8_t>(std::round(std::clamp(x, 0.0, 100.0)))};
+            return std::vector<uint8_t> {static_cast<uint8_t>(std::round(std::clamp(x, 0.0, 100.0)))};
         },
         [](std::span<const uint8_t> bytes) {
             if (bytes.size() != 1)
@@ -145,11 +142,11 @@ Codec percent()
 
 } // namespace
 
-void register_st0903(KLVRegistry& registry)
+void register_st0903(KLVRegistry &registry)
 {
     using misb::st0601::detail::codec_imapb;
     using misb::st0601::detail::codec_uint_variable;
-    const auto add = [&registry](uint8_t setCode, uint32_t tag, const Codec& codec) {
+    const auto add = [&registry](uint8_t setCode, uint32_t tag, const Codec &codec) {
         registry.add(KLVBer::syntheticKey(setCode, tag), codec);
     };
 
@@ -253,7 +250,7 @@ std::vector<VTargetEntry> decode_vtarget_series(std::span<const uint8_t> bytes)
     return targets;
 }
 
-const char* tagName(uint8_t setCode, uint32_t tag)
+const char *tagName(uint8_t setCode, uint32_t tag)
 {
     switch (setCode) {
     case KLVBer::VmtiSet:

@@ -7,7 +7,7 @@
 namespace misb::st0601 {
 
 // 06 0E 2B 34 02 0B 01 01 0E 01 03 01 01 00 00 00
-const KLVKey& uasKey();
+const KLVKey &uasKey();
 
 // The 16-bit running sum of the local set: bytes at even positions count
 // shifted left by 8, bytes at odd positions unshifted, wrapping at 16 bits.
@@ -15,10 +15,10 @@ uint16_t checksum(std::span<const uint8_t> bytes);
 
 // Adds the codec of every known tag (set code 0x01) to registry; calling it
 // again replaces each entry with an equal codec.
-void register_st0601(KLVRegistry& registry);
+void register_st0601(KLVRegistry &registry);
 
 // The JSON name of a tag, "" for tags without one.
-const char* tagName(uint32_t tag);
+const char *tagName(uint32_t tag);
 
 // Tags whose raw value is text (platform designation, image source sensor,
 // image coordinate system).

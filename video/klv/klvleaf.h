@@ -6,12 +6,12 @@
 class KLVLeaf final : public KLVNode
 {
 public:
-    KLVLeaf(const KLVKey& key, double value, bool local);
+    KLVLeaf(const KLVKey &key, double value, bool local);
 
     std::vector<uint8_t> encode() const override;
     void decode(std::span<const uint8_t> element) override;
 
-    const KLVKey& key() const { return m_key; }
+    const KLVKey &key() const { return m_key; }
     double value() const { return m_value; }
     bool local() const { return m_local; }
 

@@ -19,21 +19,21 @@ public:
 
     // Adds a value; a name already present collects its values in an array,
     // in the order they were added.
-    void add(const char* name, const QJsonValue& value);
+    void add(const char *name, const QJsonValue &value);
 
     // Sets a value, replacing the value of a name already present.
-    void set(const char* name, const QJsonValue& value);
+    void set(const char *name, const QJsonValue &value);
 
     QJsonObject build() const;
 
 private:
     struct Member
     {
-        const char* name;
+        const char *name;
         QJsonValue value;
     };
 
-    Member* find(const char* name);
+    Member *find(const char *name);
 
     std::vector<Member> m_members;
 };

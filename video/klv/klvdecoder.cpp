@@ -19,24 +19,23 @@ constexpr uint32_t VmtiTag = 74;
 
 // The object builder compares names by address: every name comes from the
 // tag tables, and the empty name always through this one pointer.
-const char* const EmptyName = "";
+const char *const EmptyName = "";
 
-const char* nameOf(const KLVKey& key)
+const char *nameOf(const KLVKey &key)
 {
     const uint8_t setCode = key[12];
     const uint32_t tag = KLVBer::keyTag(key);
-    const char* name = setCode == KLVBer::St0601Set ? misb::st0601::tagName(tag)
-                                                     : misb::st0903::tagName(setCode, tag);
+    const char *name = setCode == KLVBer::St0601Set ? misb::st0601::tagName(tag) : misb::st0903::tagName(setCode, tag);
     return *name ? name : EmptyName;
 }
 
-bool isLeaf(const KLVNodePtr& node)
+bool isLeaf(const KLVNodePtr &node)
 {
-    const KLVNode& n = *node;
+    const KLVNode &n = *node;
     return typeid(n) == typeid(KLVLeaf);
 }
 
-bool isTextTag(const KLVKey& key)
+bool isTextTag(const KLVKey &key)
 {
     const uint8_t setCode = key[12];
     const uint32_t tag = KLVBer::keyTag(key);
@@ -45,11 +44,11 @@ bool isTextTag(const KLVKey& key)
     return misb::st0903::isTextTag(setCode, tag);
 }
 
-QString hexText(const std::vector<uint8_t>& bytes)
+QString hexText(const std::vector<uint8_t> &bytes)
 {
     static const char digits[] = "0123456789ABCDEF";
     QString text(2 + 2 * qsizetype(bytes.size()), Qt::Uninitialized);
-    QChar* out = text.data();
+    QChar *out = text.data();
     *out++ = QLatin1Char('0');
     *out++ = QLatin1Char('x');
     for (uint8_t b : bytes) {
@@ -61,26 +60,26 @@ QString hexText(const std::vector<uint8_t>& bytes)
 
 // Text tags hold printable Latin-1 (NUL, tab and line breaks allowed); any
 // other byte shows the value as hexadecimal instead.
-QJsonValue rawValue(const KLVBytes& node)
+QJsonValue rawValue(const KLVBytes &node)
 {
-    const std::vector<uint8_t>& bytes = node.value();
+    const std::vector<uint8_t> &bytes = node.value();
     if (isTextTag(node.key())) {
         const bool printable = std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) {
             return b == 0x00 || b == 0x09 || b == 0x0A || b == 0x0D || (b >= 0x20 && b <= 0x7E);
         });
         if (printable)
-            return QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+            return QString::fromLatin1(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
     }
     return hexText(bytes);
 }
 
-QJsonObject setToObject(const KLVSet& set);
-void addMembers(KlvObjectBuilder& object, const KLVSet& set);
+QJsonObject setToObject(const KLVSet &set);
+void addMembers(KlvObjectBuilder &object, const KLVSet &set);
 
 QJsonArray targetArray(std::span<const uint8_t> bytes)
 {
     QJsonArray targets;
-    for (const misb::st0903::VTargetEntry& entry : misb::st0903::decode_vtarget_series(bytes)) {
+    for (const misb::st0903::VTargetEntry &entry : misb::st0903::decode_vtarget_series(bytes)) {
         KlvObjectBuilder target;
         target.set("VTARGET_ID", double(entry.targetId));
         addMembers(target, entry.set);
@@ -92,7 +91,7 @@ QJsonArray targetArray(std::span<const uint8_t> bytes)
 QJsonArray seriesArray(std::span<const uint8_t> bytes, uint8_t setCode)
 {
     QJsonArray sets;
-    for (const KLVSet& set : misb::st0903::decode_series(bytes, setCode))
+    for (const KLVSet &set : misb::st0903::decode_series(bytes, setCode))
         sets.append(setToObject(set));
     return sets;
 }
@@ -102,14 +101,14 @@ QJsonObject vmtiObject(std::span<const uint8_t> bytes)
     KLVSet vmti(false, KLVBer::VmtiSet);
     vmti.decode(bytes);
     KlvObjectBuilder object;
-    for (const KLVNodePtr& child : vmti.children()) {
+    for (const KLVNodePtr &child : vmti.children()) {
         if (isLeaf(child)) {
-            const auto* leaf = static_cast<const KLVLeaf*>(child.get());
+            const auto *leaf = static_cast<const KLVLeaf *>(child.get());
             object.add(nameOf(leaf->key()), leaf->value());
             continue;
         }
-        const auto* raw = static_cast<const KLVBytes*>(child.get());
-        const char* name = nameOf(raw->key());
+        const auto *raw = static_cast<const KLVBytes *>(child.get());
+        const char *name = nameOf(raw->key());
         // A malformed series is left out alone; the rest of the packet is
         // reported.
         try {
@@ -126,7 +125,7 @@ QJsonObject vmtiObject(std::span<const uint8_t> bytes)
             default:
                 break;
             }
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error &) {
             continue;
         }
         object.add(name, rawValue(*raw));
@@ -136,15 +135,15 @@ QJsonObject vmtiObject(std::span<const uint8_t> bytes)
 
 // The members of a set: numbers for leaves, the VMTI object for tag 74 of the
 // UAS set, text or hexadecimal for other raw elements.
-void addMembers(KlvObjectBuilder& object, const KLVSet& set)
+void addMembers(KlvObjectBuilder &object, const KLVSet &set)
 {
-    for (const KLVNodePtr& child : set.children()) {
+    for (const KLVNodePtr &child : set.children()) {
         if (isLeaf(child)) {
-            const auto* leaf = static_cast<const KLVLeaf*>(child.get());
+            const auto *leaf = static_cast<const KLVLeaf *>(child.get());
             object.add(nameOf(leaf->key()), leaf->value());
             continue;
         }
-        const auto* raw = static_cast<const KLVBytes*>(child.get());
+        const auto *raw = static_cast<const KLVBytes *>(child.get());
         if (raw->key()[12] == KLVBer::St0601Set && KLVBer::keyTag(raw->key()) == VmtiTag) {
             object.set(nameOf(raw->key()), vmtiObject(raw->value()));
             continue;
@@ -153,36 +152,36 @@ void addMembers(KlvObjectBuilder& object, const KLVSet& set)
     }
 }
 
-QJsonObject setToObject(const KLVSet& set)
+QJsonObject setToObject(const KLVSet &set)
 {
     KlvObjectBuilder object;
     addMembers(object, set);
     return object.build();
 }
 
-QJsonObject errorObject(const char* message)
+QJsonObject errorObject(const char *message)
 {
-    return QJsonObject{{QLatin1String("error"), QLatin1String(message)}};
+    return QJsonObject {{QLatin1String("error"), QLatin1String(message)}};
 }
 
 } // namespace
 
-KlvDecoder::KlvDecoder(QObject* parent)
+KlvDecoder::KlvDecoder(QObject *parent)
     : QObject(parent)
 {
     misb::st0601::register_st0601(KLVRegistry::instance());
     misb::st0903::register_st0903(KLVRegistry::instance());
 }
 
-KlvMetadataObject KlvDecoder::decode(const QByteArray& payload) const
+KlvMetadataObject KlvDecoder::decode(const QByteArray &payload) const
 {
     if (payload.isEmpty())
         return errorObject("Empty payload");
 
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(payload.constData()),
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t *>(payload.constData()),
                                          size_t(payload.size()));
     const size_t n = bytes.size();
-    const KLVKey& uasKey = misb::st0601::uasKey();
+    const KLVKey &uasKey = misb::st0601::uasKey();
     const bool hasUasUL = n >= uasKey.size() && std::equal(uasKey.begin(), uasKey.end(), bytes.begin());
 
     std::span<const uint8_t> setValue = bytes;
@@ -218,7 +217,7 @@ KlvMetadataObject KlvDecoder::decode(const QByteArray& payload) const
             object.set("_crcChecked", true);
             object.set("_crcOk", crcOk);
         }
-        return QJsonObject{{QLatin1String("ST0601"), object.build()}};
+        return QJsonObject {{QLatin1String("ST0601"), object.build()}};
     } catch (...) {
         // Nothing in the set decode throws on malformed input; this only keeps
         // an exhausted allocator or the like from leaving the decoder.

@@ -26,24 +26,24 @@ class KLVRegistry
 public:
     using Codec = misb::st0601::detail::Codec;
 
-    static KLVRegistry& instance();
+    static KLVRegistry &instance();
 
     // Inserts the key if absent, then replaces its codec by copies of the
     // given callables.
-    void add(const KLVKey& key, const Codec& codec);
+    void add(const KLVKey &key, const Codec &codec);
 
     // The codec of key, or nullptr. Entries are never removed, so the pointer
     // stays valid; a later add() of the same key changes the codec it sees.
-    const Codec* find(const KLVKey& key) const;
+    const Codec *find(const KLVKey &key) const;
 
     size_t size() const { return m_codecs.size(); }
 
 private:
     KLVRegistry() = default;
-    KLVRegistry(const KLVRegistry&) = delete;
-    KLVRegistry& operator=(const KLVRegistry&) = delete;
+    KLVRegistry(const KLVRegistry &) = delete;
+    KLVRegistry &operator=(const KLVRegistry &) = delete;
 
-    using TagIndex = std::array<const Codec*, 256>;
+    using TagIndex = std::array<const Codec *, 256>;
 
     std::map<KLVKey, Codec> m_codecs;
     // Direct index of the synthetic keys of tags below 256, per set code: the

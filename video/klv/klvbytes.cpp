@@ -1,6 +1,6 @@
 #include "klvbytes.h"
 
-KLVBytes::KLVBytes(const KLVKey& key, std::vector<uint8_t> value, bool local)
+KLVBytes::KLVBytes(const KLVKey &key, std::vector<uint8_t> value, bool local)
     : m_key(key)
     , m_value(std::move(value))
     , m_local(local)

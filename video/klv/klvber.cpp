@@ -7,7 +7,7 @@ constexpr std::array<uint8_t, 12> SyntheticPrefix = {0x06, 0x0E, 0x2B, 0x34, 0x0
                                                      0x01, 0x01, 0x01, 0x01, 0x01, 0x01};
 }
 
-bool readLength(std::span<const uint8_t> bytes, size_t pos, uint64_t* length, size_t* fieldSize)
+bool readLength(std::span<const uint8_t> bytes, size_t pos, uint64_t *length, size_t *fieldSize)
 {
     if (pos >= bytes.size())
         return false;
@@ -28,7 +28,7 @@ bool readLength(std::span<const uint8_t> bytes, size_t pos, uint64_t* length, si
     return true;
 }
 
-void appendLength(std::vector<uint8_t>& out, uint64_t length)
+void appendLength(std::vector<uint8_t> &out, uint64_t length)
 {
     if (length < 0x80) {
         out.push_back(static_cast<uint8_t>(length));
@@ -42,7 +42,7 @@ void appendLength(std::vector<uint8_t>& out, uint64_t length)
         out.push_back(static_cast<uint8_t>(length >> (8 * i)));
 }
 
-bool readOid(std::span<const uint8_t> bytes, size_t pos, uint64_t* value, size_t* fieldSize)
+bool readOid(std::span<const uint8_t> bytes, size_t pos, uint64_t *value, size_t *fieldSize)
 {
     uint64_t v = 0;
     for (size_t i = pos; i < bytes.size(); ++i) {
@@ -56,7 +56,7 @@ bool readOid(std::span<const uint8_t> bytes, size_t pos, uint64_t* value, size_t
     return false;
 }
 
-void appendOid(std::vector<uint8_t>& out, uint64_t value)
+void appendOid(std::vector<uint8_t> &out, uint64_t value)
 {
     int groups = 1;
     while (groups < 10 && (value >> (7 * groups)) != 0)
@@ -69,7 +69,7 @@ void appendOid(std::vector<uint8_t>& out, uint64_t value)
 
 KLVKey syntheticKey(uint8_t setCode, uint32_t tag)
 {
-    KLVKey key{};
+    KLVKey key {};
     for (size_t i = 0; i < SyntheticPrefix.size(); ++i)
         key[i] = SyntheticPrefix[i];
     key[12] = setCode;
@@ -79,7 +79,7 @@ KLVKey syntheticKey(uint8_t setCode, uint32_t tag)
     return key;
 }
 
-uint32_t keyTag(const KLVKey& key)
+uint32_t keyTag(const KLVKey &key)
 {
     return (uint32_t(key[13]) << 16) | (uint32_t(key[14]) << 8) | key[15];
 }

@@ -32,18 +32,18 @@ constexpr uint32_t MaxSyntheticTag = 0xFFFFFF;
 // Reads a BER length starting at pos. Returns false when pos is at the end or
 // when a long form announces more bytes than remain. A long form with more
 // than 8 bytes keeps the low 64 bits; 0x80 alone is length 0.
-bool readLength(std::span<const uint8_t> bytes, size_t pos, uint64_t* length, size_t* fieldSize);
+bool readLength(std::span<const uint8_t> bytes, size_t pos, uint64_t *length, size_t *fieldSize);
 
 // Appends a BER length: short form below 128, else the shortest long form.
-void appendLength(std::vector<uint8_t>& out, uint64_t length);
+void appendLength(std::vector<uint8_t> &out, uint64_t length);
 
 // Reads a BER-OID number (7 bits per byte, high bit set on every byte but the
 // last). Returns false when the buffer ends before the last byte. Numbers
 // wider than 64 bits keep their low 64 bits.
-bool readOid(std::span<const uint8_t> bytes, size_t pos, uint64_t* value, size_t* fieldSize);
+bool readOid(std::span<const uint8_t> bytes, size_t pos, uint64_t *value, size_t *fieldSize);
 
 // Appends a BER-OID number in the fewest bytes.
-void appendOid(std::vector<uint8_t>& out, uint64_t value);
+void appendOid(std::vector<uint8_t> &out, uint64_t value);
 
 // The synthetic key of a tag: 06 0E 2B 34 02 0B 01 01 01 01 01 01, the set
 // code, then the tag number big-endian in bytes 13 to 15 (bytes 13 and 14 are
@@ -51,10 +51,10 @@ void appendOid(std::vector<uint8_t>& out, uint64_t value);
 KLVKey syntheticKey(uint8_t setCode, uint32_t tag);
 
 // The tag number a synthetic key carries.
-uint32_t keyTag(const KLVKey& key);
+uint32_t keyTag(const KLVKey &key);
 
 // True when key has the synthetic prefix, whatever its set code and tag.
-inline bool isSyntheticKey(const KLVKey& key)
+inline bool isSyntheticKey(const KLVKey &key)
 {
     static constexpr uint8_t prefix[12] = {0x06, 0x0E, 0x2B, 0x34, 0x02, 0x0B, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01};
     return std::memcmp(key.data(), prefix, sizeof prefix) == 0;

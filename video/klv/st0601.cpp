@@ -83,9 +83,7 @@ detail::Codec direct(size_t width)
 {
     const double full = std::ldexp(1.0, static_cast<int>(8 * width)) - 1.0;
     return {
-        [=](double x) {
-            return writeBigEndian(static_cast<uint64_t>(std::trunc(clampOrLow(x, 0.0, full))), width);
-        },
+        [=](double x) { return writeBigEndian(static_cast<uint64_t>(std::trunc(clampOrLow(x, 0.0, full))), width); },
         [=](std::span<const uint8_t> bytes) {
             if (bytes.size() != width)
                 return NaN;
@@ -99,7 +97,7 @@ detail::Codec signed8()
     return {
         [](double x) {
             const auto v = static_cast<int8_t>(std::trunc(clampOrLow(x, -128.0, 127.0)));
-            return std::vector<uint8_t>{static_cast<uint8_t>(v)};
+            return std::vector<uint8_t> {static_cast<uint8_t>(v)};
         },
         [](std::span<const uint8_t> bytes) {
             if (bytes.size() != 1)
@@ -112,7 +110,7 @@ detail::Codec signed8()
 struct TagName
 {
     uint8_t tag;
-    const char* name;
+    const char *name;
 };
 
 // The program's names of the set's tags; tags not listed have the empty name.
@@ -255,12 +253,12 @@ constexpr uint32_t LastNamedTag = 142;
 
 struct NameIndex
 {
-    const char* names[LastNamedTag + 1] = {};
+    const char *names[LastNamedTag + 1] = {};
     constexpr NameIndex()
     {
-        for (const char*& name : names)
+        for (const char *&name : names)
             name = "";
-        for (const TagName& row : TagNames)
+        for (const TagName &row : TagNames)
             names[row.tag] = row.name;
     }
 };
@@ -271,13 +269,34 @@ constexpr NameIndex Names;
 
 namespace detail {
 
-Codec codec_u8_linear(double min, double max) { return linear(min, max, 1); }
-Codec codec_u16_linear(double min, double max) { return linear(min, max, 2); }
-Codec codec_u32_linear(double min, double max) { return linear(min, max, 4); }
-Codec codec_s16_symmetric(double range) { return symmetric(range, 2); }
-Codec codec_s32_symmetric(double range) { return symmetric(range, 4); }
-Codec codec_u8_direct() { return direct(1); }
-Codec codec_u16_direct() { return direct(2); }
+Codec codec_u8_linear(double min, double max)
+{
+    return linear(min, max, 1);
+}
+Codec codec_u16_linear(double min, double max)
+{
+    return linear(min, max, 2);
+}
+Codec codec_u32_linear(double min, double max)
+{
+    return linear(min, max, 4);
+}
+Codec codec_s16_symmetric(double range)
+{
+    return symmetric(range, 2);
+}
+Codec codec_s32_symmetric(double range)
+{
+    return symmetric(range, 4);
+}
+Codec codec_u8_direct()
+{
+    return direct(1);
+}
+Codec codec_u16_direct()
+{
+    return direct(2);
+}
 
 Codec codec_time_u64()
 {
@@ -302,9 +321,7 @@ Codec codec_time_u64()
 Codec codec_px_step2_u8()
 {
     return {
-        [](double x) {
-            return writeBigEndian(static_cast<uint64_t>(std::round(clampOrLow(x, 0.0, 510.0) * 0.5)), 1);
-        },
+        [](double x) { return writeBigEndian(static_cast<uint64_t>(std::round(clampOrLow(x, 0.0, 510.0) * 0.5)), 1); },
         [](std::span<const uint8_t> bytes) {
             if (bytes.size() != 1)
                 return NaN;
@@ -321,7 +338,7 @@ Codec codec_uint_variable(int maxBytes)
         [=](double x) {
             const double k = std::round(clampOrLow(x, 0.0, full));
             const uint64_t v = k >= 18446744073709551615.0 ? std::numeric_limits<uint64_t>::max()
-                                                            : static_cast<uint64_t>(k);
+                                                           : static_cast<uint64_t>(k);
             size_t count = 1;
             while (count < width && (v >> (8 * count)) != 0)
                 ++count;
@@ -346,7 +363,7 @@ Codec codec_imapb(double min, double max, int length)
 
 } // namespace detail
 
-const KLVKey& uasKey()
+const KLVKey &uasKey()
 {
     static const KLVKey key = {0x06, 0x0E, 0x2B, 0x34, 0x02, 0x0B, 0x01, 0x01,
                                0x0E, 0x01, 0x03, 0x01, 0x01, 0x00, 0x00, 0x00};
@@ -361,7 +378,7 @@ uint16_t checksum(std::span<const uint8_t> bytes)
     return sum;
 }
 
-const char* tagName(uint32_t tag)
+const char *tagName(uint32_t tag)
 {
     return tag <= LastNamedTag ? Names.names[tag] : "";
 }
@@ -371,10 +388,10 @@ bool isTextTag(uint32_t tag)
     return tag == 10 || tag == 11 || tag == 12;
 }
 
-void register_st0601(KLVRegistry& registry)
+void register_st0601(KLVRegistry &registry)
 {
     using namespace detail;
-    const auto add = [&registry](uint32_t tag, const Codec& codec) {
+    const auto add = [&registry](uint32_t tag, const Codec &codec) {
         registry.add(KLVBer::syntheticKey(KLVBer::St0601Set, tag), codec);
     };
 

@@ -5,7 +5,7 @@
 
 KLVNode::~KLVNode() = default;
 
-std::vector<uint8_t> KLVNode::frame(const KLVKey& key, bool local, std::span<const uint8_t> value)
+std::vector<uint8_t> KLVNode::frame(const KLVKey &key, bool local, std::span<const uint8_t> value)
 {
     std::vector<uint8_t> out;
     out.reserve(value.size() + (local ? 4 : 16) + 9);
@@ -18,7 +18,7 @@ std::vector<uint8_t> KLVNode::frame(const KLVKey& key, bool local, std::span<con
     return out;
 }
 
-std::span<const uint8_t> KLVNode::unframe(const KLVKey& key, bool local, std::span<const uint8_t> element)
+std::span<const uint8_t> KLVNode::unframe(const KLVKey &key, bool local, std::span<const uint8_t> element)
 {
     size_t headerSize = 0;
     if (local) {

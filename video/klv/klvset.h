@@ -19,7 +19,7 @@ public:
     // cannot be read, ends the set and the children before it stay.
     void decode(std::span<const uint8_t> bytes) override;
 
-    const std::vector<KLVNodePtr>& children() const { return m_children; }
+    const std::vector<KLVNodePtr> &children() const { return m_children; }
     bool universal() const { return m_universal; }
     uint8_t setCode() const { return m_setCode; }
 
