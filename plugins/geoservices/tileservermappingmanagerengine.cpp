@@ -153,8 +153,11 @@ QString TileServerMappingManagerEngine::normalizeServerUrl(const QString &text)
     // not name a web scheme is a host.
     if (url.scheme().isEmpty() || (!UrlPolicy::isWebUrl(trimmed) && !trimmed.contains(QLatin1String("://"))))
         url = QUrl(QStringLiteral("http://") + trimmed, QUrl::TolerantMode);
-    const QString normalized =
-        url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash);
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path);
+    const QString normalized = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     if (!url.isValid() || !UrlPolicy::isWebUrl(normalized)) {
         qCWarning(tesseraPluginLog).noquote() << "[TesseraPlugin] serverUrl is not an http or https address, using"
                                               << localDefaultServer << "instead of" << AccessToken::redact(trimmed);
