@@ -54,14 +54,18 @@ void TileServerTiledMapReply::handleFinished()
 
 void TileServerTiledMapReply::handleNetworkError(QNetworkReply::NetworkError code)
 {
-    Q_UNUSED(code)
     if (isFinished())
         return;
     if (!networkReply) {
         failWith(UnknownError, QStringLiteral("Tile reply detached."));
         return;
     }
-    const QString text = networkReply->errorString();
+    // This reply cuts its connections before it aborts a transfer itself: a
+    // cancellation that still arrives is the transfer time-out, which Qt
+    // reports as a plain "Operation canceled".
+    const QString text = code == QNetworkReply::OperationCanceledError
+        ? QStringLiteral("Tile transfer timed out: no data for %1 ms.").arg(networkReply->request().transferTimeout())
+        : networkReply->errorString();
     qCWarning(tesseraPluginLog).noquote() << "[TesseraReply] network error:" << AccessToken::redact(text);
     failWith(CommunicationError, text);
 }
