@@ -73,7 +73,8 @@ QByteArray makeTile(const QString &format, const QColor &color, const QString &l
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format == QLatin1String("jpg") ? "jpeg" : format.toLatin1());
-    writer.setQuality(90);
+    if (format != QLatin1String("png"))
+        writer.setQuality(90);
     if (!writer.write(image))
         return QByteArray();
     return bytes;
