@@ -105,8 +105,8 @@ bool MapDatabase::upsertMap(const QString &name, const QString &url)
     if (name.isEmpty() || url.isEmpty() || !UrlPolicy::isWebUrl(url))
         return false;
     const QString id = name.toLower();
-    const bool stored =
-        QuobbaDb::instance()->upsert(TesseraNames::mapsTable, id, {{QStringLiteral("name"), id}, {urlKey, url}});
+    const bool stored = QuobbaDb::instance()->upsert(TesseraNames::mapsTable, id,
+                                                     {{QStringLiteral("name"), id}, {urlKey, url}});
     if (stored)
         ensureMapFolder(id);
     return stored;

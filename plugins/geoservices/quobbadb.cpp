@@ -30,9 +30,8 @@ QByteArray renderTable(const QString &name, const QuobbaTable &table)
     QJsonArray rows;
     for (auto it = table.rows.cbegin(); it != table.rows.cend(); ++it)
         rows.append(QJsonObject {{QStringLiteral("id"), it.key()}, {QStringLiteral("doc"), it.value()}});
-    const QJsonObject object {{QStringLiteral("name"), name},
-                              {QStringLiteral("rows"), rows},
-                              {QStringLiteral("count"), rows.size()}};
+    const QJsonObject object {
+        {QStringLiteral("name"), name}, {QStringLiteral("rows"), rows}, {QStringLiteral("count"), rows.size()}};
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -87,8 +86,7 @@ bool QuobbaDb::setStorageRoot(const QString &path)
 
     QMutexLocker lock(&mutex);
     const QString normalized = QDir::cleanPath(QDir::current().absoluteFilePath(trimmed));
-    qInfo() << "[QuobbaDb] setStorageRoot requested=" << trimmed << "normalized=" << normalized
-            << "previous=" << root;
+    qInfo() << "[QuobbaDb] setStorageRoot requested=" << trimmed << "normalized=" << normalized << "previous=" << root;
     if (normalized == root)
         return true;
     tables.clear();
@@ -263,8 +261,8 @@ void QuobbaDb::loadExistingTables()
     if (!ensureRootExists())
         return;
     const QDir dir(root);
-    const QStringList files = dir.entryList({QStringLiteral("*") + TesseraNames::tableFileSuffix},
-                                            QDir::Files, QDir::NoSort);
+    const QStringList files = dir.entryList({QStringLiteral("*") + TesseraNames::tableFileSuffix}, QDir::Files,
+                                            QDir::NoSort);
     for (const QString &file : files) {
         QString name = file;
         if (name.endsWith(TesseraNames::tableFileSuffix, Qt::CaseSensitive))

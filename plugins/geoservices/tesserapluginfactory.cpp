@@ -26,9 +26,8 @@ void registerTesseraQmlOnce()
 {
     if (tesseraQmlRegistered)
         return;
-    qmlRegisterSingletonType<TesseraQmlBridge>("Tessera", 1, 0, "Tessera", [](QQmlEngine *, QJSEngine *) -> QObject * {
-        return new TesseraQmlBridge;
-    });
+    qmlRegisterSingletonType<TesseraQmlBridge>(
+        "Tessera", 1, 0, "Tessera", [](QQmlEngine *, QJSEngine *) -> QObject * { return new TesseraQmlBridge; });
     tesseraQmlRegistered = true;
     qInfo() << "[TesseraPluginFactory] registered Tessera QML singleton";
 }

@@ -6,7 +6,9 @@
 
 // The root object of the tile plug-in: the geo-service provider "tessera".
 // It offers mapping only, one TileServerMappingManagerEngine per provider.
-class TesseraPluginFactory : public QObject, public geokit::GeoServiceProviderFactory
+class TesseraPluginFactory
+    : public QObject
+    , public geokit::GeoServiceProviderFactory
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID GeoServiceProviderFactory_iid FILE "tessera.json")

@@ -139,8 +139,9 @@ QString TileServerMappingManagerEngine::remoteTileUrl(const QString &mapName, in
         return QString();
     QUrl reference;
     reference.setPath(remoteTilePath(mapName, z, x, y), QUrl::TolerantMode);
-    return QUrl(m_serverUrl).resolved(reference).toString(QUrl::FullyEncoded | QUrl::RemoveQuery
-                                                         | QUrl::RemoveFragment);
+    return QUrl(m_serverUrl)
+        .resolved(reference)
+        .toString(QUrl::FullyEncoded | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
 QString TileServerMappingManagerEngine::normalizeServerUrl(const QString &text)
@@ -302,8 +303,8 @@ void TileServerMappingManagerEngine::onMapCatalogError(QNetworkReply::NetworkErr
 {
     Q_UNUSED(code)
     if (m_catalogReply)
-        qCWarning(tesseraPluginLog).noquote() << "[TesseraPlugin] map catalog network error:"
-                                              << AccessToken::redact(m_catalogReply->errorString());
+        qCWarning(tesseraPluginLog).noquote()
+            << "[TesseraPlugin] map catalog network error:" << AccessToken::redact(m_catalogReply->errorString());
 }
 
 void TileServerMappingManagerEngine::onMapCatalogFinished()
@@ -315,8 +316,8 @@ void TileServerMappingManagerEngine::onMapCatalogFinished()
     reply->deleteLater();
 
     if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(tesseraPluginLog).noquote() << "[TesseraPlugin] map catalog fetch failed:"
-                                              << AccessToken::redact(reply->errorString());
+        qCWarning(tesseraPluginLog).noquote()
+            << "[TesseraPlugin] map catalog fetch failed:" << AccessToken::redact(reply->errorString());
         return;
     }
     const QList<MapTypeSource> sources = parseMapCatalog(reply->readAll());
@@ -349,8 +350,8 @@ QList<MapTypeSource> TileServerMappingManagerEngine::parseMapCatalog(const QByte
         if (id.isEmpty() || seen.contains(id))
             continue;
         if (!url.isEmpty() && !UrlPolicy::isWebUrl(url)) {
-            qCWarning(tesseraPluginLog).noquote() << "[TesseraPlugin] map catalog entry" << name
-                                                  << "refused: its URL is not an http or https address";
+            qCWarning(tesseraPluginLog).noquote()
+                << "[TesseraPlugin] map catalog entry" << name << "refused: its URL is not an http or https address";
             continue;
         }
         sources.append({id, name, url});

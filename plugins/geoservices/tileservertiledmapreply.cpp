@@ -64,8 +64,9 @@ void TileServerTiledMapReply::handleNetworkError(QNetworkReply::NetworkError cod
     // cancellation that still arrives is the transfer time-out, which Qt
     // reports as a plain "Operation canceled".
     const QString text = code == QNetworkReply::OperationCanceledError
-        ? QStringLiteral("Tile transfer timed out: no data for %1 ms.").arg(networkReply->request().transferTimeout())
-        : networkReply->errorString();
+                             ? QStringLiteral("Tile transfer timed out: no data for %1 ms.")
+                                   .arg(networkReply->request().transferTimeout())
+                             : networkReply->errorString();
     qCWarning(tesseraPluginLog).noquote() << "[TesseraReply] network error:" << AccessToken::redact(text);
     failWith(CommunicationError, text);
 }

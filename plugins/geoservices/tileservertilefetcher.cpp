@@ -17,8 +17,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-using geokit::GeoTileSpec;
 using geokit::GeoTiledMapReply;
+using geokit::GeoTileSpec;
 
 namespace {
 
@@ -108,8 +108,7 @@ TileServerTiledMapReply *TileServerTileFetcher::fetchDirectFromProvider(const Ge
 
 TileServerTiledMapReply *TileServerTileFetcher::fetchFromRemoteServer(const GeoTileSpec &spec)
 {
-    const QString url = m_engine->remoteTileUrl(m_engine->mapNameForId(spec.mapId()), spec.zoom(), spec.x(),
-                                                spec.y());
+    const QString url = m_engine->remoteTileUrl(m_engine->mapNameForId(spec.mapId()), spec.zoom(), spec.x(), spec.y());
     if (url.isEmpty() || !UrlPolicy::isWebUrl(url))
         return failedReply(spec, GeoTiledMapReply::CommunicationError, QStringLiteral("Tile URL unresolved."));
     qCInfo(tesseraPluginLog).noquote() << "[TesseraFetcher] remote tile mapId=" << spec.mapId() << "z=" << spec.zoom()

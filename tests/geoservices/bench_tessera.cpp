@@ -63,8 +63,8 @@ void storeHit(benchmark::State &state)
 {
     const bool big = state.range(0) != 0;
     QLoggingCategory::setFilterRules(state.range(1) ? QString() : QStringLiteral("tessera.plugin.info=false"));
-    const QByteArray tile = big ? noiseTile() : makeTile(QStringLiteral("png"), QColor(60, 140, 200),
-                                                         QStringLiteral("8/1/2"));
+    const QByteArray tile = big ? noiseTile()
+                                : makeTile(QStringLiteral("png"), QColor(60, 140, 200), QStringLiteral("8/1/2"));
     Store store(tile);
     auto *fetcher = static_cast<TileServerTileFetcher *>(store.engine->tileFetcher());
     int n = 0;
@@ -81,12 +81,7 @@ void storeHit(benchmark::State &state)
     state.counters["tile_bytes"] = tile.size();
     QLoggingCategory::setFilterRules(QString());
 }
-BENCHMARK(storeHit)
-    ->ArgNames({"big", "log"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(storeHit)->ArgNames({"big", "log"})->Args({0, 0})->Args({1, 0})->Args({0, 1})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

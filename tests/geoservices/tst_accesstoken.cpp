@@ -34,9 +34,9 @@ void tst_AccessToken::authorize_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("terrain template") << terrain << terrain + token;
-    QTest::newRow("member in the middle") << "https://api.mapbox.com/t/{z}/{x}/{y}?access_token=&fresh=true"
-                                          << "https://api.mapbox.com/t/{z}/{x}/{y}?access_token=" + token
-                                                 + "&fresh=true";
+    QTest::newRow("member in the middle")
+        << "https://api.mapbox.com/t/{z}/{x}/{y}?access_token=&fresh=true"
+        << "https://api.mapbox.com/t/{z}/{x}/{y}?access_token=" + token + "&fresh=true";
     QTest::newRow("token already given") << "https://api.mapbox.com/t?access_token=mine"
                                          << "https://api.mapbox.com/t?access_token=mine";
     // The deployment's token never goes to another host, nor in the clear.
@@ -46,7 +46,8 @@ void tst_AccessToken::authorize_data()
                                 << "http://api.mapbox.com/t?access_token=";
     QTest::newRow("look-alike host") << "https://api.mapbox.com.example.org/t?access_token="
                                      << "https://api.mapbox.com.example.org/t?access_token=";
-    QTest::newRow("no member") << "https://api.mapbox.com/t/{z}" << "https://api.mapbox.com/t/{z}";
+    QTest::newRow("no member") << "https://api.mapbox.com/t/{z}"
+                               << "https://api.mapbox.com/t/{z}";
 }
 
 void tst_AccessToken::authorize()
@@ -74,16 +75,16 @@ void tst_AccessToken::redact_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("configured token anywhere") << "Error transferring " + terrain.arg(1).arg(2).arg(3) + token
-                                                       + " - server replied: Unauthorized"
-                                               << "Error transferring " + terrain.arg(1).arg(2).arg(3)
-                                                       + "*** - server replied: Unauthorized";
+    QTest::newRow("configured token anywhere")
+        << "Error transferring " + terrain.arg(1).arg(2).arg(3) + token + " - server replied: Unauthorized"
+        << "Error transferring " + terrain.arg(1).arg(2).arg(3) + "*** - server replied: Unauthorized";
     QTest::newRow("bare token") << "token is " + token << "token is ***";
     QTest::newRow("other credential members") << "https://h/t?key=k1&layer=a&apikey=k2&api_key=k3&token=k4#f"
                                               << "https://h/t?key=***&layer=a&apikey=***&api_key=***&token=***#f";
     QTest::newRow("quoted by the debug stream") << "url= \"https://h/t?access_token=abc\""
                                                 << "url= \"https://h/t?access_token=***\"";
-    QTest::newRow("user password") << "http://user:secret@127.0.0.1:8085/api" << "http://user:***@127.0.0.1:8085/api";
+    QTest::newRow("user password") << "http://user:secret@127.0.0.1:8085/api"
+                                   << "http://user:***@127.0.0.1:8085/api";
     QTest::newRow("nothing secret") << "https://tile.openstreetmap.org/1/2/3.png?layer=x"
                                     << "https://tile.openstreetmap.org/1/2/3.png?layer=x";
 }

@@ -160,8 +160,8 @@ void tst_MapDatabase::seedIntoEmptyRoot()
     MapDatabase::instance()->seedBuiltinMaps();
     const QList<MapDefinition> maps = MapDatabase::instance()->maps();
     QCOMPARE(maps.size(), 34);
-    QCOMPARE(ids(maps).mid(0, 3), QStringList({"boundaries_and_places_overlays", "cartodb_darkmatter_nolabels",
-                                               "cartodb_positron"}));
+    QCOMPARE(ids(maps).mid(0, 3),
+             QStringList({"boundaries_and_places_overlays", "cartodb_darkmatter_nolabels", "cartodb_positron"}));
     QStringList sorted = ids(maps);
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(ids(maps), sorted);
@@ -203,13 +203,20 @@ void tst_MapDatabase::upsertMap_data()
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("id");
 
-    QTest::newRow("mixed case") << "MyMap" << "https://t.example.org/{z}/{x}/{y}.png" << true << "mymap";
-    QTest::newRow("http") << "local" << "http://127.0.0.1:8080/%1/%2/%3.png" << true << "local";
-    QTest::newRow("empty url") << "nourl" << "" << false << "nourl";
-    QTest::newRow("empty name") << "" << "https://t.example.org" << false << "";
-    QTest::newRow("blank name") << "   " << "https://t.example.org" << false << "";
-    QTest::newRow("file url") << "local" << "file:///etc/passwd" << false << "local";
-    QTest::newRow("ftp url") << "remote" << "ftp://t.example.org/{z}/{x}/{y}.png" << false << "remote";
+    QTest::newRow("mixed case") << "MyMap"
+                                << "https://t.example.org/{z}/{x}/{y}.png" << true << "mymap";
+    QTest::newRow("http") << "local"
+                          << "http://127.0.0.1:8080/%1/%2/%3.png" << true << "local";
+    QTest::newRow("empty url") << "nourl"
+                               << "" << false << "nourl";
+    QTest::newRow("empty name") << ""
+                                << "https://t.example.org" << false << "";
+    QTest::newRow("blank name") << "   "
+                                << "https://t.example.org" << false << "";
+    QTest::newRow("file url") << "local"
+                              << "file:///etc/passwd" << false << "local";
+    QTest::newRow("ftp url") << "remote"
+                             << "ftp://t.example.org/{z}/{x}/{y}.png" << false << "remote";
 }
 
 void tst_MapDatabase::upsertMap()
@@ -233,7 +240,8 @@ void tst_MapDatabase::upsertMap()
 void tst_MapDatabase::urlFor()
 {
     MapDatabase::instance()->seedBuiltinMaps();
-    QCOMPARE(MapDatabase::instance()->urlFor(QStringLiteral("Standard")), QStringLiteral("https://tile.openstreetmap.org"));
+    QCOMPARE(MapDatabase::instance()->urlFor(QStringLiteral("Standard")),
+             QStringLiteral("https://tile.openstreetmap.org"));
     QVERIFY(MapDatabase::instance()->urlFor(QStringLiteral(" standard")).isEmpty());
     QVERIFY(MapDatabase::instance()->urlFor(QStringLiteral("nosuchmap")).isEmpty());
     QVERIFY(MapDatabase::instance()->urlFor(QString()).isEmpty());
@@ -273,7 +281,8 @@ void tst_MapDatabase::folderThatCannotBeMade()
     std::fflush(stderr);
     const int saved = dup(STDERR_FILENO);
     dup2(captured.handle(), STDERR_FILENO);
-    const bool stored = MapDatabase::instance()->upsertMap(QStringLiteral("m"), QStringLiteral("https://t.example.org"));
+    const bool stored = MapDatabase::instance()->upsertMap(QStringLiteral("m"),
+                                                           QStringLiteral("https://t.example.org"));
     std::fflush(stderr);
     dup2(saved, STDERR_FILENO);
     close(saved);

@@ -272,9 +272,11 @@ void tst_QuobbaDb::flushesWhenTheApplicationQuits_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("expected");
     // After the event loop, before main() goes on: on aboutToQuit.
-    QTest::newRow("event loop ends") << "quit" << "written before exec returned";
+    QTest::newRow("event loop ends") << "quit"
+                                     << "written before exec returned";
     // No event loop at all: when the application object goes.
-    QTest::newRow("no event loop") << "noloop" << "";
+    QTest::newRow("no event loop") << "noloop"
+                                   << "";
 }
 
 void tst_QuobbaDb::flushesWhenTheApplicationQuits()

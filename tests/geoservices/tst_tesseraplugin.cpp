@@ -42,7 +42,7 @@ bool near(const QColor &a, const QColor &b)
 {
     constexpr int tolerance = 40;
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // The mean colour around a point: GIF tiles come dithered.
@@ -118,7 +118,8 @@ void tst_TesseraPlugin::initTestCase()
     for (int x = 0; x < 4; ++x) {
         for (int y = 0; y < 4; ++y) {
             const QString format = formats.at((x + y) % 4);
-            const QByteArray tile = makeTile(format, tileColor(x, y), QStringLiteral("%1/%2/%3 %4").arg(zoom).arg(x).arg(y).arg(format));
+            const QByteArray tile = makeTile(format, tileColor(x, y),
+                                             QStringLiteral("%1/%2/%3 %4").arg(zoom).arg(x).arg(y).arg(format));
             QVERIFY(!tile.isEmpty());
             QVERIFY(writeFile(m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(zoom).arg(x).arg(y)), tile));
         }
@@ -126,9 +127,9 @@ void tst_TesseraPlugin::initTestCase()
     QVERIFY(m_server.start(m_served.path()));
 
     // The catalogue of the map's storage root names the local server.
-    const QJsonObject row {{"id", "localgrid"},
-                           {"doc", QJsonObject {{"name", "localgrid"},
-                                                {"url", m_server.url("/tiles/{z}/{x}/{y}.png")}}}};
+    const QJsonObject row {
+        {"id", "localgrid"},
+        {"doc", QJsonObject {{"name", "localgrid"}, {"url", m_server.url("/tiles/{z}/{x}/{y}.png")}}}};
     const QJsonObject table {{"name", "maps"}, {"rows", QJsonArray {row}}, {"count", 1}};
     QVERIFY(writeFile(m_store.filePath(QStringLiteral("maps.json")), QJsonDocument(table).toJson()));
 }
@@ -163,8 +164,9 @@ void tst_TesseraPlugin::singletonRegisteredWhenTheLibraryLoads()
     QCOMPARE(m_log->count(registered), 1);
 
     QQmlEngine engine;
-    std::unique_ptr<QObject> object(createQml(engine, "import QtQml\nimport Tessera 1.0\n"
-                                                      "QtObject { property int count: Tessera.maps.length }"));
+    std::unique_ptr<QObject> object(createQml(engine,
+                                              "import QtQml\nimport Tessera 1.0\n"
+                                              "QtObject { property int count: Tessera.maps.length }"));
     QVERIFY(object);
     QCOMPARE(object->property("count").toInt(), 34);
 
@@ -233,7 +235,10 @@ Item {
         plugin: Plugin { name: "tessera"; PluginParameter { name: "storageRoot"; value: "%1" }
                          PluginParameter { name: "defaultMap"; value: "otherone" } }
     }
-})").arg(m_store.path()).toUtf8(), QUrl(QStringLiteral("file:///two.qml")));
+})")
+                          .arg(m_store.path())
+                          .toUtf8(),
+                      QUrl(QStringLiteral("file:///two.qml")));
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
     QCOMPARE(root->property("styles").toStringList(), QStringList({"localgrid", "otherone"}));
@@ -293,7 +298,8 @@ void tst_TesseraPlugin::mapShowsTilesFromServerThenStore()
     QVERIFY2(requests.size() >= 16, qPrintable(requests.join(QLatin1Char('\n'))));
     for (int x = 0; x < 4; ++x) {
         for (int y = 0; y < 4; ++y) {
-            const QString stored = m_store.filePath(QStringLiteral("maps/localgrid/%1/%2/%3.png").arg(zoom).arg(x).arg(y));
+            const QString stored = m_store.filePath(
+                QStringLiteral("maps/localgrid/%1/%2/%3.png").arg(zoom).arg(x).arg(y));
             QVERIFY2(QFile::exists(stored), qPrintable(stored));
         }
     }

@@ -171,12 +171,17 @@ void tst_TileServerMappingManagerEngine::defaultMap_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QVariantMap>("metadata");
 
-    QTest::newRow("blanks and capitals")
-        << " OpenTopoMap " << "opentopomap" << "Proxying https://tile.opentopomap.org/{z}/{x}/{y}.png"
-        << QVariantMap {{"style", "opentopomap"}, {"sourceUrl", "https://tile.opentopomap.org/{z}/{x}/{y}.png"}};
-    QTest::newRow("no such map") << "NoSuchMap" << "nosuchmap" << "Tiles served locally for nosuchmap"
-                                 << QVariantMap {{"style", "nosuchmap"}};
-    QTest::newRow("blank") << "   " << "standard" << "Proxying https://tile.openstreetmap.org"
+    QTest::newRow("blanks and capitals") << " OpenTopoMap "
+                                         << "opentopomap"
+                                         << "Proxying https://tile.opentopomap.org/{z}/{x}/{y}.png"
+                                         << QVariantMap {{"style", "opentopomap"},
+                                                         {"sourceUrl", "https://tile.opentopomap.org/{z}/{x}/{y}.png"}};
+    QTest::newRow("no such map") << "NoSuchMap"
+                                 << "nosuchmap"
+                                 << "Tiles served locally for nosuchmap" << QVariantMap {{"style", "nosuchmap"}};
+    QTest::newRow("blank") << "   "
+                           << "standard"
+                           << "Proxying https://tile.openstreetmap.org"
                            << QVariantMap {{"style", "standard"}, {"sourceUrl", "https://tile.openstreetmap.org"}};
 }
 
@@ -205,9 +210,17 @@ void tst_TileServerMappingManagerEngine::storageRoots_data()
     QTest::addColumn<QString>("expectedStore");
     QTest::addColumn<QString>("expectedTiles");
 
-    QTest::newRow("absolute store") << "@/store" << "" << "@/store" << "@/store/maps";
-    QTest::newRow("cache root wins") << "@/store" << "@/tiles" << "@/store" << "@/tiles";
-    QTest::newRow("relative, from the current folder") << " rel/store " << "rel/tiles" << "~/rel/store"
+    QTest::newRow("absolute store") << "@/store"
+                                    << ""
+                                    << "@/store"
+                                    << "@/store/maps";
+    QTest::newRow("cache root wins") << "@/store"
+                                     << "@/tiles"
+                                     << "@/store"
+                                     << "@/tiles";
+    QTest::newRow("relative, from the current folder") << " rel/store "
+                                                       << "rel/tiles"
+                                                       << "~/rel/store"
                                                        << "~/rel/tiles";
 }
 
@@ -262,13 +275,18 @@ void tst_TileServerMappingManagerEngine::normalizeServerUrl_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("IPv4, port, slash, no scheme") << "127.0.0.1:8085/" << "http://127.0.0.1:8085";
-    QTest::newRow("empty") << "  " << "http://localhost:8085";
-    QTest::newRow("host and port") << "localhost:9000" << "http://localhost:9000";
+    QTest::newRow("IPv4, port, slash, no scheme") << "127.0.0.1:8085/"
+                                                  << "http://127.0.0.1:8085";
+    QTest::newRow("empty") << "  "
+                           << "http://localhost:8085";
+    QTest::newRow("host and port") << "localhost:9000"
+                                   << "http://localhost:9000";
     QTest::newRow("full") << " https://user:pw@tiles.example.org:8443/base/?q=1#f "
                           << "https://tiles.example.org:8443/base";
-    QTest::newRow("other scheme") << "ftp://tiles.example.org" << "http://localhost:8085";
-    QTest::newRow("file") << "file:///srv/tiles" << "http://localhost:8085";
+    QTest::newRow("other scheme") << "ftp://tiles.example.org"
+                                  << "http://localhost:8085";
+    QTest::newRow("file") << "file:///srv/tiles"
+                          << "http://localhost:8085";
 }
 
 void tst_TileServerMappingManagerEngine::normalizeServerUrl()
@@ -282,11 +300,16 @@ void tst_TileServerMappingManagerEngine::normalizeEndpointPath_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no leading, trailing slashes") << "tiles//" << "/tiles";
-    QTest::newRow("empty") << "" << "/map";
-    QTest::newRow("slash alone") << "/" << "/";
-    QTest::newRow("slashes alone") << "///" << "/";
-    QTest::newRow("blanks") << "  /a/b/ " << "/a/b";
+    QTest::newRow("no leading, trailing slashes") << "tiles//"
+                                                  << "/tiles";
+    QTest::newRow("empty") << ""
+                           << "/map";
+    QTest::newRow("slash alone") << "/"
+                                 << "/";
+    QTest::newRow("slashes alone") << "///"
+                                   << "/";
+    QTest::newRow("blanks") << "  /a/b/ "
+                            << "/a/b";
 }
 
 void tst_TileServerMappingManagerEngine::normalizeEndpointPath()
@@ -302,8 +325,8 @@ void tst_TileServerMappingManagerEngine::remoteMode_data()
     QTest::addColumn<QString>("serverUrl");
     QTest::newRow("server given") << QVariantMap {{"serverUrl", "127.0.0.1:1/"}, {"mapsEndpoint", "/none"}}
                                   << "http://127.0.0.1:1";
-    QTest::newRow("remote asked without a server") << QVariantMap {{"useRemoteServer", true}}
-                                                   << "http://localhost:8085";
+    QTest::newRow("remote asked without a server")
+        << QVariantMap {{"useRemoteServer", true}} << "http://localhost:8085";
 }
 
 void tst_TileServerMappingManagerEngine::remoteMode()
@@ -336,14 +359,22 @@ void tst_TileServerMappingManagerEngine::remoteTilePath_data()
     QVariantMap bare = base;
     bare.insert("tilePath", "/");
 
-    QTest::newRow("default map") << base << "standard" << "/map/5/16/11.png";
-    QTest::newRow("empty map name") << base << "" << "/map/5/16/11.png";
-    QTest::newRow("other map") << base << "satellite" << "/map/satellite/5/16/11.png";
-    QTest::newRow("capitals") << base << "Satellite" << "/map/satellite/5/16/11.png";
-    QTest::newRow("forced style segment") << forced << "standard" << "/map/standard/5/16/11.png";
-    QTest::newRow("root tile path") << bare << "satellite" << "/satellite/5/16/11.png";
-    QTest::newRow("blank in the id") << base << "my map" << "/map/my%20map/5/16/11.png";
-    QTest::newRow("slash in the id") << base << "a/b" << "/map/a%2Fb/5/16/11.png";
+    QTest::newRow("default map") << base << "standard"
+                                 << "/map/5/16/11.png";
+    QTest::newRow("empty map name") << base << ""
+                                    << "/map/5/16/11.png";
+    QTest::newRow("other map") << base << "satellite"
+                               << "/map/satellite/5/16/11.png";
+    QTest::newRow("capitals") << base << "Satellite"
+                              << "/map/satellite/5/16/11.png";
+    QTest::newRow("forced style segment") << forced << "standard"
+                                          << "/map/standard/5/16/11.png";
+    QTest::newRow("root tile path") << bare << "satellite"
+                                    << "/satellite/5/16/11.png";
+    QTest::newRow("blank in the id") << base << "my map"
+                                     << "/map/my%20map/5/16/11.png";
+    QTest::newRow("slash in the id") << base << "a/b"
+                                     << "/map/a%2Fb/5/16/11.png";
 }
 
 void tst_TileServerMappingManagerEngine::remoteTilePath()

@@ -282,8 +282,12 @@ void tst_TileServerTileFetcher::failuresBeforeAnyRequest_data()
     QTest::addColumn<bool>("storeFile");
 
     // Even with a store file: a map without upstream is not served.
-    QTest::newRow("map without URL") << "nourl" << "nourl" << "Unknown map style." << true;
-    QTest::newRow("not a web URL") << "local" << "filemap" << "Invalid upstream URL." << false;
+    QTest::newRow("map without URL") << "nourl"
+                                     << "nourl"
+                                     << "Unknown map style." << true;
+    QTest::newRow("not a web URL") << "local"
+                                   << "filemap"
+                                   << "Invalid upstream URL." << false;
 }
 
 void tst_TileServerTileFetcher::failuresBeforeAnyRequest()
@@ -387,17 +391,26 @@ void tst_TileServerTileFetcher::buildTileUrl_data()
     QTest::addColumn<QString>("urlTemplate");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("positional") << "https://h/%1/%2/%3.png" << "https://h/5/16/11.png";
-    QTest::newRow("braces") << "https://h/{z}/{x}/{y}.png" << "https://h/5/16/11.png";
-    QTest::newRow("row before column") << "https://h/tile/{z}/{y}/{x}" << "https://h/tile/5/11/16";
+    QTest::newRow("positional") << "https://h/%1/%2/%3.png"
+                                << "https://h/5/16/11.png";
+    QTest::newRow("braces") << "https://h/{z}/{x}/{y}.png"
+                            << "https://h/5/16/11.png";
+    QTest::newRow("row before column") << "https://h/tile/{z}/{y}/{x}"
+                                       << "https://h/tile/5/11/16";
     QTest::newRow("in the query") << "https://h/wmts?m={z}&c={x}&r={y}&f=image/png"
                                   << "https://h/wmts?m=5&c=16&r=11&f=image/png";
-    QTest::newRow("both kinds: only %N filled") << "https://h/%1/{x}/%3/{y}" << "https://h/5/{x}/16/{y}";
-    QTest::newRow("subdomain marker left") << "https://{s}.h/{z}/{x}/{y}.png" << "https://{s}.h/5/16/11.png";
-    QTest::newRow("repeated marker") << "https://h/{z}/{z}/{x}/{y}" << "https://h/5/5/16/11";
-    QTest::newRow("base") << "https://h" << "https://h/5/16/11.png";
-    QTest::newRow("base with slash") << "https://h/" << "https://h/5/16/11.png";
-    QTest::newRow("base with two slashes") << "https://h//" << "https://h//5/16/11.png";
+    QTest::newRow("both kinds: only %N filled") << "https://h/%1/{x}/%3/{y}"
+                                                << "https://h/5/{x}/16/{y}";
+    QTest::newRow("subdomain marker left") << "https://{s}.h/{z}/{x}/{y}.png"
+                                           << "https://{s}.h/5/16/11.png";
+    QTest::newRow("repeated marker") << "https://h/{z}/{z}/{x}/{y}"
+                                     << "https://h/5/5/16/11";
+    QTest::newRow("base") << "https://h"
+                          << "https://h/5/16/11.png";
+    QTest::newRow("base with slash") << "https://h/"
+                                     << "https://h/5/16/11.png";
+    QTest::newRow("base with two slashes") << "https://h//"
+                                           << "https://h//5/16/11.png";
 }
 
 void tst_TileServerTileFetcher::buildTileUrl()

@@ -76,11 +76,16 @@ void tst_TileStore::sanitizeRelativePath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("dots dropped") << "./a/../b" << "a/b";
-    QTest::newRow("three dots kept") << ".../x" << ".../x";
-    QTest::newRow("backslashes") << "a\\b\\\\c" << "a/b/c";
-    QTest::newRow("absolute") << "/etc/passwd" << "etc/passwd";
-    QTest::newRow("nothing left") << "/../." << "";
+    QTest::newRow("dots dropped") << "./a/../b"
+                                  << "a/b";
+    QTest::newRow("three dots kept") << ".../x"
+                                     << ".../x";
+    QTest::newRow("backslashes") << "a\\b\\\\c"
+                                 << "a/b/c";
+    QTest::newRow("absolute") << "/etc/passwd"
+                              << "etc/passwd";
+    QTest::newRow("nothing left") << "/../."
+                                  << "";
 }
 
 void tst_TileStore::sanitizeRelativePath()
@@ -122,7 +127,8 @@ void tst_TileStore::ensureTileFolder()
     // Names differing in case are different folders here.
     QDir parent(m_root->path());
     parent.cdUp();
-    const QString otherCase = parent.filePath(QFileInfo(m_root->path()).fileName().toUpper() + QStringLiteral("/a.png"));
+    const QString otherCase = parent.filePath(QFileInfo(m_root->path()).fileName().toUpper()
+                                              + QStringLiteral("/a.png"));
     QVERIFY(!TileStore::isInsideTilesRoot(otherCase));
     QVERIFY(!TileStore::ensureTileFolder(otherCase));
 #endif
