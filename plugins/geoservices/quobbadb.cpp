@@ -116,22 +116,19 @@ bool QuobbaDb::ensureTable(const QString &name)
 
 bool QuobbaDb::upsert(const QString &table, const QString &id, const QJsonObject &doc)
 {
-    const QString key = tableKey(table);
-    const QString rowId = id.trimmed();
-    if (key.isEmpty() || rowId.isEmpty())
-        return false;
-    QMutexLocker lock(&mutex);
-    if (!ensureTableLocked(key))
-        return false;
-    QuobbaTable &t = tables[key];
-    if (t.preserved)
-        return false;
-    t.rows.insert(rowId, doc);
-    t.dirty = true;
-    return true;
+    return changeRows(table, id, [&doc](QMap<QString, QJsonObject> &rows, const QString &rowId) {
+        rows.insert(rowId, doc);
+        return true;
+    });
 }
 
 bool QuobbaDb::remove(const QString &table, const QString &id)
+{
+    return changeRows(table, id,
+                      [](QMap<QString, QJsonObject> &rows, const QString &rowId) { return rows.remove(rowId) > 0; });
+}
+
+bool QuobbaDb::changeRows(const QString &table, const QString &id, const RowChange &change)
 {
     const QString key = tableKey(table);
     const QString rowId = id.trimmed();
@@ -141,9 +138,7 @@ bool QuobbaDb::remove(const QString &table, const QString &id)
     if (!ensureTableLocked(key))
         return false;
     QuobbaTable &t = tables[key];
-    if (t.rows.isEmpty() || t.preserved)
-        return false;
-    if (t.rows.remove(rowId) == 0)
+    if (t.preserved || !change(t.rows, rowId))
         return false;
     t.dirty = true;
     return true;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 // One row as the store hands it out: a copy of its id and document.
 struct QuobbaRow
 {
@@ -59,8 +61,14 @@ public Q_SLOTS:
     void flushDirtyTables();
 
 private:
+    // Changes the rows of a table; true when they changed (the table is then
+    // dirty).
+    using RowChange = std::function<bool(QMap<QString, QJsonObject> &rows, const QString &rowId)>;
+
     QuobbaDb();
     ~QuobbaDb() override;
+
+    bool changeRows(const QString &table, const QString &id, const RowChange &change);
 
     // Writes the dirty tables; FORCE also writes those whose last write
     // failed so recently that they would otherwise wait.

@@ -32,3 +32,5 @@ private:
 QByteArray makeTile(const QString &format, const QColor &color, const QString &label = QString());
 // Writes BYTES to PATH, creating its folders.
 bool writeFile(const QString &path, const QByteArray &bytes);
+// The whole file, empty when it cannot be read.
+QByteArray readFile(const QString &path);

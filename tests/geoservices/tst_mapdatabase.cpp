@@ -4,6 +4,8 @@
 #include <geoservices/tilestore.h>
 #include <geoservices/urlpolicy.h>
 
+#include "tileserverpeer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,18 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList ids(const QList<MapDefinition> &maps)
 {

@@ -2,6 +2,7 @@
 
 #include "logcapture.h"
 #include "scratchdisk.h"
+#include "tileserverpeer.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,18 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QJsonObject readTable(const QString &path)
 {

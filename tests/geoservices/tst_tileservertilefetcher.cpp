@@ -21,12 +21,6 @@ using geokit::GeoTileSpec;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QString secret = QStringLiteral("SECRETVALUE1234");
 
 // One tile of each format, under ".png" names as the servers give them.
