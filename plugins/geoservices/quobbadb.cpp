@@ -35,6 +35,11 @@ QByteArray renderTable(const QString &name, const QuobbaTable &table)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
+void flushStoreAtExit()
+{
+    QuobbaDb::instance()->finalFlush();
+}
+
 } // namespace
 
 QuobbaDb *QuobbaDb::instance()
@@ -60,11 +65,13 @@ QuobbaDb::QuobbaDb()
     // loop ends, and at the latest when the application object goes.
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &QuobbaDb::finalFlush, Qt::DirectConnection);
-    qAddPostRoutine([] { QuobbaDb::instance()->finalFlush(); });
+    qAddPostRoutine(flushStoreAtExit);
 }
 
 QuobbaDb::~QuobbaDb()
 {
+    // Also run when the plug-in is unloaded: the routine must not outlive it.
+    qRemovePostRoutine(flushStoreAtExit);
     if (flushTimer.isActive())
         flushTimer.stop();
     flush(true);

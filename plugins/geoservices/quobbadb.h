@@ -59,6 +59,9 @@ public:
 
 public Q_SLOTS:
     void flushDirtyTables();
+    // The last chance to write, when the application is going away: stops
+    // the timer and writes every dirty table.
+    void finalFlush();
 
 private:
     // Changes the rows of a table; true when they changed (the table is then
@@ -73,8 +76,6 @@ private:
     // Writes the dirty tables; FORCE also writes those whose last write
     // failed so recently that they would otherwise wait.
     void flush(bool force);
-    // The last chance to write: the application is going away.
-    void finalFlush();
 
     // None of these locks the mutex: callers hold it (or construct).
     bool ensureRootExists();

@@ -40,7 +40,7 @@ geokit::GeoCodingManagerEngine *TesseraPluginFactory::createGeocodingManagerEngi
     const QVariantMap &parameters, geokit::GeoServiceProvider::Error *error, QString *errorString) const
 {
     Q_UNUSED(parameters)
-    notOffered(error, errorString, QStringLiteral("Tessera plugin does not provide geocoding."));
+    notOffered(error, errorString, tr("Tessera plugin does not provide geocoding."));
     return nullptr;
 }
 
@@ -65,7 +65,7 @@ geokit::GeoRoutingManagerEngine *TesseraPluginFactory::createRoutingManagerEngin
     const QVariantMap &parameters, geokit::GeoServiceProvider::Error *error, QString *errorString) const
 {
     Q_UNUSED(parameters)
-    notOffered(error, errorString, QStringLiteral("Tessera plugin does not provide routing."));
+    notOffered(error, errorString, tr("Tessera plugin does not provide routing."));
     return nullptr;
 }
 
@@ -74,6 +74,6 @@ geokit::PlaceManagerEngine *TesseraPluginFactory::createPlaceManagerEngine(const
                                                                            QString *errorString) const
 {
     Q_UNUSED(parameters)
-    notOffered(error, errorString, QStringLiteral("Tessera plugin does not provide places."));
+    notOffered(error, errorString, tr("Tessera plugin does not provide places."));
     return nullptr;
 }

@@ -15,7 +15,7 @@ TileServerTiledMapReply::TileServerTiledMapReply(QNetworkReply *reply, const geo
     , networkReply(reply)
 {
     if (!networkReply) {
-        failWith(UnknownError, QStringLiteral("Empty network reply."));
+        failWith(UnknownError, tr("Empty network reply."));
         return;
     }
     connect(networkReply, &QNetworkReply::finished, this, &TileServerTiledMapReply::handleFinished);
@@ -38,7 +38,7 @@ void TileServerTiledMapReply::handleFinished()
     if (isFinished())
         return;
     if (!networkReply) {
-        failWith(UnknownError, QStringLiteral("Tile reply detached."));
+        failWith(UnknownError, tr("Tile reply detached."));
         return;
     }
     if (networkReply->error() != QNetworkReply::NoError) {
@@ -57,16 +57,16 @@ void TileServerTiledMapReply::handleNetworkError(QNetworkReply::NetworkError cod
     if (isFinished())
         return;
     if (!networkReply) {
-        failWith(UnknownError, QStringLiteral("Tile reply detached."));
+        failWith(UnknownError, tr("Tile reply detached."));
         return;
     }
     // This reply cuts its connections before it aborts a transfer itself: a
     // cancellation that still arrives is the transfer time-out, which Qt
     // reports as a plain "Operation canceled".
-    const QString text = code == QNetworkReply::OperationCanceledError
-                             ? QStringLiteral("Tile transfer timed out: no data for %1 ms.")
-                                   .arg(networkReply->request().transferTimeout())
-                             : networkReply->errorString();
+    const QString text =
+        code == QNetworkReply::OperationCanceledError
+            ? tr("Tile transfer timed out: no data for %1 ms.").arg(networkReply->request().transferTimeout())
+            : networkReply->errorString();
     qCWarning(tesseraPluginLog).noquote() << "[TesseraReply] network error:" << AccessToken::redact(text);
     failWith(CommunicationError, text);
 }
@@ -83,7 +83,7 @@ void TileServerTiledMapReply::failWith(Error error, const QString &errorString)
 void TileServerTiledMapReply::deliverPayload(const QByteArray &bytes, bool cached)
 {
     if (bytes.isEmpty()) {
-        failWith(CommunicationError, QStringLiteral("Empty tile payload."));
+        failWith(CommunicationError, tr("Empty tile payload."));
         return;
     }
     setCached(cached);

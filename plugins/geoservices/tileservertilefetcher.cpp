@@ -64,7 +64,7 @@ void TileServerTileFetcher::setTransferTimeout(int milliseconds)
 GeoTiledMapReply *TileServerTileFetcher::getTileImage(const GeoTileSpec &spec)
 {
     if (!m_engine)
-        return failedReply(spec, GeoTiledMapReply::UnknownError, QStringLiteral("Tile engine unavailable."));
+        return failedReply(spec, GeoTiledMapReply::UnknownError, tr("Tile engine unavailable."));
     if (m_engine->remoteMode())
         return fetchFromRemoteServer(spec);
     return fetchDirectFromProvider(spec);
@@ -78,7 +78,7 @@ TileServerTiledMapReply *TileServerTileFetcher::fetchDirectFromProvider(const Ge
     const QString name = m_engine->mapNameForId(spec.mapId());
     const QString urlTemplate = m_engine->sourceUrlForMap(name);
     if (urlTemplate.isEmpty())
-        return failedReply(spec, GeoTiledMapReply::CommunicationError, QStringLiteral("Unknown map style."));
+        return failedReply(spec, GeoTiledMapReply::CommunicationError, tr("Unknown map style."));
 
     const QString path = TileStore::tileFilePath(name, z, x, y);
     if (TileStore::isInsideTilesRoot(path)) {
@@ -97,7 +97,7 @@ TileServerTiledMapReply *TileServerTileFetcher::fetchDirectFromProvider(const Ge
 
     const QString url = buildTileUrl(urlTemplate, z, x, y);
     if (url.isEmpty() || !UrlPolicy::isWebUrl(url))
-        return failedReply(spec, GeoTiledMapReply::CommunicationError, QStringLiteral("Invalid upstream URL."));
+        return failedReply(spec, GeoTiledMapReply::CommunicationError, tr("Invalid upstream URL."));
     qCInfo(tesseraPluginLog).noquote() << "[TesseraFetcher] upstream fetch map=" << name << "z=" << z << "x=" << x
                                        << "y=" << y << "url=" << AccessToken::redact(url);
 
@@ -110,7 +110,7 @@ TileServerTiledMapReply *TileServerTileFetcher::fetchFromRemoteServer(const GeoT
 {
     const QString url = m_engine->remoteTileUrl(m_engine->mapNameForId(spec.mapId()), spec.zoom(), spec.x(), spec.y());
     if (url.isEmpty() || !UrlPolicy::isWebUrl(url))
-        return failedReply(spec, GeoTiledMapReply::CommunicationError, QStringLiteral("Tile URL unresolved."));
+        return failedReply(spec, GeoTiledMapReply::CommunicationError, tr("Tile URL unresolved."));
     qCInfo(tesseraPluginLog).noquote() << "[TesseraFetcher] remote tile mapId=" << spec.mapId() << "z=" << spec.zoom()
                                        << "x=" << spec.x() << "y=" << spec.y() << "url=" << AccessToken::redact(url);
     return new TileServerTiledMapReply(sendTileRequest(url), spec, this);

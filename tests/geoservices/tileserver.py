@@ -10,6 +10,7 @@ none), with these special prefixes:
   /redirect/<rest>  302 to /<rest>
   /stall/<rest>     a 200 that sends a few bytes of its body, then nothing
                     until the client gives up
+  /silent/<rest>    no answer at all until the client gives up
   /html/<rest>      a 200 whose body is an HTML page
   /empty/<rest>     a 200 without body
 """
@@ -42,6 +43,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.flush()
             # Holds the connection, sending nothing, until the client closes
             # it (or a minute has passed).
+            select.select([self.rfile], [], [], 60)
+            self.close_connection = True
+        elif path.startswith("/silent/"):
             select.select([self.rfile], [], [], 60)
             self.close_connection = True
         elif path.startswith("/html/"):

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void notAnImageIsNotStored();
     void notFound();
     void redirectIsFollowed();
+    void stalledTransferTimesOut_data();
     void stalledTransferTimesOut();
     void emptyBody();
     void storeFileThatCannotServe();
@@ -106,6 +107,7 @@ void tst_TileServerTileFetcher::init()
         {"redirected", m_server.url("/redirect/tiles/{z}/{x}/{y}.png")},
         {"html", m_server.url("/html/{z}/{x}/{y}.png")},
         {"stall", m_server.url("/stall/{z}/{x}/{y}.png")},
+        {"silent", m_server.url("/silent/{z}/{x}/{y}.png")},
         {"empty", m_server.url("/empty/{z}/{x}/{y}.png")},
         {"secret", m_server.url("/nothere/{z}/{x}/{y}.png?access_token=") + secret},
     };
@@ -227,14 +229,22 @@ void tst_TileServerTileFetcher::redirectIsFollowed()
     QCOMPARE(m_server.takeRequests().size(), 2);
 }
 
+void tst_TileServerTileFetcher::stalledTransferTimesOut_data()
+{
+    QTest::addColumn<QString>("map");
+    QTest::newRow("stalls in the body") << "stall";
+    QTest::newRow("never answers") << "silent";
+}
+
 void tst_TileServerTileFetcher::stalledTransferTimesOut()
 {
+    QFETCH(QString, map);
     static_cast<TileServerTileFetcher *>(m_engine->tileFetcher())->setTransferTimeout(1000);
-    std::unique_ptr<TileServerTiledMapReply> reply(fetch(QStringLiteral("stall"), 1, 0, 0));
+    std::unique_ptr<TileServerTiledMapReply> reply(fetch(map, 1, 0, 0));
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
     QCOMPARE(reply->error(), GeoTiledMapReply::CommunicationError);
     QCOMPARE(reply->errorString(), QStringLiteral("Tile transfer timed out: no data for 1000 ms."));
-    QVERIFY(!QFile::exists(storeFile(QStringLiteral("stall"), 1, 0, 0)));
+    QVERIFY(!QFile::exists(storeFile(map, 1, 0, 0)));
 }
 
 void tst_TileServerTileFetcher::emptyBody()
