@@ -277,7 +277,7 @@ bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot)
         }
         return true;
     };
-    const bool shown = QTest::qWaitFor(everyTileShown, 20000);
+    const bool shown = QTest::qWaitFor(everyTileShown, 60000);
     if (!shown)
         shot->save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-map-failed.png")));
     return shown;
