@@ -57,11 +57,12 @@ public:
     QuobbaRow row(const QString &table, const QString &id);
     QList<QuobbaRow> rows(const QString &table);
 
-public Q_SLOTS:
-    void flushDirtyTables();
     // The last chance to write, when the application is going away: stops
     // the timer and writes every dirty table.
     void finalFlush();
+
+public Q_SLOTS:
+    void flushDirtyTables();
 
 private:
     // Changes the rows of a table; true when they changed (the table is then
