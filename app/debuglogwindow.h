@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <functional>
@@ -75,7 +76,9 @@ private:
     void loadSettings();
     void saveSettings();
     void openLogFile();
-    void writeLogLine(const QString &line);
+    void writeLogLine(const QString &line, bool urgent);
+    void flushLogFile();
+    void followTheme(const QString &themeId);
 
     void addCategory(const QString &name);
     void applyRules(const QString &rules);
@@ -104,4 +107,7 @@ private:
     QFile logFile;
     qint64 bytesWritten = 0;
     bool limitReached = false;
+    QTimer flushTimer;
+    // The theme whose colours the lines in the view are drawn in.
+    QString shownThemeId;
 };

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QObject>
+#include <QPalette>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -10,6 +11,7 @@
 
 class QTimer;
 class QWidget;
+class ThemeStyle;
 
 // Gives the whole program one of two looks, "dark" and "light", following
 // the desktop's light or dark setting.
@@ -34,6 +36,12 @@ public:
     void installAppEventFilter();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Marks a surface whose design is its own and cannot follow the theme
+    // (the welcome page's gradients): it and everything in it, pop-ups
+    // included, keep the reference theme's look whatever the current one,
+    // so that no part of it is re-coloured while its neighbours are not.
+    static void keepOwnColors(QWidget *surface);
+
     QPixmap renderIcon(const QString &path, const QSize &size);
     QIcon logo(const QSize &size);
     QString systemThemeId() const;
@@ -55,16 +63,26 @@ private:
     ThemeManager();
 
     void applyPalette();
+    static QPalette paletteFor(const TokenHash &values);
+    void installStyle();
     void buildColorIndex();
     void applyToWidget(QWidget *widget);
+    static bool keepsOwnColors(const QWidget *widget);
+    static bool insideOwnColors(const QWidget *widget);
+    QString themedStyleSheet(const QWidget *widget, const QString &base) const;
+    void applySurfacePalette(QWidget *surface);
     QPixmap renderSvg(const QString &path, const QSize &size, const TokenHash &values, QString *error);
     void followSystemTheme();
 
     TokenHash tokens;
     TokenHash referenceTokens;
     QHash<QString, QString> colorIndex;
+    // The base style sheet filled with the reference tokens: what surfaces
+    // that keep their own colours lay beneath their own rules.
+    QString referenceStyleSheet;
     QHash<QString, QPixmap> pixmapCache;
     QString m_currentThemeId;
     QString lastSystemThemeId;
     QTimer *pollTimer = nullptr;
+    ThemeStyle *m_style = nullptr;
 };

@@ -120,7 +120,9 @@ private Q_SLOTS:
             QVERIFY2(!child<QWidget>(&dialog, hidden)->isVisible(), hidden);
         for (const char *shown : {"lineEditPseudo", "lineEditPassword", "pushButtonOk", "pushButtonCancel"})
             QVERIFY2(child<QWidget>(&dialog, shown)->isVisible(), shown);
-        QCOMPARE(child<QLineEdit>(&dialog, "lineEditPassword")->echoMode(), QLineEdit::PasswordEchoOnEdit);
+        // Masked while typed, too: someone behind the operator sees nothing.
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditPassword")->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditPassword_2")->echoMode(), QLineEdit::Password);
 
         // Centred on the primary screen's available area.
         QCOMPARE(dialog.frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
@@ -419,7 +421,9 @@ private Q_SLOTS:
         QCOMPARE(prompts.size(), 1);
         QCOMPARE(prompts.first().icon, QMessageBox::Critical);
         QCOMPARE(prompts.first().title, QStringLiteral("Inscription"));
-        QCOMPARE(prompts.first().text, QStringLiteral("Erreur interne durant l’enregistrement."));
+        // The operator is told what could not be written, not "internal error".
+        QVERIFY2(prompts.first().text.contains(QDir::toNativeSeparators(folder)), qPrintable(prompts.first().text));
+        QVERIFY(prompts.first().text.contains(QStringLiteral("Les comptes n'ont pas pu être enregistrés.")));
         QCOMPARE(UserAccess::instance()->currentUser(), nullptr);
         QVERIFY(dialog.isVisible());
     }

@@ -360,7 +360,10 @@ void tst_ThemeManager::widgetStyleSheetsFollowTheme_data()
     QTest::newRow("core token colour") << "background: #292C28; color: #E9EDF1;"
                                        << "background: #292c28; color: #E9EDF1;"
                                        << "background: #ffffff; color: #1c232b;";
-    QTest::newRow("short white follows the logo token") << "color: #FFF;" << "color: #ffffff;" << "color: #30495A;";
+    // White is both color.white and color.logo: it follows the token named
+    // after it, so a white text stays white.
+    QTest::newRow("short white follows the white token") << "color: #FFF;" << "color: #ffffff;" << "color: #ffffff;";
+    QTest::newRow("dark red follows its raw token") << "color: #8B0000;" << "color: #8b0000;" << "color: #bf7373;";
     QTest::newRow("frl colours stay") << "color: #6EC8D7;" << "color: #6ec8d7;" << "color: #6ec8d7;";
     QTest::newRow("placeholder") << "color: @color.accent@;" << "color: #667cb9;" << "color: #3f6ea5;";
     QTest::newRow("colour without token") << "border: 1px solid #123456; color: #abc;"
