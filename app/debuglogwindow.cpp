@@ -1,5 +1,6 @@
 #include "debuglogwindow.h"
 
+#include "shellprompts.h"
 #include "thememanager.h"
 
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -49,8 +50,6 @@ bool quitConnected = false;
 
 QMutex knownNamesMutex;
 QSet<QString> knownNames;
-
-DebugLogWindow::SaveFileDialog saveFileDialog;
 
 const QString settingsGroup = QStringLiteral("DebugLogWindow");
 const QString globalName = QStringLiteral("*");
@@ -163,11 +162,6 @@ QString appDataFolder()
 }
 
 } // namespace
-
-void DebugLogWindow::setSaveFileDialog(SaveFileDialog dialog)
-{
-    saveFileDialog = std::move(dialog);
-}
 
 void DebugLogWindow::startup(bool open, const QString &rules)
 {
@@ -434,13 +428,19 @@ void DebugLogWindow::onBrowseLogFile()
     QString start = pathEdit->text().trimmed();
     if (start.isEmpty())
         start = appDataFolder();
-    const QString title = tr("Choisir un fichier de log");
-    const QString filter = tr("Fichiers texte (*.txt);;Tous (*.*)");
-    const QString chosen = saveFileDialog ? saveFileDialog(this, title, start, filter)
-                                          : QFileDialog::getSaveFileName(this, title, start, filter);
-    if (chosen.isEmpty())
-        return;
+    // Asked without blocking: the console goes on showing and writing lines
+    // while the operator chooses.
+    const QPointer<DebugLogWindow> self(this);
+    ShellPrompts::open(ShellPrompts::saveFile(this, tr("Choisir un fichier de log"), start,
+                                              tr("Fichiers texte (*.txt);;Tous (*.*)")),
+                       [self](const ShellPrompts::Reply &reply) {
+                           if (self && !reply.path.isEmpty())
+                               self->useLogFile(reply.path);
+                       });
+}
 
+void DebugLogWindow::useLogFile(const QString &chosen)
+{
     filePath = chosen;
     pathEdit->setText(filePath);
     if (fileEnabled) {

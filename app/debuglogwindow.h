@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -38,12 +37,6 @@ public:
     // a long document lays all of it out again, too dear for every line.
     static constexpr int maxViewLines = 20000;
     static constexpr int viewTrimLines = 1000;
-
-    // Asks for a file to save to; returns the chosen path, or an empty
-    // string when the operator cancels. Tests put their own answer here.
-    using SaveFileDialog = std::function<QString(QWidget *parent, const QString &title, const QString &directory,
-                                                 const QString &filter)>;
-    static void setSaveFileDialog(SaveFileDialog dialog);
 
     static void startup(bool open, const QString &rules);
     static void toggle();
@@ -76,6 +69,7 @@ private:
     void loadSettings();
     void saveSettings();
     void openLogFile();
+    void useLogFile(const QString &chosen);
     void writeLogLine(const QString &line, bool urgent);
     void flushLogFile();
     void followTheme(const QString &themeId);

@@ -1,4 +1,5 @@
 #include <app/debuglogwindow.h>
+#include <app/shellprompts.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -123,10 +124,13 @@ void tst_DebugLogWindow::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
     qInstallMessageHandler(earlierHandler);
-    DebugLogWindow::setSaveFileDialog([this](QWidget *parent, const QString &title, const QString &directory,
-                                             const QString &filter) {
-        dialogAsked = {parent ? parent->metaObject()->className() : QString(), title, directory, filter};
-        return dialogAnswer;
+    ShellPrompts::setHandler([this](const ShellPrompts::Request &request, const ShellPrompts::Answer &answer) {
+        QCOMPARE(request.kind, ShellPrompts::Kind::SaveFile);
+        dialogAsked = {request.parent ? request.parent->metaObject()->className() : QString(), request.title,
+                       request.text, request.filter};
+        ShellPrompts::Reply reply;
+        reply.path = dialogAnswer;
+        answer(reply);
     });
     qInfo("logged before the console");
 }

@@ -153,16 +153,12 @@ private Q_SLOTS:
     void cleanup()
     {
         ShellPrompts::setHandler({});
-        ShellPrompts::setQuestionHandler({});
         QFile::remove(runtimeLock());
     }
 
     void firstStartTakesTheLockInTheRuntimeFolder()
     {
-        ShellPrompts::setQuestionHandler([](auto...) {
-            qFatal("no question on a first start");
-            return QMessageBox::No;
-        });
+        ShellPrompts::setHandler([](auto...) { qFatal("nothing is asked on a first start"); });
         const QString runtime = ::runtime();
         QVERIFY(!runtime.isEmpty());
         {
@@ -192,10 +188,7 @@ private Q_SLOTS:
         Holder gone({QStringLiteral("/bin/true")});
         QTRY_VERIFY(gone.ended());
         writeLock(runtimeLock(), gone.pid(), QStringLiteral("true"), QSysInfo::machineHostName());
-        ShellPrompts::setQuestionHandler([](auto...) {
-            qFatal("a stale lock asks nothing");
-            return QMessageBox::No;
-        });
+        ShellPrompts::setHandler([](auto...) { qFatal("a stale lock asks nothing"); });
         InstanceGuard guard(QStringLiteral("Orvanta"));
         QVERIFY(guard.acquire(nullptr, 7000));
         QCOMPARE(lockHolder(runtimeLock()), QCoreApplication::applicationPid());
@@ -246,24 +239,22 @@ private Q_SLOTS:
                   host.isEmpty() ? QSysInfo::machineHostName() : host);
 
         int questions = 0;
-        ShellPrompts::setQuestionHandler([&](QWidget *, const QString &title, const QString &text,
-                                             QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton) {
-            ++questions;
-            [&] {
-                QCOMPARE(title, questionTitle);
-                QCOMPARE(text, QStringLiteral("Une autre instance de Orvanta est en cours d'exécution.\n"
-                                              "Voulez-vous la fermer et démarrer cette instance ?"));
-                QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
-                QCOMPARE(defaultButton, QMessageBox::Yes);
-            }();
-            return QMessageBox::StandardButton(answer);
-        });
         QStringList warnings;
-        ShellPrompts::setHandler([&](QMessageBox::Icon icon, QWidget *, const QString &title, const QString &text) {
-            QCOMPARE(icon, QMessageBox::Warning);
-            QCOMPARE(title, QStringLiteral("Orvanta"));
-            warnings << text;
+        ShellPrompts::setHandler([&](const ShellPrompts::Request &request, const ShellPrompts::Answer &reply) {
+            if (request.kind == ShellPrompts::Kind::Question) {
+                ++questions;
+                QCOMPARE(request.title, questionTitle);
+                QCOMPARE(request.text, QStringLiteral("Une autre instance de Orvanta est en cours d'exécution.\n"
+                                                      "Voulez-vous la fermer et démarrer cette instance ?"));
+                QCOMPARE(request.buttons, QMessageBox::Yes | QMessageBox::No);
+                QCOMPARE(request.defaultButton, QMessageBox::Yes);
+                reply({QMessageBox::StandardButton(answer), QString()});
+                return;
+            }
+            QCOMPARE(request.icon, QMessageBox::Warning);
+            QCOMPARE(request.title, QStringLiteral("Orvanta"));
+            warnings << request.text;
+            reply({});
         });
 
         InstanceGuard guard(QStringLiteral("Orvanta"));
