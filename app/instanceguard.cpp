@@ -93,7 +93,9 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
     // a lock that cannot be made says that something is wrong with the
     // folder, and the operator is told what.
     if (lockFile.error() != QLockFile::LockFailedError) {
-        ShellPrompts::warning(parent, application, folderProblem());
+        const QString problem = folderProblem();
+        qWarning().noquote() << "[InstanceGuard]" << problem;
+        ShellPrompts::warning(parent, application, problem);
         return false;
     }
 
