@@ -32,7 +32,7 @@ const QString logoFallbackLight = QStringLiteral(":/img/Ressources/logo/OV_logo.
 
 const char baseStyleProperty[] = "_theme_base_style";
 const char processedStyleProperty[] = "_theme_processed_style";
-const char ownColorsProperty[] = "_theme_own_colors";
+const char ownLookProperty[] = "_theme_own_look";
 
 constexpr int systemPollIntervalMs = 1500;
 
@@ -242,7 +242,8 @@ bool ThemeManager::applyTheme(const QString &themeId)
     pixmapCache.clear();
     if (colorIndex.isEmpty())
         buildColorIndex();
-    referenceStyleSheet = referenceTokens.isEmpty() ? QString() : substituteTokens(base, referenceTokens, nullptr);
+    baseStyleSheet = base;
+    otherLooks.clear();
 
     if (app) {
         const QList<QWidget *> topLevels = QApplication::topLevelWidgets();
@@ -330,6 +331,11 @@ void ThemeManager::buildColorIndex()
 
 QString ThemeManager::processStyleSheet(const QString &base) const
 {
+    return processStyleSheet(base, tokens);
+}
+
+QString ThemeManager::processStyleSheet(const QString &base, const TokenHash &values) const
+{
     static const QRegularExpression colorLiteral(
         QStringLiteral("(#[0-9A-Fa-f]{3,8}|rgba\\([^)]*\\)|rgb\\([^)]*\\))"));
 
@@ -357,46 +363,65 @@ QString ThemeManager::processStyleSheet(const QString &base) const
 
     if (!result.contains(QLatin1Char('@')))
         return result;
-    return substituteTokens(result, tokens, nullptr);
+    return substituteTokens(result, values, nullptr);
 }
 
-void ThemeManager::keepOwnColors(QWidget *surface)
+void ThemeManager::keepOwnColors(QWidget *surface, const QString &lookId)
 {
-    surface->setProperty(ownColorsProperty, true);
+    surface->setProperty(ownLookProperty, lookId);
+    // The surface paints its look's window colour itself: what lies beneath
+    // it, in the current theme's colours, never shows through.
+    surface->setAttribute(Qt::WA_StyledBackground);
 }
 
-bool ThemeManager::keepsOwnColors(const QWidget *widget)
+QString ThemeManager::ownLook(const QWidget *widget)
 {
-    return widget->property(ownColorsProperty).toBool();
+    return widget->property(ownLookProperty).toString();
 }
 
-bool ThemeManager::insideOwnColors(const QWidget *widget)
+QString ThemeManager::surroundingLook(const QWidget *widget)
 {
     for (const QWidget *ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (keepsOwnColors(ancestor))
-            return true;
+        const QString look = ownLook(ancestor);
+        if (!look.isEmpty())
+            return look;
     }
-    return false;
+    return QString();
 }
 
-QString ThemeManager::themedStyleSheet(const QWidget *widget, const QString &base) const
+const ThemeManager::TokenHash &ThemeManager::lookTokens(const QString &lookId)
 {
-    const auto asWritten = [this](const QString &sheet) {
-        return sheet.contains(QLatin1Char('@')) ? substituteTokens(sheet, referenceTokens, nullptr) : sheet;
-    };
-    if (keepsOwnColors(widget)) {
-        // Beneath the surface's own rules, the base style sheet as the
-        // reference theme fills it: the plain containers, labels and editors
-        // that the surface's design leaves to the theme look as they were
-        // designed to, not as the current theme would make them.
-        const QString own = asWritten(base);
-        if (m_currentThemeId == referenceThemeId || referenceStyleSheet.isEmpty())
-            return own;
-        return own.isEmpty() ? referenceStyleSheet : referenceStyleSheet + QLatin1Char('\n') + own;
+    if (lookId == m_currentThemeId)
+        return tokens;
+    auto cached = otherLooks.find(lookId);
+    if (cached == otherLooks.end()) {
+        Look look;
+        QString error;
+        if (loadTokens(lookId, look.tokens, &error))
+            look.styleSheet = substituteTokens(baseStyleSheet, look.tokens, nullptr);
+        else
+            qWarning().noquote() << "[ThemeManager] Failed to load theme tokens:" << error;
+        cached = otherLooks.insert(lookId, look);
     }
-    if (insideOwnColors(widget))
-        return asWritten(base);
-    return base.isEmpty() ? QString() : processStyleSheet(base);
+    return cached->tokens;
+}
+
+QString ThemeManager::themedStyleSheet(const QWidget *widget, const QString &base)
+{
+    const QString look = ownLook(widget);
+    if (!look.isEmpty()) {
+        // Beneath the surface's own rules, the base style sheet as its own
+        // look fills it: the plain containers, labels and editors that the
+        // surface's design leaves to the theme look as they were designed
+        // to, not as the current theme would make them.
+        const QString own = processStyleSheet(base, lookTokens(look));
+        if (look == m_currentThemeId)
+            return own;
+        const QString beneath = otherLooks.value(look).styleSheet;
+        return own.isEmpty() ? beneath : beneath + QLatin1Char('\n') + own;
+    }
+    const QString surrounding = surroundingLook(widget);
+    return processStyleSheet(base, surrounding.isEmpty() ? tokens : lookTokens(surrounding));
 }
 
 void ThemeManager::applyToWidget(QWidget *widget)
@@ -412,7 +437,7 @@ void ThemeManager::applyToWidget(QWidget *widget)
         widget->setProperty(baseStyleProperty, base.isEmpty() ? QVariant() : QVariant(base));
     }
 
-    const bool surface = keepsOwnColors(widget);
+    const bool surface = !ownLook(widget).isEmpty();
     if (surface)
         applySurfacePalette(widget);
     if (base.isEmpty() && !surface)
@@ -430,12 +455,13 @@ void ThemeManager::applySurfacePalette(QWidget *surface)
 {
     // Widgets that paint with the palette rather than the style sheet (item
     // delegates, custom painting) follow the surface too.
-    if (m_currentThemeId == referenceThemeId || referenceTokens.isEmpty()) {
+    const QString look = ownLook(surface);
+    if (look == m_currentThemeId || m_currentThemeId.isEmpty()) {
         if (surface->testAttribute(Qt::WA_SetPalette))
             surface->setPalette(QPalette());
         return;
     }
-    const QPalette wanted = paletteFor(referenceTokens);
+    const QPalette wanted = paletteFor(lookTokens(look));
     if (!surface->testAttribute(Qt::WA_SetPalette) || surface->palette() != wanted)
         surface->setPalette(wanted);
 }

@@ -37,10 +37,11 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Marks a surface whose design is its own and cannot follow the theme
-    // (the welcome page's gradients): it and everything in it, pop-ups
-    // included, keep the reference theme's look whatever the current one,
-    // so that no part of it is re-coloured while its neighbours are not.
-    static void keepOwnColors(QWidget *surface);
+    // (the welcome page's dark gradients, the tuning page's light panels):
+    // it and everything in it, pop-ups included, keep the look `lookId`
+    // whatever the current theme, so that no part of it is re-coloured while
+    // its neighbours are not.
+    static void keepOwnColors(QWidget *surface, const QString &lookId);
 
     QPixmap renderIcon(const QString &path, const QSize &size);
     QIcon logo(const QSize &size);
@@ -67,9 +68,11 @@ private:
     void installStyle();
     void buildColorIndex();
     void applyToWidget(QWidget *widget);
-    static bool keepsOwnColors(const QWidget *widget);
-    static bool insideOwnColors(const QWidget *widget);
-    QString themedStyleSheet(const QWidget *widget, const QString &base) const;
+    static QString ownLook(const QWidget *widget);
+    static QString surroundingLook(const QWidget *widget);
+    const TokenHash &lookTokens(const QString &lookId);
+    QString processStyleSheet(const QString &base, const TokenHash &values) const;
+    QString themedStyleSheet(const QWidget *widget, const QString &base);
     void applySurfacePalette(QWidget *surface);
     QPixmap renderSvg(const QString &path, const QSize &size, const TokenHash &values, QString *error);
     void followSystemTheme();
@@ -77,9 +80,16 @@ private:
     TokenHash tokens;
     TokenHash referenceTokens;
     QHash<QString, QString> colorIndex;
-    // The base style sheet filled with the reference tokens: what surfaces
-    // that keep their own colours lay beneath their own rules.
-    QString referenceStyleSheet;
+    // The base style sheet as last read, and the looks other than the
+    // current one that surfaces keep: their tokens and the base style sheet
+    // they fill, which such a surface lays beneath its own rules.
+    struct Look
+    {
+        TokenHash tokens;
+        QString styleSheet;
+    };
+    QString baseStyleSheet;
+    QHash<QString, Look> otherLooks;
     QHash<QString, QPixmap> pixmapCache;
     QString m_currentThemeId;
     QString lastSystemThemeId;

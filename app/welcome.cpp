@@ -98,9 +98,9 @@ Welcome::Welcome(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::Welcome)
 {
-    // The page's gradients and glows are its own design, not theme colours:
-    // the page keeps them whole in every theme, with all it opens.
-    ThemeManager::keepOwnColors(this);
+    // The page's gradients and glows are its own dark design, not theme
+    // colours: the page keeps it whole in every theme, with all it opens.
+    ThemeManager::keepOwnColors(this, QStringLiteral("dark"));
     ui->setupUi(this);
 
     addDropShadow(ui->widgetTopBar);
