@@ -17,8 +17,10 @@ QPixmap CardShadow::render(const QSize &card, qreal cornerRadius, qreal blurRadi
     QPainterPath outline;
     outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(card)), cornerRadius, cornerRadius);
     auto *shape = scene.addPath(outline, Qt::NoPen, color);
+    // The blur effect widens its radius by 2.5 where the shadow effect does
+    // not: the same blur asks for the radius divided by that.
     auto *blur = new QGraphicsBlurEffect;
-    blur->setBlurRadius(blurRadius);
+    blur->setBlurRadius(blurRadius / 2.5);
     blur->setBlurHints(QGraphicsBlurEffect::PerformanceHint);
     shape->setGraphicsEffect(blur);
 
