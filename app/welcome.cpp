@@ -198,8 +198,9 @@ void Welcome::buildApplicationMenu()
         connect(button, &QToolButton::clicked, this, [this, type] { openConfigurationWindow(type); });
         ++cell;
     }
+    const QIcon placeholderIcon = style()->standardIcon(QStyle::SP_FileIcon);
     for (; cell < menuMinimumCells; ++cell) {
-        QToolButton *placeholder = menuButton(style()->standardIcon(QStyle::SP_FileIcon), gridWidget);
+        QToolButton *placeholder = menuButton(placeholderIcon, gridWidget);
         placeholder->setProperty("placeholder", true);
         placeholder->setEnabled(false);
         grid->addWidget(placeholder, cell / menuColumns, cell % menuColumns, Qt::AlignCenter);
