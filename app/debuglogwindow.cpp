@@ -24,8 +24,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QTextCursor>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTime>
@@ -277,8 +277,8 @@ void DebugLogWindow::appendLog(QtMsgType type, const QString &category, const QS
     view->append(QStringLiteral("<span style='color:%1;'>[%2]</span> <span style='color:%3;'>[%4]</span> "
                                 "<b style='color:%5;'>%6</b> <span style='color:%7;'>%8</span>%9")
                      .arg(QLatin1String(shades[TimeShade]), time, QLatin1String(shades[CategoryShade]),
-                          escapeForView(shownCategory), color, escapeForView(levelName), color,
-                          escapeForView(message), filePart));
+                          escapeForView(shownCategory), color, escapeForView(levelName), color, escapeForView(message),
+                          filePart));
     QTextDocument *document = view->document();
     if (document->blockCount() > maxViewLines) {
         QTextCursor oldest(document);
@@ -431,12 +431,12 @@ void DebugLogWindow::onBrowseLogFile()
     // Asked without blocking: the console goes on showing and writing lines
     // while the operator chooses.
     const QPointer<DebugLogWindow> self(this);
-    ShellPrompts::open(ShellPrompts::saveFile(this, tr("Choisir un fichier de log"), start,
-                                              tr("Fichiers texte (*.txt);;Tous (*.*)")),
-                       [self](const ShellPrompts::Reply &reply) {
-                           if (self && !reply.path.isEmpty())
-                               self->useLogFile(reply.path);
-                       });
+    ShellPrompts::open(
+        ShellPrompts::saveFile(this, tr("Choisir un fichier de log"), start, tr("Fichiers texte (*.txt);;Tous (*.*)")),
+        [self](const ShellPrompts::Reply &reply) {
+            if (self && !reply.path.isEmpty())
+                self->useLogFile(reply.path);
+        });
 }
 
 void DebugLogWindow::useLogFile(const QString &chosen)

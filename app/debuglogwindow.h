@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QtGlobal>
 
-
 class QCheckBox;
 class QLineEdit;
 class QLoggingCategory;

@@ -148,8 +148,9 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
 QString InstanceGuard::folderProblem() const
 {
     return LockProblem::describe(lockFile, lockFilePath()) + QLatin1Char('\n')
-        + tr("Le verrou qui garantit une seule instance du programme ne peut pas y être créé.\n"
-             "Démarrage annulé.");
+           + tr(
+               "Le verrou qui garantit une seule instance du programme ne peut pas y être créé.\n"
+               "Démarrage annulé.");
 }
 
 bool InstanceGuard::startServer()

@@ -318,8 +318,7 @@ void MainWindow::fitToScreen(bool centre)
     // The frame's margins are known once the window system has framed the
     // window; until then they count as none.
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     QRect outer = geometry().marginsAdded(frame);
     outer.setSize(outer.size().boundedTo(available.size()));
     if (centre)

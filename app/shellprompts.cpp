@@ -37,7 +37,7 @@ void showModal(QDialog *dialog)
 }
 
 ShellPrompts::Request box(ShellPrompts::Kind kind, QMessageBox::Icon icon, QWidget *parent, const QString &title,
-                         const QString &text)
+                          const QString &text)
 {
     ShellPrompts::Request request;
     request.kind = kind;

@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -56,7 +56,7 @@ public:
         if (m_lock.error() == QLockFile::LockFailedError)
             return UserRepository::tr("Le fichier des comptes est occupé par un autre programme. Réessayez.");
         return LockProblem::describe(m_lock, m_path) + QLatin1Char(' ')
-            + UserRepository::tr("Les comptes n'ont pas pu être enregistrés.");
+               + UserRepository::tr("Les comptes n'ont pas pu être enregistrés.");
     }
 
 private:
@@ -128,7 +128,7 @@ bool UserRepository::write()
     const QString native = QDir::toNativeSeparators(m_filePath);
     if (m_unreadable && QFileInfo::exists(m_filePath)) {
         const QString aside = m_filePath + QStringLiteral(".unreadable-")
-            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
         if (!QFile::rename(m_filePath, aside)) {
             m_error = tr("Le fichier des comptes %1 est illisible et n'a pas pu être mis de côté.").arg(native);
             return false;
@@ -308,6 +308,6 @@ UserRepository::Match UserRepository::passwordMatches(const QString &password, c
         return iterations < pbkdf2Iterations ? Match::Outdated : Match::Current;
     }
     return constantTimeEquals(legacyDigest(password, stored.salt).toLatin1(), stored.passwordHash.toUtf8())
-        ? Match::Outdated
-        : Match::No;
+               ? Match::Outdated
+               : Match::No;
 }

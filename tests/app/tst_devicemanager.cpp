@@ -173,10 +173,13 @@ void tst_DeviceManager::signalNumbering()
     // Receivers elsewhere count on the fixed numbering of the signals; the
     // unload warning comes after them all.
     const QMetaObject *meta = &DeviceManager::staticMetaObject;
-    const QList<QByteArray> expected {"pluginLoaded(QString,QString)", "pluginLoadFailed(QString,QString)",
-                                      "typesChanged()", "contextChanged()",
+    const QList<QByteArray> expected {"pluginLoaded(QString,QString)",
+                                      "pluginLoadFailed(QString,QString)",
+                                      "typesChanged()",
+                                      "contextChanged()",
                                       "selectedInterfacesChanged(QList<IComInterface*>)",
-                                      "ifaceChanged(QString,QList<IComInterface*>)", "infoChanged(QString,QJsonArray)",
+                                      "ifaceChanged(QString,QList<IComInterface*>)",
+                                      "infoChanged(QString,QJsonArray)",
                                       "pluginsAboutToUnload()"};
     QList<QByteArray> signalsInOrder;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {

@@ -425,8 +425,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("--help") << "--help" << "--logui";
-        QTest::newRow("--version") << "--version" << "Orvanta 1.0.28";
+        QTest::newRow("--help") << "--help"
+                                << "--logui";
+        QTest::newRow("--version") << "--version"
+                                   << "Orvanta 1.0.28";
     }
 
     void helpAndVersionBesideARunningInstance()

@@ -14,6 +14,7 @@
 #include <widgettoolbutton.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
@@ -22,9 +23,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QToolButton>
-#include <QElapsedTimer>
 #include <QThread>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {

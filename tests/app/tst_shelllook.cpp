@@ -113,10 +113,7 @@ private Q_SLOTS:
         QSettings().clear();
     }
 
-    void cleanup()
-    {
-        endSession();
-    }
+    void cleanup() { endSession(); }
 
     void defaultGeometryFitsAndIsCentred()
     {
@@ -216,15 +213,13 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         save(&window, QStringLiteral("loggedout"), theme);
         const int disabledIcon = brightest(welcome->grab().toImage());
-        QVERIFY2(disabledIcon < enabledIcon - 60, qPrintable(QStringLiteral("%1 %2").arg(enabledIcon).arg(disabledIcon)));
+        QVERIFY2(disabledIcon < enabledIcon - 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(enabledIcon).arg(disabledIcon)));
     }
 
     // Every other page and pop-up of the shell, for a person to look at:
     // each either follows the theme or keeps its own look whole.
-    void otherSurfaces_data()
-    {
-        pages_data();
-    }
+    void otherSurfaces_data() { pages_data(); }
 
     void otherSurfaces()
     {
@@ -286,10 +281,13 @@ private Q_SLOTS:
         window->resize(laptop.width() - 100, 500);
         auto *view = child<QTextEdit>(window, "view");
         view->clear();
-        window->appendLog(QtDebugMsg, QStringLiteral("orvanta.video"), QString(), 0, QStringLiteral("DEBUG décodeur prêt"));
-        window->appendLog(QtInfoMsg, QString(), QStringLiteral("video/decoder.cpp"), 120, QStringLiteral("INFO 1920x1080"));
+        window->appendLog(QtDebugMsg, QStringLiteral("orvanta.video"), QString(), 0,
+                          QStringLiteral("DEBUG décodeur prêt"));
+        window->appendLog(QtInfoMsg, QString(), QStringLiteral("video/decoder.cpp"), 120,
+                          QStringLiteral("INFO 1920x1080"));
         window->appendLog(QtWarningMsg, QStringLiteral("orvanta.link"), QString(), 0, QStringLiteral("WARNING lent"));
-        window->appendLog(QtCriticalMsg, QStringLiteral("orvanta.link"), QString(), 0, QStringLiteral("CRITICAL perdu"));
+        window->appendLog(QtCriticalMsg, QStringLiteral("orvanta.link"), QString(), 0,
+                          QStringLiteral("CRITICAL perdu"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         save(window, QStringLiteral("console"), theme);
@@ -329,7 +327,8 @@ pid_t startLaptopScreen()
     if (pid == 0) {
         close(pipeFds[0]);
         const QByteArray fd = QByteArray::number(pipeFds[1]);
-        const QByteArray screen = QByteArray::number(laptop.width()) + 'x' + QByteArray::number(laptop.height()) + "x24";
+        const QByteArray screen = QByteArray::number(laptop.width()) + 'x' + QByteArray::number(laptop.height())
+                                  + "x24";
         execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", screen.constData(), "-nolisten", "tcp",
                static_cast<char *>(nullptr));
         _exit(127);

@@ -16,10 +16,7 @@ class tst_ShellPrompts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        ShellPrompts::setHandler({});
-    }
+    void cleanup() { ShellPrompts::setHandler({}); }
 
     void realQuestionWaitsForTheOperator()
     {

@@ -465,8 +465,9 @@ private Q_SLOTS:
         type(&login, "lineEditPassword", "whatever");
         pressOk(&login);
         QCOMPARE(prompts.size(), 1);
-        QCOMPARE(prompts.takeFirst().text,
-                 QStringLiteral("Le fichier des comptes %1 est illisible. Aucun compte ne peut être vérifié.").arg(named));
+        QCOMPARE(
+            prompts.takeFirst().text,
+            QStringLiteral("Le fichier des comptes %1 est illisible. Aucun compte ne peut être vérifié.").arg(named));
 
         SignUpDialog admin(SignUpDialog::SignUp);
         admin.show();

@@ -21,10 +21,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(orvantaProgram()));
     }
 
-    void init()
-    {
-        QSettings().clear();
-    }
+    void init() { QSettings().clear(); }
 
     // The log file holds the start-up's lines while the program runs: a crash
     // a moment later would not take them along.

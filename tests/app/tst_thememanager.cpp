@@ -368,8 +368,12 @@ void tst_ThemeManager::widgetStyleSheetsFollowTheme_data()
                                        << "background: #ffffff; color: #1c232b;";
     // White is both color.white and color.logo: it follows the token named
     // after it, so a white text stays white.
-    QTest::newRow("short white follows the white token") << "color: #FFF;" << "color: #ffffff;" << "color: #ffffff;";
-    QTest::newRow("dark red follows its raw token") << "color: #8B0000;" << "color: #8b0000;" << "color: #bf7373;";
+    QTest::newRow("short white follows the white token") << "color: #FFF;"
+                                                         << "color: #ffffff;"
+                                                         << "color: #ffffff;";
+    QTest::newRow("dark red follows its raw token") << "color: #8B0000;"
+                                                    << "color: #8b0000;"
+                                                    << "color: #bf7373;";
     QTest::newRow("frl colours stay") << "color: #6EC8D7;" << "color: #6ec8d7;" << "color: #6ec8d7;";
     QTest::newRow("placeholder") << "color: @color.accent@;" << "color: #667cb9;" << "color: #3f6ea5;";
     QTest::newRow("colour without token") << "border: 1px solid #123456; color: #abc;"
@@ -555,9 +559,12 @@ void tst_ThemeManager::surfacesKeepTheirOwnLook_data()
 {
     QTest::addColumn<QString>("look");
     QTest::addColumn<QString>("theme");
-    QTest::newRow("dark surface, light theme") << "dark" << "light";
-    QTest::newRow("dark surface, dark theme") << "dark" << "dark";
-    QTest::newRow("light surface, dark theme") << "light" << "dark";
+    QTest::newRow("dark surface, light theme") << "dark"
+                                               << "light";
+    QTest::newRow("dark surface, dark theme") << "dark"
+                                              << "dark";
+    QTest::newRow("light surface, dark theme") << "light"
+                                               << "dark";
 }
 
 // A surface that keeps its own look, and all that is in it, looks the same
@@ -610,8 +617,7 @@ void tst_ThemeManager::disabledIconsFade()
     QPixmap white(16, 16);
     white.fill(Qt::white);
     QStyleOption option;
-    const QImage faded =
-        QApplication::style()->generatedIconPixmap(QIcon::Disabled, white, &option).toImage();
+    const QImage faded = QApplication::style()->generatedIconPixmap(QIcon::Disabled, white, &option).toImage();
     // color.textAlpha45: 0.45 of the icon's opacity.
     QVERIFY(qAbs(faded.pixelColor(8, 8).alphaF() - 0.45) < 0.01);
     const QImage normal = QApplication::style()->generatedIconPixmap(QIcon::Normal, white, &option).toImage();

@@ -286,7 +286,8 @@ private Q_SLOTS:
             QVERIFY(UserRepository(path()).authenticate("ann", "pw", out));
         }
         if (!accepted) {
-            QVERIFY2(repository.errorString().contains(QStringLiteral("endommagé")), qPrintable(repository.errorString()));
+            QVERIFY2(repository.errorString().contains(QStringLiteral("endommagé")),
+                     qPrintable(repository.errorString()));
             QCOMPARE(out.pseudo, QString());
         }
     }

@@ -10,8 +10,8 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <iterator>
 #include <csignal>
+#include <iterator>
 
 // Time from launch to the main window shown, measured from outside as the
 // operator sees it: the program is started, and the X server is asked every
@@ -40,8 +40,8 @@ struct Target
 
 QByteArray windowName(xcb_connection_t *connection, xcb_window_t window)
 {
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME,
+                                                              XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (!reply)
         return {};
@@ -66,8 +66,8 @@ bool shown(xcb_connection_t *connection, xcb_window_t root, const Target &target
         free(attributes);
         if (!viewable || windowName(connection, children[i]) != target.title)
             continue;
-        xcb_get_geometry_reply_t *geometry =
-            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr);
+        xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection,
+                                                                    xcb_get_geometry(connection, children[i]), nullptr);
         found = geometry && geometry->width >= target.minimumWidth && geometry->height >= target.minimumHeight;
         free(geometry);
     }
@@ -121,11 +121,19 @@ int main(int argc, char **argv)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
     const Target targets[] = {
-        {QStringLiteral("Orvanta"), QCoreApplication::arguments().value(2, QStringLiteral(ORVANTA_PROGRAM)), {},
-         "Orvanta", 900, 600},
+        {QStringLiteral("Orvanta"),
+         QCoreApplication::arguments().value(2, QStringLiteral(ORVANTA_PROGRAM)),
+         {},
+         "Orvanta",
+         900,
+         600},
         {QStringLiteral("bare Qt Widgets window"), QStringLiteral(BARE_WINDOW), {}, "Bare", 900, 600},
-        {QStringLiteral("bare window with the program's shared OpenGL context"), QStringLiteral(BARE_WINDOW),
-         {QStringLiteral("--gl")}, "Bare GL", 900, 600},
+        {QStringLiteral("bare window with the program's shared OpenGL context"),
+         QStringLiteral(BARE_WINDOW),
+         {QStringLiteral("--gl")},
+         "Bare GL",
+         900,
+         600},
     };
     constexpr int count = int(std::size(targets));
     QList<qint64> times[count];
