@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,21 @@ User administrator()
     user.image = QStringLiteral(":/Avatars/Ressources/assets/fille.png");
     user.level = User::AdministratorLevel;
     return user;
+}
+
+// The main window in `theme`, shown, with an administrator's session
+// restored at start (the welcome page then shows the plug-in cards); null
+// when the theme or the window did not come up.
+std::unique_ptr<MainWindow> openAsAdministrator(const QString &theme)
+{
+    if (!ThemeManager::instance()->applyTheme(theme))
+        return nullptr;
+    UserAccess::instance()->login(administrator());
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
 }
 
 } // namespace
@@ -164,12 +180,9 @@ private Q_SLOTS:
     void pages()
     {
         QFETCH(QString, theme);
-        QVERIFY(ThemeManager::instance()->applyTheme(theme));
-        // A session restored at start: the welcome page shows the cards.
-        UserAccess::instance()->login(administrator());
-        MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::unique_ptr<MainWindow> shown = openAsAdministrator(theme);
+        QVERIFY(shown);
+        MainWindow &window = *shown;
         QTRY_VERIFY(!window.findChildren<PluginInterface *>().isEmpty());
         QCoreApplication::sendPostedEvents();
         save(&window, QStringLiteral("welcome"), theme);
@@ -224,11 +237,9 @@ private Q_SLOTS:
     void otherSurfaces()
     {
         QFETCH(QString, theme);
-        QVERIFY(ThemeManager::instance()->applyTheme(theme));
-        UserAccess::instance()->login(administrator());
-        MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::unique_ptr<MainWindow> shown = openAsAdministrator(theme);
+        QVERIFY(shown);
+        MainWindow &window = *shown;
         for (const char *button : {"toolButtonConfiguration", "toolButtonMission", "toolButtonMedia"}) {
             QTest::mouseClick(child<QToolButton>(&window, button), Qt::LeftButton);
             QCoreApplication::sendPostedEvents();
