@@ -87,11 +87,14 @@ private Q_SLOTS:
     void eachQmlEngineHasItsOwnBridge();
     void eachPluginElementHasItsOwnEngine();
     void mapShowsTilesFromServerThenStore();
+    void offlineZonesDrawnOverTheirTiles();
 
 private:
-    // A map of the tile server's grid, once every tile on screen shows its
-    // colour; the view is grabbed into SHOT.
-    bool showGrid(QQuickView &view, QImage *shot);
+    // A map of the tile server's grid (the page PAGE of the test data), once
+    // every tile on screen outside COVERED shows its colour; the view is
+    // grabbed into SHOT.
+    bool showGrid(QQuickView &view, QImage *shot, const QString &page = QStringLiteral("gridmap.qml"),
+                  const QList<QRect> &covered = {});
 
     // Screenshots are kept when ORVANTA_SCREENSHOT_DIR names a folder.
     QString screenshotFolder() const
@@ -248,12 +251,12 @@ Item {
     QVERIFY(maps.at(0)->engine() != maps.at(1)->engine());
 }
 
-bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot)
+bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot, const QString &page, const QList<QRect> &covered)
 {
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(800, 600);
     view.setInitialProperties({{QStringLiteral("storageRoot"), m_store.path()}});
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/gridmap.qml")));
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + page));
     if (view.status() != QQuickView::Ready) {
         qWarning() << view.errors();
         return false;
@@ -269,7 +272,8 @@ bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot)
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 4; ++y) {
                 const QPoint probe(x * 256 - 112 + 64, y * 256 - 212 + 64);
-                if (!shot->rect().adjusted(8, 8, -8, -8).contains(probe))
+                if (!shot->rect().adjusted(8, 8, -8, -8).contains(probe)
+                    || std::any_of(covered.cbegin(), covered.cend(), [&](const QRect &r) { return r.contains(probe); }))
                     continue;
                 if (!near(meanColor(*shot, probe), tileColor(x, y)))
                     return false;
@@ -311,6 +315,58 @@ void tst_TesseraPlugin::mapShowsTilesFromServerThenStore()
         QVERIFY(showGrid(view, &shot));
     }
     QVERIFY(m_server.takeRequests().isEmpty());
+}
+
+// The singleton's zone bounds, drawn on the map, fall on the edges of the
+// zone's tiles: the rectangles cover exactly those tiles of the grid.
+void tst_TesseraPlugin::offlineZonesDrawnOverTheirTiles()
+{
+    // Tile (x, y) of zoom 2 starts at (x*256 - 112, y*256 - 212); a tile of
+    // zoom 3 is half as large.
+    const QRect level2(256 - 112, 256 - 212, 256, 256);         // tile 2/1/1
+    const QRect level3(4 * 128 - 112, 5 * 128 - 212, 256, 128); // tiles 3/4..5/5
+    QQuickView view;
+    view.setInitialProperties({{QStringLiteral("storageRoot"), m_store.path()}});
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/zonesmap.qml")));
+    QVERIFY2(view.status() == QQuickView::Ready,
+             qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+    QObject *tessera = view.rootObject()->property("tessera").value<QObject *>();
+    QVERIFY(tessera);
+    QMetaObject::invokeMethod(tessera, "setStorageRoot", Q_ARG(QString, m_store.path()));
+    const QVariantList zones {
+        QVariantMap {
+            {"id", "one"}, {"map", "localgrid"}, {"zoom", 2}, {"minX", 1}, {"maxX", 1}, {"minY", 1}, {"maxY", 1}},
+        QVariantMap {
+            {"id", "two"}, {"map", "localgrid"}, {"zoom", 3}, {"minX", 4}, {"maxX", 5}, {"minY", 5}, {"maxY", 5}},
+    };
+    bool stored = false;
+    QVERIFY(
+        QMetaObject::invokeMethod(tessera, "setOfflineZones", Q_RETURN_ARG(bool, stored), Q_ARG(QVariantList, zones)));
+    QVERIFY(stored);
+
+    QImage shot;
+    QVERIFY(showGrid(view, &shot, QStringLiteral("zonesmap.qml"), {level2, level3}));
+    const auto isBlack = [&shot](const QPoint &p) { return qGray(shot.pixel(p)) < 30; };
+    const auto drawn = [&] {
+        shot = view.grabWindow();
+        for (const QRect &r : {level2, level3}) {
+            const QRect inside = r.adjusted(4, 4, -4, -4);
+            for (const QPoint &p :
+                 {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(), inside.center()}) {
+                if (!isBlack(p))
+                    return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(QTest::qWaitFor(drawn, 20000));
+    QVERIFY(shot.save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-zones.png"))));
+    // Just outside each rectangle, the tiles' own colours.
+    for (const QRect &r : {level2, level3}) {
+        const QRect outside = r.adjusted(-4, -4, 4, 4);
+        for (const QPoint &p : {outside.topLeft(), outside.topRight(), outside.bottomLeft(), outside.bottomRight()})
+            QVERIFY2(!isBlack(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
 }
 
 QTEST_MAIN(tst_TesseraPlugin)
