@@ -48,11 +48,9 @@ bool isInside(const QString &cleanedPath, const QString &root)
     return cleanedPath.startsWith(prefix, pathCase);
 }
 
-QString realTilesRoot()
-{
-    return QFileInfo(tilesRoot()).canonicalFilePath();
-}
-
+// The file or folder exists and its real location, links followed, lies
+// inside REAL_ROOT: what a link inside the store points at elsewhere is not
+// the store's to count or delete.
 bool resolvesInside(const QString &path, const QString &realRoot)
 {
     const QString real = QFileInfo(path).canonicalFilePath();
@@ -141,17 +139,12 @@ bool ensureTileFolder(const QString &path)
     return QDir().mkpath(QFileInfo(cleaned).absolutePath());
 }
 
-bool resolvesInsideTilesRoot(const QString &path)
-{
-    return resolvesInside(path, realTilesRoot());
-}
-
 void forEachTileFile(const QString &layer, int z, const TileGrid::TileRange &range,
                      const std::function<void(int x, int y, const QFileInfo &file)> &visit)
 {
     if (range.isEmpty())
         return;
-    const QString realRoot = realTilesRoot();
+    const QString realRoot = QFileInfo(tilesRoot()).canonicalFilePath();
     if (realRoot.isEmpty())
         return;
     // {root}/{map}/{z}: two folders above any tile of the level.

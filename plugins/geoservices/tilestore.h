@@ -31,15 +31,13 @@ bool isInsideTilesRoot(const QString &path);
 // Creates the folder of a tile file inside the tiles root; false for a path
 // outside it or a folder that cannot be made.
 bool ensureTileFolder(const QString &path);
-// The file or folder exists and its real location, links followed, lies
-// inside the real location of the tiles root: what a link inside the store
-// points at elsewhere is not the store's to count or delete.
-bool resolvesInsideTilesRoot(const QString &path);
 
 // Calls VISIT with each tile of LAYER at zoom Z within RANGE that is on disk:
-// a regular file under the path tileFilePath gives, resolving inside the
-// tiles root. Only what the level's folder holds is looked at, so the cost
-// follows the files present, not the size of the range.
+// a regular file under the path tileFilePath gives whose real location, links
+// followed, lies inside the tiles root's (what a link in the store points at
+// elsewhere is not the store's to count or delete). Only what the level's
+// folder holds is looked at, so the cost follows the files present, not the
+// size of the range.
 void forEachTileFile(const QString &layer, int z, const TileGrid::TileRange &range,
                      const std::function<void(int x, int y, const QFileInfo &file)> &visit);
 

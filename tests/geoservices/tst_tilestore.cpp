@@ -197,11 +197,6 @@ void tst_TileStore::forEachTileFile()
     QCOMPARE(visited(QStringLiteral("m"), 4, {4, 4, 0, 15}), QStringList());
     QCOMPARE(visited(QStringLiteral("m"), 4, TileGrid::TileRange()), QStringList());
     QCOMPARE(visited(QStringLiteral("other"), 4, {0, 15, 0, 15}), QStringList());
-
-    QVERIFY(TileStore::resolvesInsideTilesRoot(m_root->filePath(QStringLiteral("m/4/1/7.png"))));
-    QVERIFY(!TileStore::resolvesInsideTilesRoot(m_root->filePath(QStringLiteral("m/4/2/5.png"))));
-    QVERIFY(!TileStore::resolvesInsideTilesRoot(m_root->filePath(QStringLiteral("m/4/4/5.png"))));
-    QVERIFY(!TileStore::resolvesInsideTilesRoot(m_root->filePath(QStringLiteral("m/4/9/9.png")))); // none
 }
 
 // A tiles root that is itself a link (a store on another disk) holds its
@@ -214,7 +209,6 @@ void tst_TileStore::rootReachedThroughALink()
     QVERIFY(touch(TileStore::tileFilePath(QStringLiteral("m"), 4, 1, 1)));
     QVERIFY(QFileInfo::exists(real.filePath(QStringLiteral("m/4/1/1.png"))));
     QCOMPARE(visited(QStringLiteral("m"), 4, {0, 15, 0, 15}), QStringList({"1/1"}));
-    QVERIFY(TileStore::resolvesInsideTilesRoot(TileStore::tileFilePath(QStringLiteral("m"), 4, 1, 1)));
 }
 
 QTEST_GUILESS_MAIN(tst_TileStore)
