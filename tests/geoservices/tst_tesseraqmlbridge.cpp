@@ -727,6 +727,10 @@ void tst_TesseraQmlBridge::removalStaysInsideTheTilesRoot()
     QVERIFY(QFile::link(outside.filePath("other.png"), tilePath("standard", 5, 9, 11)));
     QVERIFY(putTile("standard", 5, 9, 12));
     addZone("z", zoneDoc("standard", 5, 9, 10, 11, 12));
+    // A map name that climbs out names a folder inside the store all the same.
+    const QString escaped = QDir(TileStore::tilesRoot()).filePath("../escape/2/1/1.png");
+    QVERIFY(writeFile(escaped, "keep"));
+    addZone("climbing", zoneDoc("../escape", 2, 1, 1, 1, 1));
 
     TesseraQmlBridge bridge;
     QCOMPARE(view(bridge, "z").value("tileCount").toLongLong(), 1);
@@ -736,6 +740,8 @@ void tst_TesseraQmlBridge::removalStaysInsideTheTilesRoot()
     QVERIFY(QFileInfo::exists(outside.filePath("12.png")));
     QVERIFY(QFileInfo::exists(outside.filePath("other.png")));
     QVERIFY(QFileInfo(tilePath("standard", 5, 9, 11)).isSymLink());
+    QVERIFY(bridge.removeOfflineZone("climbing"));
+    QVERIFY(QFileInfo::exists(escaped));
 }
 
 void tst_TesseraQmlBridge::removalOfAWorldWideZoneWalksOnlyTheFiles()
