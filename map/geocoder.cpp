@@ -12,7 +12,7 @@ GeoCoder::GeoCoder(QObject *parent)
 {
     m_manager = m_provider->geocodingManager();
     if (m_provider->error() != geokit::GeoServiceProvider::NoError)
-        qCWarning(lcMap) << "Error initializing QGeoServiceProvider:" << m_provider->errorString();
+        qCWarning(lcMap).noquote() << "Error initializing QGeoServiceProvider:" << m_provider->errorString();
     if (!m_manager)
         qCWarning(lcMap) << "Error: QGeoCodingManager is null";
 }
@@ -36,7 +36,7 @@ void GeoCoder::resolveAddress(const QString &address)
 void GeoCoder::handleReply(geokit::GeoCodeReply *reply)
 {
     if (reply->error() != geokit::GeoCodeReply::NoError) {
-        qCWarning(lcMap) << "Geocoding error:" << reply->errorString();
+        qCWarning(lcMap).noquote() << "Geocoding error:" << reply->errorString();
         Q_EMIT errorReceived(reply->errorString());
     } else if (!reply->locations().isEmpty()) {
         Q_EMIT coordinatesReceived(reply->locations().first().coordinate());

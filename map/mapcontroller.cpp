@@ -457,7 +457,7 @@ bool MapController::exportTrackGeoJSON(const QString &filePath) const
     QString why;
     if (AtomicFile::write(filePath, TrackedPath::toGeoJson(m_trackedPath), &why))
         return true;
-    qCDebug(lcMap) << "Impossible d'écrire le fichier GeoJSON:" << filePath << why;
+    qCDebug(lcMap).noquote() << "Impossible d'écrire le fichier GeoJSON:" << filePath << why;
     return false;
 }
 
@@ -465,13 +465,13 @@ bool MapController::importTrackGeoJSON(const QString &filePath)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(lcMap) << "Impossible d'ouvrir le fichier GeoJSON" << filePath;
+        qCDebug(lcMap).noquote() << "Impossible d'ouvrir le fichier GeoJSON" << filePath;
         return false;
     }
     const std::optional<QVariantList> points = TrackedPath::fromGeoJson(file.readAll());
     file.close();
     if (!points) {
-        qCDebug(lcMap) << "Fichier GeoJSON illisible:" << filePath;
+        qCDebug(lcMap).noquote() << "Fichier GeoJSON illisible:" << filePath;
         return false;
     }
     setTrackedPath(*points);

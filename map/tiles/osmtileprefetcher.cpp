@@ -225,7 +225,7 @@ void OsmTilePrefetcher::ensureTerrainProvider()
     QDir().mkpath(m_cachePath);
     connect(m_terrain, &TerrainRgbProvider::tileReady, this, &OsmTilePrefetcher::onTileElevReady);
     connect(m_terrain, &TerrainRgbProvider::errorOccurred, this, [this](const QString &message) {
-        qCWarning(lcMap) << message;
+        qCWarning(lcMap).noquote() << message;
         countElevationTile();
     });
 }

@@ -68,7 +68,7 @@ void TerrainRgbProvider::handleReply()
     if (reply->error() != QNetworkReply::NoError) {
         // Qt's error texts quote the request, token included.
         const QString text = withoutToken(reply->errorString());
-        qCDebug(lcMap) << "Elevation tile error: " << text;
+        qCDebug(lcMap).noquote().nospace() << "Elevation tile error: " << text;
         Q_EMIT errorOccurred(text);
         return;
     }
@@ -79,9 +79,9 @@ void TerrainRgbProvider::handleReply()
         Q_EMIT errorOccurred(tr("Empty elevation tile %1/%2/%3").arg(z).arg(x).arg(y));
         return;
     }
-    qCDebug(lcMap) << "new elevation: " << path;
+    qCDebug(lcMap).noquote().nospace() << "new elevation: " << path;
     if (!AtomicFile::write(path, body)) {
-        qCDebug(lcMap) << "Error: " << path;
+        qCDebug(lcMap).noquote().nospace() << "Error: " << path;
         Q_EMIT errorOccurred(tr("Cannot write %1").arg(path));
         return;
     }
