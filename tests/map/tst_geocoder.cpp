@@ -33,7 +33,7 @@ void tst_GeoCoder::initTestCase()
     m_server.start(QStringLiteral("/usr/bin/python3"),
                    {QStringLiteral(NOMINATIM_REPLAY), QStringLiteral(NOMINATIM_FIXTURES)});
     QVERIFY(m_server.waitForStarted());
-    QTRY_VERIFY(m_server.canReadLine());
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 20000);
     const QByteArray line = m_server.readLine().trimmed();
     QVERIFY2(line.startsWith("PORT "), line.constData());
     QSettings settings;

@@ -11,6 +11,7 @@
 #include <map/tiles/tilemath.h>
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -26,8 +27,8 @@ class tst_OsmTilePrefetcher : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
+    void cleanup();
     void fullRun();
     void failuresCountAsDone_data();
     void failuresCountAsDone();
@@ -35,8 +36,8 @@ private Q_SLOTS:
     void planning_data();
     void planning();
     void cancelledTilesAreNeverSent();
-    void answersOfAnEarlierRunAreNotCounted();
     void terrainProviderAnswersAtOnce();
+    void answersOfAnEarlierRunAreNotCounted();
 
 private:
     struct Tile
@@ -55,7 +56,8 @@ private:
         return served(QStringLiteral("v4/mapbox.terrain-rgb/%1/%2/%3.pngraw").arg(t.z).arg(t.x).arg(t.y));
     }
     QString cache() const { return m_cache->path(); }
-    QStringList requestsSeen();
+    // The request lines the server printed, waiting for at least atLeast.
+    QStringList requestsSeen(int atLeast = 0);
     QStringList prefetch(OsmTilePrefetcher &prefetcher, bool wait = true);
 
     QTemporaryDir m_served;
@@ -71,33 +73,35 @@ static const char token[] = "s3cr3t/token+x";
 void tst_OsmTilePrefetcher::initTestCase()
 {
     QVERIFY(m_served.isValid());
-    m_server.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TILE_SERVER), m_served.path()});
-    QVERIFY(m_server.waitForStarted());
-    QTRY_VERIFY(m_server.canReadLine());
-    const QByteArray line = m_server.readLine().trimmed();
-    QVERIFY2(line.startsWith("PORT "), line.constData());
-    m_host = QStringLiteral("http://127.0.0.1:%1").arg(line.mid(5).toInt());
 }
 
-void tst_OsmTilePrefetcher::cleanupTestCase()
-{
-    m_server.kill();
-    m_server.waitForFinished();
-}
-
+// A server of its own for each test, so that no request of one test is
+// still on its way to the log when the next one reads it.
 void tst_OsmTilePrefetcher::init()
 {
     m_cache = std::make_unique<QTemporaryDir>();
     QVERIFY(m_cache->isValid());
     QDir(m_served.path()).removeRecursively();
     QDir().mkpath(m_served.path());
+    m_server.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TILE_SERVER), m_served.path()});
+    QVERIFY(m_server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 20000);
+    const QByteArray line = m_server.readLine().trimmed();
+    QVERIFY2(line.startsWith("PORT "), line.constData());
+    m_host = QStringLiteral("http://127.0.0.1:%1").arg(line.mid(5).toInt());
+
     QSettings settings;
     settings.setValue(QStringLiteral("map/tiles/server"), m_host);
     settings.setValue(QStringLiteral("map/tiles/contact"), QStringLiteral("ops@example.org"));
     settings.setValue(QStringLiteral("map/tiles/referer"), QStringLiteral("https://example.org/orvanta"));
     settings.setValue(QStringLiteral("map/terrain/server"), m_host);
     settings.setValue(QStringLiteral("map/terrain/token"), QLatin1String(token));
-    requestsSeen();
+}
+
+void tst_OsmTilePrefetcher::cleanup()
+{
+    m_server.kill();
+    m_server.waitForFinished();
 }
 
 QList<tst_OsmTilePrefetcher::Tile> tst_OsmTilePrefetcher::areaTiles() const
@@ -140,12 +144,19 @@ void tst_OsmTilePrefetcher::serve(const Tile &t)
     }
 }
 
-QStringList tst_OsmTilePrefetcher::requestsSeen()
+QStringList tst_OsmTilePrefetcher::requestsSeen(int atLeast)
 {
+    // The server's lines come through a pipe, after the answers they log may
+    // already have arrived.
     QStringList lines;
-    while (m_server.canReadLine())
-        lines.append(QString::fromUtf8(m_server.readLine().trimmed()));
-    return lines;
+    const QDeadlineTimer deadline(10000);
+    for (;;) {
+        while (m_server.canReadLine())
+            lines.append(QString::fromUtf8(m_server.readLine().trimmed()));
+        if (lines.size() >= atLeast || deadline.hasExpired())
+            return lines;
+        m_server.waitForReadyRead(100);
+    }
 }
 
 QStringList tst_OsmTilePrefetcher::prefetch(OsmTilePrefetcher &prefetcher, bool wait)
@@ -200,7 +211,7 @@ void tst_OsmTilePrefetcher::fullRun()
 
     // The requests: street-map tiles with the two headers, terrain tiles with
     // the token in the query.
-    const QStringList requests = requestsSeen();
+    const QStringList requests = requestsSeen(2 * n);
     QCOMPARE(requests.size(), 2 * n);
     const Tile &first = tiles.first();
     QVERIFY(requests.contains(QStringLiteral("GET /%1/%2/%3.png UA=VuVOZAvezed/1.2 (contact: ops@example.org) "
@@ -232,7 +243,7 @@ void tst_OsmTilePrefetcher::fullRun()
     QVERIFY(QFile::remove(files[0]));
     prefetch(prefetcher);
     QCOMPARE(finished.size(), 3);
-    QCOMPARE(requestsSeen().size(), 1);
+    QCOMPARE(requestsSeen(1).size(), 1);
 }
 
 void tst_OsmTilePrefetcher::failuresCountAsDone_data()
@@ -313,7 +324,7 @@ void tst_OsmTilePrefetcher::elevationOnly()
     prefetch(prefetcher);
     QCOMPARE(progress, QList<QVariantList>({{0, 0}}));
     QCOMPARE(elevation.last(), QVariantList({int(tiles.size()), int(tiles.size())}));
-    const QStringList requests = requestsSeen();
+    const QStringList requests = requestsSeen(int(tiles.size()));
     QCOMPARE(requests.size(), tiles.size());
     QCOMPARE(requests.filter(QStringLiteral("/v4/mapbox.terrain-rgb/")).size(), tiles.size());
 }
@@ -370,38 +381,11 @@ void tst_OsmTilePrefetcher::cancelledTilesAreNeverSent()
     const Tile t = areaTiles().first();
     prefetcher.prefetchArea(lonMin, latMin, lonMin, latMin, 10, 10);
     QVERIFY(finished.wait(20000));
-    QCOMPARE(requestsSeen(), QStringList({QStringLiteral("GET /%1/%2/%3.png UA=VuVOZAvezed/1.2 (contact: "
+    QCOMPARE(requestsSeen(1), QStringList({QStringLiteral("GET /%1/%2/%3.png UA=VuVOZAvezed/1.2 (contact: "
                                                          "ops@example.org) REFERER=https://example.org/orvanta")
                                               .arg(t.z)
                                               .arg(t.x)
                                               .arg(TileMath::row(latMin, 10))}));
-}
-
-void tst_OsmTilePrefetcher::answersOfAnEarlierRunAreNotCounted()
-{
-    const QList<Tile> tiles = areaTiles();
-    for (const Tile &t : tiles)
-        serve(t);
-    QSettings().setValue(QStringLiteral("map/tiles/server"), m_host + QStringLiteral("/slow"));
-    OsmTilePrefetcher prefetcher;
-    prefetcher.setCachePath(cache());
-    QSignalSpy progress(&prefetcher, &OsmTilePrefetcher::progress);
-    QSignalSpy finished(&prefetcher, &OsmTilePrefetcher::finished);
-
-    prefetcher.prefetchArea(lonMin, latMin, lonMax, latMax, 10, 10);
-    // Wait until the first slow requests are on their way.
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 10000);
-    // A new run over nothing missing ends at once.
-    prefetcher.prefetchArea(lonMin, latMin, lonMax, latMax, 0, -1);
-    QCOMPARE(finished.size(), 1);
-    const int progressBefore = int(progress.size());
-
-    // The earlier run's tiles still land on disk, without a word to the new run.
-    const Tile t = tiles.first();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(OsmTilePrefetcher::mapTilePath(cache(), 1, t.z, t.x, t.y)), 10000);
-    QCOMPARE(contents(OsmTilePrefetcher::mapTilePath(cache(), 1, t.z, t.x, t.y)), mapBytes(t));
-    QCOMPARE(progress.size(), progressBefore);
-    QCOMPARE(finished.size(), 1);
 }
 
 void tst_OsmTilePrefetcher::terrainProviderAnswersAtOnce()
@@ -427,6 +411,36 @@ void tst_OsmTilePrefetcher::terrainProviderAnswersAtOnce()
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first().first().toString(), QStringLiteral("Missing Mapbox access token"));
     QVERIFY(requestsSeen().isEmpty());
+}
+
+void tst_OsmTilePrefetcher::answersOfAnEarlierRunAreNotCounted()
+{
+    const QList<Tile> tiles = areaTiles();
+    for (const Tile &t : tiles)
+        serve(t);
+    QSettings().setValue(QStringLiteral("map/tiles/server"), m_host + QStringLiteral("/slow"));
+    OsmTilePrefetcher prefetcher;
+    prefetcher.setCachePath(cache());
+    QSignalSpy progress(&prefetcher, &OsmTilePrefetcher::progress);
+    QSignalSpy finished(&prefetcher, &OsmTilePrefetcher::finished);
+
+    prefetcher.prefetchArea(lonMin, latMin, lonMax, latMax, 10, 10);
+    // Wait until the first slow requests are on their way.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 10000);
+    // A new run over nothing missing ends at once.
+    prefetcher.prefetchArea(lonMin, latMin, lonMax, latMax, 0, -1);
+    QCOMPARE(finished.size(), 1);
+    const int progressBefore = int(progress.size());
+
+    // The earlier run's two tiles on their way still land on disk, without a
+    // word to the new run.
+    for (const Tile &t : {tiles[0], tiles[1]}) {
+        const QString path = OsmTilePrefetcher::mapTilePath(cache(), 1, t.z, t.x, t.y);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+        QCOMPARE(contents(path), mapBytes(t));
+    }
+    QCOMPARE(progress.size(), progressBefore);
+    QCOMPARE(finished.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_OsmTilePrefetcher)

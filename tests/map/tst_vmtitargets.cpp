@@ -39,6 +39,9 @@ private Q_SLOTS:
 private:
     // A projection that places every pixel 0.001° north-east of the carrier.
     static QGeoCoordinate nearby(int, int, double, double) { return QGeoCoordinate(43.601, 1.441, 150); }
+    // Level over Toulouse at 1000 m, heading north, looking straight down:
+    // the image's top is north and its right edge east.
+    static void levelOverToulouse(MapController &map);
 };
 
 static QJsonObject json(const char *text)
@@ -55,6 +58,13 @@ static QStringList keys(const VmtiModel &model)
 }
 
 static const QGeoCoordinate toulouse(43.6, 1.44, 1000);
+
+void tst_VmtiTargets::levelOverToulouse(MapController &map)
+{
+    map.setHeading(0);
+    map.setRoll(0);
+    map.setGpsPosition(toulouse);
+}
 
 void tst_VmtiTargets::init()
 {
@@ -298,13 +308,10 @@ void tst_VmtiTargets::silentCameraExpires()
 
 void tst_VmtiTargets::targetsPlacedOnTheGround()
 {
-    // Level, looking straight down from 1000 m, heading north: the image's
-    // top is north and its right edge east. Half the 60° field of view spans
-    // 577 m across, and 326 m up and down at the aspect of 1.77.
+    // Half the 60° field of view spans 577 m across from 1000 m, and 326 m
+    // up and down at the aspect of 1.77.
     MapController map;
-    map.setHeading(0);
-    map.setRoll(0);
-    map.setGpsPosition(toulouse);
+    levelOverToulouse(map);
     map.ingestVmti(QStringLiteral("day"), json(R"({"VMTI_FRAME_WIDTH": 1920, "VMTI_FRAME_HEIGHT": 1080,
         "VMTI_VTARGET_SERIES": [{"VTARGET_ID": 1, "VTARGET_CENTROID_COLUMN": 960, "VTARGET_CENTROID_ROW": 540},
                                 {"VTARGET_ID": 2, "VTARGET_CENTROID": 1925},
@@ -352,9 +359,7 @@ void tst_VmtiTargets::decodedKlvPacketFeedsTheModel()
     QVERIFY2(!vmti.isEmpty(), QJsonDocument(decoded).toJson().constData());
 
     MapController map;
-    map.setHeading(0);
-    map.setRoll(0);
-    map.setGpsPosition(toulouse);
+    levelOverToulouse(map);
     QSignalSpy inserted(map.vmtiModel(), &VmtiModel::rowsInserted);
     map.ingestVmti(QStringLiteral("day"), vmti);
     QCOMPARE(inserted.size(), 2);
