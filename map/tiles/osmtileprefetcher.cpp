@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressDialog>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <cmath>
@@ -246,7 +247,10 @@ void OsmTilePrefetcher::finishIfDone()
         return;
     m_running = false;
     m_timer->stop();
-    if (m_dialog)
+    if (m_dialog) {
+        // A progress dialog that closes says it was cancelled; this run was not.
+        const QSignalBlocker quiet(m_dialog.data());
         m_dialog->close();
+    }
     Q_EMIT finished();
 }

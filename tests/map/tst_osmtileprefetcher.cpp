@@ -14,6 +14,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void planning();
     void cancelledTilesAreNeverSent();
     void terrainProviderAnswersAtOnce();
+    void progressDialog();
     void answersOfAnEarlierRunAreNotCounted();
 
 private:
@@ -155,7 +158,8 @@ QStringList tst_OsmTilePrefetcher::requestsSeen(int atLeast)
             lines.append(QString::fromUtf8(m_server.readLine().trimmed()));
         if (lines.size() >= atLeast || deadline.hasExpired())
             return lines;
-        m_server.waitForReadyRead(100);
+        // The event loop keeps running: the requests may still be on their way out.
+        QTest::qWait(10);
     }
 }
 
@@ -413,6 +417,48 @@ void tst_OsmTilePrefetcher::terrainProviderAnswersAtOnce()
     QVERIFY(requestsSeen().isEmpty());
 }
 
+void tst_OsmTilePrefetcher::progressDialog()
+{
+    const QList<Tile> tiles = areaTiles();
+    for (const Tile &t : tiles)
+        serve(t);
+    QProgressDialog dialog;
+    // Kept at its last value, for the test to read.
+    dialog.setAutoReset(false);
+    OsmTilePrefetcher prefetcher;
+    prefetcher.setCachePath(cache());
+    prefetcher.setProgressDialog(&dialog);
+    QSignalSpy progress(&prefetcher, &OsmTilePrefetcher::progress);
+    QSignalSpy finished(&prefetcher, &OsmTilePrefetcher::finished);
+
+    // The dialog follows the street-map tiles and closes at the end.
+    dialog.show();
+    prefetch(prefetcher);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(dialog.maximum(), int(tiles.size()));
+    QCOMPARE(dialog.value(), int(tiles.size()));
+    QVERIFY(!dialog.isVisible());
+    requestsSeen(int(tiles.size()));
+
+    // Its cancel button cancels a run: the two tiles on their way are still
+    // stored and counted, the rest is never asked for.
+    for (const QString &file : QDir(cache()).entryList(QDir::Files))
+        QVERIFY(QFile::remove(QDir(cache()).filePath(file)));
+    QSettings().setValue(QStringLiteral("map/tiles/server"), m_host + QStringLiteral("/slow"));
+    progress.clear();
+    dialog.show();
+    prefetcher.prefetchArea(lonMin, latMin, lonMax, latMax, 10, 11);
+    QCOMPARE(requestsSeen(2).size(), 2);
+    QPushButton *cancel = dialog.findChild<QPushButton *>();
+    QVERIFY(cancel);
+    cancel->click();
+    QTRY_COMPARE_WITH_TIMEOUT(progress.size(), 3, 10000);
+    QCOMPARE(progress.last(), QVariantList({2, int(tiles.size())}));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(QDir(cache()).entryList(QDir::Files).size(), 2);
+    QVERIFY(requestsSeen().isEmpty());
+}
+
 void tst_OsmTilePrefetcher::answersOfAnEarlierRunAreNotCounted()
 {
     const QList<Tile> tiles = areaTiles();
@@ -443,5 +489,5 @@ void tst_OsmTilePrefetcher::answersOfAnEarlierRunAreNotCounted()
     QCOMPARE(finished.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_OsmTilePrefetcher)
+QTEST_MAIN(tst_OsmTilePrefetcher)
 #include "tst_osmtileprefetcher.moc"
