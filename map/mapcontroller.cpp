@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -61,14 +62,15 @@ MapController::MapController(QObject *parent)
     , m_vmtiModel(new VmtiModel(this))
     , m_elevation(new ElevationTiledCache(ElevationTiledCache::defaultFolder(), this))
     , m_raycaster(m_elevation)
-    , m_targets(m_vmtiModel, [this](int w, int h, double px, double py) { return geoAtImagePixelRaycast(w, h, px, py); })
+    , m_targets(m_vmtiModel,
+                [this](int w, int h, double px, double py) { return geoAtImagePixelRaycast(w, h, px, py); })
 {
     QDir().mkpath(m_elevation->folder());
     setStorageRoot(defaultStorageRoot());
-    for (auto signal : {&MapController::gpsPositionChanged, &MapController::headingChanged,
-                        &MapController::pitchChanged, &MapController::rollChanged, &MapController::cameraPanChanged,
-                        &MapController::cameraTiltChanged, &MapController::cameraFovChanged,
-                        &MapController::imageAspectChanged})
+    for (auto signal :
+         {&MapController::gpsPositionChanged, &MapController::headingChanged, &MapController::pitchChanged,
+          &MapController::rollChanged, &MapController::cameraPanChanged, &MapController::cameraTiltChanged,
+          &MapController::cameraFovChanged, &MapController::imageAspectChanged})
         connect(this, signal, this, &MapController::recomputeCameraFootprint);
     m_clock.start();
 }
@@ -380,8 +382,8 @@ void MapController::recomputeCameraFootprint()
     setHorizonLine({});
     if (!m_gpsPosition.isValid())
         return;
-    const CameraFootprint footprint =
-        CameraFootprint::compute(m_raycaster, m_gpsPosition, cameraAxes(m_cameraPan, m_cameraTilt));
+    const CameraFootprint footprint = CameraFootprint::compute(m_raycaster, m_gpsPosition,
+                                                               cameraAxes(m_cameraPan, m_cameraTilt));
     setCameraFootprintPoly(toVariantList(footprint.polygon));
     setHorizonLine(toVariantList(footprint.horizon));
 }
@@ -404,8 +406,8 @@ QGeoCoordinate MapController::geoAtImagePixelRaycast(int imgW, int imgH, double 
 {
     if (imgW < 1 || imgH < 1 || !m_gpsPosition.isValid())
         return {};
-    const CameraAxes &axes =
-        m_pixelAxes.axes({m_gpsPosition, m_attitude, m_cameraPan, m_cameraTilt, m_cameraFov, m_imageAspect});
+    const CameraAxes &axes = m_pixelAxes.axes(
+        {m_gpsPosition, m_attitude, m_cameraPan, m_cameraTilt, m_cameraFov, m_imageAspect});
     const double u = std::clamp(px / imgW, 0.0, 1.0);
     const double v = std::clamp(py / imgH, 0.0, 1.0);
     const RayHit hit = m_raycaster.cast(m_gpsPosition, axes.direction(2 * u - 1, 2 * v - 1));

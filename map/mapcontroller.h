@@ -39,8 +39,8 @@ class MapController : public QObject
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     Q_PROPERTY(bool missionOverlayEnabled READ missionOverlayEnabled WRITE setMissionOverlayEnabled NOTIFY
                    missionOverlayEnabledChanged)
-    Q_PROPERTY(bool missionEditEnabled READ missionEditEnabled WRITE setMissionEditEnabled NOTIFY
-                   missionEditEnabledChanged)
+    Q_PROPERTY(
+        bool missionEditEnabled READ missionEditEnabled WRITE setMissionEditEnabled NOTIFY missionEditEnabledChanged)
     Q_PROPERTY(QVariantList trackedPath READ trackedPath WRITE setTrackedPath NOTIFY trackedPathChanged)
     Q_PROPERTY(double precision READ precision WRITE setPrecision NOTIFY precisionChanged)
     Q_PROPERTY(QUrl carIcon READ carIcon WRITE setCarIcon NOTIFY carIconChanged)
@@ -58,8 +58,7 @@ class MapController : public QObject
     Q_PROPERTY(double cameraPan READ cameraPan WRITE setCameraPan NOTIFY cameraPanChanged)
     Q_PROPERTY(double cameraTilt READ cameraTilt WRITE setCameraTilt NOTIFY cameraTiltChanged)
     Q_PROPERTY(double imageAspect READ imageAspect WRITE setImageAspect NOTIFY imageAspectChanged)
-    Q_PROPERTY(int footprintSegments READ footprintSegments WRITE setFootprintSegments NOTIFY
-                   footprintSegmentsChanged)
+    Q_PROPERTY(int footprintSegments READ footprintSegments WRITE setFootprintSegments NOTIFY footprintSegmentsChanged)
     Q_PROPERTY(QVariantList horizonLine READ horizonLine WRITE setHorizonLine NOTIFY horizonLineChanged)
     Q_PROPERTY(QVariantList cameraFootprintPoly READ cameraFootprintPoly WRITE setCameraFootprintPoly NOTIFY
                    cameraFootprintPolyChanged)

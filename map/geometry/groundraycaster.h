@@ -10,8 +10,8 @@ struct RayHit
 {
     bool hit = false;
     QGeoCoordinate point;
-    double distance = 0;      // metres along the ray
-    int groundElevation = 0;  // whole metres; ElevationTiledCache::unknownWholeMetres when unknown
+    double distance = 0;     // metres along the ray
+    int groundElevation = 0; // whole metres; ElevationTiledCache::unknownWholeMetres when unknown
 };
 
 // Casts rays onto the ground: a sphere of the Earth's mean radius raised by

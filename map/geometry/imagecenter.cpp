@@ -100,9 +100,8 @@ QGeoCoordinate ImageCenter::fromCorners(const QVariantList &corners)
         const double alpha = centroid.azimuthTo(geo[i]) * M_PI / 180.0;
         local[i] = QPointF(d * std::sin(alpha), d * std::cos(alpha));
     }
-    std::sort(local.begin(), local.end(), [](const QPointF &p, const QPointF &q) {
-        return p.y() != q.y() ? p.y() > q.y() : p.x() < q.x();
-    });
+    std::sort(local.begin(), local.end(),
+              [](const QPointF &p, const QPointF &q) { return p.y() != q.y() ? p.y() > q.y() : p.x() < q.x(); });
     const auto byEast = [](const QPointF &p, const QPointF &q) { return p.x() < q.x(); };
     std::sort(local.begin(), local.begin() + 2, byEast);
     std::sort(local.begin() + 2, local.end(), byEast);
@@ -111,7 +110,8 @@ QGeoCoordinate ImageCenter::fromCorners(const QVariantList &corners)
     const QPointF &bl = local[2];
     const QPointF &br = local[3];
 
-    const QPointF centre = homographyCentre(tl, tr, br, bl).value_or(diagonalCrossing(tl, tr, br, bl));
+    const std::optional<QPointF> projected = homographyCentre(tl, tr, br, bl);
+    const QPointF centre = projected ? *projected : diagonalCrossing(tl, tr, br, bl);
     return centroid.atDistanceAndAzimuth(std::hypot(centre.x(), centre.y()),
                                          std::atan2(centre.x(), centre.y()) * 180.0 / M_PI);
 }

@@ -23,8 +23,8 @@ struct VmtiDetection
     double lat = std::numeric_limits<double>::quiet_NaN(); // ground point of the centroid
     double lon = std::numeric_limits<double>::quiet_NaN();
     double alt = std::numeric_limits<double>::quiet_NaN();
-    double dx = std::numeric_limits<double>::quiet_NaN(); // metres east of the carrier
-    double dy = std::numeric_limits<double>::quiet_NaN(); // metres north of the carrier
+    double dx = std::numeric_limits<double>::quiet_NaN();   // metres east of the carrier
+    double dy = std::numeric_limits<double>::quiet_NaN();   // metres north of the carrier
     double dist = std::numeric_limits<double>::quiet_NaN(); // horizontal distance, metres
-    qint64 updatedMs = 0; // monotonic time of the update
+    qint64 updatedMs = 0;                                   // monotonic time of the update
 };

@@ -60,11 +60,15 @@ QVariant VmtiModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> VmtiModel::roleNames() const
 {
     return {
-        {KeyRole, "key"},       {CameraNameRole, "cameraName"}, {IdRole, "id"},         {ImgWRole, "imgW"},
-        {ImgHRole, "imgH"},     {ColRole, "col"},               {RowRole, "row"},       {TlColRole, "tl_col"},
-        {TlRowRole, "tl_row"},  {BrColRole, "br_col"},          {BrRowRole, "br_row"},  {LatRole, "lat"},
-        {LonRole, "lon"},       {AltRole, "alt"},               {DxRole, "dx"},         {DyRole, "dy"},
-        {DistRole, "dist"},     {UpdatedMsRole, "updatedMs"},
+        {KeyRole, "key"},      {CameraNameRole, "cameraName"},
+        {IdRole, "id"},        {ImgWRole, "imgW"},
+        {ImgHRole, "imgH"},    {ColRole, "col"},
+        {RowRole, "row"},      {TlColRole, "tl_col"},
+        {TlRowRole, "tl_row"}, {BrColRole, "br_col"},
+        {BrRowRole, "br_row"}, {LatRole, "lat"},
+        {LonRole, "lon"},      {AltRole, "alt"},
+        {DxRole, "dx"},        {DyRole, "dy"},
+        {DistRole, "dist"},    {UpdatedMsRole, "updatedMs"},
     };
 }
 

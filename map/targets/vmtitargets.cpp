@@ -43,8 +43,7 @@ VmtiTargets::VmtiTargets(VmtiModel *model, PixelProjection projection)
 {
 }
 
-void VmtiTargets::ingest(const QString &cameraName, const QJsonObject &vmti, const QGeoCoordinate &origin,
-                         qint64 nowMs)
+void VmtiTargets::ingest(const QString &cameraName, const QJsonObject &vmti, const QGeoCoordinate &origin, qint64 nowMs)
 {
     m_model->removeCamera(cameraName);
     const int width = wholeNumber(vmti.value(QLatin1String("VMTI_FRAME_WIDTH")));
@@ -70,8 +69,7 @@ void VmtiTargets::ingest(const QString &cameraName, const QJsonObject &vmti, con
         if (d.col < 0 || d.row < 0)
             pixel(wholeNumber(target.value(QLatin1String("VTARGET_CENTROID"))), width, &d.col, &d.row);
         if (target.contains(QLatin1String("VTARGET_BBOX_TOP_LEFT_PIXEL")))
-            pixel(wholeNumber(target.value(QLatin1String("VTARGET_BBOX_TOP_LEFT_PIXEL"))), width, &d.tl_col,
-                  &d.tl_row);
+            pixel(wholeNumber(target.value(QLatin1String("VTARGET_BBOX_TOP_LEFT_PIXEL"))), width, &d.tl_col, &d.tl_row);
         if (target.contains(QLatin1String("VTARGET_BBOX_BOTTOM_RIGHT_PIXEL")))
             pixel(wholeNumber(target.value(QLatin1String("VTARGET_BBOX_BOTTOM_RIGHT_PIXEL"))), width, &d.br_col,
                   &d.br_row);

@@ -193,8 +193,8 @@ void OsmTilePrefetcher::onReplyFinished()
     const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
     if (!body.isEmpty()) {
         QDir().mkpath(m_cachePath);
-        AtomicFile::write(mapTilePath(m_cachePath, m_mapId, reply->property("z").toInt(),
-                                      reply->property("x").toInt(), reply->property("y").toInt()),
+        AtomicFile::write(mapTilePath(m_cachePath, m_mapId, reply->property("z").toInt(), reply->property("x").toInt(),
+                                      reply->property("y").toInt()),
                           body);
     }
     if (!current)

@@ -70,7 +70,7 @@ std::optional<QVariantList> TrackedPath::fromGeoJson(const QByteArray &content)
         return std::nullopt;
     QVariantList points;
     for (const QJsonValue &feature : features.toArray())
-        collectPositions(feature.toObject().value(QLatin1String("geometry")).toObject().value(QLatin1String("coordinates")),
-                         points);
+        collectPositions(
+            feature.toObject().value(QLatin1String("geometry")).toObject().value(QLatin1String("coordinates")), points);
     return points;
 }

@@ -300,9 +300,8 @@ void tst_CameraGeometry::imageCentreOfASquare()
         square.append(centre.atDistanceAndAzimuth(500 * M_SQRT2, azimuth));
     // Any order of the corners gives the same centre.
     for (const QList<int> &order : QList<QList<int>> {{0, 1, 2, 3}, {2, 0, 3, 1}, {3, 2, 1, 0}}) {
-        const QGeoCoordinate found =
-            map.imageCenterFromCornersQml(variants({square[order[0]], square[order[1]], square[order[2]],
-                                                    square[order[3]]}));
+        const QGeoCoordinate found = map.imageCenterFromCornersQml(
+            variants({square[order[0]], square[order[1]], square[order[2]], square[order[3]]}));
         QVERIFY2(found.distanceTo(centre) < 0.5, qPrintable(QString::number(found.distanceTo(centre))));
         QCOMPARE(found.altitude(), 140.0);
     }
@@ -327,10 +326,9 @@ void tst_CameraGeometry::imageCentreMatchesTheImageCentre()
     map->setHeading(20);
     const int w = 1280;
     const int h = 720;
-    const QList<QGeoCoordinate> corners = {map->geoAtImagePixelRaycast(w, h, 0, 0),
-                                           map->geoAtImagePixelRaycast(w, h, w, 0),
-                                           map->geoAtImagePixelRaycast(w, h, w, h),
-                                           map->geoAtImagePixelRaycast(w, h, 0, h)};
+    const QList<QGeoCoordinate> corners = {
+        map->geoAtImagePixelRaycast(w, h, 0, 0), map->geoAtImagePixelRaycast(w, h, w, 0),
+        map->geoAtImagePixelRaycast(w, h, w, h), map->geoAtImagePixelRaycast(w, h, 0, h)};
     for (const QGeoCoordinate &c : corners)
         QVERIFY(c.isValid());
     const QGeoCoordinate imageCentre = map->geoAtImagePixelRaycast(w, h, w / 2, h / 2);

@@ -157,8 +157,8 @@ void tst_ElevationTiledCache::interpolation()
     QFETCH(double, latitude);
     QFETCH(double, metres);
 
-    QVERIFY(TerrainTiles::write(folder(), 0, 0, 0,
-                                TerrainTiles::tile(2, [](int column, int row) { return column * 100.0 + row * 200.0; })));
+    QVERIFY(TerrainTiles::write(
+        folder(), 0, 0, 0, TerrainTiles::tile(2, [](int column, int row) { return column * 100.0 + row * 200.0; })));
     ElevationTiledCache cache(folder());
     const double found = cache.elevationAt(QGeoCoordinate(latitude, longitude));
     QVERIFY2(qAbs(found - metres) < 1e-3, qPrintable(QString::number(found)));
@@ -188,9 +188,8 @@ void tst_ElevationTiledCache::unknown()
 void tst_ElevationTiledCache::westernEdgeUsesColumnZero()
 {
     // Tile (1, 1, 0) starts at 0° east; its column 0 is 500 m, column 1 900 m.
-    QVERIFY(TerrainTiles::write(folder(), 1, 1, 0, TerrainTiles::tile(2, [](int column, int) {
-                                    return column == 0 ? 500.0 : 900.0;
-                                })));
+    QVERIFY(TerrainTiles::write(folder(), 1, 1, 0,
+                                TerrainTiles::tile(2, [](int column, int) { return column == 0 ? 500.0 : 900.0; })));
     ElevationTiledCache cache(folder());
     cache.prefetch(1, -100, -10, -90, -5);
     QCOMPARE(cache.currentZoom(), 1);
@@ -235,7 +234,9 @@ void tst_ElevationTiledCache::notAPngCountsAsMissing()
     bad.write("<html>rate limited</html>");
     bad.close();
     // A JPEG is no terrain tile either.
-    QVERIFY(QImage(TerrainTiles::tile(2, [](int, int) { return 5000.0; })).save(TerrainTiles::path(folder(), 1, 1, 0), "JPG"));
+    QVERIFY(QImage(TerrainTiles::tile(2, [](int, int) {
+                return 5000.0;
+            })).save(TerrainTiles::path(folder(), 1, 1, 0), "JPG"));
 
     ElevationTiledCache cache(folder());
     cache.prefetch(1, 10, 10, 11, 11);

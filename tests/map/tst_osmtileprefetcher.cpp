@@ -139,7 +139,8 @@ QByteArray tst_OsmTilePrefetcher::terrainBytes(const Tile &t) const
 
 void tst_OsmTilePrefetcher::serve(const Tile &t)
 {
-    for (const auto &[path, bytes] : {std::pair {mapServed(t), mapBytes(t)}, std::pair {terrainServed(t), terrainBytes(t)}}) {
+    for (const auto &[path, bytes] :
+         {std::pair {mapServed(t), mapBytes(t)}, std::pair {terrainServed(t), terrainBytes(t)}}) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -223,8 +224,9 @@ void tst_OsmTilePrefetcher::fullRun()
                                   .arg(first.z)
                                   .arg(first.x)
                                   .arg(first.y)));
-    const QString terrainRequest = QStringLiteral("/v4/mapbox.terrain-rgb/%1/%2/%3.pngraw").arg(first.z).arg(first.x).arg(first.y)
-                                   + QStringLiteral("?access_token=s3cr3t%2Ftoken%2Bx ");
+    const QString terrainRequest =
+        QStringLiteral("/v4/mapbox.terrain-rgb/%1/%2/%3.pngraw").arg(first.z).arg(first.x).arg(first.y)
+        + QStringLiteral("?access_token=s3cr3t%2Ftoken%2Bx ");
     QVERIFY2(requests.filter(terrainRequest).size() == 1, qPrintable(requests.join('\n')));
     QVERIFY(!log.messages().join('\n').contains(QStringLiteral("s3cr3t")));
 
@@ -338,15 +340,15 @@ void tst_OsmTilePrefetcher::planning_data()
     QTest::addColumn<QList<double>>("area"); // lonMin, latMin, lonMax, latMax, zMin, zMax
     QTest::addColumn<QStringList>("tiles");  // z/x/y
 
-    QTest::newRow("longitudes in the wrong order") << QList<double> {1.48, 43.58, 1.40, 43.62, 10, 10}
-                                                   << QStringList {"10/515/373", "10/515/374", "10/516/373",
-                                                                   "10/516/374"};
+    QTest::newRow("longitudes in the wrong order")
+        << QList<double> {1.48, 43.58, 1.40, 43.62, 10, 10}
+        << QStringList {"10/515/373", "10/515/374", "10/516/373", "10/516/374"};
     QTest::newRow("zooms in the wrong order") << QList<double> {1.40, 43.58, 1.48, 43.62, 11, 10} << QStringList {};
     // Nothing exists beyond the projection: the edge rows and columns stand in.
     QTest::newRow("up to the pole and the antimeridian")
         << QList<double> {170, 80, 180, 90, 2, 2} << QStringList {"2/3/0"};
-    QTest::newRow("the whole world at zoom 1") << QList<double> {-200, -90, 200, 90, 1, 1}
-                                               << QStringList {"1/0/0", "1/0/1", "1/1/0", "1/1/1"};
+    QTest::newRow("the whole world at zoom 1")
+        << QList<double> {-200, -90, 200, 90, 1, 1} << QStringList {"1/0/0", "1/0/1", "1/1/0", "1/1/1"};
     QTest::newRow("no negative zoom") << QList<double> {0, 0, 0, 0, -2, 0} << QStringList {"0/0/0"};
     QTest::newRow("a bound that is no number") << QList<double> {qQNaN(), 0, 1, 1, 3, 3} << QStringList {};
 }
@@ -386,10 +388,10 @@ void tst_OsmTilePrefetcher::cancelledTilesAreNeverSent()
     prefetcher.prefetchArea(lonMin, latMin, lonMin, latMin, 10, 10);
     QVERIFY(finished.wait(20000));
     QCOMPARE(requestsSeen(1), QStringList({QStringLiteral("GET /%1/%2/%3.png UA=VuVOZAvezed/1.2 (contact: "
-                                                         "ops@example.org) REFERER=https://example.org/orvanta")
-                                              .arg(t.z)
-                                              .arg(t.x)
-                                              .arg(TileMath::row(latMin, 10))}));
+                                                          "ops@example.org) REFERER=https://example.org/orvanta")
+                                               .arg(t.z)
+                                               .arg(t.x)
+                                               .arg(TileMath::row(latMin, 10))}));
 }
 
 void tst_OsmTilePrefetcher::terrainProviderAnswersAtOnce()

@@ -99,8 +99,8 @@ void tst_TrackedPath::recording()
 void tst_TrackedPath::exportedFile()
 {
     MapController map;
-    map.setTrackedPath(
-        QVariantList {QVariant::fromValue(QGeoCoordinate(43.6, 1.44, 100)), QVariant::fromValue(QGeoCoordinate(43.5, -1.25))});
+    map.setTrackedPath(QVariantList {QVariant::fromValue(QGeoCoordinate(43.6, 1.44, 100)),
+                                     QVariant::fromValue(QGeoCoordinate(43.5, -1.25))});
     const QString path = m_dir.filePath(QStringLiteral("exported.geojson"));
     QVERIFY(map.exportTrackGeoJSON(path));
     QFile file(path);
@@ -212,11 +212,11 @@ void tst_TrackedPath::importGeometries_data()
     QTest::newRow("a point is one point")
         << collection(R"({"type": "Feature", "geometry": {"type": "Point", "coordinates": [1.5, 43.25]}})")
         << Points {{43.25, 1.5}};
-    QTest::newRow("rings and lines of lines")
-        << collection(R"({"type": "Feature", "geometry": {"type": "Polygon", "coordinates": [[[0, 0], [1, 0], [1, 1]]]}},
+    QTest::newRow("rings and lines of lines") << collection(
+        R"({"type": "Feature", "geometry": {"type": "Polygon", "coordinates": [[[0, 0], [1, 0], [1, 1]]]}},
                          {"type": "Feature", "geometry": {"type": "MultiLineString",
                           "coordinates": [[[7, 8]], [[9, 10, 250]]]}})")
-        << Points {{0, 0}, {0, 1}, {1, 1}, {8, 7}, {10, 9}};
+                                              << Points {{0, 0}, {0, 1}, {1, 1}, {8, 7}, {10, 9}};
     QTest::newRow("positions that are none are left out")
         << collection(R"({"type": "Feature", "geometry": {"type": "LineString",
                           "coordinates": [[1, 2], ["a", 4], [5], [200, 10], 7, [3, 4]]}},
@@ -285,7 +285,8 @@ void tst_TrackedPath::importingTwiceNotifiesOnce()
     const QString path = m_dir.filePath(QStringLiteral("twice.geojson"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(collection(R"({"type": "Feature", "geometry": {"type": "LineString", "coordinates": [[1, 2], [3, 4]]}})"));
+    file.write(
+        collection(R"({"type": "Feature", "geometry": {"type": "LineString", "coordinates": [[1, 2], [3, 4]]}})"));
     file.close();
 
     MapController map;

@@ -77,9 +77,9 @@ void tst_VmtiTargets::modelRoles()
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(!model.parent());
     const QHash<int, QByteArray> roles = model.roleNames();
-    const QList<QByteArray> names = {"key",    "cameraName", "id",     "imgW",   "imgH", "col", "row",
-                                     "tl_col", "tl_row",     "br_col", "br_row", "lat",  "lon", "alt",
-                                     "dx",     "dy",         "dist",   "updatedMs"};
+    const QList<QByteArray> names = {"key", "cameraName", "id",     "imgW",   "imgH",   "col",
+                                     "row", "tl_col",     "tl_row", "br_col", "br_row", "lat",
+                                     "lon", "alt",        "dx",     "dy",     "dist",   "updatedMs"};
     QCOMPARE(roles.size(), names.size());
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(roles.value(257 + i), names[i]);
@@ -178,8 +178,8 @@ void tst_VmtiTargets::readingTargets_data()
     QTest::addColumn<QList<int>>("pixels"); // col, row, tl_col, tl_row, br_col, br_row
     QTest::addColumn<bool>("placed");
 
-    QTest::newRow("centroid pixel number") << json(R"({"VTARGET_ID": 3, "VTARGET_CENTROID": 1925})")
-                                           << QList<int> {5, 1, -1, -1, -1, -1} << true;
+    QTest::newRow("centroid pixel number")
+        << json(R"({"VTARGET_ID": 3, "VTARGET_CENTROID": 1925})") << QList<int> {5, 1, -1, -1, -1, -1} << true;
     QTest::newRow("column and row win over the pixel number")
         << json(R"({"VTARGET_ID": 3, "VTARGET_CENTROID": 1925, "VTARGET_CENTROID_COLUMN": 960,
                     "VTARGET_CENTROID_ROW": 540})")
@@ -190,10 +190,10 @@ void tst_VmtiTargets::readingTargets_data()
     QTest::newRow("box without centroid")
         << json(R"({"VTARGET_ID": 3, "VTARGET_BBOX_TOP_LEFT_PIXEL": 3850, "VTARGET_BBOX_BOTTOM_RIGHT_PIXEL": 9620})")
         << QList<int> {-1, -1, 10, 2, 20, 5} << false;
-    QTest::newRow("box corner of -1")
-        << json(R"({"VTARGET_ID": 3, "VTARGET_CENTROID": 0, "VTARGET_BBOX_TOP_LEFT_PIXEL": -1,
+    QTest::newRow("box corner of -1") << json(
+        R"({"VTARGET_ID": 3, "VTARGET_CENTROID": 0, "VTARGET_BBOX_TOP_LEFT_PIXEL": -1,
                     "VTARGET_BBOX_BOTTOM_RIGHT_PIXEL": 9620})")
-        << QList<int> {0, 0, -1, -1, 20, 5} << true;
+                                      << QList<int> {0, 0, -1, -1, 20, 5} << true;
     QTest::newRow("not whole numbers") << json(R"({"VTARGET_ID": 3, "VTARGET_CENTROID": 12.5,
                                                    "VTARGET_BBOX_TOP_LEFT_PIXEL": "10"})")
                                        << QList<int> {-1, -1, -1, -1, -1, -1} << false;
