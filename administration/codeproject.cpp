@@ -23,20 +23,13 @@ QNetworkReply *CodeProject::tmpSave(QIODevice *body, qint64 size)
     if (!body || !m_session)
         return nullptr;
     QNetworkReply *reply = m_session->postStream(OnboardServices::tmpSavePath, body, size);
-    if (!reply)
-        return nullptr;
-    m_pending.insert(reply, tmpSaveOperation);
-    connect(reply, &QNetworkReply::finished, this, &CodeProject::onReplyFinished);
-    connect(reply, &QObject::destroyed, this, [this, reply] { m_pending.remove(reply); });
+    if (reply)
+        connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply, tmpSaveOperation); });
     return reply;
 }
 
-void CodeProject::onReplyFinished()
+void CodeProject::onReplyFinished(QNetworkReply *reply, const QString &operation)
 {
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        return;
-    const QString operation = m_pending.take(reply);
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         qCDebug(administrationLog).noquote() << "[CodeProject]" << operation << reply->errorString();

@@ -2,7 +2,6 @@
 
 #include <administration/administration_global.h>
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,10 +31,8 @@ Q_SIGNALS:
     void tmpSaveDone(bool ok);
     void requestError(const QString &op, const QString &err);
 
-private Q_SLOTS:
-    void onReplyFinished();
-
 private:
+    void onReplyFinished(QNetworkReply *reply, const QString &operation);
+
     QPointer<ApiSession> m_session;
-    QHash<QNetworkReply *, QString> m_pending;
 };

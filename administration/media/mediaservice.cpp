@@ -58,13 +58,8 @@ MediaService::MediaService(ApiSession *session, QObject *parent)
 
 QNetworkReply *MediaService::track(QNetworkReply *reply, const QString &operation)
 {
-    if (!reply)
-        return nullptr;
-    m_pending.insert(reply, operation);
-    connect(reply, &QNetworkReply::finished, this, &MediaService::onReplyFinished);
-    // The session's network access manager owns its replies: one that goes
-    // with a session is forgotten here too.
-    connect(reply, &QObject::destroyed, this, [this, reply] { m_pending.remove(reply); });
+    if (reply)
+        connect(reply, &QNetworkReply::finished, this, [this, reply, operation] { onReplyFinished(reply, operation); });
     return reply;
 }
 
@@ -184,12 +179,8 @@ MediaService::Entry MediaService::entryFromJson(const QJsonObject &object)
     return entry;
 }
 
-void MediaService::onReplyFinished()
+void MediaService::onReplyFinished(QNetworkReply *reply, const QString &operation)
 {
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        return;
-    const QString operation = m_pending.take(reply);
     reply->deleteLater();
 
     if (reply->error() != QNetworkReply::NoError) {

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -67,14 +66,13 @@ Q_SIGNALS:
     void uploadDone(bool ok);
     void requestError(const QString &operation, const QString &message);
 
-private Q_SLOTS:
-    void onReplyFinished();
-
 private:
+    // Each reply is handled once finished, by the operation that sent it;
+    // replies may overlap freely.
     QNetworkReply *track(QNetworkReply *reply, const QString &operation);
+    void onReplyFinished(QNetworkReply *reply, const QString &operation);
 
     QPointer<ApiSession> m_session;
-    QHash<QNetworkReply *, QString> m_pending;
 };
 
 Q_DECLARE_METATYPE(MediaService::Entry)

@@ -28,11 +28,6 @@ constexpr qint64 minimumChunk = 1024;
 constexpr int chunksPerBody = 100;
 constexpr int tickMs = 30;
 
-bool operatorReadsFrench()
-{
-    return QLocale::system().language() == QLocale::French;
-}
-
 // {"path": PATH, "content": BASE64} in compact form, built without a copy
 // of the whole document beside the Base64 text.
 QByteArray uploadBody(const QString &path, const QByteArray &bytes)
@@ -48,6 +43,26 @@ QByteArray uploadBody(const QString &path, const QByteArray &bytes)
     body += content;
     body += "\"}";
     return body;
+}
+
+struct PackageInfo
+{
+    QString name;
+    QString version;
+    PackageControl::ReleaseNotes notes;
+};
+
+// Name, version and release notes (in the operator's language) of a
+// package; all empty when the text names no package and version.
+PackageInfo readInfo(const PackageControl &control, const QString &text)
+{
+    PackageInfo info {control.value(QStringLiteral("Package")), control.value(QStringLiteral("Version")), {}};
+    if (info.name.isEmpty() || info.version.isEmpty()) {
+        qCWarning(administrationLog).noquote() << "[PackageUpdater] format inattendu:" << text;
+        return {};
+    }
+    info.notes = control.notes(QLocale::system().language() == QLocale::French);
+    return info;
 }
 
 } // namespace
@@ -125,7 +140,6 @@ void PackageUpdater::uploadAndCheck(const QString &localDebPath)
 
     // From here on the earlier package is no longer the one on the board.
     ++m_upload;
-    m_localDebPath = localDebPath;
     m_uploadPath = QStringLiteral("/tmp/") + QFileInfo(localDebPath).fileName();
     QByteArray body = uploadBody(m_uploadPath, std::exchange(bytes, {}));
     m_uploadTotal = body.size();
@@ -143,6 +157,10 @@ void PackageUpdater::uploadAndCheck(const QString &localDebPath)
     m_buffer = buffer;
     m_reply = reply;
     connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        // The network layer ends every upload with a report of nothing out
+        // of nothing, which would throw a progress bar back to zero.
+        if (sent < 1 && total < 1)
+            return;
         if (total < 1)
             total = m_uploadTotal;
         qCDebug(administrationLog) << "[ReplyProgress]" << sent << "/" << total;
@@ -211,28 +229,17 @@ void PackageUpdater::readInstallerInfo()
                        Q_EMIT installerVersion(QString(), QString(), QString(), QString(), QString());
                        return;
                    }
-                   parseInstallerInfo(stdoutBuf);
+                   qCDebug(administrationLog).noquote() << "[PackageUpdater]" << stdoutBuf;
+                   const PackageInfo info = readInfo(PackageControl::parseDebInfo(stdoutBuf), stdoutBuf);
+                   if (!info.version.isEmpty()) {
+                       m_installerVersionText = info.version;
+                       const auto installer = DebianVersion::parse(m_installerVersionText);
+                       const auto installed = DebianVersion::parse(m_currentVersionText);
+                       m_updateNeeded = installer && installed && DebianVersion::compare(*installer, *installed) > 0;
+                   }
+                   Q_EMIT installerVersion(info.name, info.version, info.notes.description, info.notes.fixes,
+                                           info.notes.features);
                });
-}
-
-void PackageUpdater::parseInstallerInfo(const QString &text)
-{
-    qCDebug(administrationLog).noquote() << "[PackageUpdater]" << text;
-    const PackageControl control = PackageControl::parseDebInfo(text);
-    const QString pkg = control.value(QStringLiteral("Package"));
-    const QString version = control.value(QStringLiteral("Version"));
-    if (pkg.isEmpty() || version.isEmpty()) {
-        qCWarning(administrationLog).noquote() << "[PackageUpdater] format inattendu:" << text;
-        Q_EMIT installerVersion(QString(), QString(), QString(), QString(), QString());
-        return;
-    }
-    m_packageName = pkg;
-    m_installerVersionText = version;
-    const auto installer = DebianVersion::parse(m_installerVersionText);
-    const auto installed = DebianVersion::parse(m_currentVersionText);
-    m_updateNeeded = installer && installed && DebianVersion::compare(*installer, *installed) > 0;
-    const PackageControl::ReleaseNotes notes = control.notes(operatorReadsFrench());
-    Q_EMIT installerVersion(pkg, version, notes.description, notes.fixes, notes.features);
 }
 
 void PackageUpdater::fetchInstalledVersion()
@@ -240,23 +247,13 @@ void PackageUpdater::fetchInstalledVersion()
     // The reply is read whatever the status: apt warns on its error output
     // when it is not talking to a terminal.
     runCommand(QStringLiteral("apt show ") + installedPackage, commandTimeoutMs,
-               [this](bool, const QString &stdoutBuf, const QString &, int) { parseInstalledInfo(stdoutBuf); });
-}
-
-void PackageUpdater::parseInstalledInfo(const QString &text)
-{
-    const PackageControl control = PackageControl::parse(text);
-    const QString pkg = control.value(QStringLiteral("Package"));
-    const QString version = control.value(QStringLiteral("Version"));
-    if (pkg.isEmpty() || version.isEmpty()) {
-        qCWarning(administrationLog).noquote() << "[PackageUpdater] format inattendu:" << text;
-        Q_EMIT currentVersion(QString(), QString(), QString(), QString(), QString());
-        return;
-    }
-    m_packageName = pkg;
-    m_currentVersionText = version;
-    const PackageControl::ReleaseNotes notes = control.notes(operatorReadsFrench());
-    Q_EMIT currentVersion(pkg, version, notes.description, notes.fixes, notes.features);
+               [this](bool, const QString &stdoutBuf, const QString &, int) {
+                   const PackageInfo info = readInfo(PackageControl::parse(stdoutBuf), stdoutBuf);
+                   if (!info.version.isEmpty())
+                       m_currentVersionText = info.version;
+                   Q_EMIT currentVersion(info.name, info.version, info.notes.description, info.notes.fixes,
+                                         info.notes.features);
+               });
 }
 
 void PackageUpdater::signVerify()

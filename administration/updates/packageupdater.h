@@ -75,8 +75,6 @@ private:
     QString packageCommand(const QString &pattern) const;
     void runCommand(const QString &command, int timeoutMs, SystemCtl::Completion done);
     void readInstallerInfo();
-    void parseInstallerInfo(const QString &text);
-    void parseInstalledInfo(const QString &text);
     void runSignatureCheck(bool installAfter);
     void forceInstall(quint64 upload);
     void endUpload();
@@ -84,9 +82,7 @@ private:
     QPointer<CodeProject> m_codeProject;
     QPointer<SystemCtl> m_systemCtl;
     QString m_sudoPassword;
-    QString m_localDebPath;
     QString m_uploadPath;
-    QString m_packageName;
     QString m_installerVersionText;
     QString m_currentVersionText;
     bool m_updateNeeded = false;

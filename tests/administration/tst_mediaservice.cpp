@@ -2,7 +2,7 @@
 #include <administration/media/mediaservice.h>
 
 #include "cannedhttpserver.h"
-#include "onboardsimprocess.h"
+#include "onboardshell.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
 private:
     QString mediaPath(const QString &relative) const { return m_sim.mediaRoot() + QLatin1Char('/') + relative; }
-    std::unique_ptr<ApiSession> loggedIn();
+    std::unique_ptr<ApiSession> loggedIn() { return loggedInSession(m_sim); }
 
     OnboardSimProcess m_sim;
 };
@@ -77,17 +77,6 @@ void TestMediaService::initTestCase()
     if (!m_sim.start() && m_sim.unavailable())
         QSKIP(qPrintable(m_sim.errorText()));
     QVERIFY2(!m_sim.host().isEmpty(), qPrintable(m_sim.errorText()));
-}
-
-std::unique_ptr<ApiSession> TestMediaService::loggedIn()
-{
-    auto session = std::make_unique<ApiSession>();
-    session->setBaseUrl(m_sim.baseUrl());
-    QSignalSpy succeeded(session.get(), &ApiSession::loginSucceeded);
-    session->login(OnboardSimProcess::email, OnboardSimProcess::password);
-    if (!succeeded.wait(10000))
-        return nullptr;
-    return session;
 }
 
 void TestMediaService::listsRealFolders_data()
