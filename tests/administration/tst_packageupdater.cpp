@@ -109,6 +109,7 @@ private Q_SLOTS:
     void uploadsThatEndEarly();
     void emptyPackage();
     void rejectedUpload();
+    void boardVanishesDuringUpload();
     void overrideDialogs();
 
 private:
@@ -624,6 +625,30 @@ void TestPackageUpdater::rejectedUpload()
     QSignalSpy loggedIn(m_shell.session(), &ApiSession::loginSucceeded);
     m_shell.session()->login(OnboardSimProcess::email, OnboardSimProcess::password);
     QVERIFY(loggedIn.wait(10000));
+}
+
+void TestPackageUpdater::boardVanishesDuringUpload()
+{
+    auto board = std::make_unique<OnboardSimProcess>();
+    QVERIFY2(board->start(), qPrintable(board->errorText()));
+    auto session = loggedInSession(*board);
+    QVERIFY(session);
+    CodeProject codeProject(session.get());
+    PackageUpdater updater(&codeProject, m_ctl.get(), OnboardSimProcess::sudoPassword);
+    Heard heard(&updater);
+    const QString big = buildDeb(QStringLiteral("lost.deb"), QStringLiteral("1.0.30-1"), 400 * 1024);
+    updater.uploadAndCheck(big);
+    QVERIFY(heard.progress.wait(10000));
+    board.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(heard.uploaded.size(), 1, 40000);
+    QCOMPARE(heard.uploaded.at(0).at(0).toBool(), false);
+    QVERIFY(!heard.uploaded.at(0).at(1).toString().isEmpty());
+    QCOMPARE(heard.installer.size(), 0);
+    // Free for the next try, which finds no board.
+    updater.uploadAndCheck(big);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.uploaded.size(), 2, 40000);
+    QCOMPARE(heard.uploaded.at(1).at(0).toBool(), false);
+    QVERIFY(heard.uploaded.at(1).at(1).toString() != QStringLiteral("Un téléversement est déjà en cours"));
 }
 
 void TestPackageUpdater::overrideDialogs()
