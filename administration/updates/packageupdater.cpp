@@ -28,13 +28,15 @@ constexpr qint64 minimumChunk = 1024;
 constexpr int chunksPerBody = 100;
 constexpr int tickMs = 30;
 
-// {"path": PATH, "content": BASE64} in compact form, built without a copy
-// of the whole document beside the Base64 text.
-QByteArray uploadBody(const QString &path, const QByteArray &bytes)
+// {"path": PATH, "content": BASE64} in compact form. The file's bytes go
+// once encoded, so that at most the Base64 text and the body are held at
+// once (a JSON document would hold more copies).
+QByteArray uploadBody(const QString &path, QByteArray bytes)
 {
     // A one-string array gives the path as a JSON string, escapes included.
     const QByteArray pathArray = QJsonDocument(QJsonArray {path}).toJson(QJsonDocument::Compact);
     const QByteArray content = bytes.toBase64();
+    bytes = QByteArray();
     QByteArray body;
     body.reserve(pathArray.size() + content.size() + 32);
     body += "{\"path\":";
@@ -112,7 +114,8 @@ void PackageUpdater::uploadAndCheck(const QString &localDebPath)
         return;
     }
     if (m_reply) {
-        qCWarning(administrationLog) << "[PackageUpdater] upload already running:" << localDebPath << "refused";
+        qCWarning(administrationLog).noquote()
+            << "[PackageUpdater] téléversement déjà en cours, refusé :" << localDebPath;
         Q_EMIT uploadFinished(false, tr("Un téléversement est déjà en cours"));
         return;
     }
@@ -121,7 +124,7 @@ void PackageUpdater::uploadAndCheck(const QString &localDebPath)
     if (!regular || !file.open(QIODevice::ReadOnly)) {
         qCWarning(administrationLog).noquote()
             << "[PackageUpdater] impossible d'ouvrir" << localDebPath + QLatin1Char(':')
-            << (regular ? file.errorString() : tr("not a file"));
+            << (regular ? file.errorString() : QStringLiteral("not a file"));
         Q_EMIT uploadFinished(false, localDebPath + QStringLiteral(" protected or not valid!"));
         return;
     }
@@ -141,7 +144,7 @@ void PackageUpdater::uploadAndCheck(const QString &localDebPath)
     // From here on the earlier package is no longer the one on the board.
     ++m_upload;
     m_uploadPath = QStringLiteral("/tmp/") + QFileInfo(localDebPath).fileName();
-    QByteArray body = uploadBody(m_uploadPath, std::exchange(bytes, {}));
+    QByteArray body = uploadBody(m_uploadPath, std::move(bytes));
     m_uploadTotal = body.size();
 
     const qint64 chunk = std::max<qint64>(minimumChunk, m_uploadTotal / chunksPerBody);
@@ -150,7 +153,8 @@ void PackageUpdater::uploadAndCheck(const QString &localDebPath)
     QNetworkReply *reply = m_codeProject->tmpSave(buffer, m_uploadTotal);
     if (!reply) {
         delete buffer;
-        qCWarning(administrationLog) << "[PackageUpdater] upload could not start:" << localDebPath;
+        qCWarning(administrationLog).noquote()
+            << "[PackageUpdater] le téléversement n'a pas pu démarrer :" << localDebPath;
         Q_EMIT uploadFinished(false, tr("Le téléversement n’a pas pu démarrer"));
         return;
     }
@@ -269,7 +273,7 @@ void PackageUpdater::verifySignatureOnly()
 void PackageUpdater::runSignatureCheck(bool installAfter)
 {
     if (m_uploadPath.isEmpty()) {
-        qCWarning(administrationLog) << "[PackageUpdater] no package uploaded: nothing to check";
+        qCWarning(administrationLog) << "[PackageUpdater] aucun paquet téléversé : rien à vérifier";
         Q_EMIT signatureChecked(PackageSignature::unknown, false);
         return;
     }
@@ -324,7 +328,8 @@ void PackageUpdater::forceInstall(quint64 upload)
         return;
     }
     if (upload != m_upload || m_reply) {
-        qCWarning(administrationLog) << "[PackageUpdater] another package was uploaded meanwhile: nothing installed";
+        qCWarning(administrationLog) << "[PackageUpdater] un autre paquet a été téléversé entre-temps :"
+                                     << "rien n'est installé";
         return;
     }
     qCWarning(administrationLog).noquote()
