@@ -1,5 +1,7 @@
 // The shipped sample system profile, run against widgets named as the control
-// page names them and against a gimbal and a gamepad interface.
+// page names them and against a payload link and a gamepad interface (the
+// same file against the real link and the payload simulator:
+// tst_endtoend).
 
 #include "enginewarnings.h"
 #include "scriptabledevice.h"
@@ -73,7 +75,7 @@ void tst_SampleProfile::runsAgainstTheControlPage()
     QCOMPARE(engine->bridges().size(), 3);
     QCOMPARE(engine->timerRules().size(), 1);
 
-    ScriptableDevice gimbal(IComInterface::gimbal);
+    ScriptableDevice gimbal(IComInterface::videoprocessing);
     ScriptableDevice pad(IComInterface::gamepade);
     engine->addInterface(&gimbal);
     engine->addInterface(&pad);
@@ -90,24 +92,24 @@ void tst_SampleProfile::runsAgainstTheControlPage()
     Q_EMIT gimbal.dataChanged(QStringLiteral("GENPAYLOAD"), QStringLiteral("STATUS2"), {"GUIMBALMODE", "TEMPPAN"},
                               {3, 41});
     QCOMPARE(page->m_modeGimbal, 3);
-    Q_EMIT gimbal.dataChanged(QStringLiteral("DAYCAM"), QStringLiteral("STATUS"), {"POSITION"}, {27});
+    Q_EMIT gimbal.dataChanged(QStringLiteral("DAYCAM"), QStringLiteral("STATUS"), {"ZoomRatio"}, {27});
     QCOMPARE(zoom->m_quietValue, 27);
     QTRY_COMPARE(temperature->text(), QStringLiteral("41°C"));
 
     // The operator's commands become device writes.
     stow->trigger();
     QTRY_COMPARE(gimbal.writes.size(), 1);
-    QCOMPARE(written(gimbal.writes.at(0)), QVariantList({"GENPAYLOAD", "MODE", "MODE", 2.0}));
-    Q_EMIT zoom->zoomChanged(12.0);
+    QCOMPARE(written(gimbal.writes.at(0)), QVariantList({"GENPAYLOAD", "MODE", "Mode", 2.0}));
+    Q_EMIT zoom->zoomChanged(12.5);
     QTRY_COMPARE(gimbal.writes.size(), 2);
-    QCOMPARE(written(gimbal.writes.at(1)), QVariantList({"DAYCAM", "DZOOMPOS", "POSITION", 12}));
+    QCOMPARE(written(gimbal.writes.at(1)), QVariantList({"DAYCAM", "DZOOMPOS", "ZoomRatio", 12.5}));
 
     // A gamepad button pressed triggers the same ring action, once per press.
     Q_EMIT pad.dataChanged(0, 0, {"button0"}, {0});
     Q_EMIT pad.dataChanged(0, 0, {"button0"}, {1});
     Q_EMIT pad.dataChanged(0, 0, {"button0"}, {1});
     QTRY_COMPARE(gimbal.writes.size(), 3);
-    QCOMPARE(written(gimbal.writes.at(2)), QVariantList({"GENPAYLOAD", "MODE", "MODE", 2.0}));
+    QCOMPARE(written(gimbal.writes.at(2)), QVariantList({"GENPAYLOAD", "MODE", "Mode", 2.0}));
     gimbal.writes.clear();
 
     // Closing stops the status output.
