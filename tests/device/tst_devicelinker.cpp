@@ -5,6 +5,7 @@
 #include "linktestsupport.h"
 #include <device/link/devicelinker.h>
 #include <device/link/styledmessagebox.h>
+#include <device/link/udppeerdevice.h>
 #include <device/link/udpportrelease.h>
 #include <device/protocol/apptalvekprotocol.h>
 
@@ -12,13 +13,17 @@
 #include <payloadsimprocess.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonArray>
+#include <QNetworkDatagram>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -105,6 +110,10 @@ private Q_SLOTS:
     void answerSelectsTheVariant_data();
     void answerSelectsTheVariant();
     void streamingPayloadIsIdentifiedAtAttach();
+    void payloadThatBootsLate();
+    void payloadRestartsMidSession();
+    void anotherProductWhileStreaming();
+    void udpTransportOutlivesRefusals();
 
     void receivedBlocsGiveBothForms();
     void receivedMessages_data();
@@ -527,6 +536,156 @@ void tst_DeviceLinker::streamingPayloadIsIdentifiedAtAttach()
     const DataRecorder::Record temperature = data.records.at(
         data.keys().indexOf(QStringLiteral("GENPAYLOAD/TEMPERATURE")));
     QCOMPARE(temperature.value(QStringLiteral("TempBoard")).toInt(), 41);
+}
+
+void tst_DeviceLinker::payloadThatBootsLate()
+{
+    // The link opens two seconds before the payload listens: whatever its
+    // requests meet meanwhile (a refusal from the system, nobody), the first
+    // one after the payload starts brings the link up.
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    DeviceLinker linker;
+    qint64 connectedAt = 0;
+    connect(&linker, &IComInterface::statusChanged, this, [&connectedAt](IComInterface::ComStatus status) {
+        if (status == IComInterface::connected)
+            connectedAt = QDateTime::currentMSecsSinceEpoch();
+    });
+    LogCapture log;
+    linker.comConnect(linkTo(port));
+    QCOMPARE(linker.status(), IComInterface::waitingForEngagment);
+    // The payload's boot time.
+    QTest::qWait(2000);
+    QCOMPARE(linker.status(), IComInterface::waitingForEngagment);
+
+    PayloadSimProcess sim;
+    QVERIFY(sim.startUdp(port));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    // Within one period of the handshake: the payload's first request, or
+    // the next one when the answer is slow to come back.
+    QVERIFY(sim.receivedPayloads().count(setupRequest) <= 2);
+    const qint64 listening = sim.events(QStringLiteral("listening")).first().value(QStringLiteral("ms")).toInteger();
+    qInfo().noquote() << QStringLiteral("connected %1 ms after the payload listened").arg(connectedAt - listening);
+    QVERIFY(!log.contains(QStringLiteral("Sending message failed")));
+    linker.setValue(16, 0, QStringLiteral("Speed"), 4);
+    QVERIFY(sim.waitFor([&] { return commandsReceived(sim).contains(QStringLiteral("03100004")); }));
+}
+
+void tst_DeviceLinker::payloadRestartsMidSession()
+{
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    auto sim = std::make_unique<PayloadSimProcess>();
+    QVERIFY(sim->startUdp(port));
+    DeviceLinker linker;
+    QVERIFY(connectAndSettle(linker, *sim, linkTo(port)));
+    QSignalSpy profiles(&linker, &IComInterface::noCodeAppChanged);
+    QSignalSpy product(&linker, &DeviceLinker::deviceProductChanged);
+    QSignalSpy functions(&linker, &IComInterface::fonctionsChanged);
+
+    // A rate the operator set before the payload restarts.
+    linker.setValue(QStringLiteral("GENPAYLOAD"), QStringLiteral("VELOCITY"), QStringLiteral("Ele"), 10.0);
+    QVERIFY(sim->waitForEvents(QStringLiteral("message"), 1));
+
+    // The payload goes; what the link sends finds nobody, and after a second
+    // without answer it asks what is there, again and again.
+    sim->kill();
+    linker.setValue(16, 0, QStringLiteral("Speed"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(linker.status(), IComInterface::waitingForEngagment, 5000);
+
+    sim = std::make_unique<PayloadSimProcess>();
+    QVERIFY(sim->startUdp(port));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    QVERIFY(sim->receivedPayloads().count(setupRequest) <= 2);
+
+    // The same product: its model, values and profiles stay; the engine's
+    // rules are not loaded again.
+    QVERIFY(profiles.isEmpty());
+    QVERIFY(product.isEmpty());
+    QVERIFY(functions.isEmpty());
+    sim->clearEvents();
+    linker.setValue(QStringLiteral("GENPAYLOAD"), QStringLiteral("VELOCITY"), QStringLiteral("Azi"), 5.0);
+    QVERIFY(sim->waitFor([&] { return commandsReceived(*sim).size() == 1; }));
+    const QJsonObject velocity = sim->events(QStringLiteral("message"))
+                                     .last()
+                                     .value(QStringLiteral("blocs"))
+                                     .toArray()
+                                     .first()
+                                     .toObject()
+                                     .value(QStringLiteral("values"))
+                                     .toObject();
+    QVERIFY(qAbs(velocity.value(QStringLiteral("Ele")).toDouble() - 10.0) < 0.01);
+    QVERIFY(qAbs(velocity.value(QStringLiteral("Azi")).toDouble() - 5.0) < 0.01);
+}
+
+void tst_DeviceLinker::anotherProductWhileStreaming()
+{
+    // The first product streams its status; then the second product answers
+    // at the same address with its own: the link notices the bloc that does
+    // not fit, asks, and takes the second product's description and profiles.
+    Link link;
+    QVERIFY(link.open({QStringLiteral("--stream"), QStringLiteral("GENPAYLOAD/GIMBAL_CONFIG:50")}));
+    DeviceLinker &linker = link.linker;
+    DataRecorder data(&linker);
+    QTRY_VERIFY(data.keys().contains(QStringLiteral("GENPAYLOAD/GIMBAL_CONFIG")));
+    QSignalSpy profiles(&linker, &IComInterface::noCodeAppChanged);
+    LogCapture log;
+
+    QVERIFY(link.sim.command(QStringLiteral("variant zephral")));
+    QVERIFY(link.sim.command(QStringLiteral("set GENPAYLOAD/STATUS/Temp=33")));
+    QTRY_COMPARE(linker.property("deviceProduct").toString(), QStringLiteral("Zephral"));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    QVERIFY(log.contains(QStringLiteral("does not fit the Ostrel description")));
+    QCOMPARE(profiles.size(), 1);
+    QVERIFY(profiles.first().first().toStringList().first().endsWith(QStringLiteral("configActionZephral.json")));
+
+    // From then on its blocs come under its own names and values.
+    data.records.clear();
+    const auto statusWithTemperature = [&data] {
+        for (const DataRecorder::Record &record : std::as_const(data.records)) {
+            if (record.key() == QLatin1String("GENPAYLOAD/STATUS") && record.value(QStringLiteral("Temp")) == 33)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(statusWithTemperature());
+    QVERIFY(!data.keys().contains(QStringLiteral("GENPAYLOAD/GIMBAL_CONFIG")));
+}
+
+void tst_DeviceLinker::udpTransportOutlivesRefusals()
+{
+    // A port nobody listens on: the system refuses every datagram. The
+    // device keeps its port and its peer, and takes what the peer sends
+    // once it is there, and nothing from anyone else.
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    QString error;
+    std::unique_ptr<UdpPeerDevice> device(UdpPeerDevice::bindTo(QStringLiteral("127.0.0.2"), port, &error));
+    QVERIFY2(device, qPrintable(error));
+    QCOMPARE(device->localPort(), port);
+    QUdpSocket refusing;
+    QVERIFY(refusing.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+    const quint16 closedPort = refusing.localPort();
+    refusing.close();
+    device->setPeer(QStringLiteral("127.0.0.3"), closedPort);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(device->write("ping"), qint64(4));
+        QCoreApplication::processEvents();
+    }
+
+    QUdpSocket peer;
+    QVERIFY(peer.bind(QHostAddress(QStringLiteral("127.0.0.3")), closedPort));
+    QUdpSocket stranger;
+    QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+    QSignalSpy readyRead(device.get(), &QIODevice::readyRead);
+    stranger.writeDatagram("not from the payload", QHostAddress::LocalHost, port);
+    peer.writeDatagram("pong", QHostAddress::LocalHost, port);
+    QTRY_COMPARE(device->bytesAvailable(), qint64(4));
+    QCOMPARE(device->readAll(), QByteArray("pong"));
+    QCOMPARE(device->write("ping"), qint64(4));
+    QTRY_VERIFY(peer.hasPendingDatagrams());
+    QCOMPARE(peer.receiveDatagram().data(), QByteArray("ping"));
+
+    // Without a payload address a write fails, and says so.
+    device->setPeer(QString(), port);
+    QCOMPARE(device->write("ping"), qint64(-1));
 }
 
 void tst_DeviceLinker::receivedBlocsGiveBothForms()
