@@ -3,6 +3,8 @@
 // and the engine runs the action profile that the link announces, and the
 // sample system profile.
 
+#include "controlpagestandin.h"
+
 #include <automation/actionmanager.h>
 #include <device/link/devicelinker.h>
 #include <linktestsupport.h>
@@ -42,34 +44,39 @@ const char kProfile[] = R"json({
     ]
 })json";
 
+// Where the link announces the gimbal's profile.
+bool writeGimbalProfile(const QByteArray &content)
+{
+    const QString profile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                            + QStringLiteral("/RodevoZedaruver/configActionOstrel.json");
+    QFile file(profile);
+    return QDir().mkpath(QFileInfo(profile).absolutePath()) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(content) == content.size();
+}
+
 QString linkTo(quint16 port)
 {
     return QStringLiteral("udp:%1:%2").arg(PayloadSimProcess::payloadAddress().toString()).arg(port);
 }
 
-// Stand-ins for the control page and its zoom slider: the names,
-// properties and signals that the sample system profile uses.
-class ControlPage : public QWidget
+// The simulator, a link connected to it, and an engine without a system
+// profile driving the link.
+struct EngineOnLink
 {
-    Q_OBJECT
-    Q_PROPERTY(int modeGimbal MEMBER m_modeGimbal)
+    PayloadSimProcess sim;
+    DeviceLinker linker;
+    ActionManager *engine = nullptr;
 
-public:
-    using QWidget::QWidget;
-    int m_modeGimbal = -1;
-};
-
-class ZoomControl : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(double quietValue MEMBER m_quietValue)
-
-public:
-    using QWidget::QWidget;
-    double m_quietValue = 0;
-
-Q_SIGNALS:
-    void zoomChanged(double value);
+    bool open(QWidget *window)
+    {
+        const quint16 port = PayloadSimProcess::freeUdpPort();
+        if (!sim.startUdp(port))
+            return false;
+        engine = new ActionManager(QString(), {}, window);
+        engine->addInterface(&linker);
+        return connectAndSettle(linker, sim, linkTo(port));
+    }
+    ~EngineOnLink() { delete engine; }
 };
 
 // The decoded values of the blocs named blocName that the simulator received.
@@ -94,20 +101,14 @@ class tst_EndToEnd : public QObject
 private Q_SLOTS:
     void statusReachesAWidgetAndAClickReachesThePayload();
     void abortedLinkLeavesTheEngine();
+    void sameProductFoundAgainKeepsItsRules();
     // Last: it ends the application's event loop.
     void sampleProfileDrivesThePayloadUntilQuit();
 };
 
 void tst_EndToEnd::statusReachesAWidgetAndAClickReachesThePayload()
 {
-    // Where the link announces the gimbal's profile.
-    const QString profile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                            + QStringLiteral("/RodevoZedaruver/configActionOstrel.json");
-    QVERIFY(QDir().mkpath(QFileInfo(profile).absolutePath()));
-    QFile file(profile);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(kProfile);
-    file.close();
+    QVERIFY(writeGimbalProfile(kProfile));
 
     QWidget window;
     auto *mode = new QSpinBox(&window);
@@ -116,14 +117,11 @@ void tst_EndToEnd::statusReachesAWidgetAndAClickReachesThePayload()
     stow->setObjectName(QStringLiteral("stowButton"));
     window.show();
 
-    PayloadSimProcess sim;
-    const quint16 port = PayloadSimProcess::freeUdpPort();
-    QVERIFY2(sim.startUdp(port), qPrintable(sim.errorText()));
-
-    DeviceLinker linker;
-    auto *engine = new ActionManager(QString(), {}, &window);
-    engine->addInterface(&linker);
-    QVERIFY(connectAndSettle(linker, sim, linkTo(port)));
+    EngineOnLink link;
+    QVERIFY2(link.open(&window), qPrintable(link.sim.errorText()));
+    PayloadSimProcess &sim = link.sim;
+    DeviceLinker &linker = link.linker;
+    ActionManager *engine = link.engine;
     LogCapture log;
     QCOMPARE(engine->bridges().size(), 1);
     QCOMPARE(engine->signalRules().size(), 1);
@@ -148,7 +146,6 @@ void tst_EndToEnd::statusReachesAWidgetAndAClickReachesThePayload()
 
     const QStringList engineWarnings = log.messages(QtWarningMsg).filter(QStringLiteral("[ActionManager]"));
     QVERIFY2(engineWarnings.isEmpty(), qPrintable(engineWarnings.join(QLatin1Char('\n'))));
-    delete engine;
 }
 
 void tst_EndToEnd::abortedLinkLeavesTheEngine()
@@ -168,17 +165,40 @@ void tst_EndToEnd::abortedLinkLeavesTheEngine()
     delete engine;
 }
 
+void tst_EndToEnd::sameProductFoundAgainKeepsItsRules()
+{
+    // The gimbal's profile counts its start-ups.
+    QVERIFY(writeGimbalProfile(R"json({"onStartup": {"afterMs": 0, "tasks": [
+        {"prop": "startups.value", "value": "transform(state('startups.value') + 1)"}]}})json"));
+
+    QWidget window;
+    auto *startups = new QSpinBox(&window);
+    startups->setObjectName(QStringLiteral("startups"));
+    EngineOnLink link;
+    QVERIFY2(link.open(&window), qPrintable(link.sim.errorText()));
+    PayloadSimProcess &sim = link.sim;
+    DeviceLinker &linker = link.linker;
+    QTRY_COMPARE(startups->value(), 1);
+
+    // The payload stops answering, a command goes unanswered, the link asks
+    // again and the payload, back, is the same product: the rules stay as
+    // they are, with no second start-up.
+    QVERIFY(sim.command(QStringLiteral("silent on")));
+    QSignalSpy profiles(&linker, &IComInterface::noCodeAppChanged);
+    linker.setValue(16, 0, QStringLiteral("Speed"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(linker.status() == IComInterface::waitingForEngagment, 5000);
+    QVERIFY(sim.command(QStringLiteral("silent off")));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    // A start-up would follow a reload of the profiles, and none came.
+    QVERIFY(profiles.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(startups->value(), 1);
+}
+
 void tst_EndToEnd::sampleProfileDrivesThePayloadUntilQuit()
 {
     QWidget window;
-    auto *page = new ControlPage(&window);
-    page->setObjectName(QStringLiteral("pageControl"));
-    auto *temperature = new QLabel(page);
-    temperature->setObjectName(QStringLiteral("labelTempPanValue"));
-    auto *zoom = new ZoomControl(page);
-    zoom->setObjectName(QStringLiteral("zoomSliderVideo"));
-    auto *stow = new QAction(QStringLiteral("Stow"), page);
-    stow->setObjectName(QStringLiteral("ActionStow"));
+    const ControlPageStandIn ui(&window);
 
     PayloadSimProcess sim;
     const quint16 port = PayloadSimProcess::freeUdpPort();
@@ -200,18 +220,18 @@ void tst_EndToEnd::sampleProfileDrivesThePayloadUntilQuit()
     QCOMPARE(output.value(QStringLiteral("id")).toInt(), 0x91);
     QCOMPARE(output.value(QStringLiteral("periodMs")).toInt(), 100);
     QVERIFY(output.value(QStringLiteral("streaming")).toBool());
-    QTRY_COMPARE(page->m_modeGimbal, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(temperature->text(), QStringLiteral("41°C"), 5000);
+    QTRY_COMPARE(ui.page->m_modeGimbal, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(ui.temperature->text(), QStringLiteral("41°C"), 5000);
 
     // The day camera's zoom reaches the slider.
     QVERIFY(sim.command(QStringLiteral("send DAYCAM/STATUS")));
-    QTRY_COMPARE(zoom->m_quietValue, 4.5);
+    QTRY_COMPARE(ui.zoom->m_quietValue, 4.5);
 
     // The operator's commands reach the payload.
-    stow->trigger();
+    ui.stow->trigger();
     QVERIFY(sim.waitFor([&] { return !receivedBlocs(sim, QStringLiteral("MODE")).isEmpty(); }));
     QCOMPARE(receivedBlocs(sim, QStringLiteral("MODE")).first().value(QStringLiteral("Mode")).toInt(), 2);
-    Q_EMIT zoom->zoomChanged(12.0);
+    Q_EMIT ui.zoom->zoomChanged(12.0);
     QVERIFY(sim.waitFor([&] { return !receivedBlocs(sim, QStringLiteral("DZOOMPOS")).isEmpty(); }));
     QCOMPARE(receivedBlocs(sim, QStringLiteral("DZOOMPOS")).first().value(QStringLiteral("ZoomRatio")).toDouble(),
              12.0);
