@@ -9,8 +9,6 @@
 #include <device/protocol/apptalvekprotocol.h>
 #include <device/protocol/comtalvekprotocol.h>
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QPointer>
