@@ -172,6 +172,7 @@ void tst_DeviceLinkerSerial::lostLineIsNoticedAndReopened()
     const qint64 before = cpuTimeMs();
     QTest::qWait(2000);
     const qint64 used = cpuTimeMs() - before;
+    qInfo().noquote() << QStringLiteral("waiting for the line: %1 ms of CPU in 2 s").arg(used);
     QVERIFY2(used < 400, qPrintable(QStringLiteral("%1 ms of CPU in 2 s").arg(used)));
     QCOMPARE(linker.status(), IComInterface::noCom);
 

@@ -292,6 +292,7 @@ void tst_SsdpDeviceFinder::hostileDatagramsDoNotStallTheLoop()
     QTRY_VERIFY(!found.isEmpty());
     QCOMPARE(found.count(), 1);
     QCOMPARE(found.first().at(1).value<Headers>().value("USN"), "uuid:real");
+    qInfo().noquote() << QStringLiteral("21 datagrams of 64 KB: the loop stood still for %1 ms at most").arg(longestGap);
     QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the loop stood still for %1 ms").arg(longestGap)));
 }
 
