@@ -351,6 +351,14 @@ void tst_DiscoveryRegistry::staysPending_data()
     QTest::newRow("beacon without USN")
         << Headers() << QByteArray(R"({"id":"x","video":[{"protocol":"rtsp","port":8554}]})");
     QTest::newRow("beacon without any location") << Headers() << QByteArray(R"({"usn":"p5","id":"x"})");
+    // Malformed locations are no location at all, never a guess kept for good.
+    QTest::newRow("SSDP location with an unclosed bracket")
+        << Headers{{"USN", "uuid:p6"}, {"LOCATION", "http://[::1"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
+    QTest::newRow("SSDP location that is script")
+        << Headers{{"USN", "uuid:p7"}, {"LOCATION", "javascript:alert(1)"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
+    QTest::newRow("SSDP location on a port above 65535")
+        << Headers{{"USN", "uuid:p8"}, {"LOCATION", "http://10.77.0.2:70000/"}, {"SERVER", "TALVEK SOFT"}}
+        << QByteArray();
 }
 
 void tst_DiscoveryRegistry::staysPending()
