@@ -113,6 +113,8 @@ private Q_SLOTS:
     void removeZonesForTakesSharedTiles();
     void removalRefusals();
     void removalStaysInsideTheTilesRoot();
+    void removalKnowsAFolderByAnyOfItsNames_data();
+    void removalKnowsAFolderByAnyOfItsNames();
     void removalOfAWorldWideZoneWalksOnlyTheFiles();
 
 private:
@@ -742,6 +744,34 @@ void tst_TesseraQmlBridge::removalStaysInsideTheTilesRoot()
     QVERIFY(QFileInfo(tilePath("standard", 5, 9, 11)).isSymLink());
     QVERIFY(bridge.removeOfflineZone("climbing"));
     QVERIFY(QFileInfo::exists(escaped));
+}
+
+void tst_TesseraQmlBridge::removalKnowsAFolderByAnyOfItsNames_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("trailing slash") << "standard/";
+    QTest::newRow("dot") << "./standard";
+    QTest::newRow("climbing") << "../standard";
+    QTest::newRow("climbing back") << "standard/..";
+}
+
+// A zone whose map is another spelling of the folder "standard" shares its
+// tiles with the zones of "standard": removing it keeps theirs.
+void tst_TesseraQmlBridge::removalKnowsAFolderByAnyOfItsNames()
+{
+    QFETCH(QString, spelling);
+    addZone("kept", zoneDoc("standard", 2, 1, 1, 1, 1));
+    addZone("hostile", zoneDoc(spelling, 2, 1, 2, 1, 1));
+    QVERIFY(putTile("standard", 2, 1, 1));
+    QVERIFY(putTile("standard", 2, 2, 1));
+    QVERIFY(putTile("standard", 0, 0, 0));
+
+    TesseraQmlBridge bridge;
+    QVERIFY(bridge.removeOfflineZone("hostile"));
+    QVERIFY(hasTile("standard", 2, 1, 1));
+    QVERIFY(hasTile("standard", 0, 0, 0));
+    QVERIFY(!hasTile("standard", 2, 2, 1));
+    QCOMPARE(bridge.offlineZones().size(), 1);
 }
 
 void tst_TesseraQmlBridge::removalOfAWorldWideZoneWalksOnlyTheFiles()

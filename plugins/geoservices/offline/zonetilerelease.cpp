@@ -14,14 +14,27 @@
 
 namespace {
 
+// Layers are told apart by the folder their tiles live in: two spellings of
+// one folder ("standard", "standard/", "./standard") hold the same files, so
+// a zone under one keeps them from the removal of a zone under the other.
+bool sameFolder(const QString &a, const QString &b)
+{
+    return TileStore::mapFolderName(a) == TileStore::mapFolderName(b);
+}
+
+bool isElevation(const QString &layer)
+{
+    return sameFolder(layer, TesseraNames::elevationMap);
+}
+
 // Whether a remaining zone keeps the tiles of LAYER. Terrain tiles are shared
 // by every zone with elevation whatever its map, and are the own tiles of a
 // zone of the terrain map itself.
 bool keepsLayer(const OfflineZoneRecord &zone, const QString &layer)
 {
-    if (layer == TesseraNames::elevationMap)
-        return zone.withElevation || zone.map == layer;
-    return zone.map == layer;
+    if (isElevation(layer))
+        return zone.withElevation || isElevation(zone.map);
+    return sameFolder(zone.map, layer);
 }
 
 void releaseLevel(const QString &layer, int z, const TileGrid::TileRange &range,
@@ -82,7 +95,7 @@ void releaseZoneTiles(const OfflineZoneRecord &removed, const QList<OfflineZoneR
     if (!removed.isUsable())
         return;
     QStringList layers {removed.map};
-    if (removed.withElevation && removed.map != TesseraNames::elevationMap)
+    if (removed.withElevation && !isElevation(removed.map))
         layers.append(TesseraNames::elevationMap);
     for (const QString &layer : std::as_const(layers)) {
         for (int z = removed.zoom; z >= 0; --z) {
