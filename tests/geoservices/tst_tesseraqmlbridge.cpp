@@ -9,6 +9,7 @@
 #include <geoservices/tilestore.h>
 
 #include "logcapture.h"
+#include "scratchdisk.h"
 #include "tileserverpeer.h"
 
 #include <QDir>
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void removalKnowsAFolderByAnyOfItsNames_data();
     void removalKnowsAFolderByAnyOfItsNames();
     void removalOfAWorldWideZoneWalksOnlyTheFiles();
+    void fullDiskListsAndRemoves();
 
 private:
     void useFreshRoots();
@@ -793,6 +795,50 @@ void tst_TesseraQmlBridge::removalOfAWorldWideZoneWalksOnlyTheFiles()
     QVERIFY(!hasTile("elevation", 15, 1, 2));
     QVERIFY(hasTile("standard", 20, last, last));
     QVERIFY(hasTile("standard", 0, 0, 0));
+}
+
+// On a full disk the zones are still listed and removed; the table reaches
+// its file once the released tiles have made room for it.
+void tst_TesseraQmlBridge::fullDiskListsAndRemoves()
+{
+    ScratchDisk disk(512 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    const QString storeRoot = disk.path() + QStringLiteral("/store");
+    QVERIFY(db()->setStorageRoot(storeRoot));
+    TileStore::setTilesRoot(storeRoot + QStringLiteral("/maps"));
+    addZone("a", zoneDoc("standard", 2, 1, 1, 1, 1));
+    addZone("b", zoneDoc("standard", 2, 2, 2, 1, 1));
+    QVERIFY(putTile("standard", 2, 1, 1));
+    QVERIFY(putTile("standard", 2, 2, 1));
+    db()->flushDirtyTables();
+    const QString tableFile = storeRoot + QStringLiteral("/offline_zones.json");
+    const auto storedIds = [&tableFile] {
+        QFile file(tableFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList {QStringLiteral("unreadable")};
+        QStringList ids;
+        const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).object().value("rows").toArray();
+        for (const QJsonValue &row : rows)
+            ids.append(row.toObject().value("id").toString());
+        return ids;
+    };
+    QCOMPARE(storedIds(), QStringList({"a", "b"}));
+    QVERIFY(disk.fill());
+
+    TesseraQmlBridge bridge;
+    QCOMPARE(bridge.offlineZones().size(), 2);
+    QCOMPARE(view(bridge, "a").value("tileCount").toLongLong(), 1);
+    QCOMPARE(view(bridge, "a").value("sizeBytes").toLongLong(), 100);
+
+    QVERIFY(bridge.removeOfflineZone("a"));
+    QVERIFY(!hasTile("standard", 2, 1, 1));
+    QVERIFY(hasTile("standard", 2, 2, 1));
+    QCOMPARE(bridge.offlineZones().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(storedIds(), QStringList {"b"}, 10000);
+
+    // The store leaves the scratch disk before it goes.
+    useFreshRoots();
 }
 
 QTEST_GUILESS_MAIN(tst_TesseraQmlBridge)
