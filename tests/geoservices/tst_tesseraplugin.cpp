@@ -32,6 +32,18 @@ namespace {
 const QString pluginFile = QStringLiteral(ORVANTA_BINARY_DIR "/plugins/geoservices/libqtgeoservices_tessera.so");
 const QStringList formats = {"png", "jpg", "gif", "webp"};
 constexpr int zoom = 2;
+// The operator's screen.
+const QSize viewSize(1366, 768);
+// Centre (0, 0) at zoom 2: the 1024-pixel world's centre sits in the middle
+// of the view, so tile (x, y) of zoom 2 starts at tileOrigin + (x*256, y*256).
+const QPoint tileOrigin(viewSize.width() / 2 - 512, viewSize.height() / 2 - 512);
+
+// Tiles X0..X1 by Y0..Y1 of level Z on screen.
+QRect tilesOnScreen(int z, int x0, int x1, int y0, int y1)
+{
+    const int side = 1024 >> z;
+    return QRect(tileOrigin + QPoint(x0 * side, y0 * side), QSize((x1 - x0 + 1) * side, (y1 - y0 + 1) * side));
+}
 
 QColor tileColor(int x, int y)
 {
@@ -254,7 +266,7 @@ Item {
 bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot, const QString &page, const QList<QRect> &covered)
 {
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(800, 600);
+    view.resize(viewSize);
     view.setInitialProperties({{QStringLiteral("storageRoot"), m_store.path()}});
     view.setSource(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + page));
     if (view.status() != QQuickView::Ready) {
@@ -265,13 +277,11 @@ bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot, const QString &
     if (!QTest::qWaitForWindowExposed(&view))
         return false;
 
-    // Centre (0, 0) at zoom 2: the 1024-pixel world's centre sits in the
-    // middle of the view, so tile (x, y) starts at (x*256 - 112, y*256 - 212).
     const auto everyTileShown = [&] {
         *shot = view.grabWindow();
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 4; ++y) {
-                const QPoint probe(x * 256 - 112 + 64, y * 256 - 212 + 64);
+                const QPoint probe = tilesOnScreen(zoom, x, x, y, y).topLeft() + QPoint(64, 64);
                 if (!shot->rect().adjusted(8, 8, -8, -8).contains(probe)
                     || std::any_of(covered.cbegin(), covered.cend(), [&](const QRect &r) { return r.contains(probe); }))
                     continue;
@@ -318,13 +328,13 @@ void tst_TesseraPlugin::mapShowsTilesFromServerThenStore()
 }
 
 // The singleton's zone bounds, drawn on the map, fall on the edges of the
-// zone's tiles: the rectangles cover exactly those tiles of the grid.
+// zone's tiles: the rectangles cover exactly those tiles of the grid. A zone
+// removed while the map shows it leaves the map and takes its tiles from the
+// store; the other zone stays.
 void tst_TesseraPlugin::offlineZonesDrawnOverTheirTiles()
 {
-    // Tile (x, y) of zoom 2 starts at (x*256 - 112, y*256 - 212); a tile of
-    // zoom 3 is half as large.
-    const QRect level2(256 - 112, 256 - 212, 256, 256);         // tile 2/1/1
-    const QRect level3(4 * 128 - 112, 5 * 128 - 212, 256, 128); // tiles 3/4..5/5
+    const QRect level2 = tilesOnScreen(2, 1, 1, 1, 1);
+    const QRect level3 = tilesOnScreen(3, 4, 5, 5, 5);
     QQuickView view;
     view.setInitialProperties({{QStringLiteral("storageRoot"), m_store.path()}});
     view.setSource(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/zonesmap.qml")));
@@ -347,9 +357,9 @@ void tst_TesseraPlugin::offlineZonesDrawnOverTheirTiles()
     QImage shot;
     QVERIFY(showGrid(view, &shot, QStringLiteral("zonesmap.qml"), {level2, level3}));
     const auto isBlack = [&shot](const QPoint &p) { return qGray(shot.pixel(p)) < 30; };
-    const auto drawn = [&] {
+    const auto drawn = [&](const QList<QRect> &zonesOnScreen) {
         shot = view.grabWindow();
-        for (const QRect &r : {level2, level3}) {
+        for (const QRect &r : zonesOnScreen) {
             const QRect inside = r.adjusted(4, 4, -4, -4);
             for (const QPoint &p :
                  {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(), inside.center()}) {
@@ -359,7 +369,7 @@ void tst_TesseraPlugin::offlineZonesDrawnOverTheirTiles()
         }
         return true;
     };
-    QVERIFY(QTest::qWaitFor(drawn, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return drawn({level2, level3}); }, 20000));
     QVERIFY(shot.save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-zones.png"))));
     // Just outside each rectangle, the tiles' own colours.
     for (const QRect &r : {level2, level3}) {
@@ -367,6 +377,18 @@ void tst_TesseraPlugin::offlineZonesDrawnOverTheirTiles()
         for (const QPoint &p : {outside.topLeft(), outside.topRight(), outside.bottomLeft(), outside.bottomRight()})
             QVERIFY2(!isBlack(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
     }
+
+    const QString ownTile = m_store.filePath(QStringLiteral("maps/localgrid/2/1/1.png"));
+    const QString sharedTile = m_store.filePath(QStringLiteral("maps/localgrid/2/2/2.png"));
+    QVERIFY(QFile::exists(ownTile) && QFile::exists(sharedTile));
+    bool removed = false;
+    QVERIFY(QMetaObject::invokeMethod(tessera, "removeOfflineZone", Q_RETURN_ARG(bool, removed),
+                                      Q_ARG(QString, QStringLiteral("one"))));
+    QVERIFY(removed);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn({level3}) && near(meanColor(shot, level2.center()), tileColor(1, 1)), 20000);
+    QVERIFY(shot.save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-zone-removed.png"))));
+    QVERIFY(!QFile::exists(ownTile));
+    QVERIFY(QFile::exists(sharedTile)); // under zone "two" at level 2
 }
 
 QTEST_MAIN(tst_TesseraPlugin)
