@@ -166,7 +166,7 @@ void TesseraQmlBridge::refreshOfflineZones()
     if (!zonesPerMap.isEmpty()) {
         QStringList entries;
         for (auto it = zonesPerMap.cbegin(); it != zonesPerMap.cend(); ++it)
-            entries.append(QStringLiteral("%1:%2").arg(it.key()).arg(it.value()));
+            entries.append(QStringLiteral("%1:%2").arg(it.key(), QString::number(it.value())));
         qInfo() << "[TesseraPlugin] zones per map:" << entries.join(QStringLiteral(", "));
     }
     Q_EMIT offlineZonesChanged();

@@ -484,14 +484,17 @@ void tst_TesseraQmlBridge::offlineZonesForMap()
     addZone("a", zoneDoc("standard", 3, 0, 0, 0, 0));
     addZone("b", zoneDoc("satellite", 3, 0, 0, 0, 0));
     addZone("c", zoneDoc("standard", 4, 0, 0, 0, 0));
+    addZone("e", zoneDoc("a%2", 3, 0, 0, 0, 0));
     TesseraQmlBridge bridge;
+    // A map name is logged as it is, never read as a placeholder.
+    QVERIFY(m_log->contains(QStringLiteral("a%2:1")));
     const auto ids = [](const QVariantList &zones) {
         QStringList list;
         for (const QVariant &zone : zones)
             list.append(zone.toMap().value("id").toString());
         return list;
     };
-    QCOMPARE(ids(bridge.offlineZonesForMap("  ")), QStringList({"a", "b", "c"}));
+    QCOMPARE(ids(bridge.offlineZonesForMap("  ")), QStringList({"a", "b", "c", "e"}));
     QCOMPARE(ids(bridge.offlineZonesForMap(" STANDARD ")), QStringList({"a", "c"}));
     QCOMPARE(ids(bridge.offlineZonesForMap("topo")), QStringList());
     // The list of the last refresh, not the table.
