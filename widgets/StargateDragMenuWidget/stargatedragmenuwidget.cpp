@@ -89,7 +89,8 @@ void StargateDragMenuWidget::setRingMenu(StargateRingMenu *ring)
 
 void StargateDragMenuWidget::setCableStyle(const CableStyle &style)
 {
-    m_cable->setCableStyle(style);
+    if (m_cable)
+        m_cable->setCableStyle(style);
 }
 
 void StargateDragMenuWidget::startStargateMenu(QPoint parentPos)
@@ -187,6 +188,9 @@ bool StargateDragMenuWidget::filterMouse(QMouseEvent *event)
 
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A quick second right click reaches widgets as a double click in
+        // place of its press: it is a press for the ring all the same.
         if (event->button() != Qt::RightButton)
             return false;
         m_pressed = true;
@@ -195,10 +199,6 @@ bool StargateDragMenuWidget::filterMouse(QMouseEvent *event)
         host()->grabMouse();
         m_closeTimer.start();
         return true;
-    case QEvent::MouseButtonDblClick:
-        // A quick second right click is a second press for the ring, never
-        // a double click for the widgets beneath.
-        return event->button() == Qt::RightButton;
     case QEvent::MouseMove:
         if (!m_pressed)
             return false;
@@ -258,10 +258,12 @@ void StargateDragMenuWidget::openRingAt(const QPoint &global)
     moveCursorAndSelector(m_selector);
     updateCableAndVector(m_selector);
 
-    m_cable->setPoints(local, local);
-    m_cable->show();
-    m_cable->raise();
-    m_cable->update();
+    if (m_cable) {
+        m_cable->setPoints(local, local);
+        m_cable->show();
+        m_cable->raise();
+        m_cable->update();
+    }
     m_hoverTimer.start();
 }
 
@@ -304,7 +306,7 @@ QPointF StargateDragMenuWidget::ringCentre() const
 
 void StargateDragMenuWidget::updateCableAndVector(const QPoint &global)
 {
-    if (!m_ring)
+    if (!m_cable || !m_ring)
         return;
     const QPoint origin = host()->mapFromGlobal(m_pressPoint);
     const QPoint local = host()->mapFromGlobal(global);
@@ -350,7 +352,8 @@ void StargateDragMenuWidget::closeMenu()
 {
     m_closeTimer.stop();
     m_hoverTimer.stop();
-    m_cable->hide();
+    if (m_cable)
+        m_cable->hide();
     if (m_ring)
         m_ring->hide();
     if (m_pressed && host())
@@ -362,6 +365,6 @@ void StargateDragMenuWidget::closeMenu()
 
 void StargateDragMenuWidget::fitCableToHost()
 {
-    if (host())
+    if (m_cable && host())
         m_cable->setGeometry(host()->rect());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cablestyle.h"
+#include "stargatecableoverlay.h"
 
 #include <QEvent>
 #include <QPoint>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <QWidget>
 
-class StargateCableOverlay;
 class StargateRingMenu;
 
 // Turns a ring menu into a press-and-drag menu over a host widget: a right
@@ -76,8 +76,9 @@ private:
     QWidget *host() const { return parentWidget(); }
 
     QPointer<StargateRingMenu> m_ring;
-    // Lives on the host, beside the ring, and goes with this widget.
-    StargateCableOverlay *m_cable = nullptr;
+    // Lives on the host, beside the ring, and goes with this widget; the
+    // host may delete it first when it deletes its children.
+    QPointer<StargateCableOverlay> m_cable;
     bool m_pressed = false;
     bool m_open = false;
     QPoint m_pressPoint;
