@@ -363,6 +363,7 @@ void tst_StargateDragMenuWidget::moveSelector_data()
     QTest::newRow("full left") << -100.0 << 0.0 << QPoint(-144, 0);
     QTest::newRow("half up") << 0.0 << -50.0 << QPoint(0, -72);
     QTest::newRow("not a number counts as the centre") << qQNaN() << 100.0 << QPoint(0, 144);
+    QTest::newRow("infinity is the rim") << -qInf() << 0.0 << QPoint(-144, 0);
 }
 
 void tst_StargateDragMenuWidget::moveSelector()

@@ -156,6 +156,8 @@ void tst_StargateRingMenu::hitTest_data()
         << square << 1 << 64 << 3 << 0.0 << 180.0 << false << QPoint(50, 150) << 2;
     QTest::newRow("half ring, beyond the sweep")
         << square << 1 << 64 << 3 << 0.0 << 180.0 << false << QPoint(150, 250) << -1;
+    QTest::newRow("start angle not a number")
+        << square << 1 << 64 << 4 << qQNaN() << 360.0 << false << QPoint(150, 250) << -1;
     QTest::newRow("empty sweep") << square << 1 << 64 << 4 << -90.0 << 0.0 << false << QPoint(150, 250) << -1;
 
     // The border insets the ring: radius 150 without, 140 with 10 px.
@@ -682,10 +684,15 @@ void tst_StargateRingMenu::paintsNothingWithoutItems()
 void tst_StargateRingMenu::styleSheetBackground()
 {
     RingWindow w;
-    w.ring->setStyleSheet(QStringLiteral("StargateRingMenu { background: rgb(0, 255, 0); }"));
+    w.ring->setStyleSheet(
+        QStringLiteral("StargateRingMenu { background: rgb(0, 255, 0); "
+                       "qproperty-ringColor: rgb(200, 0, 0); qproperty-ringThickness: 3; }"));
     QVERIFY(w.show());
     // The corner lies outside the disc: only the style's background is there.
     QCOMPARE(w.pixel(QPoint(5, 5)), QColor(0, 255, 0));
+    // Style sheets write the appearance through the same corrections.
+    QCOMPARE(w.ring->ringColor(), QColor(200, 0, 0));
+    QCOMPARE(w.ring->ringThickness(), 8);
 }
 
 QTEST_MAIN(tst_StargateRingMenu)

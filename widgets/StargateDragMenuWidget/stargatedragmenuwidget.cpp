@@ -111,10 +111,9 @@ void StargateDragMenuWidget::moveSelector(double dxPercent, double dyPercent)
 {
     if (!m_open || !m_ring)
         return;
-    // A value that is not a number (a script's division by zero) counts as
-    // the centre.
+    // A value that is not a number (a script's 0 / 0) counts as the centre.
     const auto fraction = [](double percent) {
-        return std::isfinite(percent) ? std::clamp(percent, -100.0, 100.0) / 100.0 : 0.0;
+        return std::isnan(percent) ? 0.0 : std::clamp(percent, -100.0, 100.0) / 100.0;
     };
     const double x = fraction(dxPercent);
     const double y = fraction(dyPercent);

@@ -43,8 +43,9 @@ int RingGeometry::hitTest(const QPoint &point) const
     double relative = fold360(fold360(qRadiansToDegrees(std::atan2(-dy, dx))) - m_startAngle);
     if (m_clockwise)
         relative = fold360(360.0 - relative);
-    // An empty sweep has no segment to hit (and no step to divide by).
-    if (relative > m_sweepAngle || m_step <= 0.0)
+    // An empty sweep has no segment to hit (and no step to divide by); an
+    // angle that is not a number hits nothing either.
+    if (!(relative <= m_sweepAngle) || !(m_step > 0.0))
         return -1;
     return std::min(static_cast<int>(relative / m_step), m_itemCount - 1);
 }
