@@ -109,8 +109,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption look(QStringLiteral("look"), QStringLiteral("page (the control page's ring) or default."),
                                   QStringLiteral("look"), QStringLiteral("page"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"),
-                                  QStringLiteral("1366x768"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size (default: maximized)."),
+                                  QStringLiteral("WxH"));
     const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open the ring at a point of the view."),
                                   QStringLiteral("x,y"));
     const QCommandLineOption select(QStringLiteral("select"),
@@ -124,7 +124,8 @@ int main(int argc, char *argv[])
 
     double width = 0;
     double height = 0;
-    if (!parsePair(parser.value(size).replace(QLatin1Char('x'), QLatin1Char(',')), &width, &height)) {
+    if (parser.isSet(size)
+        && !parsePair(parser.value(size).replace(QLatin1Char('x'), QLatin1Char(',')), &width, &height)) {
         std::fprintf(stderr, "ringdemo: --size must be WxH\n");
         return 2;
     }
@@ -139,7 +140,6 @@ int main(int argc, char *argv[])
     status->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(view, 1);
     layout->addWidget(status);
-    window.resize(int(width), int(height));
 
     CableStyle cable;
     StargateRingMenu *ring = parser.value(look) == QLatin1String("default") ? defaultRing(app.style())
@@ -159,7 +159,14 @@ int main(int argc, char *argv[])
         status->setText(QStringLiteral("Vector %1, %2").arg(vector.x(), 0, 'f', 2).arg(vector.y(), 0, 'f', 2));
     });
 
-    window.show();
+    // An operator's screen is filled by the page: the ring opens on a
+    // maximized window unless a size is asked for.
+    if (parser.isSet(size)) {
+        window.resize(int(width), int(height));
+        window.show();
+    } else {
+        window.showMaximized();
+    }
 
     double openX = 0;
     double openY = 0;

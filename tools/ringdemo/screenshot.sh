@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 1 200); do
   [ -s "$work/display" ] && break
@@ -47,21 +47,37 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$window" ] || { echo "screenshot: the demo window did not appear" >&2; exit 1; }
+# Maximized by the window manager: wait until it spans the screen.
+read -r screen_width _ < <(xdotool getdisplaygeometry)
+for _ in $(seq 1 100); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" -ge "$screen_width" ] && break
+  sleep 0.1
+done
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-x=$((X + 683))
-y=$((Y + 370))
+x=$((X + WIDTH / 2))
+y=$((Y + HEIGHT / 2 - 14))
 xdotool mousemove "$x" "$y" mousedown 3
 for step in 1 2 3 4 5 6; do
   xdotool mousemove $((x + step * 12)) $((y - step * 10))
 done
-# The ring closes by itself after a second without movement: take the
-# picture well before.
+# The ring closes by itself after a second without movement, and a picture
+# can take longer than that on a busy machine: the pointer keeps stirring on
+# "Stow" until the picture is saved.
 sleep 0.2
-import -window root "$out/drag.png"
+import -window root "$out/drag.png" &
+import_pid=$!
+nudge=0
+while kill -0 "$import_pid" 2>/dev/null; do
+  xdotool mousemove $((x + 72)) $((y - 60 - nudge))
+  nudge=$((1 - nudge))
+  sleep 0.2
+done
+wait "$import_pid"
 xdotool mouseup 3
 for _ in $(seq 1 50); do
   grep -q ActionStow "$work/demo.out" && break
   sleep 0.1
 done
 cat "$work/demo.out"
+grep -q ActionStow "$work/demo.out" || { echo "screenshot: releasing on Stow triggered nothing" >&2; exit 1; }
