@@ -93,7 +93,8 @@ private Q_SLOTS:
     void paintsSeparators_data();
     void paintsSeparators();
     void paintsLabelsNotSpacers();
-    void paintsNothingWithoutItems();
+    void paintsNothing_data();
+    void paintsNothing();
     void styleSheetBackground();
 };
 
@@ -672,12 +673,28 @@ void tst_StargateRingMenu::paintsLabelsNotSpacers()
     QCOMPARE(left, 0);
 }
 
-void tst_StargateRingMenu::paintsNothingWithoutItems()
+void tst_StargateRingMenu::paintsNothing_data()
 {
-    RingWindow w(0);
+    QTest::addColumn<int>("items");
+    QTest::addColumn<double>("sweep");
+
+    QTest::newRow("no items") << 0 << 360.0;
+    QTest::newRow("sweep of 0.1 degree") << 4 << 0.1;
+    // A style sheet or a script may write 0 / 0: the ring draws nothing
+    // rather than arcs through undefined points.
+    QTest::newRow("sweep not a number") << 4 << qQNaN();
+}
+
+void tst_StargateRingMenu::paintsNothing()
+{
+    QFETCH(int, items);
+    QFETCH(double, sweep);
+
+    RingWindow w(items);
+    w.ring->setSweepAngle(sweep);
     QVERIFY(w.show());
     const QImage image = w.window.grab().toImage();
-    for (const QPoint &p : {QPoint(150, 50), QPoint(150, 250), QPoint(50, 150), QPoint(2, 150)})
+    for (const QPoint &p : {QPoint(150, 50), QPoint(150, 250), QPoint(50, 150), QPoint(250, 150), QPoint(2, 150)})
         QCOMPARE(image.pixelColor(w.ring->mapTo(&w.window, p)), QColor(Qt::white));
 }
 

@@ -409,7 +409,8 @@ void StargateRingMenu::updateHover(const QPoint &position)
 
 void StargateRingMenu::paintEvent(QPaintEvent *)
 {
-    if (m_items.isEmpty() || m_ringThickness <= 0 || m_sweepAngle <= 0.1)
+    // A sweep that is not a number (0 / 0 from a style sheet) draws nothing.
+    if (m_items.isEmpty() || m_ringThickness <= 0 || !(m_sweepAngle > 0.1))
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
