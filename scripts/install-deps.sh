@@ -27,7 +27,7 @@ test_packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav socat python3-websockets
   minissdpd gssdp-tools iproute2 dbus-daemon xdotool python3-aiohttp sudo
-  gdal-bin
+  gdal-bin nginx openssl
 )
 
 packages=("${build_packages[@]}")
