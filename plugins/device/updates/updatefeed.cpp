@@ -84,6 +84,7 @@ QHash<QString, UpdateArtifact> readArtifacts(const QJsonObject &artifacts)
 
 UpdateFeed::UpdateFeed(QObject *parent)
     : QObject(parent)
+    , m_pollTimer(this)
 {
     m_pollTimer.setTimerType(Qt::CoarseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &UpdateFeed::checkNow);
