@@ -52,8 +52,16 @@ bool waitForState(UpdateFeed &feed, UpdateFeed::State state)
     return QTest::qWaitFor([&] { return feed.state() == state; }, replyWaitMs);
 }
 
-// Waits for the end of the request under way.
-bool waitChecked(QSignalSpy &checked, int count)
+// One request of FEED, waited for to its end; CHECKED spies on its checked().
+bool check(UpdateFeed &feed, const QSignalSpy &checked)
+{
+    const qsizetype before = checked.size();
+    feed.checkNow();
+    return QTest::qWaitFor([&] { return checked.size() > before; }, replyWaitMs);
+}
+
+// Waits for the end of requests already under way.
+bool waitChecked(const QSignalSpy &checked, int count)
 {
     return QTest::qWaitFor([&] { return checked.size() >= count; }, replyWaitMs);
 }
@@ -81,6 +89,7 @@ private Q_SLOTS:
     void answerWithoutEtagKeepsTag();
     void onlyNewReleasesAreAnnounced();
     void brokenManifestKeepsHeldOne();
+    void oversizedAnswerIsNotRead();
     void notModifiedBeforeAnyManifest();
     void unexpectedStatus();
     void untrustedServerIsRefused();
@@ -307,8 +316,7 @@ void tst_UpdateFeed::conditionalRequests()
     QCOMPARE(first.accept, QStringLiteral("application/json"));
 
     // Nothing changed: the tag and the date go back, the server answers 304.
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 2));
+    QVERIFY(check(feed, checked));
     QVERIFY(m_server.waitForRequests(path, 2));
     const NginxServer::Request second = m_server.requests(path).at(1);
     QCOMPARE(second.status, 304);
@@ -319,8 +327,7 @@ void tst_UpdateFeed::conditionalRequests()
 
     // The manifest disappears: an error, and the last manifest stays.
     QVERIFY(m_server.removeFile(path));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 3));
+    QVERIFY(check(feed, checked));
     QVERIFY(m_server.waitForRequests(path, 3));
     QCOMPARE(m_server.requests(path).at(2).status, 404);
     QCOMPARE(feed.state(), UpdateFeed::Error);
@@ -331,14 +338,12 @@ void tst_UpdateFeed::conditionalRequests()
     QCOMPARE(manifests.size(), 1);
 
     // A second failure says so again, with the same text.
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 4));
+    QVERIFY(check(feed, checked));
     QCOMPARE(errors.size(), 2);
 
     // Back as it was: not modified, ready again, the error cleared silently.
     QVERIFY(m_server.writeFile(path, manifestBody("2.4.0"), stamp(0)));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 5));
+    QVERIFY(check(feed, checked));
     QCOMPARE(m_server.requests(path).value(4).status, 304);
     QCOMPARE(feed.state(), UpdateFeed::Ready);
     QVERIFY(feed.error().isEmpty());
@@ -365,22 +370,19 @@ void tst_UpdateFeed::answerWithoutEtagKeepsTag()
     UpdateFeed feed;
     QSignalSpy checked(&feed, &UpdateFeed::checked);
     feed.setUrl(m_server.url(tagged));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 1));
+    QVERIFY(check(feed, checked));
     QVERIFY(m_server.waitForRequests(tagged, 1));
     const QString tag = m_server.requests(tagged).at(0).etag;
 
     feed.setUrl(m_server.url(untagged));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 2));
+    QVERIFY(check(feed, checked));
     QCOMPARE(feed.manifest().version, QStringLiteral("2.4.1"));
     QVERIFY(m_server.waitForRequests(untagged, 1));
     QCOMPARE(m_server.requests(untagged).at(0).status, 200);
     QVERIFY(m_server.requests(untagged).at(0).etag.isEmpty());
 
     // The answer had no tag: the previous one is still sent.
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 3));
+    QVERIFY(check(feed, checked));
     QVERIFY(m_server.waitForRequests(untagged, 2));
     QCOMPARE(m_server.requests(untagged).at(1).ifNoneMatch, tag);
 }
@@ -394,22 +396,19 @@ void tst_UpdateFeed::onlyNewReleasesAreAnnounced()
     QSignalSpy manifests(&feed, &UpdateFeed::manifestChanged);
     QSignalSpy checked(&feed, &UpdateFeed::checked);
     feed.setUrl(m_server.url(path));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 1));
+    QVERIFY(check(feed, checked));
     QCOMPARE(manifests.size(), 1);
 
     // Another description only: held, not announced.
     QVERIFY(m_server.writeFile(path, manifestBody("2.4.0", "2024-05-01T10:00:00.000Z", "Quicker start."), stamp(1)));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 2));
+    QVERIFY(check(feed, checked));
     QCOMPARE(m_server.requests(path).value(1).status, 200);
     QCOMPARE(feed.manifest().descriptionEn, QStringLiteral("Quicker start."));
     QCOMPARE(manifests.size(), 1);
 
     // A new build of the same version is announced.
     QVERIFY(m_server.writeFile(path, manifestBody("2.4.0", "2024-05-02T08:30:00.000Z"), stamp(2)));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 3));
+    QVERIFY(check(feed, checked));
     QCOMPARE(manifests.size(), 2);
     QCOMPARE(manifests.at(1).at(0).value<UpdateManifest>().buildDate,
              QDateTime(QDate(2024, 5, 2), QTime(8, 30), QTimeZone::utc()));
@@ -424,22 +423,19 @@ void tst_UpdateFeed::brokenManifestKeepsHeldOne()
     QSignalSpy errors(&feed, &UpdateFeed::errorChanged);
     QSignalSpy checked(&feed, &UpdateFeed::checked);
     feed.setUrl(m_server.url(path));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 1));
+    QVERIFY(check(feed, checked));
     QVERIFY(m_server.waitForRequests(path, 1));
     const QString tag = m_server.requests(path).at(0).etag;
 
     QVERIFY(m_server.writeFile(path, "{\"version\": \"2.5.0\",", stamp(1)));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 2));
+    QVERIFY(check(feed, checked));
     QCOMPARE(feed.state(), UpdateFeed::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(!feed.error().isEmpty());
     QCOMPARE(feed.manifest().version, QStringLiteral("2.4.0"));
 
     QVERIFY(m_server.writeFile(path, R"({"version":"  "})", stamp(2)));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 3));
+    QVERIFY(check(feed, checked));
     QCOMPARE(feed.error(), QStringLiteral("manifest missing version"));
     QCOMPARE(feed.manifest().version, QStringLiteral("2.4.0"));
 
@@ -448,14 +444,32 @@ void tst_UpdateFeed::brokenManifestKeepsHeldOne()
     QCOMPARE(m_server.requests(path).at(2).ifNoneMatch, tag);
 }
 
+void tst_UpdateFeed::oversizedAnswerIsNotRead()
+{
+    const QString path = QStringLiteral("/oversized/manifest.json");
+    QVERIFY(m_server.writeFile(path, manifestBody("2.4.0"), stamp(0)));
+
+    UpdateFeed feed;
+    QSignalSpy checked(&feed, &UpdateFeed::checked);
+    feed.setUrl(m_server.url(path));
+    QVERIFY(check(feed, checked));
+
+    QByteArray huge = manifestBody("2.5.0");
+    huge.insert(1, QByteArray(UpdateFeed::maxManifestBytes, ' '));
+    QVERIFY(m_server.writeFile(path, huge, stamp(1)));
+    QVERIFY(check(feed, checked));
+    QCOMPARE(feed.state(), UpdateFeed::Error);
+    QCOMPARE(feed.error(), QStringLiteral("manifest larger than 1048576 bytes"));
+    QCOMPARE(feed.manifest().version, QStringLiteral("2.4.0"));
+}
+
 void tst_UpdateFeed::notModifiedBeforeAnyManifest()
 {
     UpdateFeed feed;
     QSignalSpy states(&feed, &UpdateFeed::stateChanged);
     QSignalSpy checked(&feed, &UpdateFeed::checked);
     feed.setUrl(m_server.url(QStringLiteral("/status/304")));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 1));
+    QVERIFY(check(feed, checked));
     QCOMPARE(feed.state(), UpdateFeed::Idle);
     QVERIFY(feed.error().isEmpty());
     QCOMPARE(states.size(), 2);
@@ -468,8 +482,7 @@ void tst_UpdateFeed::unexpectedStatus()
     QSignalSpy errors(&feed, &UpdateFeed::errorChanged);
     QSignalSpy checked(&feed, &UpdateFeed::checked);
     feed.setUrl(m_server.url(QStringLiteral("/status/300")));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 1));
+    QVERIFY(check(feed, checked));
     QCOMPARE(feed.state(), UpdateFeed::Error);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(feed.error(), QStringLiteral("http 300"));
@@ -487,8 +500,7 @@ void tst_UpdateFeed::untrustedServerIsRefused()
     QSignalSpy errors(&feed, &UpdateFeed::errorChanged);
     QSignalSpy checked(&feed, &UpdateFeed::checked);
     feed.setUrl(DownloadServer::manifestUrlFor(stranger.authority()));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 1));
+    QVERIFY(check(feed, checked));
     QCOMPARE(feed.state(), UpdateFeed::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(feed.manifest().version.isEmpty());
@@ -523,8 +535,7 @@ void tst_UpdateFeed::stalledServerTimesOut()
     QSignalSpy checked(&feed, &UpdateFeed::checked);
     feed.setTransferTimeout(300);
     feed.setUrl(QUrl(QStringLiteral("https://127.0.0.1:%1/manifest.json").arg(silent.serverPort())));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 1));
+    QVERIFY(check(feed, checked));
     QCOMPARE(feed.state(), UpdateFeed::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(!held.isEmpty());
@@ -577,8 +588,7 @@ void tst_UpdateFeed::oneRequestAtATime()
     // Whatever is logged later than the one answer would be a second request.
     feed.setUrl(m_server.url(QStringLiteral("/single/other.json")));
     QVERIFY(m_server.writeFile(QStringLiteral("/single/other.json"), manifestBody("2.4.0"), stamp(0)));
-    feed.checkNow();
-    QVERIFY(waitChecked(checked, 2));
+    QVERIFY(check(feed, checked));
     QCOMPARE(m_server.requests(path).size(), 1);
     QCOMPARE(checked.size(), 2);
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+const char oversizeProperty[] = "orvantaOversize";
+
 QString trimmedText(const QJsonObject &object, QLatin1String key)
 {
     return object.value(key).toString().trimmed();
@@ -142,6 +144,14 @@ void UpdateFeed::checkNow()
     setState(Fetching);
     const QPointer<QNetworkReply> guarded(reply);
     connect(reply, &QNetworkReply::finished, this, [this, guarded] { onReplyFinished(guarded.data()); });
+    // A manifest is a few kilobytes: whatever else answers at its place is
+    // not read into memory once a minute.
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received) {
+        if (received > maxManifestBytes) {
+            reply->setProperty(oversizeProperty, true);
+            reply->abort();
+        }
+    });
 }
 
 void UpdateFeed::onReplyFinished(QNetworkReply *reply)
@@ -153,7 +163,9 @@ void UpdateFeed::onReplyFinished(QNetworkReply *reply)
     Q_EMIT checked(m_lastChecked);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->property(oversizeProperty).toBool()) {
+        fail(QStringLiteral("manifest larger than %1 bytes").arg(maxManifestBytes));
+    } else if (reply->error() != QNetworkReply::NoError) {
         fail(reply->errorString());
     } else if (status == 304) {
         m_error.clear();

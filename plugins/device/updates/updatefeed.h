@@ -27,6 +27,8 @@ public:
     // A stalled request gives up after this long, and the next poll tries
     // again.
     static constexpr int defaultTransferTimeoutMs = 30000;
+    // A longer answer is no manifest, and is not read.
+    static constexpr qint64 maxManifestBytes = 1024 * 1024;
 
     explicit UpdateFeed(QObject *parent = nullptr);
     ~UpdateFeed() override;
