@@ -344,7 +344,8 @@ void tst_UpdateFeed::conditionalRequests()
     // Back as it was: not modified, ready again, the error cleared silently.
     QVERIFY(m_server.writeFile(path, manifestBody("2.4.0"), stamp(0)));
     QVERIFY(check(feed, checked));
-    QCOMPARE(m_server.requests(path).value(4).status, 304);
+    QVERIFY(m_server.waitForRequests(path, 5));
+    QCOMPARE(m_server.requests(path).at(4).status, 304);
     QCOMPARE(feed.state(), UpdateFeed::Ready);
     QVERIFY(feed.error().isEmpty());
     QCOMPARE(errors.size(), 2);
@@ -402,7 +403,8 @@ void tst_UpdateFeed::onlyNewReleasesAreAnnounced()
     // Another description only: held, not announced.
     QVERIFY(m_server.writeFile(path, manifestBody("2.4.0", "2024-05-01T10:00:00.000Z", "Quicker start."), stamp(1)));
     QVERIFY(check(feed, checked));
-    QCOMPARE(m_server.requests(path).value(1).status, 200);
+    QVERIFY(m_server.waitForRequests(path, 2));
+    QCOMPARE(m_server.requests(path).at(1).status, 200);
     QCOMPARE(feed.manifest().descriptionEn, QStringLiteral("Quicker start."));
     QCOMPARE(manifests.size(), 1);
 
