@@ -92,6 +92,7 @@ private Q_SLOTS:
     void oversizedAnswerIsNotRead();
     void notModifiedBeforeAnyManifest();
     void unexpectedStatus();
+    void redirectToPlainHttpIsRefused();
     void untrustedServerIsRefused();
     void stalledServerTimesOut();
     void startAndPolling();
@@ -488,6 +489,26 @@ void tst_UpdateFeed::unexpectedStatus()
     QCOMPARE(feed.state(), UpdateFeed::Error);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(feed.error(), QStringLiteral("http 300"));
+}
+
+void tst_UpdateFeed::redirectToPlainHttpIsRefused()
+{
+    const QString target = QStringLiteral("/redirect/target.json");
+    QVERIFY(m_server.writeFile(target, manifestBody("9.9.9")));
+
+    UpdateFeed feed;
+    QSignalSpy errors(&feed, &UpdateFeed::errorChanged);
+    QSignalSpy checked(&feed, &UpdateFeed::checked);
+    feed.setUrl(m_server.url(QStringLiteral("/redirect/plain")));
+    QVERIFY(check(feed, checked));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/redirect/plain"), 1));
+    QCOMPARE(m_server.requests(QStringLiteral("/redirect/plain")).at(0).status, 302);
+    QCOMPARE(feed.state(), UpdateFeed::Error);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(feed.error(), QStringLiteral("Insecure redirect"));
+    QVERIFY(feed.manifest().version.isEmpty());
+    // The plain request never left: the server would have logged it, refused.
+    QVERIFY(m_server.requests(target).isEmpty());
 }
 
 void tst_UpdateFeed::untrustedServerIsRefused()

@@ -11,6 +11,10 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int attempts = 6;
@@ -28,6 +32,9 @@ NginxServer::NginxServer(QObject *parent)
 {
     m_process.setProgram(QStringLiteral("nginx"));
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    // A test that crashes or is killed by its time-out leaves no server
+    // behind: nginx ends with the test process.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 NginxServer::~NginxServer()
@@ -54,13 +61,10 @@ bool NginxServer::start(int timeoutMs)
             return false;
         }
     }
-    // An address of its own on loopback: tests running side by side never
-    // meet on it.
+    // An address of its own on loopback, with a port of its own: tests
+    // running side by side never meet on it.
     QRandomGenerator *random = QRandomGenerator::global();
-    m_host = QStringLiteral("127.%1.%2.%3")
-                 .arg(random->bounded(10, 250))
-                 .arg(random->bounded(1, 250))
-                 .arg(random->bounded(2, 250));
+    m_host = QStringLiteral("127.0.0.%1").arg(random->bounded(2, 255));
     if (!makeCertificate())
         return false;
     for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -126,6 +130,7 @@ http {
         location /noetag/ { etag off; }
         location = /status/304 { return 304; }
         location = /status/300 { return 300; }
+        location = /redirect/plain { return 302 http://$server_addr:$server_port/redirect/target.json; }
     }
 }
 )")

@@ -12,9 +12,10 @@
 // Debian's nginx run by a test, in the foreground, on a loopback address and
 // port of its own, over https with a self-signed certificate made for that
 // address. It serves the files the test writes under its root; files under
-// "noetag/" are served without an entity tag, and "/status/304" and
-// "/status/300" answer that status to every request. Every request is logged with
-// its conditional headers and the status it got.
+// "noetag/" are served without an entity tag, "/status/304" and
+// "/status/300" answer that status to every request, and "/redirect/plain"
+// sends the client to "/redirect/target.json" over plain http. Every request
+// is logged with its conditional headers and the status it got.
 class NginxServer : public QObject
 {
     Q_OBJECT
