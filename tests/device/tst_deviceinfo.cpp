@@ -122,6 +122,16 @@ void tst_DeviceInfo::videoInterfaces_data()
     QTest::newRow("rtsps is rtsp over TLS")
         << QByteArray(R"({"video":[{"protocol":"rtsps","port":8322,"video_path":"/live","address":"127.0.0.1"}]})")
         << QStringList {"RTSPS /live|rtsps://192.168.1.20:8322/live"};
+    QTest::newRow("any spelling of the device itself")
+        << QByteArray(R"({"video":[{"protocol":"rtsp","port":8554,"address":"localhost","video_path":"/a"},
+                                   {"protocol":"http","port":80,"address":"127.0.1.1","video_path":"/b"},
+                                   {"protocol":"rtsp","port":8554,"address":"[::1]","video_path":"/c"}]})")
+        << QStringList {"RTSP /a|rtsp://192.168.1.20:8554/a", "HTTP /b|http://192.168.1.20:80/b",
+                        "RTSP /c|rtsp://192.168.1.20:8554/c"};
+    QTest::newRow("IPv6 addresses in brackets")
+        << QByteArray(R"({"video":[{"protocol":"udp","port":5600,"address":"ff02::1"},
+                                   {"protocol":"rtsp","port":8554,"address":"fd00::7","video_path":"/live"}]})")
+        << QStringList {"UDP|udp://@[ff02::1]:5600", "RTSP /live|rtsp://[fd00::7]:8554/live"};
     QTest::newRow("an announced address is kept")
         << QByteArray(R"({"video":[{"protocol":"rtsp","port":554,"address":"10.1.1.9","video_path":"/a"}]})")
         << QStringList {"RTSP /a|rtsp://10.1.1.9:554/a"};
@@ -190,6 +200,9 @@ void tst_DeviceInfo::connectionString_data()
     QTest::newRow("no address") << QByteArray(
         R"({"deviceProp":{"ground_nodes":[{"name":"controlStation_NetworkLayer","port":14550}]}})")
                                 << QString();
+    QTest::newRow("IPv6 host") << QByteArray(R"({"srcAddress":"fd00::7","deviceProp":{"ground_nodes":[
+                            {"name":"controlStation_NetworkLayer","port":14550}]}})")
+                               << QString();
     QTest::newRow("port out of range") << QByteArray(R"({"srcAddress":"192.168.1.20","deviceProp":{"ground_nodes":[
                             {"name":"controlStation_NetworkLayer","port":65536}]}})")
                                        << QString();

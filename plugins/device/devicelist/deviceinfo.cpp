@@ -3,6 +3,7 @@
 #include <device/discovery/discoveryrules.h>
 #include <device/discovery/ssdpdevice.h>
 #include <support/devicevideoprotocols.h>
+#include <support/jsonnumber.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +11,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <limits>
 
 namespace DeviceInfo {
 
@@ -18,18 +18,6 @@ namespace {
 
 const QString controlStationNode = QStringLiteral("controlStation_NetworkLayer");
 constexpr int highestPort = 65535;
-
-// A JSON number with an integral value that fits an int.
-std::optional<int> jsonInt(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<int>::min()
-        || number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(number);
-}
 
 // Strings as they are, numbers as written ("version": 2.4 is a version too).
 QString jsonText(const QJsonValue &value)
@@ -51,22 +39,16 @@ QJsonObject devicePropFor(const SsdpDevice *live, const QJsonObject &info)
     return prop.isEmpty() ? info.value(QLatin1String("deviceProp")).toObject() : prop;
 }
 
-bool isLocalOrWildcard(const QString &address)
-{
-    static const QSet<QString> placeholders {QStringLiteral("0.0.0.0"), QStringLiteral("127.0.0.1"),
-                                             QStringLiteral("::"), QStringLiteral("::1")};
-    return address.isEmpty() || placeholders.contains(address);
-}
-
 QString streamAddress(const QString &protocol, const QString &address, int port, const QString &path)
 {
+    const QString host = Discovery::urlHost(address);
     if (protocol == QLatin1String("rtsp"))
-        return QStringLiteral("rtsp://%1:%2%3").arg(address).arg(port).arg(path);
+        return QStringLiteral("rtsp://%1:%2%3").arg(host).arg(port).arg(path);
     if (protocol == QLatin1String("rtp"))
-        return QStringLiteral("rtp://@%1:%2").arg(address).arg(port);
+        return QStringLiteral("rtp://@%1:%2").arg(host).arg(port);
     if (protocol == QLatin1String("udp"))
-        return QStringLiteral("udp://@%1:%2").arg(address).arg(port);
-    return QStringLiteral("%1://%2:%3%4").arg(protocol, address).arg(port).arg(path);
+        return QStringLiteral("udp://@%1:%2").arg(host).arg(port);
+    return QStringLiteral("%1://%2:%3%4").arg(protocol, host).arg(port).arg(path);
 }
 
 // The card splits an entry at its first bar: a bar inside the label would
@@ -129,7 +111,7 @@ QStringList videoInterfacesFrom(const QString &hostAddress, const QJsonObject &d
         const QJsonObject stream = element.toObject();
         const QString name = stream.value(QLatin1String("name")).toString().trimmed();
         const QString protocol = stream.value(QLatin1String("protocol")).toString().trimmed().toLower();
-        const int port = jsonInt(stream.value(QLatin1String("port"))).value_or(0);
+        const int port = JsonNumber::toInt(stream.value(QLatin1String("port"))).value_or(0);
         QString path = stream.value(QLatin1String("video_path")).toString().trimmed();
         QString address = stream.value(QLatin1String("address")).toString().trimmed();
 
@@ -138,10 +120,11 @@ QStringList videoInterfacesFrom(const QString &hostAddress, const QJsonObject &d
         if (!path.isEmpty() && !path.startsWith(QLatin1Char('/')))
             path.prepend(QLatin1Char('/'));
         // Servers on the device announce where they listen, often a wildcard
-        // or loopback address: they are reached at the device's address.
+        // or loopback address (any spelling of it): they are reached at the
+        // device's address.
         const bool servedByDevice = protocol == QLatin1String("rtsp") || protocol == QLatin1String("rtsps")
                                     || protocol == QLatin1String("http") || protocol == QLatin1String("https");
-        if (servedByDevice && isLocalOrWildcard(address))
+        if (servedByDevice && (address.isEmpty() || Discovery::isLocalHost(address)))
             address = hostAddress;
 
         const QString entry = entryLabel(name, protocol, path) + QLatin1Char('|')
@@ -164,9 +147,11 @@ QString connectionStringFor(const SsdpDevice *live, const QJsonObject &info)
     for (const QJsonValue &element : devicePropFor(live, info).value(QLatin1String("ground_nodes")).toArray()) {
         const QJsonObject node = element.toObject();
         if (node.value(QLatin1String("name")).toString() == controlStationNode)
-            port = jsonInt(node.value(QLatin1String("port"))).value_or(port);
+            port = JsonNumber::toInt(node.value(QLatin1String("port"))).value_or(port);
     }
-    if (host.isEmpty() || port < 1 || port > highestPort)
+    // The link splits its connection text at every colon: an IPv6 host
+    // would come out as a wrong address, so no connection is attempted.
+    if (host.isEmpty() || host.contains(QLatin1Char(':')) || port < 1 || port > highestPort)
         return QString();
     return QStringLiteral("udp:%1:%2").arg(host).arg(port);
 }

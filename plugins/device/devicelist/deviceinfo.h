@@ -36,7 +36,7 @@ QStringList videoInterfacesFrom(const QString &hostAddress, const QJsonObject &d
 QStringList videoInterfacesFor(const SsdpDevice *live, const QJsonObject &info);
 
 // "udp:HOST:PORT" of the payload's control-station network layer, or empty
-// when the row has no address or the payload announces no such node.
+// when the row has no IPv4 address or the payload announces no such node.
 QString connectionStringFor(const SsdpDevice *live, const QJsonObject &info);
 
 // The dotted version number in a version text ("v2.4.1-rc3" gives "2.4.1"),

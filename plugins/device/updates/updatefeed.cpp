@@ -1,6 +1,7 @@
 #include "updatefeed.h"
 
 #include <device/devicelist/deviceinfo.h>
+#include <support/jsonnumber.h>
 
 #include <QDebug>
 #include <QJsonArray>
@@ -8,9 +9,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -38,14 +36,6 @@ QStringList readLocalizedList(const QJsonObject &object, QLatin1String language)
         }
     }
     return list;
-}
-
-int integralNumber(const QJsonValue &value)
-{
-    const double number = value.toDouble();
-    const bool integral = value.isDouble() && std::isfinite(number) && std::trunc(number) == number
-                          && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    return integral ? static_cast<int>(number) : 0;
 }
 
 QDateTime readDate(const QString &text)
@@ -251,7 +241,7 @@ bool UpdateFeed::parseManifest(const QByteArray &body, UpdateManifest *manifest,
     fresh.featuresEn = readLocalizedList(features, QLatin1String("en"));
 
     const QJsonObject build = root.value(QLatin1String("build")).toObject();
-    fresh.buildPipeline = integralNumber(build.value(QLatin1String("pipeline")));
+    fresh.buildPipeline = JsonNumber::toInt(build.value(QLatin1String("pipeline"))).value_or(0);
     fresh.buildCommit = trimmedText(build, QLatin1String("commit"));
     fresh.buildDate = readDate(trimmedText(build, QLatin1String("date")));
 
