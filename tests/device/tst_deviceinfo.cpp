@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 QJsonObject json(const char *text)
@@ -24,6 +26,8 @@ int tri(const std::optional<bool> &flag)
 }
 
 const QString host = QStringLiteral("192.168.1.20");
+// An age that stands for a time that does not read.
+constexpr int noTime = std::numeric_limits<int>::min();
 
 SsdpDevice liveDevice(const QString &address, const QJsonObject &prop, const QString &server = QString())
 {
@@ -403,8 +407,10 @@ void tst_DeviceInfo::reachableFromInfo_data()
         << QByteArray(R"({"hostSameSubnet":false,"interfaceAddress":"10.0.0.1"})") << 3000 << true;
     QTest::newRow("other subnet, fresh, no interface")
         << QByteArray(R"({"hostSameSubnet":false,"interfaceAddress":""})") << 500 << true;
+    QTest::newRow("other subnet, a time still to come")
+        << QByteArray(R"({"hostSameSubnet":false,"interfaceAddress":"10.0.0.1"})") << -3600000 << true;
     QTest::newRow("other subnet, no time")
-        << QByteArray(R"({"hostSameSubnet":false,"interfaceAddress":"10.0.0.1"})") << -1 << true;
+        << QByteArray(R"({"hostSameSubnet":false,"interfaceAddress":"10.0.0.1"})") << noTime << true;
 }
 
 void tst_DeviceInfo::reachableFromInfo()
@@ -415,10 +421,10 @@ void tst_DeviceInfo::reachableFromInfo()
 
     const QDateTime now = QDateTime::currentDateTime();
     QJsonObject info = QJsonDocument::fromJson(record).object();
-    if (ageMs >= 0 && !info.isEmpty())
-        info.insert("updateDateTime", now.addMSecs(-ageMs).toString(Qt::ISODateWithMs));
-    else if (ageMs < 0)
+    if (ageMs == noTime)
         info.insert("updateDateTime", QStringLiteral("yesterday"));
+    else if (!info.isEmpty())
+        info.insert("updateDateTime", now.addMSecs(-ageMs).toString(Qt::ISODateWithMs));
     QCOMPARE(DeviceInfo::isReachableFromInfo(info, now), reachable);
 }
 

@@ -253,10 +253,12 @@ bool isReachableFromInfo(const QJsonObject &info, const QDateTime &now)
         const QString srcAddress = info.value(QLatin1String("srcAddress")).toString();
         return interfaceAddress.isEmpty() || interfaceAddress != srcAddress;
     }
-    // Information that is absent or too old to judge lets the operator try.
+    // Information that is absent or too old to judge lets the operator try;
+    // so does a time still to come, saved before the clock was set back: it
+    // would otherwise keep the payload out of reach until that time.
     const QDateTime heard = QDateTime::fromString(info.value(QLatin1String("updateDateTime")).toString(),
                                                   Qt::ISODateWithMs);
-    if (!Discovery::heardWithin(heard, Discovery::livenessMs, now))
+    if (!Discovery::heardWithin(heard, Discovery::livenessMs, now) || heard > now)
         return true;
     return interfaceAddress.isEmpty();
 }
