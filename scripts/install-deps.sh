@@ -28,6 +28,8 @@ test_packages=(
   gstreamer1.0-plugins-ugly gstreamer1.0-libav socat python3-websockets
   minissdpd gssdp-tools iproute2 dbus-daemon xdotool python3-aiohttp sudo openbox
   gdal-bin
+  minissdpd gssdp-tools iproute2 dbus-daemon xdotool python3-aiohttp sudo
+  gdal-bin nginx openssl
 )
 
 packages=("${build_packages[@]}")
