@@ -2,6 +2,8 @@
 
 #include "hardrecording.h"
 
+#include <support/urlredaction.h>
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -37,6 +39,15 @@ constexpr int sleepSliceMs = 20;
 qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+// FFmpeg's own output with a text of ours in place of its arguments.
+void logDefault(void *avcl, int level, const char *fmt, ...)
+{
+    va_list vl;
+    va_start(vl, fmt);
+    av_log_default_callback(avcl, level, fmt, vl);
+    va_end(vl);
 }
 
 QString timeshiftFolder()
@@ -230,6 +241,12 @@ void DecoderThread::ffmpegLogCallback(void *avcl, int level, const char *fmt, va
     // Damaged pictures of a live stream report every concealed block.
     if (std::strstr(line, "concealing "))
         return;
+    // A location that FFmpeg quotes must not show its user and password.
+    if (std::strstr(line, "://") && std::strchr(line, '@')) {
+        const QByteArray safe = UrlRedaction::withoutUserInfo(QString::fromUtf8(line)).toUtf8();
+        logDefault(avcl, level, "%s", safe.constData());
+        return;
+    }
     av_log_default_callback(avcl, level, fmt, vl);
 }
 
@@ -312,7 +329,8 @@ bool DecoderThread::openInput()
     int ret = avformat_open_input(&context, plan.path.constData(), nullptr, &options);
     av_dict_free(&options);
     if (ret < 0) {
-        qWarning().noquote() << "[DecoderThread] avformat_open_input() failed for" << m_url;
+        qWarning().noquote() << "[DecoderThread] avformat_open_input() failed for"
+                              << UrlRedaction::withoutUserInfo(m_url);
         return false;
     }
 

@@ -4,6 +4,8 @@
 #include "streaminterfaceresolver.h"
 #include "webcamcapture.h"
 
+#include <support/urlredaction.h>
+
 #include <QDateTime>
 #include <QDebug>
 #include <QImage>
@@ -122,7 +124,7 @@ void StreamSource::start(const QString &location)
     connect(thread, &DecoderThread::recordingFailed, this, &StreamSource::recordingFailed);
     m_playbackState = DecoderThread::Playing;
     thread->start(QThread::NormalPriority);
-    qDebug() << "[VideoWidget] DecoderThread started for" << location;
+    qDebug() << "[VideoWidget] DecoderThread started for" << UrlRedaction::withoutUserInfo(location);
 }
 
 void StreamSource::close()

@@ -3,6 +3,7 @@
 #include "decoderthread.h"
 #include "streamsource.h"
 
+#include <support/urlredaction.h>
 #include <video/klv/klvdecoder.h>
 
 #include <QDateTime>
@@ -409,7 +410,7 @@ QImage VideoWidget::placeholderImage() const
     QPainter painter(&image);
     painter.setPen(Qt::white);
     painter.setFont(QFont(QStringLiteral("Arial"), 24));
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Can not Open Rtsp Video\n%1").arg(m_url));
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Can not Open Rtsp Video\n%1").arg(UrlRedaction::withoutUserInfo(m_url)));
     return image;
 }
 
