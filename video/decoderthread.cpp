@@ -330,7 +330,7 @@ bool DecoderThread::openInput()
     av_dict_free(&options);
     if (ret < 0) {
         qWarning().noquote() << "[DecoderThread] avformat_open_input() failed for"
-                              << UrlRedaction::withoutUserInfo(m_url);
+                             << UrlRedaction::withoutUserInfo(m_url);
         return false;
     }
 

@@ -410,7 +410,8 @@ QImage VideoWidget::placeholderImage() const
     QPainter painter(&image);
     painter.setPen(Qt::white);
     painter.setFont(QFont(QStringLiteral("Arial"), 24));
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Can not Open Rtsp Video\n%1").arg(UrlRedaction::withoutUserInfo(m_url)));
+    painter.drawText(image.rect(), Qt::AlignCenter,
+                     QStringLiteral("Can not Open Rtsp Video\n%1").arg(UrlRedaction::withoutUserInfo(m_url)));
     return image;
 }
 

@@ -138,6 +138,20 @@ int VideoFixtures::countVideoFrames(const QString &file)
     return ok ? n : -1;
 }
 
+QList<VideoFixtures::Packet> VideoFixtures::probePackets(const QString &file, const QString &stream)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"), {"-v", "error", "-of", "json", "-select_streams", stream, "-show_entries",
+                                              "packet=pts_time,flags", file});
+    process.waitForFinished(30000);
+    QList<Packet> out;
+    const QJsonArray packets =
+        QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("packets").toArray();
+    for (const QJsonValue &packet : packets)
+        out.append({packet["pts_time"].toString().toDouble(), packet["flags"].toString().startsWith('K')});
+    return out;
+}
+
 QList<QByteArray> VideoFixtures::extractKlv(const QString &file)
 {
     // Each payload is a whole local set: split the data stream at the BER

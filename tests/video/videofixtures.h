@@ -45,6 +45,14 @@ public:
     // "type:codec" of each stream, in order, as ffprobe reports them.
     static QStringList probeStreams(const QString &file);
     static int countVideoFrames(const QString &file);
+    // The packets of one stream (ffprobe's specifier, e.g. "v:0"), in file
+    // order: presentation time in seconds and key flag.
+    struct Packet
+    {
+        double ptsTime = 0;
+        bool key = false;
+    };
+    static QList<Packet> probePackets(const QString &file, const QString &stream);
     // The payloads of the first KLV data stream of a file, in order.
     static QList<QByteArray> extractKlv(const QString &file);
     // Decodes every stream; true when ffmpeg reports no error.

@@ -119,7 +119,8 @@ int main(int argc, char *argv[])
 
     const auto refresh = [view, status] {
         status->setText(QStringLiteral("%1  |  %2  %3x%4  %5 fps  |  %6  |  %7")
-                            .arg(UrlRedaction::withoutUserInfo(view->url()), view->codecName().isEmpty() ? QStringLiteral("-") : view->codecName())
+                            .arg(UrlRedaction::withoutUserInfo(view->url()),
+                                 view->codecName().isEmpty() ? QStringLiteral("-") : view->codecName())
                             .arg(view->imageSize().width())
                             .arg(view->imageSize().height())
                             .arg(view->fps(), 0, 'f', 1)
