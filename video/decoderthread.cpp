@@ -11,9 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QStandardPaths>
+#include <QScopeGuard>
 #include <QUrl>
-#include <QUuid>
 
 #include <cstdio>
 #include <cstring>
@@ -50,13 +49,6 @@ void logDefault(void *avcl, int level, const char *fmt, ...)
     va_end(vl);
 }
 
-QString timeshiftFolder()
-{
-    // Per user: the temporary folder is shared between the users of a machine.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return cache.isEmpty() ? QString() : cache + QStringLiteral("/OrvantaTimeshift");
-}
-
 } // namespace
 
 const char *const DecoderThread::deviceProtocolWhitelist = "rtsp,rtsps,rtp,udp,tcp,tls,http,https";
@@ -66,10 +58,11 @@ DecoderThread::DecoderThread(const QString &url, QObject *parent)
     , m_url(url)
     , m_recorder(new HardRecording)
 {
-    connect(m_recorder, &HardRecording::recordingFailed, this, &DecoderThread::recordingFailed);
-    const QString folder = timeshiftFolder();
-    if (!folder.isEmpty())
-        m_timeshiftFilePath = folder + QStringLiteral("/vw_%1.ts").arg(QUuid::createUuid().toString(QUuid::Id128));
+    // On the recorder's thread, before it can take another recording: the
+    // kind read here is the one of the recording that ends.
+    connect(m_recorder, &HardRecording::recordingFailed, this, &DecoderThread::onRecorderFailed, Qt::DirectConnection);
+    connect(m_recorder, &HardRecording::recordingStopped, this, &DecoderThread::onRecorderStopped,
+            Qt::DirectConnection);
 }
 
 DecoderThread::~DecoderThread()
@@ -155,9 +148,14 @@ void DecoderThread::setTimeshiftBufferMaxBytes(qint64 bytes)
     m_ring.setMaxBytes(qMax<qint64>(bytes, 0));
 }
 
-QString DecoderThread::timeshiftFilePath()
+void DecoderThread::setTimeshiftFileMaxBytes(qint64 bytes)
 {
-    return m_timeshiftFilePath;
+    m_timeshiftFileMaxBytes = qMax<qint64>(bytes, 0);
+}
+
+QString DecoderThread::timeshiftFilePath() const
+{
+    return m_timeshiftFile.path();
 }
 
 DecoderThread::InputPlan DecoderThread::planInput(const QString &location, bool fromDevice)
@@ -281,6 +279,9 @@ void DecoderThread::sleepUnlessStopped(qint64 ms)
 
 void DecoderThread::run()
 {
+    // However the thread ends, its timeshift file goes with it; the recorder
+    // has written its last packet by then (closeInput).
+    const auto releaseTimeshiftFile = qScopeGuard([this] { m_timeshiftFile.release(); });
     av_log_set_callback(&DecoderThread::ffmpegLogCallback);
     avformat_network_init();
 
@@ -408,24 +409,19 @@ bool DecoderThread::openInput()
     if (!m_frame || !m_rgbaFrame || !m_packet)
         return fail(nullptr);
 
+    // Claimed before the input goes in: the first claim looks through the
+    // folder for what ended sessions left, and no caller should wait on it.
+    const bool timeshift = m_diskBufferEnabled && m_isLive && !m_recordingActive;
+    const bool timeshiftFileReady = timeshift && m_timeshiftFile.claim();
     {
         QMutexLocker lock(&m_inputMutex);
         avformat_close_input(&m_formatContext);
         m_formatContext = context;
 
-        if (m_diskBufferEnabled && m_isLive && !m_recordingActive) {
-            const QString path = timeshiftFilePath();
-            bool started = false;
-            if (!path.isEmpty()) {
-                const QString folder = QFileInfo(path).absolutePath();
-                QDir().mkpath(folder);
-                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-                QFile::remove(path);
-                started = m_recorder->startRecording(path, m_formatContext);
-            }
-            if (started) {
+        if (timeshift) {
+            if (timeshiftFileReady && startRecorder(m_timeshiftFile.path(), RecordingKind::Timeshift)) {
                 m_recordingActive = true;
-                qDebug().noquote() << "[DecoderThread] timeshift recording started at" << path;
+                qDebug().noquote() << "[DecoderThread] timeshift recording started at" << m_timeshiftFile.path();
             } else {
                 qWarning("[DecoderThread] failed to start timeshift recording");
             }
@@ -766,12 +762,42 @@ bool DecoderThread::startRecording(const QString &path)
         qWarning("[DecoderThread] recording already in progress");
         return false;
     }
-    if (!m_recorder->startRecording(path, m_formatContext)) {
+    if (!startRecorder(path, RecordingKind::Operator)) {
         qWarning("[DecoderThread] HardRecording::startRecording() failed");
         return false;
     }
     m_recordingActive = true;
     return true;
+}
+
+bool DecoderThread::startRecorder(const QString &path, RecordingKind kind)
+{
+    if (m_recorder->isRecording())
+        return false;
+    // The recording that ended may still be sending its last signals, which
+    // read the kind: it changes only once they are out.
+    m_recorder->wait();
+    m_recordingKind = kind;
+    m_recorder->setMaxFileBytes(kind == RecordingKind::Timeshift ? m_timeshiftFileMaxBytes.load() : 0);
+    return m_recorder->startRecording(path, m_formatContext);
+}
+
+void DecoderThread::onRecorderFailed(const QString &message)
+{
+    if (m_recordingKind == RecordingKind::Operator) {
+        Q_EMIT recordingFailed(message);
+        return;
+    }
+    // A timeshift file that cannot be written (full disk) gives its space
+    // back; the next open of the input tries again.
+    QFile::remove(m_timeshiftFile.path());
+    qWarning().noquote() << "[DecoderThread] timeshift file removed:" << message;
+}
+
+void DecoderThread::onRecorderStopped()
+{
+    if (m_recordingKind == RecordingKind::Operator)
+        Q_EMIT recordingStopped();
 }
 
 void DecoderThread::stopRecording()

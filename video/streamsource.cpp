@@ -121,7 +121,7 @@ void StreamSource::start(const QString &location)
         m_playbackState = s;
         Q_EMIT stateChanged(s);
     });
-    connect(thread, &DecoderThread::recordingFailed, this, &StreamSource::recordingFailed);
+    connectRecording(thread);
     m_playbackState = DecoderThread::Playing;
     thread->start(QThread::NormalPriority);
     qDebug() << "[VideoWidget] DecoderThread started for" << UrlRedaction::withoutUserInfo(location);
@@ -136,6 +136,9 @@ void StreamSource::close()
         DecoderThread *thread = m_decoder;
         m_decoder = nullptr;
         disconnect(thread, nullptr, this, nullptr);
+        // A recording under way ends with the thread, and whoever started it
+        // must hear of that.
+        connectRecording(thread);
         thread->requestInterruption();
         thread->stop();
         // The view never waits for a decoder: a running one leaves its
@@ -154,6 +157,12 @@ void StreamSource::close()
         m_camera->deleteLater();
         m_camera = nullptr;
     }
+}
+
+void StreamSource::connectRecording(DecoderThread *thread)
+{
+    connect(thread, &DecoderThread::recordingFailed, this, &StreamSource::recordingFailed);
+    connect(thread, &DecoderThread::recordingStopped, this, &StreamSource::recordingStopped);
 }
 
 void StreamSource::reopen()

@@ -50,6 +50,7 @@ VideoWidget::VideoWidget(QWidget *parent)
     connect(m_source, &StreamSource::timelineChanged, this, &VideoWidget::timelineChanged);
     connect(m_source, &StreamSource::stateChanged, this, &VideoWidget::stateChanged);
     connect(m_source, &StreamSource::recordingFailed, this, &VideoWidget::recordingFailed);
+    connect(m_source, &StreamSource::recordingStopped, this, &VideoWidget::recordingStopped);
     connect(m_source, &StreamSource::stalled, this, &VideoWidget::onStalled);
     connect(m_source, &StreamSource::restartDue, this, &VideoWidget::applyCurrentUrl);
 

@@ -523,7 +523,9 @@ void tst_DecoderThread::recordsWhatItPlays()
     QVERIFY(thread.startRecording(out));
     QVERIFY(!thread.startRecording(m_fixtures->path("other.ts")));
     QVERIFY(log.contains("[DecoderThread] recording already in progress"));
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 25, 10000);
+    // The recording starts on a key frame: the one a second in, when the
+    // first pictures were read before it started.
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 48, 10000);
     thread.stopRecording();
 
     QCOMPARE(VideoFixtures::probeStreams(out), (QStringList {"video:h264", "audio:aac", "data:klv"}));
@@ -540,6 +542,8 @@ void tst_DecoderThread::recordsWhatItPlays()
     QFile plain(m_fixtures->path("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    // Once the file has played to its end, the input opens again.
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
     QVERIFY(thread.startRecording(plain.fileName() + "/x.ts"));
     QVERIFY(failed.wait(5000));
     QVERIFY(failed.first().first().toString().startsWith("avio_open fail"));

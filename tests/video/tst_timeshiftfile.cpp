@@ -1,0 +1,170 @@
+#include "decoderpeerprocess.h"
+
+#include <logcapture.h>
+#include <video/decoderthread.h>
+#include <video/timeshiftfile.h>
+#include <videofixtures.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString httpUrl(quint16 port)
+{
+    return QStringLiteral("http://127.0.0.1:%1/s.ts").arg(port);
+}
+
+QStringList timeshiftFolderEntries()
+{
+    return QDir(TimeshiftFile::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+// The timeshift file of live inputs on a real disk: gone when its thread
+// ends, removed at the next start when a killed process left it, kept while
+// another instance writes it, and held to its size limit.
+class tst_TimeshiftFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void goesWithItsThread();
+    void leftoversOfEndedProcesses();
+    void sizeLimit();
+
+private:
+    VideoFixtures::Peer serveHttp(quint16 port);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<VideoFixtures> m_fixtures;
+};
+
+void tst_TimeshiftFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_fixtures = std::make_unique<VideoFixtures>(m_dir.path());
+    QVERIFY(m_fixtures->makeH264("live.ts", 10));
+}
+
+VideoFixtures::Peer tst_TimeshiftFile::serveHttp(quint16 port)
+{
+    auto server = VideoFixtures::streamLive(m_fixtures->path("live.ts"),
+                                            {"-f", "mpegts", "-listen", "1", httpUrl(port)});
+    if (server && !QTest::qWaitFor([port] { return VideoFixtures::isListening(port); }, 10000))
+        return nullptr;
+    return server;
+}
+
+void tst_TimeshiftFile::goesWithItsThread()
+{
+    // In this process, and in a process of its own that ends as the program
+    // does: the file plays while it is written, and is gone, lock and all,
+    // once its thread has ended.
+    const quint16 port = VideoFixtures::freeTcpPort();
+    auto server = serveHttp(port);
+    QVERIFY(server);
+    auto thread = std::make_unique<DecoderThread>(httpUrl(port));
+    thread->setDiskBufferEnabled(true);
+    const QString path = thread->timeshiftFilePath();
+    thread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 50000, 15000);
+    QCOMPARE(VideoFixtures::probeStreams(path), (QStringList {"video:h264", "audio:aac"}));
+    thread.reset();
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(timeshiftFolderEntries(), QStringList());
+
+    const quint16 peerPort = VideoFixtures::freeTcpPort();
+    server = serveHttp(peerPort);
+    QVERIFY(server);
+    DecoderPeerProcess peer({httpUrl(peerPort), "--timeshift"});
+    QTRY_VERIFY_WITH_TIMEOUT(!peer.last("timeshift").isEmpty(), 10000);
+    const QString peerPath = peer.last("timeshift");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(peerPath).size() > 50000, 15000);
+    QVERIFY(peer.end());
+    QCOMPARE(timeshiftFolderEntries(), QStringList());
+}
+
+void tst_TimeshiftFile::leftoversOfEndedProcesses()
+{
+    // One instance is killed while it writes its file, another still runs:
+    // a new thread's start removes the first one's file, not the second's.
+    const quint16 deadPort = VideoFixtures::freeTcpPort();
+    const auto deadServer = serveHttp(deadPort);
+    QVERIFY(deadServer);
+    DecoderPeerProcess dead({httpUrl(deadPort), "--timeshift"});
+    const quint16 livePort = VideoFixtures::freeTcpPort();
+    const auto liveServer = serveHttp(livePort);
+    QVERIFY(liveServer);
+    DecoderPeerProcess live({httpUrl(livePort), "--timeshift"});
+
+    QTRY_VERIFY_WITH_TIMEOUT(!dead.last("timeshift").isEmpty() && !live.last("timeshift").isEmpty(), 10000);
+    const QString deadPath = dead.last("timeshift");
+    const QString livePath = live.last("timeshift");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(deadPath).size() > 20000 && QFileInfo(livePath).size() > 20000, 15000);
+    dead.kill();
+    QVERIFY(QFileInfo::exists(deadPath));
+    QVERIFY(QFileInfo::exists(deadPath + ".lock"));
+
+    LogCapture log;
+    const quint16 port = VideoFixtures::freeTcpPort();
+    const auto server = serveHttp(port);
+    QVERIFY(server);
+    DecoderThread thread(httpUrl(port));
+    thread.setDiskBufferEnabled(true);
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(thread.timeshiftFilePath()), 15000);
+    QVERIFY(!QFileInfo::exists(deadPath));
+    QVERIFY(!QFileInfo::exists(deadPath + ".lock"));
+    QVERIFY(log.contains("[DecoderThread] removed the timeshift file of an ended session: " + deadPath));
+    QVERIFY(live.isRunning());
+    QVERIFY(QFileInfo::exists(livePath));
+    const qint64 liveSize = QFileInfo(livePath).size();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(livePath).size() > liveSize, 10000);
+}
+
+void tst_TimeshiftFile::sizeLimit()
+{
+    // A small limit in place of the default of a gigabyte: the file never
+    // grows past it (beyond a packet), starts again, and plays each time
+    // from a key frame.
+    const qint64 limit = 120 * 1024;
+    const quint16 port = VideoFixtures::freeTcpPort();
+    const auto server = serveHttp(port);
+    QVERIFY(server);
+    DecoderThread thread(httpUrl(port));
+    thread.setDiskBufferEnabled(true);
+    thread.setTimeshiftFileMaxBytes(limit);
+    const QString path = thread.timeshiftFilePath();
+
+    qint64 largest = 0;
+    int restarts = 0;
+    qint64 previous = 0;
+    QTimer sampler;
+    sampler.setInterval(5);
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        const qint64 size = QFileInfo(path).size();
+        largest = qMax(largest, size);
+        if (size < previous / 2)
+            ++restarts;
+        previous = size;
+    });
+    sampler.start();
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(restarts >= 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 30000, 10000);
+    sampler.stop();
+
+    QVERIFY2(largest <= limit + 64 * 1024, qPrintable(QString::number(largest)));
+    const QList<VideoFixtures::Packet> video = VideoFixtures::probePackets(path, "v:0");
+    QVERIFY(!video.isEmpty());
+    QVERIFY(video.first().key);
+}
+
+QTEST_GUILESS_MAIN(tst_TimeshiftFile)
+#include "tst_timeshiftfile.moc"
