@@ -1,0 +1,224 @@
+#include "decoderpeerprocess.h"
+#include "framecollector.h"
+
+#include <logcapture.h>
+#include <scratchdisk.h>
+#include <video/decoderthread.h>
+#include <video/videowidget.h>
+#include <videofixtures.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString httpUrl(quint16 port)
+{
+    return QStringLiteral("http://127.0.0.1:%1/s.ts").arg(port);
+}
+
+// Stream time from the first to past the last picture of a file.
+qint64 videoSpanMs(const QList<VideoFixtures::Packet> &video)
+{
+    if (video.isEmpty())
+        return 0;
+    double first = video.first().ptsTime;
+    double last = first;
+    for (const VideoFixtures::Packet &packet : video) {
+        first = qMin(first, packet.ptsTime);
+        last = qMax(last, packet.ptsTime);
+    }
+    return qRound64((last - first) * 1000) + 40;
+}
+
+} // namespace
+
+// The operator's recordings of live streams from real peers: where they
+// start, what a killed process leaves, and how a lost stream or a full disk
+// ends them.
+class tst_LiveRecording : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void startsOnAKeyFrame();
+    void killedRecorderLeavesAPlayableFile();
+    void lostStreamEndsTheRecording();
+    void fullDiskEndsTheRecording();
+
+private:
+    VideoFixtures::Peer serveHttp(const QString &file, quint16 port);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<VideoFixtures> m_fixtures;
+};
+
+void tst_LiveRecording::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_fixtures = std::make_unique<VideoFixtures>(m_dir.path());
+    QVERIFY(m_fixtures->makeH264("av.ts", 10));
+    QVERIFY(m_fixtures->makeKlvTs(m_fixtures->path("av.ts"), "live.ts", VideoFixtures::klvPayloads(250)));
+    // About 12 KB a second: the write buffer of a recording holds more than
+    // two seconds of it, and a key frame every fifth of a second.
+    QVERIFY(m_fixtures->makeH264("slow.ts", 10, "25", true, {"-g", "5", "-b:v", "64k", "-b:a", "32k"}));
+}
+
+VideoFixtures::Peer tst_LiveRecording::serveHttp(const QString &file, quint16 port)
+{
+    auto server = VideoFixtures::streamLive(m_fixtures->path(file), {"-f", "mpegts", "-listen", "1", httpUrl(port)});
+    if (server && !QTest::qWaitFor([port] { return VideoFixtures::isListening(port); }, 10000))
+        return nullptr;
+    return server;
+}
+
+void tst_LiveRecording::startsOnAKeyFrame()
+{
+    // Started at whatever picture the stream is at, between two key frames
+    // a second apart: the file begins on the next key frame and decodes
+    // without an error.
+    const quint16 port = VideoFixtures::freeTcpPort();
+    const auto server = serveHttp("live.ts", port);
+    QVERIFY(server);
+    DecoderThread thread(httpUrl(port));
+    FrameCollector collector(&thread);
+    QSignalSpy stopped(&thread, &DecoderThread::recordingStopped);
+    QSignalSpy failed(&thread, &DecoderThread::recordingFailed);
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 13, 15000);
+
+    const QString out = m_fixtures->path("fromlive.ts");
+    QVERIFY(thread.startRecording(out));
+    const int from = collector.frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= from + 75, 15000);
+    thread.stopRecording();
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 5000);
+    QCOMPARE(failed.count(), 0);
+
+    const QList<VideoFixtures::Packet> video = VideoFixtures::probePackets(out, "v:0");
+    QVERIFY(video.size() >= 25);
+    QVERIFY(video.first().key);
+    QCOMPARE(VideoFixtures::probeStreams(out), (QStringList {"video:h264", "audio:aac", "data:klv"}));
+    QString errors;
+    QVERIFY2(VideoFixtures::decodesCleanly(out, &errors), qPrintable(errors));
+}
+
+void tst_LiveRecording::killedRecorderLeavesAPlayableFile()
+{
+    // A process records a slow stream and is killed: the file plays, and
+    // holds what was recorded up to a second before the kill.
+    const quint16 port = VideoFixtures::freeTcpPort();
+    const auto server = serveHttp("slow.ts", port);
+    QVERIFY(server);
+    const QString out = m_fixtures->path("killed.ts");
+    DecoderPeerProcess peer({httpUrl(port), "--record", out});
+    QTRY_VERIFY_WITH_TIMEOUT(!peer.last("recording").isEmpty(), 15000);
+    const qint64 startedAt = peer.last("recording").toLongLong();
+    QTRY_VERIFY_WITH_TIMEOUT(peer.last("position").toLongLong() - startedAt >= 4000, 15000);
+    const qint64 recordedMs = peer.last("position").toLongLong() - startedAt;
+    peer.kill();
+
+    const QList<VideoFixtures::Packet> video = VideoFixtures::probePackets(out, "v:0");
+    QVERIFY(!video.isEmpty());
+    QVERIFY(video.first().key);
+    // The file starts at the first key frame (at most 200 ms in) and may
+    // lack the last second.
+    const qint64 spanMs = videoSpanMs(video);
+    QVERIFY2(spanMs >= recordedMs - 1000 - 200 && spanMs <= recordedMs + 1500,
+             qPrintable(QStringLiteral("%1 ms in the file, %2 ms recorded").arg(spanMs).arg(recordedMs)));
+    QCOMPARE(VideoFixtures::probeStreams(out), (QStringList {"video:h264", "audio:aac"}));
+}
+
+void tst_LiveRecording::lostStreamEndsTheRecording()
+{
+    // The server goes away while the operator records: the decoder thread
+    // and the view both say that the recording has stopped; a timeshift
+    // file that stops says nothing.
+    {
+        const quint16 port = VideoFixtures::freeTcpPort();
+        auto server = serveHttp("live.ts", port);
+        QVERIFY(server);
+        DecoderThread thread(httpUrl(port));
+        thread.setDiskBufferEnabled(true);
+        QSignalSpy ready(&thread, &DecoderThread::inputReady);
+        QSignalSpy stopped(&thread, &DecoderThread::recordingStopped);
+        thread.start();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(thread.timeshiftFilePath()).size() > 0, 10000);
+        thread.stopRecording();
+        QCOMPARE(stopped.count(), 0);
+
+        const QString out = m_fixtures->path("lost.ts");
+        QVERIFY(thread.startRecording(out));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 50000, 10000);
+        QCOMPARE(stopped.count(), 0);
+        server.reset();
+        QVERIFY(stopped.wait(15000));
+        QCOMPARE(stopped.count(), 1);
+        QVERIFY(VideoFixtures::probePackets(out, "v:0").value(0).key);
+    }
+
+    const quint16 port = VideoFixtures::freeTcpPort();
+    auto server = serveHttp("live.ts", port);
+    QVERIFY(server);
+    VideoWidget view;
+    view.resize(320, 240);
+    view.show();
+    QSignalSpy codecs(&view, &VideoWidget::codecNameChanged);
+    QSignalSpy stopped(&view, &VideoWidget::recordingStopped);
+    QSignalSpy failed(&view, &VideoWidget::recordingFailed);
+    view.setUrl(httpUrl(port));
+    QTRY_COMPARE_WITH_TIMEOUT(view.codecName(), QStringLiteral("h264"), 15000);
+    const QString out = m_fixtures->path("lostview.ts");
+    view.startRecording(out);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 50000, 10000);
+    server.reset();
+    QVERIFY(stopped.wait(15000));
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(VideoFixtures::probePackets(out, "v:0").value(0).key);
+}
+
+void tst_LiveRecording::fullDiskEndsTheRecording()
+{
+    ScratchDisk disk(256 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    QVERIFY(disk.fill());
+
+    const quint16 port = VideoFixtures::freeTcpPort();
+    const auto server = serveHttp("live.ts", port);
+    QVERIFY(server);
+    VideoWidget view;
+    view.resize(320, 240);
+    view.show();
+    QSignalSpy stopped(&view, &VideoWidget::recordingStopped);
+    QSignalSpy failed(&view, &VideoWidget::recordingFailed);
+    view.setUrl(httpUrl(port));
+    QTRY_COMPARE_WITH_TIMEOUT(view.codecName(), QStringLiteral("h264"), 15000);
+
+    const QString out = QDir(disk.path()).filePath("video_main.ts");
+    view.startRecording(out);
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("Le disque est plein : l'enregistrement %1 s'est arrêté.").arg(out));
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 5000);
+    // The stream goes on playing.
+    QVERIFY(view.connected() || QTest::qWaitFor([&view] { return view.connected(); }, 5000));
+}
+
+int main(int argc, char *argv[])
+{
+    QSurfaceFormat::setDefaultFormat(VideoWidget::surfaceFormat());
+    QApplication app(argc, argv);
+    tst_LiveRecording test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_liverecording.moc"
