@@ -282,6 +282,9 @@ void DecoderThread::run()
     // However the thread ends, its timeshift file goes with it; the recorder
     // has written its last packet by then (closeInput).
     const auto releaseTimeshiftFile = qScopeGuard([this] { m_timeshiftFile.release(); });
+    // What killed or crashed sessions left would otherwise fill the disk
+    // over the days; looked for at every start, off the GUI thread.
+    TimeshiftFile::removeLeftovers(TimeshiftFile::folder());
     av_log_set_callback(&DecoderThread::ffmpegLogCallback);
     avformat_network_init();
 
@@ -409,8 +412,7 @@ bool DecoderThread::openInput()
     if (!m_frame || !m_rgbaFrame || !m_packet)
         return fail(nullptr);
 
-    // Claimed before the input goes in: the first claim looks through the
-    // folder for what ended sessions left, and no caller should wait on it.
+    // Claimed before the input goes in: no caller waits on the file system.
     const bool timeshift = m_diskBufferEnabled && m_isLive && !m_recordingActive;
     const bool timeshiftFileReady = timeshift && m_timeshiftFile.claim();
     {

@@ -58,7 +58,6 @@ bool TimeshiftFile::claim()
         if (!QDir().mkpath(base))
             return false;
         QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        removeLeftovers(base);
         auto lock = lockFor(m_path);
         if (!lock->tryLock(0))
             return false;
@@ -80,6 +79,8 @@ void TimeshiftFile::release()
 int TimeshiftFile::removeLeftovers(const QString &folder)
 {
     static const QRegularExpression name(QStringLiteral("^vw_[0-9a-f]{32}\\.ts$"));
+    if (folder.isEmpty())
+        return 0;
     const QDir dir(folder);
     QSet<QString> files;
     for (QString entry : dir.entryList({QStringLiteral("vw_*")}, QDir::Files | QDir::Hidden)) {

@@ -11,9 +11,9 @@ class QLockFile;
 // thread and removed when the thread ends.
 //
 // A lock file beside it, held while its owner lives, tells the instances of
-// the program apart from what a killed or crashed one left behind: the first
-// claim of each thread removes the files whose owner is gone, and never the
-// file of an instance that still runs.
+// the program apart from what a killed or crashed one left behind:
+// removeLeftovers() removes the files whose owner is gone, and never the file
+// of an instance that still runs.
 class TimeshiftFile
 {
 public:
@@ -27,9 +27,8 @@ public:
     QString path() const;
 
     // Makes the file ready for a new recording: the folder exists and is
-    // private, the lock is held (leftovers of ended owners are removed
-    // first) and no old content is left at the path. False when the folder
-    // or the lock cannot be had.
+    // private, the lock is held and no old content is left at the path.
+    // False when the folder or the lock cannot be had.
     bool claim();
     // Removes the file and lets the lock go.
     void release();
