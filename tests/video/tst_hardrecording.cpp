@@ -92,9 +92,8 @@ private Q_SLOTS:
     void unwritableFolder();
     void stopWritesQueuedPackets_data();
     void stopWritesQueuedPackets();
+    void outputThatStopsTakingData_data();
     void outputThatStopsTakingData();
-    void fullDisk_data();
-    void fullDisk();
     void startsOnAKeyFrame();
     void fileSizeLimit();
 
@@ -323,13 +322,33 @@ void tst_HardRecording::stopWritesQueuedPackets()
     QVERIFY(!log.contains("queued packets not written"));
 }
 
-void tst_HardRecording::outputThatStopsTakingData()
+void tst_HardRecording::outputThatStopsTakingData_data()
 {
+    QTest::addColumn<QString>("disk");
     // /dev/full takes the header into the write buffer; the first time the
     // buffer goes out, and from then on, writing fails with ENOSPC.
+    QTest::newRow("/dev/full") << "device";
+    // A real file system, which needs root to be made.
+    QTest::newRow("tmpfs full before the recording") << "full";
+    QTest::newRow("tmpfs that fills during the recording") << "filling";
+}
+
+void tst_HardRecording::outputThatStopsTakingData()
+{
+    QFETCH(QString, disk);
     LogCapture log;
-    const QString out = m_fixtures->path("full.ts");
-    QVERIFY(QFile::link("/dev/full", out));
+    std::unique_ptr<ScratchDisk> scratch;
+    QString out = m_fixtures->path("full.ts");
+    if (disk == "device") {
+        QVERIFY(QFile::link("/dev/full", out));
+    } else {
+        scratch = std::make_unique<ScratchDisk>(256 * 1024);
+        if (!scratch->isValid())
+            QSKIP(qPrintable(scratch->why()));
+        if (disk == "full")
+            QVERIFY(scratch->fill());
+        out = QDir(scratch->path()).filePath("rec.ts");
+    }
     Input source(m_fixtures->path("big.ts"));
 
     HardRecording recorder;
@@ -337,44 +356,13 @@ void tst_HardRecording::outputThatStopsTakingData()
     QSignalSpy failed(&recorder, &HardRecording::recordingFailed);
     QVERIFY(recorder.startRecording(out, source.context()));
     source.pumpAll(recorder);
-    // The recording ends by itself, without waiting for a stop.
+    // The recording ends by itself, without waiting for a stop, and says
+    // why in the operator's words.
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 10000);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(),
              QStringLiteral("Le disque est plein : l'enregistrement %1 s'est arrêté.").arg(out));
     QVERIFY(log.contains(QStringLiteral("[HardRecording] write error %1 on %2").arg(strerror(ENOSPC), out)));
-    QVERIFY(!recorder.isRecording());
-}
-
-void tst_HardRecording::fullDisk_data()
-{
-    QTest::addColumn<bool>("fullAtStart");
-    QTest::newRow("full before the recording") << true;
-    QTest::newRow("fills during the recording") << false;
-}
-
-void tst_HardRecording::fullDisk()
-{
-    QFETCH(bool, fullAtStart);
-    ScratchDisk disk(256 * 1024);
-    if (!disk.isValid())
-        QSKIP(qPrintable(disk.why()));
-    if (fullAtStart)
-        QVERIFY(disk.fill());
-
-    const QString out = QDir(disk.path()).filePath("rec.ts");
-    Input source(m_fixtures->path("big.ts"));
-    HardRecording recorder;
-    QSignalSpy stopped(&recorder, &HardRecording::recordingStopped);
-    QSignalSpy failed(&recorder, &HardRecording::recordingFailed);
-    QVERIFY(recorder.startRecording(out, source.context()));
-    source.pumpAll(recorder);
-    // Nobody asks for the stop: the full disk ends the recording, and says
-    // so.
-    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 10000);
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.first().first().toString(),
-             QStringLiteral("Le disque est plein : l'enregistrement %1 s'est arrêté.").arg(out));
     QVERIFY(!recorder.isRecording());
 }
 

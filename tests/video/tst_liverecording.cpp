@@ -54,6 +54,7 @@ private Q_SLOTS:
 
 private:
     VideoFixtures::Peer serveHttp(const QString &file, quint16 port);
+    static bool play(VideoWidget &view, quint16 port);
 
     QTemporaryDir m_dir;
     std::unique_ptr<VideoFixtures> m_fixtures;
@@ -76,6 +77,16 @@ VideoFixtures::Peer tst_LiveRecording::serveHttp(const QString &file, quint16 po
     if (server && !QTest::qWaitFor([port] { return VideoFixtures::isListening(port); }, 10000))
         return nullptr;
     return server;
+}
+
+// Shows the view playing the server on `port`; false when its input never
+// opens.
+bool tst_LiveRecording::play(VideoWidget &view, quint16 port)
+{
+    view.resize(320, 240);
+    view.show();
+    view.setUrl(httpUrl(port));
+    return QTest::qWaitFor([&view] { return view.codecName() == QLatin1String("h264"); }, 15000);
 }
 
 void tst_LiveRecording::startsOnAKeyFrame()
@@ -168,13 +179,9 @@ void tst_LiveRecording::lostStreamEndsTheRecording()
     auto server = serveHttp("live.ts", port);
     QVERIFY(server);
     VideoWidget view;
-    view.resize(320, 240);
-    view.show();
-    QSignalSpy codecs(&view, &VideoWidget::codecNameChanged);
     QSignalSpy stopped(&view, &VideoWidget::recordingStopped);
     QSignalSpy failed(&view, &VideoWidget::recordingFailed);
-    view.setUrl(httpUrl(port));
-    QTRY_COMPARE_WITH_TIMEOUT(view.codecName(), QStringLiteral("h264"), 15000);
+    QVERIFY(play(view, port));
     const QString out = m_fixtures->path("lostview.ts");
     view.startRecording(out);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 50000, 10000);
@@ -196,12 +203,9 @@ void tst_LiveRecording::fullDiskEndsTheRecording()
     const auto server = serveHttp("live.ts", port);
     QVERIFY(server);
     VideoWidget view;
-    view.resize(320, 240);
-    view.show();
     QSignalSpy stopped(&view, &VideoWidget::recordingStopped);
     QSignalSpy failed(&view, &VideoWidget::recordingFailed);
-    view.setUrl(httpUrl(port));
-    QTRY_COMPARE_WITH_TIMEOUT(view.codecName(), QStringLiteral("h264"), 15000);
+    QVERIFY(play(view, port));
 
     const QString out = QDir(disk.path()).filePath("video_main.ts");
     view.startRecording(out);
