@@ -1,12 +1,15 @@
 #include "decoderpeerprocess.h"
 
 #include <logcapture.h>
+#include <scratchdisk.h>
 #include <video/decoderthread.h>
 #include <video/timeshiftfile.h>
 #include <videofixtures.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +40,7 @@ private Q_SLOTS:
     void goesWithItsThread();
     void leftoversOfEndedProcesses();
     void sizeLimit();
+    void fullDisk();
 
 private:
     VideoFixtures::Peer serveHttp(quint16 port);
@@ -164,6 +168,39 @@ void tst_TimeshiftFile::sizeLimit()
     const QList<VideoFixtures::Packet> video = VideoFixtures::probePackets(path, "v:0");
     QVERIFY(!video.isEmpty());
     QVERIFY(video.first().key);
+}
+
+void tst_TimeshiftFile::fullDisk()
+{
+    // The cache fills up while the file is written: the file is removed to
+    // give the space back, the view goes on playing, and the operator, whose
+    // recording this is not, is not told of a failed recording.
+    ScratchDisk disk(1024 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    const auto restore = qScopeGuard([&cache] { qputenv("XDG_CACHE_HOME", cache); });
+    qputenv("XDG_CACHE_HOME", disk.path().toLocal8Bit());
+
+    LogCapture log;
+    const quint16 port = VideoFixtures::freeTcpPort();
+    const auto server = serveHttp(port);
+    QVERIFY(server);
+    DecoderThread thread(httpUrl(port));
+    thread.setDiskBufferEnabled(true);
+    const QString path = thread.timeshiftFilePath();
+    QVERIFY(path.startsWith(disk.path()));
+    QSignalSpy failed(&thread, &DecoderThread::recordingFailed);
+    QSignalSpy positions(&thread, &DecoderThread::positionChanged);
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 15000);
+    QVERIFY(disk.fill());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path), 10000);
+    QVERIFY(!log.messages().filter("[DecoderThread] timeshift file removed: Le disque est plein").isEmpty());
+    const int played = positions.count();
+    QTRY_VERIFY_WITH_TIMEOUT(positions.count() > played + 10, 10000);
+    QCOMPARE(failed.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_TimeshiftFile)
