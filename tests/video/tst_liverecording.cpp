@@ -169,9 +169,9 @@ void tst_LiveRecording::lostStreamEndsTheRecording()
         QVERIFY(thread.startRecording(out));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 50000, 10000);
         QCOMPARE(stopped.count(), 0);
+        // The stop may come while the server is still going down.
         server.reset();
-        QVERIFY(stopped.wait(15000));
-        QCOMPARE(stopped.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 15000);
         QVERIFY(VideoFixtures::probePackets(out, "v:0").value(0).key);
     }
 
@@ -186,8 +186,7 @@ void tst_LiveRecording::lostStreamEndsTheRecording()
     view.startRecording(out);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 50000, 10000);
     server.reset();
-    QVERIFY(stopped.wait(15000));
-    QCOMPARE(stopped.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 15000);
     QCOMPARE(failed.count(), 0);
     QVERIFY(VideoFixtures::probePackets(out, "v:0").value(0).key);
 }
@@ -209,7 +208,7 @@ void tst_LiveRecording::fullDiskEndsTheRecording()
 
     const QString out = QDir(disk.path()).filePath("video_main.ts");
     view.startRecording(out);
-    QVERIFY(failed.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
     QCOMPARE(failed.first().first().toString(),
              QStringLiteral("Le disque est plein : l'enregistrement %1 s'est arrêté.").arg(out));
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 5000);

@@ -165,8 +165,9 @@ void tst_TimeshiftFile::sizeLimit()
     sampler.stop();
 
     QVERIFY2(largest <= limit + 64 * 1024, qPrintable(QString::number(largest)));
-    const QList<VideoFixtures::Packet> video = VideoFixtures::probePackets(path, "v:0");
-    QVERIFY(!video.isEmpty());
+    // Read between two starts of the file.
+    QList<VideoFixtures::Packet> video;
+    QTRY_VERIFY_WITH_TIMEOUT(!(video = VideoFixtures::probePackets(path, "v:0")).isEmpty(), 10000);
     QVERIFY(video.first().key);
 }
 
