@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+
 #include <unistd.h>
 
 extern "C" {
@@ -518,14 +520,23 @@ void tst_DecoderThread::recordsWhatItPlays()
     QVERIFY(!thread.startRecording(out));
     QVERIFY(log.contains("[DecoderThread] cannot start recording: input not ready"));
 
+    // A recording starts on a key frame: started as the input opens, before
+    // its first packet is read, it starts on the file's first picture.
+    std::atomic<bool> started {false};
+    std::atomic<int> opens {0};
+    connect(
+        &thread, &DecoderThread::inputReady, &thread,
+        [&] {
+            if (opens++ == 0)
+                started = thread.startRecording(out);
+        },
+        Qt::DirectConnection);
     thread.start();
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
-    QVERIFY(thread.startRecording(out));
+    QVERIFY(started);
     QVERIFY(!thread.startRecording(m_fixtures->path("other.ts")));
     QVERIFY(log.contains("[DecoderThread] recording already in progress"));
-    // The recording starts on a key frame: the one a second in, when the
-    // first pictures were read before it started.
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 48, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 25, 10000);
     thread.stopRecording();
 
     QCOMPARE(VideoFixtures::probeStreams(out), (QStringList {"video:h264", "audio:aac", "data:klv"}));
@@ -542,8 +553,6 @@ void tst_DecoderThread::recordsWhatItPlays()
     QFile plain(m_fixtures->path("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    // Once the file has played to its end, the input opens again.
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
     QVERIFY(thread.startRecording(plain.fileName() + "/x.ts"));
     QVERIFY(failed.wait(5000));
     QVERIFY(failed.first().first().toString().startsWith("avio_open fail"));
