@@ -27,7 +27,8 @@ public:
     ~ComTalvekProtocol() override;
 
     // Frames the payload, writes it in one call and returns the bytes
-    // written; empty when nothing could be sent.
+    // written; empty when nothing could be sent or the device refused the
+    // write.
     QByteArray sendMessage(const QByteArray &payload);
 
 public Q_SLOTS:
