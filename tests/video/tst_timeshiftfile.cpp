@@ -165,9 +165,15 @@ void tst_TimeshiftFile::sizeLimit()
     sampler.stop();
 
     QVERIFY2(largest <= limit + 64 * 1024, qPrintable(QString::number(largest)));
-    // Read between two starts of the file.
+    // Read between two starts of the file: just after one it holds no
+    // picture yet, until its key frame has reached the disk.
     QList<VideoFixtures::Packet> video;
-    QTRY_VERIFY_WITH_TIMEOUT(!(video = VideoFixtures::probePackets(path, "v:0")).isEmpty(), 10000);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            video = VideoFixtures::probePackets(path, "v:0");
+            return !video.isEmpty();
+        },
+        10000));
     QVERIFY(video.first().key);
 }
 
