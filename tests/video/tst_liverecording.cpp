@@ -1,5 +1,4 @@
 #include "decoderpeerprocess.h"
-#include "framecollector.h"
 
 #include <logcapture.h>
 #include <scratchdisk.h>
@@ -14,6 +13,8 @@
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 namespace {
 
@@ -98,16 +99,18 @@ void tst_LiveRecording::startsOnAKeyFrame()
     const auto server = serveHttp("live.ts", port);
     QVERIFY(server);
     DecoderThread thread(httpUrl(port));
-    FrameCollector collector(&thread);
+    // Each picture the thread hands over is told with its position.
+    std::atomic<int> pictures {0};
+    connect(&thread, &DecoderThread::positionChanged, this, [&pictures] { ++pictures; }, Qt::DirectConnection);
     QSignalSpy stopped(&thread, &DecoderThread::recordingStopped);
     QSignalSpy failed(&thread, &DecoderThread::recordingFailed);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 13, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures >= 13, 15000);
 
     const QString out = m_fixtures->path("fromlive.ts");
     QVERIFY(thread.startRecording(out));
-    const int from = collector.frames.size();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= from + 75, 15000);
+    const int from = pictures;
+    QTRY_VERIFY_WITH_TIMEOUT(pictures >= from + 75, 15000);
     thread.stopRecording();
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 5000);
     QCOMPARE(failed.count(), 0);
