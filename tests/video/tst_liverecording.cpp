@@ -18,11 +18,6 @@
 
 namespace {
 
-QString httpUrl(quint16 port)
-{
-    return QStringLiteral("http://127.0.0.1:%1/s.ts").arg(port);
-}
-
 // Stream time from the first to past the last picture of a file.
 qint64 videoSpanMs(const QList<VideoFixtures::Packet> &video)
 {
@@ -54,7 +49,7 @@ private Q_SLOTS:
     void fullDiskEndsTheRecording();
 
 private:
-    VideoFixtures::Peer serveHttp(const QString &file, quint16 port);
+    VideoFixtures::Peer serveHttp(const QString &file, quint16 port) const;
     static bool play(VideoWidget &view, quint16 port);
 
     QTemporaryDir m_dir;
@@ -72,12 +67,9 @@ void tst_LiveRecording::initTestCase()
     QVERIFY(m_fixtures->makeH264("slow.ts", 10, "25", true, {"-g", "5", "-b:v", "64k", "-b:a", "32k"}));
 }
 
-VideoFixtures::Peer tst_LiveRecording::serveHttp(const QString &file, quint16 port)
+VideoFixtures::Peer tst_LiveRecording::serveHttp(const QString &file, quint16 port) const
 {
-    auto server = VideoFixtures::streamLive(m_fixtures->path(file), {"-f", "mpegts", "-listen", "1", httpUrl(port)});
-    if (server && !QTest::qWaitFor([port] { return VideoFixtures::isListening(port); }, 10000))
-        return nullptr;
-    return server;
+    return VideoFixtures::serveHttpLive(m_fixtures->path(file), port);
 }
 
 // Shows the view playing the server on `port`; false when its input never
@@ -86,7 +78,7 @@ bool tst_LiveRecording::play(VideoWidget &view, quint16 port)
 {
     view.resize(320, 240);
     view.show();
-    view.setUrl(httpUrl(port));
+    view.setUrl(VideoFixtures::httpLiveUrl(port));
     return QTest::qWaitFor([&view] { return view.codecName() == QLatin1String("h264"); }, 15000);
 }
 
@@ -98,10 +90,11 @@ void tst_LiveRecording::startsOnAKeyFrame()
     const quint16 port = VideoFixtures::freeTcpPort();
     const auto server = serveHttp("live.ts", port);
     QVERIFY(server);
-    DecoderThread thread(httpUrl(port));
+    DecoderThread thread(VideoFixtures::httpLiveUrl(port));
     // Each picture the thread hands over is told with its position.
     std::atomic<int> pictures {0};
-    connect(&thread, &DecoderThread::positionChanged, this, [&pictures] { ++pictures; }, Qt::DirectConnection);
+    connect(
+        &thread, &DecoderThread::positionChanged, this, [&pictures] { ++pictures; }, Qt::DirectConnection);
     QSignalSpy stopped(&thread, &DecoderThread::recordingStopped);
     QSignalSpy failed(&thread, &DecoderThread::recordingFailed);
     thread.start();
@@ -131,7 +124,7 @@ void tst_LiveRecording::killedRecorderLeavesAPlayableFile()
     const auto server = serveHttp("slow.ts", port);
     QVERIFY(server);
     const QString out = m_fixtures->path("killed.ts");
-    DecoderPeerProcess peer({httpUrl(port), "--record", out});
+    DecoderPeerProcess peer({VideoFixtures::httpLiveUrl(port), "--record", out});
     QTRY_VERIFY_WITH_TIMEOUT(!peer.last("recording").isEmpty(), 15000);
     const qint64 startedAt = peer.last("recording").toLongLong();
     QTRY_VERIFY_WITH_TIMEOUT(peer.last("position").toLongLong() - startedAt >= 4000, 15000);
@@ -158,7 +151,7 @@ void tst_LiveRecording::lostStreamEndsTheRecording()
         const quint16 port = VideoFixtures::freeTcpPort();
         auto server = serveHttp("live.ts", port);
         QVERIFY(server);
-        DecoderThread thread(httpUrl(port));
+        DecoderThread thread(VideoFixtures::httpLiveUrl(port));
         thread.setDiskBufferEnabled(true);
         QSignalSpy ready(&thread, &DecoderThread::inputReady);
         QSignalSpy stopped(&thread, &DecoderThread::recordingStopped);

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString httpUrl(quint16 port)
-{
-    return QStringLiteral("http://127.0.0.1:%1/s.ts").arg(port);
-}
-
 QStringList timeshiftFolderEntries()
 {
     return QDir(TimeshiftFile::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -43,7 +38,7 @@ private Q_SLOTS:
     void fullDisk();
 
 private:
-    VideoFixtures::Peer serveHttp(quint16 port);
+    VideoFixtures::Peer serveHttp(quint16 port) const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<VideoFixtures> m_fixtures;
@@ -56,13 +51,9 @@ void tst_TimeshiftFile::initTestCase()
     QVERIFY(m_fixtures->makeH264("live.ts", 10));
 }
 
-VideoFixtures::Peer tst_TimeshiftFile::serveHttp(quint16 port)
+VideoFixtures::Peer tst_TimeshiftFile::serveHttp(quint16 port) const
 {
-    auto server = VideoFixtures::streamLive(m_fixtures->path("live.ts"),
-                                            {"-f", "mpegts", "-listen", "1", httpUrl(port)});
-    if (server && !QTest::qWaitFor([port] { return VideoFixtures::isListening(port); }, 10000))
-        return nullptr;
-    return server;
+    return VideoFixtures::serveHttpLive(m_fixtures->path("live.ts"), port);
 }
 
 void tst_TimeshiftFile::goesWithItsThread()
@@ -73,7 +64,7 @@ void tst_TimeshiftFile::goesWithItsThread()
     const quint16 port = VideoFixtures::freeTcpPort();
     auto server = serveHttp(port);
     QVERIFY(server);
-    auto thread = std::make_unique<DecoderThread>(httpUrl(port));
+    auto thread = std::make_unique<DecoderThread>(VideoFixtures::httpLiveUrl(port));
     thread->setDiskBufferEnabled(true);
     const QString path = thread->timeshiftFilePath();
     thread->start();
@@ -86,7 +77,7 @@ void tst_TimeshiftFile::goesWithItsThread()
     const quint16 peerPort = VideoFixtures::freeTcpPort();
     server = serveHttp(peerPort);
     QVERIFY(server);
-    DecoderPeerProcess peer({httpUrl(peerPort), "--timeshift"});
+    DecoderPeerProcess peer({VideoFixtures::httpLiveUrl(peerPort), "--timeshift"});
     QTRY_VERIFY_WITH_TIMEOUT(!peer.last("timeshift").isEmpty(), 10000);
     const QString peerPath = peer.last("timeshift");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(peerPath).size() > 50000, 15000);
@@ -101,11 +92,11 @@ void tst_TimeshiftFile::leftoversOfEndedProcesses()
     const quint16 deadPort = VideoFixtures::freeTcpPort();
     const auto deadServer = serveHttp(deadPort);
     QVERIFY(deadServer);
-    DecoderPeerProcess dead({httpUrl(deadPort), "--timeshift"});
+    DecoderPeerProcess dead({VideoFixtures::httpLiveUrl(deadPort), "--timeshift"});
     const quint16 livePort = VideoFixtures::freeTcpPort();
     const auto liveServer = serveHttp(livePort);
     QVERIFY(liveServer);
-    DecoderPeerProcess live({httpUrl(livePort), "--timeshift"});
+    DecoderPeerProcess live({VideoFixtures::httpLiveUrl(livePort), "--timeshift"});
 
     QTRY_VERIFY_WITH_TIMEOUT(!dead.last("timeshift").isEmpty() && !live.last("timeshift").isEmpty(), 10000);
     const QString deadPath = dead.last("timeshift");
@@ -119,7 +110,7 @@ void tst_TimeshiftFile::leftoversOfEndedProcesses()
     const quint16 port = VideoFixtures::freeTcpPort();
     const auto server = serveHttp(port);
     QVERIFY(server);
-    DecoderThread thread(httpUrl(port));
+    DecoderThread thread(VideoFixtures::httpLiveUrl(port));
     thread.setDiskBufferEnabled(true);
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(thread.timeshiftFilePath()), 15000);
@@ -141,7 +132,7 @@ void tst_TimeshiftFile::sizeLimit()
     const quint16 port = VideoFixtures::freeTcpPort();
     const auto server = serveHttp(port);
     QVERIFY(server);
-    DecoderThread thread(httpUrl(port));
+    DecoderThread thread(VideoFixtures::httpLiveUrl(port));
     thread.setDiskBufferEnabled(true);
     thread.setTimeshiftFileMaxBytes(limit);
     const QString path = thread.timeshiftFilePath();
@@ -193,7 +184,7 @@ void tst_TimeshiftFile::fullDisk()
     const quint16 port = VideoFixtures::freeTcpPort();
     const auto server = serveHttp(port);
     QVERIFY(server);
-    DecoderThread thread(httpUrl(port));
+    DecoderThread thread(VideoFixtures::httpLiveUrl(port));
     thread.setDiskBufferEnabled(true);
     const QString path = thread.timeshiftFilePath();
     QVERIFY(path.startsWith(disk.path()));

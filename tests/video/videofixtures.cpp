@@ -244,6 +244,21 @@ VideoFixtures::Peer VideoFixtures::streamLive(const QString &file, const QString
                                                    + output);
 }
 
+QString VideoFixtures::httpLiveUrl(quint16 port)
+{
+    return QStringLiteral("http://127.0.0.1:%1/s.ts").arg(port);
+}
+
+VideoFixtures::Peer VideoFixtures::serveHttpLive(const QString &file, quint16 port)
+{
+    Peer server = streamLive(file, {"-f", "mpegts", "-listen", "1", httpLiveUrl(port)});
+    // As long as it runs: a busy machine starts it late.
+    const auto listening = [&server, port] { return isListening(port) || server->state() != QProcess::Running; };
+    if (server && (!QTest::qWaitFor(listening, 30000) || !isListening(port)))
+        return nullptr;
+    return server;
+}
+
 VideoFixtures::Peer VideoFixtures::startRtspServer(const QString &tsFile, quint16 *port)
 {
     Peer peer(new QProcess);

@@ -74,6 +74,10 @@ public:
     static Peer streamLive(const QString &file, const QStringList &output);
     // GStreamer's RTSP server; `port` receives its port.
     static Peer startRtspServer(const QString &tsFile, quint16 *port);
+    // An HTTP server on 127.0.0.1:`port` that streams `file` live, looping,
+    // as MPEG-TS at httpLiveUrl(port); null when it never listens.
+    static Peer serveHttpLive(const QString &file, quint16 port);
+    static QString httpLiveUrl(quint16 port);
 
 private:
     QString m_folder;
