@@ -2,6 +2,8 @@
 
 #include "hardrecording.h"
 
+#include <support/urlredaction.h>
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -9,9 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QStandardPaths>
+#include <QScopeGuard>
 #include <QUrl>
-#include <QUuid>
 
 #include <support/devicevideoprotocols.h>
 
@@ -41,11 +42,13 @@ qint64 nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-QString timeshiftFolder()
+// FFmpeg's own output with a text of ours in place of its arguments.
+void logDefault(void *avcl, int level, const char *fmt, ...)
 {
-    // Per user: the temporary folder is shared between the users of a machine.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return cache.isEmpty() ? QString() : cache + QStringLiteral("/OrvantaTimeshift");
+    va_list vl;
+    va_start(vl, fmt);
+    av_log_default_callback(avcl, level, fmt, vl);
+    va_end(vl);
 }
 
 } // namespace
@@ -57,10 +60,11 @@ DecoderThread::DecoderThread(const QString &url, QObject *parent)
     , m_url(url)
     , m_recorder(new HardRecording)
 {
-    connect(m_recorder, &HardRecording::recordingFailed, this, &DecoderThread::recordingFailed);
-    const QString folder = timeshiftFolder();
-    if (!folder.isEmpty())
-        m_timeshiftFilePath = folder + QStringLiteral("/vw_%1.ts").arg(QUuid::createUuid().toString(QUuid::Id128));
+    // On the recorder's thread, before it can take another recording: the
+    // kind read here is the one of the recording that ends.
+    connect(m_recorder, &HardRecording::recordingFailed, this, &DecoderThread::onRecorderFailed, Qt::DirectConnection);
+    connect(m_recorder, &HardRecording::recordingStopped, this, &DecoderThread::onRecorderStopped,
+            Qt::DirectConnection);
 }
 
 DecoderThread::~DecoderThread()
@@ -146,9 +150,14 @@ void DecoderThread::setTimeshiftBufferMaxBytes(qint64 bytes)
     m_ring.setMaxBytes(qMax<qint64>(bytes, 0));
 }
 
-QString DecoderThread::timeshiftFilePath()
+void DecoderThread::setTimeshiftFileMaxBytes(qint64 bytes)
 {
-    return m_timeshiftFilePath;
+    m_timeshiftFileMaxBytes = qMax<qint64>(bytes, 0);
+}
+
+QString DecoderThread::timeshiftFilePath() const
+{
+    return m_timeshiftFile.path();
 }
 
 DecoderThread::InputPlan DecoderThread::planInput(const QString &location, bool fromDevice)
@@ -232,6 +241,12 @@ void DecoderThread::ffmpegLogCallback(void *avcl, int level, const char *fmt, va
     // Damaged pictures of a live stream report every concealed block.
     if (std::strstr(line, "concealing "))
         return;
+    // A location that FFmpeg quotes must not show its user and password.
+    if (std::strstr(line, "://") && std::strchr(line, '@')) {
+        const QByteArray safe = UrlRedaction::withoutUserInfo(QString::fromUtf8(line)).toUtf8();
+        logDefault(avcl, level, "%s", safe.constData());
+        return;
+    }
     av_log_default_callback(avcl, level, fmt, vl);
 }
 
@@ -266,6 +281,12 @@ void DecoderThread::sleepUnlessStopped(qint64 ms)
 
 void DecoderThread::run()
 {
+    // However the thread ends, its timeshift file goes with it; the recorder
+    // has written its last packet by then (closeInput).
+    const auto releaseTimeshiftFile = qScopeGuard([this] { m_timeshiftFile.release(); });
+    // What killed or crashed sessions left would otherwise fill the disk
+    // over the days; looked for at every start, off the GUI thread.
+    TimeshiftFile::removeLeftovers(TimeshiftFile::folder());
     av_log_set_callback(&DecoderThread::ffmpegLogCallback);
     avformat_network_init();
 
@@ -314,7 +335,8 @@ bool DecoderThread::openInput()
     int ret = avformat_open_input(&context, plan.path.constData(), nullptr, &options);
     av_dict_free(&options);
     if (ret < 0) {
-        qWarning().noquote() << "[DecoderThread] avformat_open_input() failed for" << m_url;
+        qWarning().noquote() << "[DecoderThread] avformat_open_input() failed for"
+                             << UrlRedaction::withoutUserInfo(m_url);
         return false;
     }
 
@@ -392,24 +414,18 @@ bool DecoderThread::openInput()
     if (!m_frame || !m_rgbaFrame || !m_packet)
         return fail(nullptr);
 
+    // Claimed before the input goes in: no caller waits on the file system.
+    const bool timeshift = m_diskBufferEnabled && m_isLive && !m_recordingActive;
+    const bool timeshiftFileReady = timeshift && m_timeshiftFile.claim();
     {
         QMutexLocker lock(&m_inputMutex);
         avformat_close_input(&m_formatContext);
         m_formatContext = context;
 
-        if (m_diskBufferEnabled && m_isLive && !m_recordingActive) {
-            const QString path = timeshiftFilePath();
-            bool started = false;
-            if (!path.isEmpty()) {
-                const QString folder = QFileInfo(path).absolutePath();
-                QDir().mkpath(folder);
-                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-                QFile::remove(path);
-                started = m_recorder->startRecording(path, m_formatContext);
-            }
-            if (started) {
+        if (timeshift) {
+            if (timeshiftFileReady && startRecorder(m_timeshiftFile.path(), RecordingKind::Timeshift)) {
                 m_recordingActive = true;
-                qDebug().noquote() << "[DecoderThread] timeshift recording started at" << path;
+                qDebug().noquote() << "[DecoderThread] timeshift recording started at" << m_timeshiftFile.path();
             } else {
                 qWarning("[DecoderThread] failed to start timeshift recording");
             }
@@ -750,12 +766,42 @@ bool DecoderThread::startRecording(const QString &path)
         qWarning("[DecoderThread] recording already in progress");
         return false;
     }
-    if (!m_recorder->startRecording(path, m_formatContext)) {
+    if (!startRecorder(path, RecordingKind::Operator)) {
         qWarning("[DecoderThread] HardRecording::startRecording() failed");
         return false;
     }
     m_recordingActive = true;
     return true;
+}
+
+bool DecoderThread::startRecorder(const QString &path, RecordingKind kind)
+{
+    if (m_recorder->isRecording())
+        return false;
+    // The recording that ended may still be sending its last signals, which
+    // read the kind: it changes only once they are out.
+    m_recorder->wait();
+    m_recordingKind = kind;
+    m_recorder->setMaxFileBytes(kind == RecordingKind::Timeshift ? m_timeshiftFileMaxBytes.load() : 0);
+    return m_recorder->startRecording(path, m_formatContext);
+}
+
+void DecoderThread::onRecorderFailed(const QString &message)
+{
+    if (m_recordingKind == RecordingKind::Operator) {
+        Q_EMIT recordingFailed(message);
+        return;
+    }
+    // A timeshift file that cannot be written (full disk) gives its space
+    // back; the next open of the input tries again.
+    QFile::remove(m_timeshiftFile.path());
+    qWarning().noquote() << "[DecoderThread] timeshift file removed:" << message;
+}
+
+void DecoderThread::onRecorderStopped()
+{
+    if (m_recordingKind == RecordingKind::Operator)
+        Q_EMIT recordingStopped();
 }
 
 void DecoderThread::stopRecording()

@@ -4,6 +4,7 @@
 #include "klvpacket.h"
 #include "mailbox.h"
 #include "rgbaframe.h"
+#include "timeshiftfile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -92,11 +93,15 @@ public:
 
     TimelineInfo timeline() const;
     void setTimeshiftBufferMaxBytes(qint64 bytes);
+    // The timeshift file is held to this size as the ring is to its byte
+    // cap: once full it starts again with the newest part of the stream.
+    // Read when the file starts.
+    void setTimeshiftFileMaxBytes(qint64 bytes);
 
     bool startRecording(const QString &path);
     void stopRecording();
 
-    QString timeshiftFilePath();
+    QString timeshiftFilePath() const;
 
     static InputPlan planInput(const QString &location, bool fromDevice);
     static StreamChoice chooseStreams(const AVFormatContext *context);
@@ -110,9 +115,14 @@ Q_SIGNALS:
     void timelineChanged(qlonglong headMs, qlonglong posMs, qlonglong tailMs, qlonglong durationMs, bool isLive);
     void fpsChanged();
     void diskBufferEnabledChanged();
-    // A recording (operator's or timeshift file) failed after it had been
-    // accepted: its output could not be opened or stopped taking data.
+    // The operator's recording failed after it had been accepted: its file
+    // could not be opened or stopped taking data (`message` says why). A
+    // failed timeshift file is only logged, and removed.
     void recordingFailed(QString message);
+    // The operator's recording has ended, asked for or not: the input
+    // closed (stream lost, read timeout, end of file), the thread stopped,
+    // or it failed.
+    void recordingStopped();
 
 public Q_SLOTS:
     void play();
@@ -130,6 +140,9 @@ protected:
 private:
     static constexpr qint64 noSeek = std::numeric_limits<qint64>::min();
 
+    // What the one recorder writes: the two take turns.
+    enum class RecordingKind { Timeshift, Operator };
+
     static int interruptCallback(void *opaque);
     bool stopping() const;
     void sleepUnlessStopped(qint64 ms);
@@ -143,6 +156,9 @@ private:
     void playFromRing();
     void emitTimeline();
     void setState(State s, bool alwaysEmit);
+    bool startRecorder(const QString &path, RecordingKind kind);
+    void onRecorderFailed(const QString &message);
+    void onRecorderStopped();
 
     std::atomic<double> m_fps {0.0};
     std::atomic<bool> m_diskBufferEnabled {false};
@@ -172,7 +188,9 @@ private:
     std::atomic<bool> m_isFile {false};
     bool m_isLive = false;
     std::atomic<bool> m_recordingActive {false};
-    QString m_timeshiftFilePath;
+    std::atomic<RecordingKind> m_recordingKind {RecordingKind::Timeshift};
+    TimeshiftFile m_timeshiftFile;
+    std::atomic<qint64> m_timeshiftFileMaxBytes {FrameRing::defaultMaxBytes};
     qint64 m_lastActivityMs = 0;
     bool m_timedOut = false;
     int m_readTimeoutMs = 8000;

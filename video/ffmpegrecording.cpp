@@ -1,5 +1,7 @@
 #include "ffmpegrecording.h"
 
+#include <support/urlredaction.h>
+
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -97,7 +99,8 @@ bool FfmpegRecording::startRecording(const QString &input, const QString &output
         m_pollTimer.start();
         Q_EMIT recordingStarted();
     });
-    qCInfo(lcFfmpegRecording).noquote() << "[FfmpegRecording] start:" << m_program << arguments.join(QLatin1Char(' '));
+    qCInfo(lcFfmpegRecording).noquote() << "[FfmpegRecording] start:" << m_program
+                                        << UrlRedaction::withoutUserInfo(arguments.join(QLatin1Char(' ')));
     m_process->start(m_program, arguments);
     return true;
 }
@@ -129,7 +132,9 @@ void FfmpegRecording::drain(LineBuffer &buffer, const QByteArray &bytes, bool fr
             ++end;
         if (end >= buffer.text.size())
             break;
-        const QString line = buffer.text.mid(start, end - start);
+        // ffmpeg quotes its input and output locations: their user and
+        // password go no further than the process.
+        const QString line = UrlRedaction::withoutUserInfo(buffer.text.mid(start, end - start));
         if (buffer.text.at(end) == QLatin1Char('\r')) {
             if (end + 1 < buffer.text.size()) {
                 start = buffer.text.at(end + 1) == QLatin1Char('\n') ? end + 2 : end + 1;

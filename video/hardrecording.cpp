@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDir>
 #include <QMutexLocker>
+
+#include <cerrno>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -59,6 +62,7 @@ bool HardRecording::startRecording(const QString &path, AVFormatContext *input)
 
     m_outputPath = path;
     m_input = input;
+    m_maxFileBytes = m_nextMaxFileBytes;
     m_stopRequested = false;
     m_running = true;
     m_headerWritten = false;
@@ -131,6 +135,16 @@ qint64 HardRecording::queueByteLimit() const
     return m_queueByteLimit;
 }
 
+void HardRecording::setMaxFileBytes(qint64 bytes)
+{
+    m_nextMaxFileBytes = qMax<qint64>(bytes, 0);
+}
+
+qint64 HardRecording::maxFileBytes() const
+{
+    return m_nextMaxFileBytes;
+}
+
 void HardRecording::warn(const QString &text)
 {
     m_lastError = text;
@@ -150,6 +164,11 @@ bool HardRecording::openOutput(const QString &path, AVFormatContext *input)
         return false;
     }
     m_output->avoid_negative_ts = AVFMT_AVOID_NEG_TS_MAKE_NON_NEGATIVE;
+    // Packets wait in the muxer until every stream has one; a stream that
+    // falls silent (no metadata for a while) must not hold the others back
+    // for long: what waits there and what waits for the next flush together
+    // are what a killed process loses, a second at most.
+    m_output->max_interleave_delta = int64_t(1000 - flushIntervalMs) * 1000;
     const bool isMpegTs = qstrcmp(m_output->oformat->name, "mpegts") == 0;
 
     const int count = static_cast<int>(input->nb_streams);
@@ -233,6 +252,13 @@ bool HardRecording::openOutput(const QString &path, AVFormatContext *input)
         return false;
     }
     m_headerWritten = true;
+
+    int gateStream = -1;
+    for (int i = 0; i < count && gateStream < 0; ++i) {
+        if (m_streamMap[i] >= 0 && input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
+            gateStream = i;
+    }
+    m_gate.reset(gateStream, m_inputTimeBases);
     return true;
 }
 
@@ -251,7 +277,7 @@ void HardRecording::closeOutput()
     m_filters.clear();
     m_headerWritten = false;
     m_originUs = AV_NOPTS_VALUE;
-    clearQueue();
+    m_gate.clear();
 }
 
 AVPacket *HardRecording::takeQueued()
@@ -280,11 +306,72 @@ bool HardRecording::outputBroken() const
     return m_output && m_output->pb && m_output->pb->error < 0;
 }
 
+QString HardRecording::record(AVPacket *packet)
+{
+    bool ok = true;
+    for (AVPacket *ready : m_gate.pass(packet)) {
+        if (!ok)
+            av_packet_free(&ready);
+        else if (!writePacket(ready))
+            ok = !outputBroken();
+    }
+    if (!ok)
+        return writeFailure();
+    if (fileFull() && !startFileAgain())
+        return outputBroken() ? writeFailure() : m_lastError;
+    return QString();
+}
+
+bool HardRecording::flush()
+{
+    if (!m_output || !m_output->pb)
+        return true;
+    avio_flush(m_output->pb);
+    return !outputBroken();
+}
+
+bool HardRecording::fileFull() const
+{
+    return m_maxFileBytes > 0 && m_output && m_output->pb && avio_tell(m_output->pb) >= m_maxFileBytes;
+}
+
+bool HardRecording::startFileAgain()
+{
+    drainFilters();
+    if (av_write_trailer(m_output) < 0 || outputBroken())
+        return false;
+    closeOutput();
+    if (!openOutput(m_outputPath, m_input)) {
+        qWarning("[HardRecording] openOutput() failed");
+        return false;
+    }
+    qDebug().noquote() << QStringLiteral("[HardRecording] file reached %1 bytes, started again =>").arg(m_maxFileBytes)
+                       << m_outputPath;
+    return true;
+}
+
+QString HardRecording::writeFailure()
+{
+    const int error = m_output && m_output->pb ? m_output->pb->error : 0;
+    warn(QStringLiteral("write error ") + errorText(error) + QStringLiteral(" on ") + m_outputPath);
+    const QString file = QDir::toNativeSeparators(m_outputPath);
+    const int code = AVUNERROR(error);
+#ifdef EDQUOT
+    const bool full = code == ENOSPC || code == EDQUOT;
+#else
+    const bool full = code == ENOSPC;
+#endif
+    if (full)
+        return tr("Le disque est plein : l'enregistrement %1 s'est arrêté.").arg(file);
+    return tr("L'enregistrement %1 s'est arrêté : %2").arg(file, errorText(error));
+}
+
 void HardRecording::run()
 {
     if (!openOutput(m_outputPath, m_input)) {
         qWarning("[HardRecording] openOutput() failed");
         closeOutput();
+        clearQueue();
         m_running = false;
         Q_EMIT recordingFailed(m_lastError);
         Q_EMIT recordingStopped();
@@ -295,9 +382,10 @@ void HardRecording::run()
     qDebug().noquote() << "[HardRecording] started =>" << m_outputPath;
     m_startedAtMs = nowMs();
     qint64 lastTick = m_startedAtMs;
-    bool broken = false;
+    qint64 lastFlush = m_startedAtMs;
+    QString failure;
 
-    while (!m_stopRequested && !broken) {
+    while (!m_stopRequested && failure.isEmpty()) {
         AVPacket *packet = nullptr;
         {
             QMutexLocker lock(&m_queueMutex);
@@ -308,17 +396,27 @@ void HardRecording::run()
                 m_queuedBytes -= packet->size;
             }
         }
-        if (packet && !writePacket(packet))
-            broken = outputBroken();
+        if (packet) {
+            failure = record(packet);
+            if (!failure.isEmpty())
+                break;
+        }
 
         const qint64 now = nowMs();
+        if (now - lastFlush >= flushIntervalMs) {
+            lastFlush = now;
+            if (!flush()) {
+                failure = writeFailure();
+                break;
+            }
+        }
         if (now - lastTick >= 1000) {
             Q_EMIT recordingTimeChanged(static_cast<int>((now - m_startedAtMs) / 1000));
             lastTick = now;
         }
     }
 
-    if (!broken) {
+    if (failure.isEmpty()) {
         // What the decoder thread queued before the stop belongs to the
         // recording; write it, unless the output is too slow to do so soon.
         const QDeadlineTimer deadline(stopDrainMs);
@@ -326,10 +424,9 @@ void HardRecording::run()
             AVPacket *packet = takeQueued();
             if (!packet)
                 break;
-            if (!writePacket(packet) && outputBroken()) {
-                broken = true;
+            failure = record(packet);
+            if (!failure.isEmpty())
                 break;
-            }
         }
         const int unwritten = clearQueue();
         if (unwritten > 0)
@@ -344,26 +441,19 @@ void HardRecording::run()
                                         .arg(m_droppedPackets);
     }
 
-    QString failure;
-    if (broken) {
-        failure = QStringLiteral("write error ") + errorText(m_output->pb->error) + QStringLiteral(" on ")
-            + m_outputPath;
-        warn(failure);
-    } else {
+    if (failure.isEmpty()) {
         drainFilters();
         if (m_headerWritten) {
             const int ret = av_write_trailer(m_output);
             if (ret < 0)
                 qWarning().noquote() << "[HardRecording] av_write_trailer error" << errorText(ret);
-            if (outputBroken()) {
-                failure = QStringLiteral("write error ") + errorText(m_output->pb->error) + QStringLiteral(" on ")
-                    + m_outputPath;
-                warn(failure);
-            }
+            if (outputBroken())
+                failure = writeFailure();
         }
     }
 
     closeOutput();
+    clearQueue();
     m_running = false;
     if (!failure.isEmpty())
         Q_EMIT recordingFailed(failure);

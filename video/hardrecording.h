@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyframegate.h"
+
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -24,6 +26,10 @@ struct AVPacket;
 // queue with enqueuePacket(); the recorder thread remuxes them. Stopping
 // writes what is still queued (for at most stopDrainMs) before the trailer,
 // so the last seconds of a recording are not lost.
+//
+// A file starts on a key frame of its video stream, and goes to the disk at
+// least every flushIntervalMs: a process that is killed leaves a file that
+// plays up to its last second.
 class HardRecording : public QThread
 {
     Q_OBJECT
@@ -33,6 +39,7 @@ public:
     // that far behind is stuck, and memory must not grow without bound.
     static constexpr qint64 defaultQueueByteLimit = 64 * 1024 * 1024;
     static constexpr int stopDrainMs = 2000;
+    static constexpr int flushIntervalMs = 500;
 
     explicit HardRecording(QObject *parent = nullptr);
     ~HardRecording() override;
@@ -53,12 +60,20 @@ public:
     void setQueueByteLimit(qint64 bytes);
     qint64 queueByteLimit() const;
 
+    // A file that reaches this size starts again, empty, from the next key
+    // frame: it then holds the newest part of the stream and never grows
+    // past the limit. 0, the default, leaves the size unbounded. Read when
+    // a recording starts.
+    void setMaxFileBytes(qint64 bytes);
+    qint64 maxFileBytes() const;
+
 Q_SIGNALS:
     void recordingStarted();
     void recordingStopped();
     void recordingTimeChanged(int seconds);
     // A recording that startRecording() accepted could not be opened, or its
-    // output stopped taking data (disk full, device gone).
+    // output stopped taking data (disk full, device gone): `message` says so
+    // in the operator's words.
     void recordingFailed(QString message);
 
 protected:
@@ -67,6 +82,13 @@ protected:
 private:
     bool openOutput(const QString &path, AVFormatContext *input);
     void closeOutput();
+    // Writes the packet (once the file has its key frame) and starts the
+    // file again when it is full; the failure, in the operator's words.
+    QString record(AVPacket *packet);
+    bool flush();
+    bool fileFull() const;
+    bool startFileAgain();
+    QString writeFailure();
     bool writePacket(AVPacket *packet);
     void rescalePacket(AVPacket *packet, int inputStream, int outputStream);
     void drainFilters();
@@ -84,6 +106,9 @@ private:
     QList<int> m_streamMap;
     QList<AVRational> m_inputTimeBases;
     QList<AVBSFContext *> m_filters;
+    KeyFrameGate m_gate;
+    qint64 m_maxFileBytes = 0;
+    std::atomic<qint64> m_nextMaxFileBytes {0};
     QMutex m_queueMutex;
     QWaitCondition m_queueCondition;
     QList<AVPacket *> m_queue;

@@ -1,5 +1,7 @@
 #include "streaminterfaceresolver.h"
 
+#include <support/urlredaction.h>
+
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QUrl>
@@ -51,7 +53,8 @@ void StreamInterfaceResolver::resolve(const QString &url,
     const QString host = parsed.host(QUrl::FullyDecoded);
     const int port = parsed.port(-1);
     if (host.isEmpty() || port < 1 || port > 65535) {
-        fail(QStringLiteral("URL invalide (host/port). Ex attendu: rtp://@239.255.42.42:5004  |  reçu: %1").arg(url));
+        fail(QStringLiteral("URL invalide (host/port). Ex attendu: rtp://@239.255.42.42:5004  |  reçu: %1")
+                 .arg(UrlRedaction::withoutUserInfo(url)));
         return;
     }
 

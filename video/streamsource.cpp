@@ -4,6 +4,8 @@
 #include "streaminterfaceresolver.h"
 #include "webcamcapture.h"
 
+#include <support/urlredaction.h>
+
 #include <QDateTime>
 #include <QDebug>
 #include <QImage>
@@ -119,10 +121,10 @@ void StreamSource::start(const QString &location)
         m_playbackState = s;
         Q_EMIT stateChanged(s);
     });
-    connect(thread, &DecoderThread::recordingFailed, this, &StreamSource::recordingFailed);
+    connectRecording(thread);
     m_playbackState = DecoderThread::Playing;
     thread->start(QThread::NormalPriority);
-    qDebug() << "[VideoWidget] DecoderThread started for" << location;
+    qDebug() << "[VideoWidget] DecoderThread started for" << UrlRedaction::withoutUserInfo(location);
 }
 
 void StreamSource::close()
@@ -134,6 +136,9 @@ void StreamSource::close()
         DecoderThread *thread = m_decoder;
         m_decoder = nullptr;
         disconnect(thread, nullptr, this, nullptr);
+        // A recording under way ends with the thread, and whoever started it
+        // must hear of that.
+        connectRecording(thread);
         thread->requestInterruption();
         thread->stop();
         // The view never waits for a decoder: a running one leaves its
@@ -152,6 +157,12 @@ void StreamSource::close()
         m_camera->deleteLater();
         m_camera = nullptr;
     }
+}
+
+void StreamSource::connectRecording(DecoderThread *thread)
+{
+    connect(thread, &DecoderThread::recordingFailed, this, &StreamSource::recordingFailed);
+    connect(thread, &DecoderThread::recordingStopped, this, &StreamSource::recordingStopped);
 }
 
 void StreamSource::reopen()

@@ -55,7 +55,10 @@ Q_SIGNALS:
     void positionChanged();
     void stateChanged(int state);
     void timelineChanged(qlonglong headMs, qlonglong posMs, qlonglong tailMs, qlonglong durationMs, bool isLive);
+    // The operator's recording of a decoder ended or failed; also told of
+    // a decoder that this source has already let go.
     void recordingFailed(QString message);
+    void recordingStopped();
     // No picture came for too long.
     void stalled();
     // The wait after a stall is over: the view opens its location again.
@@ -63,6 +66,7 @@ Q_SIGNALS:
 
 private:
     void start(const QString &location);
+    void connectRecording(DecoderThread *thread);
     void frameArrived();
     void resetBackoff();
 

@@ -3,6 +3,7 @@
 #include "decoderthread.h"
 #include "streamsource.h"
 
+#include <support/urlredaction.h>
 #include <video/klv/klvdecoder.h>
 
 #include <QDateTime>
@@ -49,6 +50,7 @@ VideoWidget::VideoWidget(QWidget *parent)
     connect(m_source, &StreamSource::timelineChanged, this, &VideoWidget::timelineChanged);
     connect(m_source, &StreamSource::stateChanged, this, &VideoWidget::stateChanged);
     connect(m_source, &StreamSource::recordingFailed, this, &VideoWidget::recordingFailed);
+    connect(m_source, &StreamSource::recordingStopped, this, &VideoWidget::recordingStopped);
     connect(m_source, &StreamSource::stalled, this, &VideoWidget::onStalled);
     connect(m_source, &StreamSource::restartDue, this, &VideoWidget::applyCurrentUrl);
 
@@ -409,7 +411,8 @@ QImage VideoWidget::placeholderImage() const
     QPainter painter(&image);
     painter.setPen(Qt::white);
     painter.setFont(QFont(QStringLiteral("Arial"), 24));
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Can not Open Rtsp Video\n%1").arg(m_url));
+    painter.drawText(image.rect(), Qt::AlignCenter,
+                     QStringLiteral("Can not Open Rtsp Video\n%1").arg(UrlRedaction::withoutUserInfo(m_url)));
     return image;
 }
 

@@ -184,9 +184,13 @@ Q_SIGNALS:
     void stateChanged(int state);
     void timelineChanged(qlonglong headMs, qlonglong posMs, qlonglong tailMs, qlonglong durationMs, bool isLive);
     void forceAspectRatioChanged();
-    // A recording of the decoder thread failed after it had started (its
-    // file could not be opened, or stopped taking data).
+    // The recording started with startRecording() failed after it had
+    // started (its file could not be opened, or stopped taking data);
+    // `message` says why in the operator's words.
     void recordingFailed(QString message);
+    // The recording started with startRecording() has ended, asked for or
+    // not: the stream was lost or changed, the view stopped, or it failed.
+    void recordingStopped();
 
 protected:
     void timerEvent(QTimerEvent *e) override;

@@ -344,10 +344,11 @@ void tst_DecoderLive::timeshiftFileOnDisk()
     QVERIFY(!thread->startRecording(m_fixtures->path("operator.ts")));
     QVERIFY(log.contains("[DecoderThread] recording already in progress"));
 
-    // Ending the thread ends the file properly.
-    thread.reset();
+    // The file plays while it is written; ending the thread removes it.
+    QTRY_VERIFY_WITH_TIMEOUT(VideoFixtures::countVideoFrames(path) >= 25, 10000);
     QCOMPARE(VideoFixtures::probeStreams(path), (QStringList {"video:h264", "audio:aac", "data:klv"}));
-    QVERIFY(VideoFixtures::countVideoFrames(path) >= 25);
+    thread.reset();
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_GUILESS_MAIN(tst_DecoderLive)

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+
 #include <unistd.h>
 
 extern "C" {
@@ -518,9 +520,20 @@ void tst_DecoderThread::recordsWhatItPlays()
     QVERIFY(!thread.startRecording(out));
     QVERIFY(log.contains("[DecoderThread] cannot start recording: input not ready"));
 
+    // A recording starts on a key frame: started as the input opens, before
+    // its first packet is read, it starts on the file's first picture.
+    std::atomic<bool> started {false};
+    std::atomic<int> opens {0};
+    connect(
+        &thread, &DecoderThread::inputReady, &thread,
+        [&] {
+            if (opens++ == 0)
+                started = thread.startRecording(out);
+        },
+        Qt::DirectConnection);
     thread.start();
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
-    QVERIFY(thread.startRecording(out));
+    QVERIFY(started);
     QVERIFY(!thread.startRecording(m_fixtures->path("other.ts")));
     QVERIFY(log.contains("[DecoderThread] recording already in progress"));
     QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 25, 10000);

@@ -1,7 +1,9 @@
-#include <video/hardrecording.h>
 #include <logcapture.h>
+#include <scratchdisk.h>
+#include <video/hardrecording.h>
 #include <videofixtures.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -35,15 +37,22 @@ public:
 
     AVFormatContext *context() const { return m_context; }
 
-    // Queues every packet; returns how many were read.
-    int pumpAll(HardRecording &recorder)
+    // Queues every packet; returns how many were queued. With joinAtVideo
+    // set, what comes before that video packet (counted from 1) is left out,
+    // as when a live stream is joined between two key frames.
+    int pumpAll(HardRecording &recorder, int joinAtVideo = 0)
     {
         AVPacket *packet = av_packet_alloc();
         int count = 0;
+        int videoSeen = 0;
         while (av_read_frame(m_context, packet) >= 0) {
-            recorder.enqueuePacket(packet);
+            if (m_context->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
+                ++videoSeen;
+            if (videoSeen >= joinAtVideo) {
+                recorder.enqueuePacket(packet);
+                ++count;
+            }
             av_packet_unref(packet);
-            ++count;
         }
         av_packet_free(&packet);
         return count;
@@ -83,7 +92,10 @@ private Q_SLOTS:
     void unwritableFolder();
     void stopWritesQueuedPackets_data();
     void stopWritesQueuedPackets();
+    void outputThatStopsTakingData_data();
     void outputThatStopsTakingData();
+    void startsOnAKeyFrame();
+    void fileSizeLimit();
 
 private:
     QTemporaryDir m_dir;
@@ -102,6 +114,7 @@ void tst_HardRecording::initTestCase()
     m_payloads = VideoFixtures::klvPayloads(50);
     QVERIFY(f.makeKlvTs(f.path("av.ts"), "klv.ts", m_payloads, true));
     QVERIFY(f.makeH264("av.mp4", 2));
+    QVERIFY(f.makeH264("gops.ts", 6));
     QVERIFY(f.makeH264("offset.ts", 1, "25", true, {"-output_ts_offset", "10"}));
     QVERIFY(VideoFixtures::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", "1", "-c:v", "libx265",
                                    "-x265-params", "log-level=error:bframes=0", "-pix_fmt", "yuv420p",
@@ -309,13 +322,33 @@ void tst_HardRecording::stopWritesQueuedPackets()
     QVERIFY(!log.contains("queued packets not written"));
 }
 
-void tst_HardRecording::outputThatStopsTakingData()
+void tst_HardRecording::outputThatStopsTakingData_data()
 {
+    QTest::addColumn<QString>("disk");
     // /dev/full takes the header into the write buffer; the first time the
     // buffer goes out, and from then on, writing fails with ENOSPC.
+    QTest::newRow("/dev/full") << "device";
+    // A real file system, which needs root to be made.
+    QTest::newRow("tmpfs full before the recording") << "full";
+    QTest::newRow("tmpfs that fills during the recording") << "filling";
+}
+
+void tst_HardRecording::outputThatStopsTakingData()
+{
+    QFETCH(QString, disk);
     LogCapture log;
-    const QString out = m_fixtures->path("full.ts");
-    QVERIFY(QFile::link("/dev/full", out));
+    std::unique_ptr<ScratchDisk> scratch;
+    QString out = m_fixtures->path("full.ts");
+    if (disk == "device") {
+        QVERIFY(QFile::link("/dev/full", out));
+    } else {
+        scratch = std::make_unique<ScratchDisk>(256 * 1024);
+        if (!scratch->isValid())
+            QSKIP(qPrintable(scratch->why()));
+        if (disk == "full")
+            QVERIFY(scratch->fill());
+        out = QDir(scratch->path()).filePath("rec.ts");
+    }
     Input source(m_fixtures->path("big.ts"));
 
     HardRecording recorder;
@@ -323,12 +356,72 @@ void tst_HardRecording::outputThatStopsTakingData()
     QSignalSpy failed(&recorder, &HardRecording::recordingFailed);
     QVERIFY(recorder.startRecording(out, source.context()));
     source.pumpAll(recorder);
-    // The recording ends by itself, without waiting for a stop.
+    // The recording ends by itself, without waiting for a stop, and says
+    // why in the operator's words.
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 10000);
     QCOMPARE(failed.count(), 1);
-    QVERIFY2(failed.first().first().toString().contains(QString::fromLatin1(strerror(ENOSPC))),
-             qPrintable(failed.first().first().toString()));
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("Le disque est plein : l'enregistrement %1 s'est arrêté.").arg(out));
+    QVERIFY(log.contains(QStringLiteral("[HardRecording] write error %1 on %2").arg(strerror(ENOSPC), out)));
     QVERIFY(!recorder.isRecording());
+}
+
+void tst_HardRecording::startsOnAKeyFrame()
+{
+    // Joined at the tenth picture of a stream with a key frame every 25:
+    // the recording starts at picture 25, with the metadata of that picture
+    // on, and no sound from before it.
+    LogCapture log;
+    const QString out = m_fixtures->path("joined.ts");
+    Input source(m_fixtures->path("klv.ts"));
+    HardRecording recorder;
+    QSignalSpy stopped(&recorder, &HardRecording::recordingStopped);
+    QVERIFY(recorder.startRecording(out, source.context()));
+    source.pumpAll(recorder, 10);
+    recorder.requestStop();
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 10000);
+
+    const QList<VideoFixtures::Packet> video = VideoFixtures::probePackets(out, "v:0");
+    QCOMPARE(video.size(), 25);
+    QVERIFY(video.first().key);
+    const QList<VideoFixtures::Packet> audio = VideoFixtures::probePackets(out, "a:0");
+    QVERIFY(!audio.isEmpty());
+    QVERIFY2(audio.first().ptsTime >= video.first().ptsTime - 0.001,
+             qPrintable(QStringLiteral("%1 %2").arg(audio.first().ptsTime).arg(video.first().ptsTime)));
+    QCOMPARE(VideoFixtures::extractKlv(out), m_payloads.mid(25));
+    QString errors;
+    QVERIFY2(VideoFixtures::decodesCleanly(out, &errors), qPrintable(errors));
+    QVERIFY(!log.contains("av_interleaved_write_frame"));
+}
+
+void tst_HardRecording::fileSizeLimit()
+{
+    // Six seconds with a key frame each: a limit of about two seconds'
+    // worth makes the file start again, each time on a key frame.
+    LogCapture log;
+    const QString in = m_fixtures->path("gops.ts");
+    const qint64 limit = QFileInfo(in).size() / 3;
+    const QString out = m_fixtures->path("limited.ts");
+    Input source(in);
+    HardRecording recorder;
+    recorder.setMaxFileBytes(limit);
+    QSignalSpy stopped(&recorder, &HardRecording::recordingStopped);
+    QSignalSpy failed(&recorder, &HardRecording::recordingFailed);
+    QVERIFY(recorder.startRecording(out, source.context()));
+    source.pumpAll(recorder);
+    recorder.requestStop();
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 10000);
+
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(
+        log.contains(QStringLiteral("[HardRecording] file reached %1 bytes, started again => %2").arg(limit).arg(out)));
+    // At most one packet over the limit.
+    QVERIFY2(QFileInfo(out).size() <= limit + 64 * 1024, qPrintable(QString::number(QFileInfo(out).size())));
+    const QList<VideoFixtures::Packet> video = VideoFixtures::probePackets(out, "v:0");
+    QVERIFY(video.first().key);
+    QVERIFY2(video.size() < 150 && video.size() % 25 == 0, qPrintable(QString::number(video.size())));
+    QString errors;
+    QVERIFY2(VideoFixtures::decodesCleanly(out, &errors), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(tst_HardRecording)

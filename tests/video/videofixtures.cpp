@@ -138,6 +138,20 @@ int VideoFixtures::countVideoFrames(const QString &file)
     return ok ? n : -1;
 }
 
+QList<VideoFixtures::Packet> VideoFixtures::probePackets(const QString &file, const QString &stream)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"), {"-v", "error", "-of", "json", "-select_streams", stream, "-show_entries",
+                                              "packet=pts_time,flags", file});
+    process.waitForFinished(30000);
+    QList<Packet> out;
+    const QJsonArray packets =
+        QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("packets").toArray();
+    for (const QJsonValue &packet : packets)
+        out.append({packet["pts_time"].toString().toDouble(), packet["flags"].toString().startsWith('K')});
+    return out;
+}
+
 QList<QByteArray> VideoFixtures::extractKlv(const QString &file)
 {
     // Each payload is a whole local set: split the data stream at the BER
@@ -228,6 +242,21 @@ VideoFixtures::Peer VideoFixtures::streamLive(const QString &file, const QString
     return startPeer(QStringLiteral("ffmpeg"), QStringList {"-hide_banner", "-loglevel", "error", "-nostdin", "-re",
                                                             "-stream_loop", "-1", "-i", file, "-map", "0", "-c", "copy"}
                                                    + output);
+}
+
+QString VideoFixtures::httpLiveUrl(quint16 port)
+{
+    return QStringLiteral("http://127.0.0.1:%1/s.ts").arg(port);
+}
+
+VideoFixtures::Peer VideoFixtures::serveHttpLive(const QString &file, quint16 port)
+{
+    Peer server = streamLive(file, {"-f", "mpegts", "-listen", "1", httpLiveUrl(port)});
+    // As long as it runs: a busy machine starts it late.
+    const auto listening = [&server, port] { return isListening(port) || server->state() != QProcess::Running; };
+    if (server && (!QTest::qWaitFor(listening, 30000) || !isListening(port)))
+        return nullptr;
+    return server;
 }
 
 VideoFixtures::Peer VideoFixtures::startRtspServer(const QString &tsFile, quint16 *port)

@@ -45,6 +45,14 @@ public:
     // "type:codec" of each stream, in order, as ffprobe reports them.
     static QStringList probeStreams(const QString &file);
     static int countVideoFrames(const QString &file);
+    // The packets of one stream (ffprobe's specifier, e.g. "v:0"), in file
+    // order: presentation time in seconds and key flag.
+    struct Packet
+    {
+        double ptsTime = 0;
+        bool key = false;
+    };
+    static QList<Packet> probePackets(const QString &file, const QString &stream);
     // The payloads of the first KLV data stream of a file, in order.
     static QList<QByteArray> extractKlv(const QString &file);
     // Decodes every stream; true when ffmpeg reports no error.
@@ -66,6 +74,10 @@ public:
     static Peer streamLive(const QString &file, const QStringList &output);
     // GStreamer's RTSP server; `port` receives its port.
     static Peer startRtspServer(const QString &tsFile, quint16 *port);
+    // An HTTP server on 127.0.0.1:`port` that streams `file` live, looping,
+    // as MPEG-TS at httpLiveUrl(port); null when it never listens.
+    static Peer serveHttpLive(const QString &file, quint16 port);
+    static QString httpLiveUrl(quint16 port);
 
 private:
     QString m_folder;

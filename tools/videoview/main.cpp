@@ -2,6 +2,7 @@
 // Plays the first location in a video view ("webcam", a file, rtsp://,
 // udp://, rtp://, http://...); N and P step through the list, Space pauses
 // and plays, Escape quits.
+#include <support/urlredaction.h>
 #include <video/videocontrolwidget.h>
 #include <video/videowidget.h>
 
@@ -118,7 +119,8 @@ int main(int argc, char *argv[])
 
     const auto refresh = [view, status] {
         status->setText(QStringLiteral("%1  |  %2  %3x%4  %5 fps  |  %6  |  %7")
-                            .arg(view->url(), view->codecName().isEmpty() ? QStringLiteral("-") : view->codecName())
+                            .arg(UrlRedaction::withoutUserInfo(view->url()),
+                                 view->codecName().isEmpty() ? QStringLiteral("-") : view->codecName())
                             .arg(view->imageSize().width())
                             .arg(view->imageSize().height())
                             .arg(view->fps(), 0, 'f', 1)
