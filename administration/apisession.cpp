@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QSettings>
-#include <QUrlQuery>
 
 namespace {
 
@@ -179,10 +178,10 @@ QUrl ApiSession::endpointUrl(const QString &path, const QMap<QString, QVariant> 
     QUrl url = endpointUrl(path);
     if (query.isEmpty() || url.isEmpty())
         return url;
-    QUrlQuery items;
+    QByteArrayList items;
     for (auto it = query.constBegin(); it != query.constEnd(); ++it)
-        items.addQueryItem(it.key(), it.value().toString());
-    url.setQuery(items);
+        items.append(QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value().toString()));
+    url.setQuery(QString::fromLatin1(items.join('&')), QUrl::StrictMode);
     return url;
 }
 

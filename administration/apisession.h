@@ -52,6 +52,10 @@ public:
 
     // The base URL resolved with an absolute API path; empty without a base URL.
     QUrl endpointUrl(const QString &path) const;
+    // As above, with QUERY's items in key order, each key and value encoded
+    // whole: every character but letters, digits and - . _ ~ is written as
+    // %XX, so that "+", "&" or "%" in a value reach the server as they are.
+    QUrl endpointUrl(const QString &path, const QMap<QString, QVariant> &query) const;
     // A JSON request on URL with the bearer header while a token is held.
     QNetworkRequest buildRequest(const QUrl &url) const;
 
@@ -87,7 +91,6 @@ private:
     };
 
     QNetworkReply *dispatch(const QByteArray &verb, const QNetworkRequest &request, const Body &body);
-    QUrl endpointUrl(const QString &path, const QMap<QString, QVariant> &query) const;
     bool isCurrent(QNetworkReply *reply, quint64 generation) const;
     void onLoginReply(QNetworkReply *reply, quint64 generation);
     void onTokenCheckReply(QNetworkReply *reply, quint64 generation);

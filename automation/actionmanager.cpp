@@ -66,21 +66,18 @@ ActionManager::ActionManager(const QString &profilePath, const QList<IComInterfa
     m_spyTimer.setInterval(5);
     connect(&m_spyTimer, &QTimer::timeout, this, &ActionManager::processSignalSpies);
 
+    // By the time the engine is destroyed the event loop has ended: device
+    // writes of the close tasks, queued to the links, would never be sent.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &ActionManager::runCloseTasks);
+
     if (!profilePath.isEmpty())
         loadJsonProfile(profilePath, nullptr);
 }
 
 ActionManager::~ActionManager()
 {
-    if (!property("_am_onCloseRan").toBool()) {
-        setProperty("_am_onCloseRan", true);
-        const QList<OnCloseEntry> entries = m_closeEntries;
-        for (const OnCloseEntry &entry : entries) {
-            if (!entry.tasks.isEmpty())
-                runTasks(entry.tasks, {}, 0);
-        }
-        qDebug() << "[ActionManager] onClose exécuté (destructeur)";
-    }
+    runCloseTasks();
 
     m_spyTimer.stop();
     for (const QSharedPointer<SignalTrigger> &rule : std::as_const(m_signalRules)) {
@@ -150,6 +147,25 @@ void ActionManager::removeInterface(IComInterface *iface)
         m_spyTimer.stop();
 
     m_deviceHelper->removeDevice(iface);
+}
+
+void ActionManager::runCloseTasks()
+{
+    if (property("_am_onCloseRan").toBool())
+        return;
+    setProperty("_am_onCloseRan", true);
+    const QList<OnCloseEntry> entries = m_closeEntries;
+    for (const OnCloseEntry &entry : entries) {
+        if (!entry.tasks.isEmpty())
+            runTasks(entry.tasks, {}, 0);
+    }
+    // Writes by names reach a device through the event loop, which may have
+    // ended: they are delivered now, and the links send what they queued
+    // before they close.
+    const QList<IComInterface *> interfaces = m_interfaces;
+    for (IComInterface *iface : interfaces)
+        QCoreApplication::sendPostedEvents(iface, QEvent::MetaCall);
+    qDebug() << "[ActionManager] onClose exécuté (destructeur)";
 }
 
 QObject *ActionManager::findAncestor(const QString &name) const

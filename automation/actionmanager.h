@@ -42,6 +42,11 @@ public:
     void addInterface(IComInterface *iface);
     void removeInterface(IComInterface *iface);
 
+    // Runs the close tasks, once: when the application is about to quit, so
+    // that their device writes still reach the devices, else when the engine
+    // is destroyed.
+    void runCloseTasks();
+
     QList<IComInterface *> interfaces() const { return m_interfaces; }
 
     // Profiles. A null owner means the engine itself.

@@ -3,7 +3,7 @@
 #include "objectlookup.h"
 
 #include <QApplication>
-#include <QMetaEnum>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
@@ -314,13 +314,23 @@ QVariant ActionValues::convertToPreferredType(const QVariant &value, const QStri
 
 IComInterface::DeviceType ActionValues::deviceTypeFromName(const QString &name, bool *valid)
 {
-    // The profiles spell the types exactly as the contract's enumeration does.
-    const QMetaEnum types = QMetaEnum::fromType<IComInterface::DeviceType>();
-    bool known = false;
-    const int value = types.keyToValue(name.trimmed().toLatin1().constData(), &known);
+    // The profiles spell the types exactly as the contract's enumeration
+    // does, and only the bare names count (no "IComInterface::gimbal").
+    static const QHash<QString, IComInterface::DeviceType> types {
+        {QStringLiteral("gimbal"), IComInterface::gimbal},
+        {QStringLiteral("videoprocessing"), IComInterface::videoprocessing},
+        {QStringLiteral("gps"), IComInterface::gps},
+        {QStringLiteral("controler"), IComInterface::controler},
+        {QStringLiteral("gamepade"), IComInterface::gamepade},
+        {QStringLiteral("motor"), IComInterface::motor},
+        {QStringLiteral("userType"), IComInterface::userType},
+        {QStringLiteral("mavlink"), IComInterface::mavlink},
+    };
+    const auto it = types.constFind(name.trimmed());
+    const bool known = it != types.cend();
     if (valid)
         *valid = known;
-    return known ? IComInterface::DeviceType(value) : IComInterface::userType;
+    return known ? *it : IComInterface::userType;
 }
 
 IdOrName ActionValues::readIdOrName(const QJsonObject &object, const QString &member)

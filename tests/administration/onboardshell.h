@@ -11,8 +11,11 @@
 
 class TerminalPane;
 
-// What the terminal and command-queue tests start from: the simulator,
-// a session logged in to it and a terminal core on that session.
+// A session on SIM, logged in; null when the login failed.
+std::unique_ptr<ApiSession> loggedInSession(const OnboardSimProcess &sim);
+
+// What the terminal, command-queue and updater tests start from: the
+// simulator, a session logged in to it and a terminal core on that session.
 class OnboardShell : public QObject
 {
 public:
@@ -23,6 +26,7 @@ public:
     QString errorText() const { return m_sim.errorText(); }
 
     OnboardSimProcess &sim() { return m_sim; }
+    ApiSession *session() const { return m_session.get(); }
     TerminalCore *core() const { return m_core.get(); }
     // A new pane of the core, once connected; null when it does not connect.
     TerminalPane *connectedPane();

@@ -4,7 +4,7 @@
 
 #include "cannedhttpserver.h"
 #include "logcapture.h"
-#include "onboardsimprocess.h"
+#include "onboardshell.h"
 
 #include <QFile>
 #include <QNetworkReply>
@@ -34,7 +34,7 @@ private Q_SLOTS:
 
 private:
     // A session on the simulator, logged in.
-    std::unique_ptr<ApiSession> loggedIn();
+    std::unique_ptr<ApiSession> loggedIn() { return loggedInSession(m_sim); }
 
     OnboardSimProcess m_sim;
 };
@@ -46,17 +46,6 @@ void TestApiSession::initTestCase()
     if (!m_sim.start() && m_sim.unavailable())
         QSKIP(qPrintable(m_sim.errorText()));
     QVERIFY2(!m_sim.host().isEmpty(), qPrintable(m_sim.errorText()));
-}
-
-std::unique_ptr<ApiSession> TestApiSession::loggedIn()
-{
-    auto session = std::make_unique<ApiSession>();
-    session->setBaseUrl(m_sim.baseUrl());
-    QSignalSpy succeeded(session.get(), &ApiSession::loginSucceeded);
-    session->login(OnboardSimProcess::email, OnboardSimProcess::password);
-    if (!succeeded.wait(10000))
-        return nullptr;
-    return session;
 }
 
 void TestApiSession::loginCarriesTheTokenAndChecksIt()

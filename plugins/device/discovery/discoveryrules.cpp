@@ -2,6 +2,8 @@
 
 #include "ssdpdevice.h"
 
+#include <QJsonDocument>
+#include <QSet>
 #include <QVariant>
 
 namespace Discovery {
@@ -12,8 +14,52 @@ namespace {
 // address the payload spoke from.
 bool standsForSender(const QString &address)
 {
-    return address.isEmpty() || address == QLatin1String("0.0.0.0") || address == QLatin1String("::")
-           || address == QLatin1String("::1") || isLocalHost(address);
+    return address.isEmpty() || isLocalHost(address);
+}
+
+// A host as it goes into a URL: an IPv6 address in brackets.
+QString urlHost(const QString &host)
+{
+    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
+        return QLatin1Char('[') + host + QLatin1Char(']');
+    return host;
+}
+
+bool isHttpScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// The keys of the device JSON that some rule reads.
+bool isReadKey(const QString &key)
+{
+    static const QSet<QString> keys {
+        QStringLiteral("usn"),        QStringLiteral("id"),         QStringLiteral("host"),
+        QStringLiteral("vendor"),     QStringLiteral("model"),      QStringLiteral("type"),
+        QStringLiteral("version"),    QStringLiteral("payload"),    QStringLiteral("video"),
+        QStringLiteral("rtsp_nodes"), QStringLiteral("http_nodes"), QStringLiteral("ground_nodes"),
+        QStringLiteral("attributes"),
+    };
+    return keys.contains(key);
+}
+
+// Adds incoming's attributes to stored ones, later values winning, as long
+// as the set stays within its bounds; the stored set when it would not.
+QJsonObject mergeAttributes(QJsonObject stored, const QJsonObject &incoming)
+{
+    qsizetype bytes = jsonBytes(stored);
+    for (auto it = incoming.begin(); it != incoming.end(); ++it) {
+        const bool present = stored.contains(it.key());
+        if (!present && stored.size() >= maxAttributes)
+            continue;
+        const qsizetype before = present ? it.key().size() + jsonBytes(stored.value(it.key())) : 0;
+        const qsizetype after = it.key().size() + jsonBytes(it.value());
+        if (bytes - before + after > maxValueBytes)
+            continue;
+        stored.insert(it.key(), it.value());
+        bytes += after - before;
+    }
+    return stored;
 }
 
 } // namespace
@@ -34,6 +80,10 @@ QString normalizeUsn(const QString &usn)
     return out.trimmed();
 }
 
+// Parsed strictly: a location that is not a well-formed URL with a valid host
+// and port (an unclosed IPv6 bracket, a port above 65535, a text such as
+// "javascript:..." that only looks like a host and a port) is refused rather
+// than guessed at.
 QUrl toLocationUrl(const QString &text)
 {
     QString t = text.trimmed();
@@ -41,18 +91,28 @@ QUrl toLocationUrl(const QString &text)
         return QUrl();
     if (!t.contains(QLatin1String("://")))
         t.prepend(QLatin1String("http://"));
-    QUrl url = QUrl::fromUserInput(t, QString(), QUrl::DefaultResolution);
-    if (!url.isValid())
+    const QUrl url(t, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty())
         return QUrl();
-    if (url.scheme().isEmpty())
-        url.setScheme(QStringLiteral("http"));
     return url;
 }
 
+// The loopback addresses in every spelling (127.0.0.0/8, ::1, the IPv4-mapped
+// loopback, "localhost" with or without its final dot), and the any-address:
+// none of them reaches the payload from here.
 bool isLocalHost(const QString &host)
 {
-    const QString h = host.trimmed().toLower();
-    return h == QLatin1String("localhost") || h == QLatin1String("127.0.0.1") || h == QLatin1String("::1");
+    QString h = host.trimmed().toLower();
+    if (h.startsWith(QLatin1Char('[')) && h.endsWith(QLatin1Char(']')))
+        h = h.mid(1, h.size() - 2);
+    if (h.endsWith(QLatin1Char('.')))
+        h.chop(1);
+    if (h == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(h);
+    return !address.isNull()
+           && (address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv4)
+               || address == QHostAddress(QHostAddress::AnyIPv6));
 }
 
 bool isUnusableLocation(const QString &location)
@@ -76,24 +136,21 @@ QString makeUrl(const QString &scheme, const QString &host, int port)
     if (host.isEmpty())
         return QString();
     if (port < 1)
-        return QStringLiteral("%1://%2").arg(scheme, host);
-    return QStringLiteral("%1://%2:%3").arg(scheme, host).arg(port);
+        return QStringLiteral("%1://%2").arg(scheme, urlHost(host));
+    return QStringLiteral("%1://%2:%3").arg(scheme, urlHost(host)).arg(port);
 }
 
+// An SSDP LOCATION names the payload's description, served over HTTP: any
+// other scheme is no location of it.
 QString baseUrlFromLocation(const QString &location, const QHostAddress &sender)
 {
     const QUrl url = toLocationUrl(location);
-    if (!url.isValid())
+    if (!url.isValid() || !isHttpScheme(url.scheme()))
         return QString();
     QString host = url.host(QUrl::FullyDecoded);
-    const int port = url.port();
     if (host.isEmpty() || isLocalHost(host))
         host = sender.toString();
-    if (host.isEmpty())
-        return QString();
-    if (port < 1)
-        return QStringLiteral("http://%1").arg(host);
-    return QStringLiteral("http://%1:%2").arg(host).arg(port);
+    return makeUrl(QStringLiteral("http"), host, url.port());
 }
 
 QString locationFromVideo(const QJsonObject &deviceJson, const QHostAddress &sender)
@@ -120,7 +177,7 @@ QString locationFromVideo(const QJsonObject &deviceJson, const QHostAddress &sen
         else if (protocol == QLatin1String("udp"))
             slot = &udp;
         if (slot && slot->isEmpty())
-            *slot = QStringLiteral("%1://%2:%3").arg(protocol, address).arg(port);
+            *slot = makeUrl(protocol, address, port);
     }
     for (const QString *candidate : {&web, &rtsp, &rtp, &udp}) {
         if (!candidate->isEmpty())
@@ -257,9 +314,61 @@ void mergeArrayKey(QJsonObject &stored, const QString &key, const QJsonValue &in
         stored.insert(key, incoming);
 }
 
+qsizetype jsonBytes(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString().size() + 2;
+    case QJsonValue::Array:
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).size();
+    case QJsonValue::Object:
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).size();
+    default:
+        return 8;
+    }
+}
+
+void mergeBounded(QJsonObject &stored, const QJsonObject &incoming)
+{
+    qsizetype total = 0;
+    int extraKeys = 0;
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        total += it.key().size() + jsonBytes(it.value());
+        if (!isReadKey(it.key()))
+            ++extraKeys;
+    }
+    for (auto it = incoming.begin(); it != incoming.end(); ++it) {
+        const QString &key = it.key();
+        const bool present = stored.contains(key);
+        const bool readKey = isReadKey(key);
+        if (!present && !readKey && extraKeys >= maxExtraKeys)
+            continue;
+        QJsonValue value = it.value();
+        if (key == QLatin1String("attributes") && value.isObject())
+            value = mergeAttributes(QJsonObject(), value.toObject());
+        const qsizetype size = key.size() + jsonBytes(value);
+        if (size > maxValueBytes)
+            continue;
+        const qsizetype before = present ? key.size() + jsonBytes(stored.value(key)) : 0;
+        if (total - before + size > maxDeviceJsonBytes)
+            continue;
+        stored.insert(key, value);
+        total += size - before;
+        if (!present && !readKey)
+            ++extraKeys;
+    }
+}
+
+QJsonObject boundedDeviceJson(const QJsonObject &incoming)
+{
+    QJsonObject bounded;
+    mergeBounded(bounded, incoming);
+    return bounded;
+}
+
 QJsonObject mergeDeviceJson(const SsdpDevice &record, const QJsonObject &incomingJson)
 {
-    QJsonObject incoming = incomingJson;
+    QJsonObject incoming = boundedDeviceJson(incomingJson);
     if (incoming.contains(QLatin1String("usn")))
         incoming.insert(QLatin1String("usn"), normalizeUsn(incoming.value(QLatin1String("usn")).toString()));
 
@@ -281,10 +390,8 @@ QJsonObject mergeDeviceJson(const SsdpDevice &record, const QJsonObject &incomin
 
     const QJsonValue attributes = incoming.value(QLatin1String("attributes"));
     if (attributes.isObject() && !attributes.toObject().isEmpty()) {
-        QJsonObject combined = merged.value(QLatin1String("attributes")).toObject();
-        const QJsonObject newer = attributes.toObject();
-        for (auto it = newer.begin(); it != newer.end(); ++it)
-            combined.insert(it.key(), it.value());
+        const QJsonObject combined = mergeAttributes(merged.value(QLatin1String("attributes")).toObject(),
+                                                     attributes.toObject());
         if (QJsonValue(combined) != merged.value(QLatin1String("attributes")))
             merged.insert(QLatin1String("attributes"), combined);
     }

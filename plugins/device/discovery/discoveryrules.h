@@ -23,6 +23,15 @@ inline constexpr int livenessMs = 2000;
 // the payload serves anything.
 inline constexpr int beaconPort = 15000;
 
+// What discovery keeps of a device's JSON, whatever a sender puts in it: a
+// few keys that no rule reads, a bounded set of attributes, no value larger
+// than a beacon needs, and a bounded whole. Keys the rules read always get
+// their place.
+inline constexpr int maxExtraKeys = 32;
+inline constexpr int maxAttributes = 64;
+inline constexpr qsizetype maxValueBytes = 8 * 1024;
+inline constexpr qsizetype maxDeviceJsonBytes = 32 * 1024;
+
 // Whether last is valid and at most periodMs before now.
 bool heardWithin(const QDateTime &last, qint64 periodMs, const QDateTime &now);
 
@@ -54,6 +63,14 @@ QString bannerFor(const QString &server, const QJsonObject &deviceJson);
 QJsonObject beaconToDeviceJson(const QJsonObject &beacon);
 // Some payloads write their addresses with commas (10,0,0,5).
 QJsonArray normalizeVideoAddresses(const QJsonArray &video);
+
+// The size a JSON value takes, written compactly (about: scalars count 8).
+qsizetype jsonBytes(const QJsonValue &value);
+// Inserts incoming's keys into stored, later values replacing earlier ones,
+// within the bounds above: what would exceed them is left out.
+void mergeBounded(QJsonObject &stored, const QJsonObject &incoming);
+// incoming within the bounds above.
+QJsonObject boundedDeviceJson(const QJsonObject &incoming);
 
 // The record's device JSON with what a newer message adds to it.
 QJsonObject mergeDeviceJson(const SsdpDevice &record, const QJsonObject &incoming);

@@ -4,7 +4,6 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
-#include <QRegularExpression>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -15,6 +14,38 @@ const QHostAddress ssdpGroup(QStringLiteral("239.255.255.250"));
 constexpr int minimumSearchPeriodMs = 500;
 constexpr int passiveRefreshMs = 2000;
 constexpr int receiveBufferBytes = 524288;
+
+// An SSDP message fits a few hundred bytes; anything much larger is not one,
+// and reading it would only cost the event loop time.
+constexpr qsizetype maxDatagramBytes = 8192;
+constexpr qsizetype maxLineBytes = 1024;
+
+// Calls visit(name, value) for each header line after the first one, split at
+// the line's first colon, name and value trimmed (the value keeps any further
+// colons). Lines longer than maxLineBytes, and lines without a name or a
+// value, are skipped. Linear in the datagram's size.
+template<typename Visit>
+void forEachHeaderLine(QByteArrayView datagram, Visit visit)
+{
+    qsizetype start = datagram.indexOf('\n');
+    while (start >= 0 && start < datagram.size()) {
+        ++start;
+        qsizetype end = datagram.indexOf('\n', start);
+        if (end < 0)
+            end = datagram.size();
+        const QByteArrayView line = datagram.sliced(start, end - start);
+        start = end;
+        if (line.size() > maxLineBytes)
+            continue;
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        const QByteArrayView name = line.first(colon).trimmed();
+        const QByteArrayView value = line.sliced(colon + 1).trimmed();
+        if (!name.isEmpty() && !value.isEmpty())
+            visit(name, value);
+    }
+}
 
 } // namespace
 
@@ -36,6 +67,7 @@ SSDPDeviceFinder::SSDPDeviceFinder(const QString &filterHeader, const QString &f
       })
     , m_filterHeader(filterHeader.trimmed().toUpper())
     , m_filterValue(filterValue)
+    , m_filterHeaderBytes(m_filterHeader.toLatin1())
 {
     connect(&m_searchTimer, &QTimer::timeout, this, &SSDPDeviceFinder::onSearchTimer);
     connect(&m_interfaceTimer, &QTimer::timeout, this, &SSDPDeviceFinder::onInterfaceTimer);
@@ -170,28 +202,39 @@ void SSDPDeviceFinder::sendSearch(const QString &searchTarget, int mx)
         Q_EMIT debug(tr("[SSDP] M-SEARCH envoi échoué: %1").arg(m_socket->errorString()));
 }
 
+// What fails the filter is dropped before anything else is made of it: a
+// flood of foreign or hostile datagrams costs one pass over each.
 void SSDPDeviceFinder::onReadyRead()
 {
     if (!m_socket)
         return;
     while (m_socket && m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
-        if (!datagram.isValid())
+        const QNetworkDatagram datagram = m_socket->receiveDatagram(maxDatagramBytes + 1);
+        const QByteArray data = datagram.data();
+        if (!datagram.isValid() || data.size() > maxDatagramBytes || !passesFilter(data))
             continue;
 
-        QMap<QString, QString> headers = parseHeaders(datagram.data());
+        QMap<QString, QString> headers = parseHeaders(data);
         headers.insert(QStringLiteral("SENDER"), datagram.senderAddress().toString());
         headers.insert(QStringLiteral("SPORT"), QString::number(datagram.senderPort()));
-
-        if (!m_filterHeader.isEmpty()) {
-            const QString value = headers.value(m_filterHeader);
-            if (value.isEmpty())
-                continue;
-            if (!m_filterValue.isEmpty() && !value.contains(m_filterValue, Qt::CaseInsensitive))
-                continue;
-        }
         Q_EMIT deviceFound(datagram.senderAddress(), headers, int(datagram.interfaceIndex()));
     }
+}
+
+// The last line of the filter header must hold the filter value (any case);
+// as in the parsed message, a later line of a header replaces an earlier one.
+bool SSDPDeviceFinder::passesFilter(QByteArrayView datagram) const
+{
+    if (m_filterHeader.isEmpty())
+        return true;
+    QByteArrayView value;
+    forEachHeaderLine(datagram, [&](QByteArrayView name, QByteArrayView lineValue) {
+        if (name.size() == m_filterHeaderBytes.size() && name.toByteArray().toUpper() == m_filterHeaderBytes)
+            value = lineValue;
+    });
+    if (value.isEmpty())
+        return false;
+    return m_filterValue.isEmpty() || QString::fromLatin1(value).contains(m_filterValue, Qt::CaseInsensitive);
 }
 
 void SSDPDeviceFinder::onSearchTimer()
@@ -208,24 +251,19 @@ void SSDPDeviceFinder::onInterfaceTimer()
         refreshInterfaces();
 }
 
-QMap<QString, QString> SSDPDeviceFinder::parseHeaders(const QByteArray &datagram)
+QMap<QString, QString> SSDPDeviceFinder::parseHeaders(QByteArrayView datagram)
 {
-    static const QRegularExpression headerLine(QStringLiteral("^\\s*([^:]+)\\s*:\\s*(.+?)\\s*$"));
-
     QMap<QString, QString> headers;
-    const QList<QByteArray> lines = datagram.split('\n');
-    const QString firstLine = QString::fromLatin1(lines.value(0)).trimmed();
+    const qsizetype firstEnd = datagram.indexOf('\n');
+    const QByteArrayView first = datagram.first(firstEnd < 0 ? datagram.size() : firstEnd);
+    const QString firstLine = first.size() > maxLineBytes ? QString()
+                                                          : QString::fromLatin1(first.data(), first.size()).trimmed();
     headers.insert(QStringLiteral("FIRST-LINE"), firstLine);
 
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString line = QString::fromLatin1(lines.at(i)).trimmed();
-        if (line.isEmpty())
-            continue;
-        const QRegularExpressionMatch match = headerLine.match(line);
-        if (!match.hasMatch())
-            continue;
-        headers.insert(match.captured(1).trimmed().toUpper(), match.captured(2).trimmed());
-    }
+    forEachHeaderLine(datagram, [&headers](QByteArrayView name, QByteArrayView value) {
+        headers.insert(QString::fromLatin1(name.data(), name.size()).toUpper(),
+                       QString::fromLatin1(value.data(), value.size()));
+    });
 
     QString type = QStringLiteral("UNKNOWN");
     if (firstLine.startsWith(QLatin1String("HTTP/1.1"), Qt::CaseInsensitive))

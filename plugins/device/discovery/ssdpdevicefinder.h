@@ -2,6 +2,8 @@
 
 #include "multicastmemberships.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
@@ -18,6 +20,11 @@ class QUdpSocket;
 // sends M-SEARCH through each of them and reports every datagram whose filter
 // header holds the filter value. It keeps no list of devices: merging the
 // reports is the registry's work.
+//
+// Datagrams come from anyone on the network: one larger than an SSDP message
+// can be, or whose filter header does not pass, is dropped before it is
+// parsed, and header lines are split at their first colon in one pass, so no
+// datagram costs more than a pass over a few kilobytes.
 class SSDPDeviceFinder : public QObject
 {
     Q_OBJECT
@@ -31,6 +38,7 @@ public:
     // searchOnce.
     bool start(bool periodic, int periodMs, const QString &searchTarget, int mx);
     void stop();
+    bool isRunning() const { return m_socket != nullptr; }
 
     Q_INVOKABLE void searchOnce(const QString &searchTarget = QString(), int mx = -1);
 
@@ -48,7 +56,8 @@ private:
     bool openSocket();
     bool refreshInterfaces();
     void sendSearch(const QString &searchTarget, int mx);
-    static QMap<QString, QString> parseHeaders(const QByteArray &datagram);
+    bool passesFilter(QByteArrayView datagram) const;
+    static QMap<QString, QString> parseHeaders(QByteArrayView datagram);
 
     QUdpSocket *m_socket = nullptr;
     quint16 m_port = 1900;
@@ -62,4 +71,5 @@ private:
     bool m_periodic = true;
     QString m_filterHeader;
     QString m_filterValue;
+    QByteArray m_filterHeaderBytes;
 };

@@ -12,11 +12,16 @@ namespace {
 constexpr quint16 beaconListenPort = 15000;
 const QHostAddress beaconGroup(QStringLiteral("239.255.255.251"));
 
+const QString searchTarget = QStringLiteral("ssdp:digitalsecuritycamera");
 constexpr int searchPeriodMs = 1000;
 constexpr int searchMx = 2;
 constexpr int pendingCleanupMs = 3000;
 constexpr int pendingTimeoutMs = 10000;
 constexpr int staleCleanupMs = 2000;
+// Payloads not yet listed, one entry per sender: a real payload is listed
+// after a message or two, so more than this comes from a flood, whose oldest
+// entries make room.
+constexpr int maxPendingDevices = 64;
 
 } // namespace
 
@@ -32,7 +37,7 @@ SsdpDeviceProvider::SsdpDeviceProvider(QObject *parent)
     m_finder = new SSDPDeviceFinder(QStringLiteral("SERVER"), QStringLiteral("TALVEK SOFT"), this);
     connect(m_finder, &SSDPDeviceFinder::deviceFound, this, &SsdpDeviceProvider::onSsdpDeviceFound);
     // The finder reports its own failures; the beacons may still find payloads.
-    m_finder->start(true, searchPeriodMs, QStringLiteral("ssdp:digitalsecuritycamera"), searchMx);
+    m_finder->start(true, searchPeriodMs, searchTarget, searchMx);
 
     m_beaconScanner = new UdpBeaconScanner(this, beaconListenPort, beaconGroup);
     connect(m_beaconScanner, &UdpBeaconScanner::beaconReceived, this, &SsdpDeviceProvider::handleBeacon);
@@ -47,7 +52,19 @@ SsdpDeviceProvider::SsdpDeviceProvider(QObject *parent)
     m_staleCleanupTimer = new QTimer(this);
     m_staleCleanupTimer->setInterval(staleCleanupMs);
     connect(m_staleCleanupTimer, &QTimer::timeout, this, &SsdpDeviceProvider::pruneStaleDevices);
+    connect(m_staleCleanupTimer, &QTimer::timeout, this, &SsdpDeviceProvider::restartStoppedDiscovery);
     m_staleCleanupTimer->start();
+}
+
+// A laptop started before its cable or its Wi-Fi is up has no interface to
+// join at first: the finder and the scanner that could not start are started
+// again at every tick, once an interface they can join is there.
+void SsdpDeviceProvider::restartStoppedDiscovery()
+{
+    if (!m_finder->isRunning() && !Discovery::multicastCandidates(true).isEmpty())
+        m_finder->start(true, searchPeriodMs, searchTarget, searchMx);
+    if (!m_beaconScanner->isRunning() && !Discovery::multicastCandidates(false).isEmpty() && !m_beaconScanner->start())
+        qWarning().noquote() << "Impossible de binder le port beacon" << beaconListenPort;
 }
 
 SsdpDeviceProvider::~SsdpDeviceProvider()
@@ -147,7 +164,7 @@ bool SsdpDeviceProvider::isDeviceAlive(SsdpDevice *device) const
 
 void SsdpDeviceProvider::handleBeacon(const QHostAddress &sender, const QJsonObject &json, int ifaceIndex)
 {
-    const QJsonObject deviceJson = Discovery::beaconToDeviceJson(json);
+    const QJsonObject deviceJson = Discovery::boundedDeviceJson(Discovery::beaconToDeviceJson(json));
     upsertDiscovery(sender, Discovery::normalizeUsn(deviceJson.value(QLatin1String("usn")).toString()), QString(),
                     QString(), deviceJson, ifaceIndex);
 }
@@ -201,6 +218,8 @@ void SsdpDeviceProvider::upsertDiscovery(const QHostAddress &sender, const QStri
     if (!m_autoDetectDevice)
         return;
 
+    if (!m_pendingDevices.contains(ipText) && m_pendingDevices.size() >= maxPendingDevices)
+        dropOldestPending();
     PendingDevice &entry = m_pendingDevices[ipText];
     entry.ip = sender;
     entry.lastSeen = now;
@@ -210,8 +229,7 @@ void SsdpDeviceProvider::upsertDiscovery(const QHostAddress &sender, const QStri
         entry.location = location;
     if (!server.isEmpty())
         entry.server = server;
-    for (auto it = deviceJson.begin(); it != deviceJson.end(); ++it)
-        entry.json.insert(it.key(), it.value());
+    Discovery::mergeBounded(entry.json, deviceJson);
 
     const bool keepInterface = ifaceIndex < 1 && entry.interfaceIndex >= 1 && !entry.interfaceLabel.isEmpty()
                                && !entry.localAddress.isNull();
@@ -372,6 +390,17 @@ void SsdpDeviceProvider::pruneStaleDevices()
     const QDateTime now = QDateTime::currentDateTime();
     removeRecords(
         [&](SsdpDevice *record) { return !Discovery::heardWithin(record->updateDateTime(), m_staleTimeoutMs, now); });
+}
+
+void SsdpDeviceProvider::dropOldestPending()
+{
+    auto oldest = m_pendingDevices.begin();
+    for (auto it = m_pendingDevices.begin(); it != m_pendingDevices.end(); ++it) {
+        if (it->lastSeen < oldest->lastSeen)
+            oldest = it;
+    }
+    if (oldest != m_pendingDevices.end())
+        m_pendingDevices.erase(oldest);
 }
 
 void SsdpDeviceProvider::prunePendingDevices()

@@ -26,7 +26,12 @@ class UdpBeaconScanner;
 // leaves the list is freed: holders keep guarded pointers.
 //
 // Discovery starts when the registry is built (on the first instance() call)
-// and stops when it is destroyed.
+// and stops when it is destroyed; a finder or scanner that found no interface
+// to join is started again once one comes up.
+//
+// Whatever a sender puts in its messages, what the registry keeps of it is
+// bounded: the keys and bytes of each device JSON, and the number of payloads
+// waiting to be listed.
 class SsdpDeviceProvider : public QObject
 {
     Q_OBJECT
@@ -83,6 +88,8 @@ private:
     void promotePending(const PendingDevice &pending);
     void pruneStaleDevices();
     void prunePendingDevices();
+    void dropOldestPending();
+    void restartStoppedDiscovery();
 
     // Drops departed entries and the records that match, frees those records,
     // and announces the shorter list when anything went.

@@ -28,6 +28,7 @@ public:
 
     bool start();
     void stop();
+    bool isRunning() const { return m_socket != nullptr; }
 
 Q_SIGNALS:
     void beaconReceived(const QHostAddress &sender, const QJsonObject &obj, int ifaceIndex);

@@ -1,21 +1,21 @@
 #include "devicelinker.h"
-#include "styledmessagebox.h"
+#include "busyportrelease.h"
+#include "deviceinfoexport.h"
+#include "framelog.h"
+#include "linkprofiles.h"
+#include "serialreconnector.h"
+#include "udppeerdevice.h"
 
 #include <device/protocol/apptalvekprotocol.h>
 #include <device/protocol/comtalvekprotocol.h>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QHostAddress>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUdpSocket>
 
 Q_LOGGING_CATEGORY(lcDeviceLinker, "com.talvek.skelvane.DeviceLinker")
 
@@ -23,24 +23,9 @@ namespace {
 
 constexpr int kRxTimeoutMs = 1000;
 constexpr int kSetupPeriodMs = 200;
-constexpr int kRebindDelayMs = 150;
 constexpr int kDefaultUdpPort = 5001;
 
 const char kKandrelFile[] = ":/protocols/Ressources/protocols/KandrelV2.json";
-
-struct VariantFiles
-{
-    const char *resource;
-    const char *profile;
-    const char *product;
-    const char *detectedLine;
-};
-
-const VariantFiles kOstrel {":/protocols/Ressources/protocols/OstrelV2.json", "RodevoZedaruver/configActionOstrel.json",
-                            "Ostrel", "************** PROTOCOL DETECTED OstrelV2 **************"};
-const VariantFiles kZephral {":/protocols/Ressources/protocols/ZephralXL8V2.json",
-                             "RodevoZedaruver/configActionZephral.json", "Zephral",
-                             "************** PROTOCOL DETECTED ZephralXL8V2 **************"};
 
 // REQCMD of class 0 asking for bloc 0x80: any payload answers it.
 const QByteArray kSetupRequest = QByteArray::fromHex("03004080");
@@ -61,95 +46,6 @@ QString settingsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
 }
 
-QString hexByte(uchar byte)
-{
-    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-QString hexBytes(const QByteArray &bytes, qsizetype from, qsizetype to)
-{
-    QStringList parts;
-    for (qsizetype i = from; i < to; ++i)
-        parts.append(hexByte(uchar(bytes.at(i))));
-    return parts.join(QLatin1Char(' '));
-}
-
-// A sent frame for the log: the start byte, LEN and the header byte, then
-// each sub-message as [[length] [bytes]], then the CRC:
-// AA 05 00 03 01 06 2A 63 C0 -> [AA] 05 00 [[03] [01 06 2A]] [63 C0].
-QString renderFrame(const QByteArray &frame)
-{
-    if (frame.isEmpty())
-        return {};
-    const qsizetype size = frame.size();
-    QStringList items;
-    items.append(QLatin1Char('[') + hexByte(uchar(frame.at(0))) + QLatin1Char(']'));
-    for (qsizetype i = 1; i < 3 && i < size; ++i)
-        items.append(hexByte(uchar(frame.at(i))));
-    qsizetype p = 3;
-    while (p + 2 < size) {
-        const int n = uchar(frame.at(p));
-        const qsizetype end = qMin(p + 1 + n, size - 2);
-        items.append(QStringLiteral("[[%1] [%2]]").arg(hexByte(uchar(frame.at(p))), hexBytes(frame, p + 1, end)));
-        p += n + 1;
-    }
-    const qsizetype tail = qMax<qsizetype>(3, size - 2);
-    if (tail < size)
-        items.append(QLatin1Char('[') + hexBytes(frame, tail, size) + QLatin1Char(']'));
-    return items.join(QLatin1Char(' ')).trimmed();
-}
-
-// The "ref" array of an action profile; empty when the file cannot be read
-// or holds no such array.
-QJsonArray readRefArray(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcDeviceLinker).noquote() << "[no‑code] open failed:" << path << file.errorString();
-        return {};
-    }
-    const QByteArray text = file.readAll();
-    file.close();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
-    const QJsonValue refs = document.object().value(QLatin1String("ref"));
-    return refs.isArray() ? refs.toArray() : QJsonArray();
-}
-
-QJsonObject itemObject(const ItemDescription &item)
-{
-    QJsonArray bitsSingle;
-    QJsonArray bitsRange;
-    if (item.isBitField) {
-        for (const BitDescription &bit : item.bitsSingle)
-            bitsSingle.append(QJsonObject {{QStringLiteral("num"), qint64(bit.num)},
-                                           {QStringLiteral("description"), bit.description}});
-        for (const BitRangeDescription &range : item.bitsRange)
-            bitsRange.append(QJsonObject {{QStringLiteral("first"), range.first},
-                                          {QStringLiteral("last"), range.last},
-                                          {QStringLiteral("description"), range.description}});
-    }
-    return QJsonObject {
-        {QStringLiteral("name"), item.name},
-        {QStringLiteral("type"), item.type},
-        {QStringLiteral("offset"), qint64(item.offset)},
-        {QStringLiteral("offsetIsNPlus"), item.offsetIsNPlus},
-        {QStringLiteral("offsetNValue"), item.offsetNValue},
-        {QStringLiteral("scaling"), item.scaling},
-        {QStringLiteral("unit"), item.unit},
-        {QStringLiteral("isString"), item.isString},
-        {QStringLiteral("isBitField"), item.isBitField},
-        {QStringLiteral("isDynamicArray"), item.isDynamicArray},
-        {QStringLiteral("minValue"), item.minValue},
-        {QStringLiteral("maxValue"), item.maxValue},
-        {QStringLiteral("description"), item.description},
-        {QStringLiteral("bitsSingle"), bitsSingle},
-        {QStringLiteral("bitsRange"), bitsRange},
-    };
-}
-
 } // namespace
 
 DeviceLinker::DeviceLinker(QObject *parent)
@@ -161,10 +57,17 @@ DeviceLinker::DeviceLinker(QObject *parent)
     m_rxWatchdog = new QTimer(this);
     m_rxWatchdog->setSingleShot(true);
     connect(m_rxWatchdog, &QTimer::timeout, this, &DeviceLinker::onRxTimeout);
+
+    m_serialReconnector = new SerialReconnector(this);
+    connect(m_serialReconnector, &SerialReconnector::lost, this, &DeviceLinker::onSerialLost);
+    connect(m_serialReconnector, &SerialReconnector::reopened, this, &DeviceLinker::attachSerial);
 }
 
 DeviceLinker::~DeviceLinker()
 {
+    m_serialReconnector->stop();
+    // Writes made just before (the action engine's close tasks among them)
+    // leave before the transport closes.
     releaseTransport();
     // Listeners let go of the link while it is still whole.
     Q_EMIT destroyed(nullptr);
@@ -216,6 +119,7 @@ void DeviceLinker::comConnect(QString connection)
     m_rxWatchdog->stop();
     if (m_setupTimer)
         m_setupTimer->stop();
+    m_serialReconnector->stop();
     releaseTransport();
 
     if (serial)
@@ -231,7 +135,7 @@ void DeviceLinker::openSerial(const QString &portName, int baudRate)
     qCDebug(lcDeviceLinker) << "opening serial" << portName << "baud" << baudRate;
     if (port->open(QIODevice::ReadWrite)) {
         qCDebug(lcDeviceLinker) << "serial opened OK";
-        attach(port);
+        attachSerial(port);
         return;
     }
     qCWarning(lcDeviceLinker) << "cannot open serial:" << port->errorString();
@@ -241,18 +145,14 @@ void DeviceLinker::openSerial(const QString &portName, int baudRate)
 
 void DeviceLinker::openUdp(const QString &address, int port)
 {
-    auto *socket = new QUdpSocket;
     qCDebug(lcDeviceLinker) << "binding UDP on *:" << port;
-    if (socket->bind(QHostAddress::AnyIPv4, quint16(port),
-                     QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+    QString error;
+    if (UdpPeerDevice *device = UdpPeerDevice::bindTo(address, quint16(port), &error)) {
         qCDebug(lcDeviceLinker) << "UDP bind OK";
         Q_EMIT udpBindStateChanged(true, QString());
-        socket->connectToHost(address, quint16(port), QIODevice::ReadWrite);
-        attach(socket);
+        attach(device);
         return;
     }
-    const QString error = socket->errorString();
-    delete socket;
     onUdpBindFailed(error, address, port);
 }
 
@@ -273,8 +173,35 @@ void DeviceLinker::attach(QIODevice *device)
         connected = true;
         Q_EMIT connectedChanged();
     }
-    selectVariant(Variant::Ostrel);
+    // The variant last identified stands until the payload answers: a link
+    // opened again keeps its model and its profiles.
+    selectVariant(m_variant.current());
     completeLink();
+    // A payload that streams its status never lets the receive watchdog run
+    // out: it is asked what it is right away.
+    linkWithGimbal();
+}
+
+void DeviceLinker::attachSerial(QSerialPort *port)
+{
+    attach(port);
+    m_serialReconnector->watch(port);
+}
+
+// The serial device went away: the port is closed, which ends its flood of
+// errors, and the link is down until the reconnector finds the device again.
+void DeviceLinker::onSerialLost(const QString &error)
+{
+    qCWarning(lcDeviceLinker) << "serial link lost:" << error;
+    const QPointer<DeviceLinker> self(this);
+    ++m_receiving;
+    m_rxWatchdog->stop();
+    if (m_setupTimer)
+        m_setupTimer->stop();
+    releaseTransport();
+    markDown();
+    if (self)
+        --m_receiving;
 }
 
 // Frees the frame layer and the device. A device whose signal is being
@@ -282,10 +209,15 @@ void DeviceLinker::attach(QIODevice *device)
 // freed once control is back in the event loop.
 void DeviceLinker::releaseTransport()
 {
+    if (m_comProto && !m_pendingBlocs.isEmpty())
+        sendPendingBlocs();
     delete m_comProto;
     m_comProto = nullptr;
     if (!m_device)
         return;
+    // What a serial port still holds is handed to the system before it closes.
+    if (auto *port = qobject_cast<QSerialPort *>(m_device); port && port->isOpen())
+        port->flush();
     if (m_device->isOpen())
         m_device->close();
     if (m_receiving > 0)
@@ -297,9 +229,11 @@ void DeviceLinker::releaseTransport()
 
 bool DeviceLinker::selectVariant(Variant variant)
 {
-    const VariantFiles &files = variant == Variant::Zephral ? kZephral : kOstrel;
-    const bool loaded = m_appProto->parseProtocolFile(QString::fromLatin1(files.resource));
-    m_noCodeApp = QStringList {settingsFolder() + QString::fromLatin1(files.profile)};
+    const PayloadVariant::Files &files = PayloadVariant::files(variant);
+    const bool loaded = m_variant.select(variant, *m_appProto);
+    const QString profile = settingsFolder() + QString::fromLatin1(files.profile);
+    LinkProfiles::installIfAbsent(QString::fromLatin1(files.shippedProfile), profile);
+    m_noCodeApp = QStringList {profile};
     qDebug().noquote() << files.detectedLine;
     qDebug() << m_noCodeApp;
     const QString product = QString::fromLatin1(files.product);
@@ -310,14 +244,17 @@ bool DeviceLinker::selectVariant(Variant variant)
     return loaded;
 }
 
-// The protocol variant is settled: the link is up.
+// The protocol variant is settled: the link is up. The profiles are announced
+// again only when another description was read: a payload found to be the
+// same product keeps the rules the engine runs for it (no second start-up).
 void DeviceLinker::completeLink()
 {
     m_status = IComInterface::connected;
     Q_EMIT statusChanged(m_status);
     if (m_setupTimer)
         m_setupTimer->stop();
-    Q_EMIT noCodeAppChanged(m_noCodeApp);
+    if (m_variant.takeReloaded())
+        Q_EMIT noCodeAppChanged(m_noCodeApp);
     rebuildPublicFunctions();
     qCDebug(lcDeviceLinker) << "comConnect finished: " << m_status;
 }
@@ -336,6 +273,7 @@ void DeviceLinker::comDisconnect()
 {
     qCDebug(lcDeviceLinker) << "comDisconnect";
     m_rxWatchdog->stop();
+    m_serialReconnector->stop();
     if (m_device && m_device->isOpen())
         qCDebug(lcDeviceLinker) << "Closing device";
     releaseTransport();
@@ -350,10 +288,18 @@ void DeviceLinker::comDisconnect()
     qCDebug(lcDeviceLinker) << "Disconnected";
 }
 
+// Every receiver of the link's signals is cut, except those of destroyed:
+// the action engine and the device-value registry let go of the link through
+// it, and a link aborted now and deleted later must still tell them.
 void DeviceLinker::abort()
 {
     m_rxWatchdog->stop();
-    disconnect(this, nullptr, nullptr, nullptr);
+    const QMetaObject *meta = metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod signal = meta->method(i);
+        if (signal.methodType() == QMetaMethod::Signal && signal.name() != "destroyed")
+            disconnect(this, signal, nullptr, QMetaMethod());
+    }
     Q_EMIT finished();
     qCDebug(lcDeviceLinker) << "Abort";
 }
@@ -369,19 +315,31 @@ void DeviceLinker::queueBloc(uchar classCode, uchar blocId)
     m_pendingBlocs.insert(int(classCode) * 65536 + blocId, m_appProto->encodeBloc(classCode, blocId));
     if (wasEmpty) {
         const int firstBlocId = blocId;
-        QTimer::singleShot(0, this, [this, firstBlocId] { flush(firstBlocId); });
+        QMetaObject::invokeMethod(
+            this, [this, firstBlocId] { flush(firstBlocId); }, Qt::QueuedConnection);
     }
 }
 
-// Sends what the turn queued, in key order. A batch longer than one frame
-// goes out over several frames, cut between sub-messages.
 void DeviceLinker::flush(int firstBlocId)
 {
     if (!m_comProto) {
         m_pendingBlocs.clear();
         return;
     }
+    // Already sent: the transport closed in between, or was replaced.
+    if (m_pendingBlocs.isEmpty())
+        return;
+    if (firstBlocId == 6)
+        qDebug() << "message changed cam";
+    sendPendingBlocs();
+    m_rxWatchdog->start(kRxTimeoutMs);
+}
 
+// Sends what was queued, in key order. A batch longer than one frame goes out
+// over several frames, cut between sub-messages. A frame the transport did not
+// take is reported as such, never as sent.
+void DeviceLinker::sendPendingBlocs()
+{
     QList<QByteArray> messages {QByteArray()};
     for (const QByteArray &bloc : std::as_const(m_pendingBlocs)) {
         if (!messages.last().isEmpty() && messages.last().size() + bloc.size() > ComTalvekProtocol::maxPayload)
@@ -389,14 +347,14 @@ void DeviceLinker::flush(int firstBlocId)
         messages.last().append(bloc);
     }
 
-    if (firstBlocId == 6)
-        qDebug() << "message changed cam";
+    m_pendingBlocs.clear();
     for (const QByteArray &message : std::as_const(messages)) {
         const QByteArray written = m_comProto->sendMessage(message);
-        qCDebug(lcDeviceLinker).noquote() << "Sending message:" << renderFrame(written);
+        if (written.isEmpty())
+            qCWarning(lcDeviceLinker).noquote() << "Sending message failed, not sent:" << message.toHex(' ');
+        else
+            qCDebug(lcDeviceLinker).noquote() << "Sending message:" << FrameLog::render(written);
     }
-    m_pendingBlocs.clear();
-    m_rxWatchdog->start(kRxTimeoutMs);
 }
 
 // ---------------------------------------------------------------------------
@@ -473,19 +431,25 @@ void DeviceLinker::onProtocolMessage(QByteArray payload)
         --m_receiving;
 }
 
-// The first answer to the set-up request tells the variant: only the
-// Zephral status bloc 0x80 makes an 18-byte message.
+// The answer to the set-up request tells the variant. Anything else that
+// arrives meanwhile (status the payload streams on its own) shows that the
+// payload is there, but could name the wrong product: the link waits for the
+// answer.
 void DeviceLinker::detectProtocol(const QByteArray &payload)
 {
-    const bool zephral = payload.size() == 18 && payload.at(0) == 0x00 && uchar(payload.at(3)) == 0x80;
-    const bool loaded = selectVariant(zephral ? Variant::Zephral : Variant::Ostrel);
+    const std::optional<Variant> answer = PayloadVariant::fromSetupAnswer(payload);
+    bool loaded = false;
+    if (answer) {
+        const Variant before = m_variant.current();
+        loaded = selectVariant(*answer);
+        m_variant.identified(*answer != before);
+    }
     if (m_status == waitingForEngagment) {
         m_status = degraded;
         Q_EMIT statusChanged(m_status);
     }
-    if (!loaded)
-        return;
-    completeLink();
+    if (loaded)
+        completeLink();
 }
 
 void DeviceLinker::dispatchData(const QByteArray &payload)
@@ -503,6 +467,18 @@ void DeviceLinker::dispatchData(const QByteArray &payload)
             return;
         const uchar classCode = uchar(body.at(p + 1));
         const uchar blocId = uchar(body.at(p + 2));
+        // Another product at the payload's address: its blocs would be read
+        // with the wrong layout and reported under the wrong names.
+        if (m_status == IComInterface::connected && m_variant.misfits(*m_appProto, classCode, blocId, length)) {
+            qWarning().noquote() << QStringLiteral(
+                                        "[DeviceLinker] bloc %1/%2 does not fit the %3 description: "
+                                        "identifying the payload again")
+                                        .arg(classCode)
+                                        .arg(blocId)
+                                        .arg(deviceProduct);
+            linkWithGimbal();
+            return;
+        }
         m_appProto->applyBlocPayload(classCode, blocId, QByteArray::fromRawData(body.constData() + p + 3, length - 2));
 
         const QStringList names = m_appProto->propertyNames(classCode, blocId, true);
@@ -594,7 +570,7 @@ void DeviceLinker::rebuildPublicFunctions()
 {
     QJsonArray functions;
     for (const QString &path : std::as_const(m_noCodeApp)) {
-        const QJsonArray refs = readRefArray(path);
+        const QJsonArray refs = LinkProfiles::readRefArray(path);
         for (const QJsonValue &ref : refs)
             functions.append(ref);
     }
@@ -607,24 +583,7 @@ void DeviceLinker::rebuildPublicFunctions()
 
 QString DeviceLinker::getAllDeviceInfoAsJson()
 {
-    QJsonObject root;
-    const QMap<quint16, BlocDescription> blocs = m_appProto->blocs();
-    for (const BlocDescription &bloc : blocs) {
-        const QString classKey = QStringLiteral("device_%1").arg(int(bloc.classCode));
-        QJsonObject classObject = root.value(classKey).toObject();
-        classObject.insert(QStringLiteral("id"), int(bloc.classCode));
-
-        QJsonArray items;
-        for (const ItemDescription &item : bloc.items)
-            items.append(itemObject(item));
-        classObject.insert(bloc.name, QJsonObject {
-                                          {QStringLiteral("id"), int(bloc.id)},
-                                          {QStringLiteral("blocDescription"), bloc.description},
-                                          {QStringLiteral("propertyNames"), items},
-                                      });
-        root.insert(classKey, classObject);
-    }
-    const QString text = QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    const QString text = DeviceInfoExport::toJson(m_appProto->blocs());
     qCDebug(lcDeviceLinker).noquote() << "getAllDeviceInfoAsJson() renvoie:\n" << text;
     return text;
 }
@@ -632,111 +591,12 @@ QString DeviceLinker::getAllDeviceInfoAsJson()
 // ---------------------------------------------------------------------------
 // Busy UDP port
 
-void DeviceLinker::reportBindFailure(int port, const QString &reason)
-{
-    if (port >= 1 && port <= 65535)
-        Q_EMIT udpBindStateChanged(false, QObject::tr("Port UDP %1: %2").arg(QString::number(port), reason));
-    else
-        Q_EMIT udpBindStateChanged(false, reason);
-}
-
 void DeviceLinker::onUdpBindFailed(const QString &socketError, const QString &address, int port)
 {
-    qCWarning(lcDeviceLinker) << "UDP bind failed:" << socketError;
-    const QString reason = socketError.isEmpty() ? QObject::tr("Impossible de lier le port UDP.") : socketError;
-    if (port < 1 || port > 65535) {
-        reportBindFailure(port, reason);
-        markDown();
-        return;
-    }
-
-    const QList<PortOwner> owners = UdpPortRelease::udpPortOwners(quint16(port));
-    if (owners.isEmpty()) {
-        qCWarning(lcDeviceLinker) << "UDP port" << port << "owner not found";
-        reportBindFailure(port, reason);
-        markDown();
-        return;
-    }
-
-    const auto nameOf = [](const PortOwner &owner) {
-        return owner.name.isEmpty() ? QStringLiteral("<unknown>") : owner.name;
-    };
-    PortQuestion question;
-    question.port = quint16(port);
-    question.address = address;
-    for (const PortOwner &owner : owners) {
-        qCWarning(lcDeviceLinker) << "UDP port" << port << "used by pid" << owner.pid << "name" << nameOf(owner);
-        if (!UdpPortRelease::isProtectedPid(owner.pid))
-            question.owners.append(owner);
-    }
-    if (question.owners.isEmpty()) {
-        reportBindFailure(port, reason);
-        markDown();
-        return;
-    }
-
-    QStringList lines;
-    for (const PortOwner &owner : std::as_const(question.owners))
-        lines.append(QStringLiteral("PID %1 - %2").arg(QString::number(owner.pid), nameOf(owner)));
-    StyledMessageBox::Request request;
-    request.icon = QMessageBox::Question;
-    request.title = QCoreApplication::translate("DeviceLinker", "Port UDP utilise");
-    request.text = QCoreApplication::translate(
-                       "DeviceLinker",
-                       "Le port UDP %1 est deja utilise par:\n%2\n\nVoulez-vous fermer ce(s) processus et reessayer ?")
-                       .arg(QString::number(port), lines.join(QLatin1Char('\n')));
-    request.buttons = QMessageBox::Yes | QMessageBox::No;
-    request.defaultButton = QMessageBox::No;
-    const QPointer<DeviceLinker> linker(this);
-    StyledMessageBox::open(request, [linker, question](int result) {
-        if (linker)
-            linker->onPortQuestionAnswered(question, result);
-    });
-}
-
-void DeviceLinker::onPortQuestionAnswered(const PortQuestion &question, int result)
-{
-    if (result != QMessageBox::Yes) {
-        Q_EMIT userDeclinedPortRelease();
-        Q_EMIT udpBindStateChanged(false, QObject::tr("Fermeture des processus refusée."));
-        markDown();
-        return;
-    }
-    bool killFailed = false;
-    for (const PortOwner &owner : question.owners) {
-        if (!UdpPortRelease::killPid(owner.pid, question.port)) {
-            qCWarning(lcDeviceLinker) << "Failed to kill pid" << owner.pid;
-            killFailed = true;
-        }
-    }
-    QTimer::singleShot(kRebindDelayMs, this, [this, question, killFailed] { bindAgain(question, killFailed); });
-}
-
-void DeviceLinker::bindAgain(const PortQuestion &question, bool killFailed)
-{
-    if (question.port < 1) {
-        markDown();
-        return;
-    }
-    auto *socket = new QUdpSocket;
-    if (socket->bind(QHostAddress::AnyIPv4, question.port,
-                     QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
-        Q_EMIT udpBindStateChanged(true, QString());
-        socket->connectToHost(question.address, question.port, QIODevice::ReadWrite);
-        attach(socket);
-        return;
-    }
-    delete socket;
-    const QString text =
-        killFailed
-            ? QObject::tr("Impossible de fermer tous les processus. Le port UDP %1 reste occupe.").arg(question.port)
-            : QObject::tr("Le port UDP %1 reste occupe.").arg(question.port);
-    Q_EMIT udpBindStateChanged(false, text);
-    StyledMessageBox::Request request;
-    request.icon = QMessageBox::Warning;
-    request.title = QObject::tr("Port UDP utilise");
-    request.text = text;
-    request.buttons = QMessageBox::Ok;
-    StyledMessageBox::open(request);
-    markDown();
+    auto *release = new BusyPortRelease(address, port, this);
+    connect(release, &BusyPortRelease::bindStateChanged, this, &DeviceLinker::udpBindStateChanged);
+    connect(release, &BusyPortRelease::declined, this, &DeviceLinker::userDeclinedPortRelease);
+    connect(release, &BusyPortRelease::givenUp, this, &DeviceLinker::markDown);
+    connect(release, &BusyPortRelease::bound, this, &DeviceLinker::attach);
+    release->start(socketError);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "udpportrelease.h"
+#include "payloadvariant.h"
 
 #include <interfaces/icominterface.h>
 
@@ -14,19 +14,26 @@
 class AppTalvekProtocol;
 class ComTalvekProtocol;
 class QIODevice;
+class QSerialPort;
 class QTimer;
-class QUdpSocket;
+class SerialReconnector;
+class UdpPeerDevice;
 
 // The link to one gimbal payload, as the host sees it: a serial port or a UDP
 // socket carrying the payload's framed messages, the payload's protocol model
 // and the state of the link.
 //
-// A transport that opens reports `connected` at once with the Ostrel variant.
-// Every send arms a one-second receive watchdog; when the payload stays
-// silent, the link asks it for a bloc every 200 ms and takes the protocol
-// variant from its first answer. Writes made in one event-loop turn leave in
-// one frame; every received bloc is reported with all its items, by codes and
-// by names.
+// A transport that opens reports `connected` at once with the variant last
+// identified (Ostrel at first), and the link asks the payload for a bloc every
+// 200 ms until an answer tells its protocol variant. Every send arms a
+// one-second receive watchdog; when the payload stays silent, or sends a bloc
+// that does not fit the loaded description, the link asks again. Writes made
+// in one event-loop turn leave in one frame; every received bloc is reported
+// with all its items, by codes and by names.
+//
+// The link outlives the payload: a UDP link keeps its port and talks again as
+// soon as the payload listens, and a serial link whose device went away is
+// marked down and opened again when the device is back.
 class DeviceLinker : public IComInterface
 {
     Q_OBJECT
@@ -91,19 +98,13 @@ public Q_SLOTS:
     void linkWithGimbal();
 
 private:
-    enum class Variant { Ostrel, Zephral };
-
-    // What the operator is asked about a busy port.
-    struct PortQuestion
-    {
-        QList<PortOwner> owners;
-        quint16 port = 0;
-        QString address;
-    };
+    using Variant = PayloadVariant::Variant;
 
     void openSerial(const QString &portName, int baudRate);
     void openUdp(const QString &address, int port);
     void attach(QIODevice *device);
+    void attachSerial(QSerialPort *port);
+    void onSerialLost(const QString &error);
     void releaseTransport();
     bool selectVariant(Variant variant);
     void completeLink();
@@ -111,6 +112,7 @@ private:
 
     void queueBloc(uchar classCode, uchar blocId);
     void flush(int firstBlocId);
+    void sendPendingBlocs();
     void onMessageReceived(const QByteArray &payload);
     void onParseError(const QString &error);
     void onRxTimeout();
@@ -120,9 +122,6 @@ private:
     void rebuildPublicFunctions();
 
     void onUdpBindFailed(const QString &socketError, const QString &address, int port);
-    void reportBindFailure(int port, const QString &reason);
-    void onPortQuestionAnswered(const PortQuestion &question, int result);
-    void bindAgain(const PortQuestion &question, bool killFailed);
 
     bool connected = false;
     QString deviceProduct;
@@ -135,7 +134,9 @@ private:
     QTimer *m_rxWatchdog = nullptr;
     QStringList m_noCodeApp;
     QJsonArray m_publicFunctions;
-    // Above zero while a received message is handled: a transport released
-    // then is still inside its own signal and is freed later.
+    // Above zero while a signal of the transport is handled: a transport
+    // released then is still inside its own signal and is freed later.
     int m_receiving = 0;
+    PayloadVariant m_variant;
+    SerialReconnector *m_serialReconnector = nullptr;
 };

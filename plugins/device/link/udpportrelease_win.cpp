@@ -49,7 +49,7 @@ QHash<DWORD, DWORD> parentTable()
 
 bool stillHolds(HANDLE process, qint64 pid, quint16 port)
 {
-    return UdpPortRelease::pidsUsingUdpPort(port).contains(pid) && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    return UdpPortRelease::pidsBlockingUdpBind(port).contains(pid) && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
 }
 
 } // namespace
@@ -79,6 +79,13 @@ QSet<qint64> pidsUsingUdpPort(quint16 port)
             pids.insert(pid);
     }
     return pids;
+}
+
+QSet<qint64> pidsBlockingUdpBind(quint16 port)
+{
+    // "netstat -p udp" lists the IPv4 sockets only, the kind that stands in
+    // the way of an IPv4 bind.
+    return pidsUsingUdpPort(port);
 }
 
 QString processNameForPid(qint64 pid)
@@ -119,7 +126,7 @@ bool killPid(qint64 pid, quint16 port)
     // While the handle is open the id cannot be given to another process.
     const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, DWORD(pid));
     if (!process)
-        return !pidsUsingUdpPort(port).contains(pid);
+        return !pidsBlockingUdpBind(port).contains(pid);
 
     bool released = true;
     if (stillHolds(process, pid, port)) {

@@ -92,7 +92,12 @@ QByteArray ComTalvekProtocol::sendMessage(const QByteArray &payload)
     out = appendStuffed(out, uchar(crc >> 8));
     frame.resize(out - begin);
 
-    m_device->write(frame);
+    // A frame the device did not take whole never left: it is reported as
+    // not sent, so that the link does not log or count it as sent.
+    if (m_device->write(frame) != frame.size()) {
+        qDebug().noquote() << "[ComTalvekProtocol] send message error !!" << m_device->errorString();
+        return {};
+    }
     return frame;
 }
 

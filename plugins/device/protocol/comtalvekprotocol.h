@@ -34,7 +34,8 @@ public:
     ~ComTalvekProtocol() override;
 
     // Frames the payload, writes it in one call and returns the bytes
-    // written; empty when nothing could be sent.
+    // written; empty when nothing could be sent or the device refused the
+    // write.
     QByteArray sendMessage(const QByteArray &payload);
 
     // Bytes and reads taken from the device in one event-loop turn.

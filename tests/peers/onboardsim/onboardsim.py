@@ -207,6 +207,7 @@ class Api:
     @web.middleware
     async def log_requests(self, request, handler):
         report("request", method=request.method, path=request.path, query=request.query_string,
+               rawQuery=request.rel_url.raw_query_string,
                authorization=request.headers.get("Authorization", ""),
                contentType=request.headers.get("Content-Type", ""))
         if request.path not in ("/api/login",) and not self.authorised(request):
