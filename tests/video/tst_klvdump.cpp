@@ -155,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(dump.out.isEmpty());
     }
 
-    // The line writer gives the text Qt's own writer gives, as JSON: for the
+    // The line writer gives the very text Qt's own writer gives: for the
     // decoder's objects (every kind of value, mutated packets) and for the
     // edges of numbers and strings.
     void writerMatchesQtWriter()
@@ -167,6 +167,12 @@ private Q_SLOTS:
                           {"tiny", -1e-7},
                           {"huge", 1e300},
                           {"fraction", 2.55},
+                          {"whole", 700000.0},
+                          {"whole beyond a double's integers", 1e16},
+                          {"zeros after the digits", -1.2345678901234567e19},
+                          {"point among the digits", 123456789012.5},
+                          {"thousandth", 0.001},
+                          {"ten thousandth", 0.0001},
                           {"escapes", QString::fromLatin1("E\tO\r\n\0/\"\\\x01\x1f", 11)},
                           {"beyond ASCII", QStringLiteral("caf\u00e9 \U0001F600")},
                           {"", QJsonArray{true, false, QJsonValue(), QJsonObject{}}}};
@@ -189,8 +195,7 @@ private Q_SLOTS:
             const QByteArray text = QByteArray::fromStdString(writer.text());
             QVERIFY(text.endsWith('\n'));
             QCOMPARE(text.count('\n'), 1);
-            QCOMPARE(QJsonDocument::fromJson(text),
-                     QJsonDocument::fromJson(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+            QCOMPARE(text, QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
         }
 
         writer.clear();

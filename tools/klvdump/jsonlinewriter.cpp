@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 void JsonLineWriter::append(const QJsonObject &object)
 {
@@ -66,12 +67,59 @@ void JsonLineWriter::appendNumber(double value)
         m_text.append("null");
         return;
     }
-    // Zero has no sign in the output, as in Qt's own writer.
-    if (value == 0)
-        value = 0;
-    char digits[32];
-    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
-    m_text.append(digits, size_t(result.ptr - digits));
+    // The text Qt's own writer gives, so that a dump compares byte for byte
+    // with one made before. Whole numbers up to 2^53 go out as integers (zero
+    // without its sign); any other number with its shortest round-trip
+    // digits, in decimal or in exponent form, whichever is shorter.
+    char text[32];
+    if (std::trunc(value) == value && std::abs(value) <= 9007199254740992.0) {
+        const std::to_chars_result result = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
+        m_text.append(text, size_t(result.ptr - text));
+        return;
+    }
+    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const std::string_view scientific(text, size_t(result.ptr - text));
+    const bool negative = scientific.front() == '-';
+    const size_t e = scientific.find('e');
+    const std::string_view mantissa = scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), result.ptr, exponent);
+
+    // The mantissa's digits without its point: at most 17 of them.
+    char digitText[24];
+    digitText[0] = mantissa.front();
+    const std::string_view fraction = mantissa.substr(std::min<size_t>(2, mantissa.size()));
+    fraction.copy(digitText + 1, fraction.size());
+    const std::string_view digits(digitText, fraction.size() + 1);
+    const int count = int(digits.size());
+    // The decimal point sits after `point` digits (before them when negative).
+    const int point = exponent + 1;
+    // Characters the exponent form has beyond the decimal form's digits:
+    // "e", its sign and at least two digits, less a decimal point that one of
+    // the forms omits.
+    int bias = 4;
+    if (count <= point && count > 1)
+        ++bias;
+    else if (count == 1 && point <= 0)
+        --bias;
+    const bool decimal = point <= 0 ? 1 - point <= bias : point <= count + bias;
+    if (negative)
+        m_text.push_back('-');
+    if (!decimal) {
+        m_text.append(mantissa);
+        m_text.append(scientific.substr(e));
+    } else if (point <= 0) {
+        m_text.append("0.");
+        m_text.append(size_t(-point), '0');
+        m_text.append(digits);
+    } else if (point < count) {
+        m_text.append(digits.substr(0, size_t(point)));
+        m_text.push_back('.');
+        m_text.append(digits.substr(size_t(point)));
+    } else {
+        m_text.append(digits);
+        m_text.append(size_t(point - count), '0');
+    }
 }
 
 void JsonLineWriter::appendString(const QString &text)
