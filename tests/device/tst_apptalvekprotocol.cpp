@@ -113,7 +113,10 @@ private Q_SLOTS:
     void decodeTypes_data();
     void decodeTypes();
     void decodeSharedNames();
+    void decodedMapHeldByCaller();
     void applyBlocPayload();
+    void applyReachesItemsAsWritesByName();
+    void applyWhileReceiverReloads();
 
     void writeItem_data();
     void writeItem();
@@ -827,6 +830,24 @@ void tst_AppTalvekProtocol::decodeSharedNames()
     QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap{{"b", 2.0}, {"c", 4.0}, {"z", 1.0}}));
 }
 
+// The map decodeBloc returns is reused for the next decode only once the
+// caller has let it go.
+void tst_AppTalvekProtocol::decodedMapHeldByCaller()
+{
+    AppTalvekProtocol model;
+    QVERIFY(model.parseProtocolFile(kOstrel));
+    const QVariantMap first = model.decodeBloc(0, 0x01, hex("2708 EDFB 9600 05"));
+    const QVariantMap second = model.decodeBloc(0, 0x01, hex("0100 0200 0300 06"));
+    QCOMPARE(first.value("Flag"), QVariant::fromValue<quint32>(5));
+    QCOMPARE(first.value("Azi").toDouble(), 2087 * 0.00478992716729368);
+    QCOMPARE(second.value("Flag"), QVariant::fromValue<quint32>(6));
+    QCOMPARE(second.value("Timeout Az").toDouble(), 3 * 1e-2);
+    // Short bytes after full ones: only the items they reach.
+    QCOMPARE(model.decodeBloc(0, 0x01, hex("0100 02")).keys(), QStringList{"Azi"});
+    QCOMPARE(model.decodeBloc(0, 0x01, hex("0100 0200 0300 07")).value("Flag"), QVariant::fromValue<quint32>(7));
+    QCOMPARE(second.value("Flag"), QVariant::fromValue<quint32>(6));
+}
+
 void tst_AppTalvekProtocol::applyBlocPayload()
 {
     AppTalvekProtocol model;
@@ -852,6 +873,54 @@ void tst_AppTalvekProtocol::applyBlocPayload()
     LogCapture log;
     QVERIFY(!model.applyBlocPayload(3, 3, bytes));
     QVERIFY(!model.applyBlocPayload(0, 0x01, QByteArray()));
+}
+
+// Applying writes each decoded name as a write by that name would: names
+// that differ only in case reach the first item of that name, and a name
+// with a dot addresses a part of a bit field.
+void tst_AppTalvekProtocol::applyReachesItemsAsWritesByName()
+{
+    const QByteArray description = oneBloc(R"({"name":"Flag","type":"UInt8"},{"name":"flag","type":"UInt8"},
+                                              {"name":"b","type":"BitField8","bit":[{"name":"x"}]},
+                                              {"name":"b.x","type":"UInt8"})");
+    AppTalvekProtocol applied;
+    AppTalvekProtocol written;
+    QVERIFY(load(applied, description));
+    QVERIFY(load(written, description));
+    SignalLog appliedLog(applied);
+    SignalLog writtenLog(written);
+
+    const QByteArray bytes = hex("01 02 00 07");
+    QVERIFY(applied.applyBlocPayload(7, 1, bytes));
+    const QVariantMap decoded = written.decodeBloc(7, 1, bytes);
+    for (auto it = decoded.cbegin(); it != decoded.cend(); ++it)
+        written.setItemValue(7, 1, it.key(), it.value());
+    QCOMPARE(appliedLog.events, writtenLog.events);
+    // "Flag" then "flag" both reach the first item; "b.x" sets bit x of b.
+    QCOMPARE(applied.itemValue(7, 1, QStringLiteral("Flag")).toDouble(), 2.0);
+    QCOMPARE(applied.itemValue(7, 1, QStringLiteral("b.x")), QVariant(true));
+    QVERIFY(!applied.blocByCode(7, 1)->items.at(1).value.isValid());
+}
+
+// A receiver that reloads the description while a bloc is applied: the bloc
+// is replaced under the apply, which goes on by name into the new one.
+void tst_AppTalvekProtocol::applyWhileReceiverReloads()
+{
+    AppTalvekProtocol model;
+    QVERIFY(model.parseProtocolFile(kOstrel));
+    bool reloaded = false;
+    connect(&model, &AppTalvekProtocol::itemValueChanged, this, [&](uchar, uchar, const QString &name) {
+        if (name == QLatin1String("Azi") && !reloaded) {
+            reloaded = true;
+            QVERIFY(model.parseProtocolFile(kOstrel));
+        }
+    });
+    QVERIFY(model.applyBlocPayload(0, 0x01, hex("2708 EDFB 9600 05")));
+    QVERIFY(reloaded);
+    // Azi was written before the reload reset it; the others after.
+    QVERIFY(!model.itemValue(0, 0x01, QStringLiteral("Azi")).isValid());
+    QVERIFY(qFuzzyCompare(model.itemValue(0, 0x01, QStringLiteral("Ele")).toDouble(), -4.995894035487308));
+    QCOMPARE(model.itemValue(0, 0x01, QStringLiteral("Flag")), QVariant::fromValue<quint32>(5));
 }
 
 void tst_AppTalvekProtocol::writeItem_data()

@@ -209,7 +209,12 @@ void tst_ComTalvekProtocol::receive()
         link.feed(read);
     QCOMPARE(got.messages, messages);
     QCOMPARE(got.errors, errors);
-    QCOMPARE(log.count(QStringLiteral("[RX]    ignoré (pas encore sync)")), dropped);
+    // The first dropped byte is told at once, the others in a summary.
+    QCOMPARE(log.count(QStringLiteral("[RX]    ignoré (pas encore sync)")), dropped > 0 ? 1 : 0);
+    if (dropped > 1) {
+        QTRY_COMPARE(log.count(QStringLiteral("[RX]    ignoré (pas encore sync) (%1 de plus)").arg(dropped - 1)), 1);
+        QCOMPARE(log.count(QStringLiteral("[RX]    ignoré (pas encore sync)")), 2);
+    }
     if (!errors.isEmpty() && errors.first().startsWith(QLatin1String("CRC")))
         QCOMPARE(log.count(QStringLiteral("[RX]  ** CRC ERROR **")), 1);
     if (!errors.isEmpty() && errors.first().contains(QLatin1String("0x01")))

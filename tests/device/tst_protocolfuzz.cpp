@@ -169,6 +169,25 @@ void exercise(AppTalvekProtocol &model, QRandomGenerator &rng)
     }
 }
 
+// Every signal of a model, in order, as text.
+void recordSignals(AppTalvekProtocol &model, QStringList *events)
+{
+    const auto show = [](const QVariant &v) { return v.toString() + QLatin1Char('/') + QLatin1String(v.typeName()); };
+    QObject::connect(&model, &AppTalvekProtocol::itemValueChanged, &model,
+                     [=](uchar c, uchar i, const QString &name, const QVariant &v) {
+                         *events << QStringLiteral("item %1 %2 %3 %4").arg(c).arg(i).arg(name, show(v));
+                     });
+    QObject::connect(&model, qOverload<uchar, uchar, QString, QVariant>(&AppTalvekProtocol::dataChanged), &model,
+                     [=](uchar c, uchar i, const QString &name, const QVariant &v) {
+                         *events << QStringLiteral("data %1 %2 %3 %4").arg(c).arg(i).arg(name, show(v));
+                     });
+    QObject::connect(&model, qOverload<uchar, uchar, QString, QString, QVariant>(&AppTalvekProtocol::dataChanged),
+                     &model, [=](uchar c, uchar i, const QString &item, const QString &sub, const QVariant &v) {
+                         *events << QStringLiteral("part %1 %2 %3 %4 %5").arg(c).arg(i).arg(item, sub, show(v));
+                     });
+
+}
+
 } // namespace
 
 class tst_ProtocolFuzz : public QObject
@@ -181,6 +200,7 @@ private Q_SLOTS:
     void frameLayer();
     void descriptionBytes();
     void descriptionTrees();
+    void applyMatchesWritesByName();
 
 private:
     bool loadBytes(AppTalvekProtocol &model, const QByteArray &bytes)
@@ -301,6 +321,53 @@ void tst_ProtocolFuzz::descriptionTrees()
                 exercise(merged, rng);
         }
         QVERIFY(accepted > 50);
+    }
+}
+
+// Applying a bloc writes its decoded values by item; on any description and
+// any bytes that must give what writing each decoded value by its name gives:
+// the same result, the same signals in the same order, the same values.
+void tst_ProtocolFuzz::applyMatchesWritesByName()
+{
+    QRandomGenerator rng(0xA991);
+    for (const QString &path : kDescriptions) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject original = QJsonDocument::fromJson(file.readAll()).object();
+        for (int round = 0; round < 40; ++round) {
+            QJsonValue tree = original;
+            for (int e = int(rng.bounded(4)); e > 0; --e)
+                tree = mutateTree(rng, tree);
+            const QByteArray bytes = QJsonDocument(tree.toObject()).toJson(QJsonDocument::Compact);
+            AppTalvekProtocol applied;
+            AppTalvekProtocol written;
+            if (!loadBytes(applied, bytes) || !loadBytes(written, bytes))
+                continue;
+            QStringList appliedEvents;
+            QStringList writtenEvents;
+            recordSignals(applied, &appliedEvents);
+            recordSignals(written, &writtenEvents);
+            const auto blocs = applied.blocs();
+            for (int pass = 0; pass < 3; ++pass) {
+                for (const BlocDescription &bloc : blocs) {
+                    const QByteArray itemBytes = randomBytes(rng, int(rng.bounded(48)));
+                    const bool appliedAny = applied.applyBlocPayload(bloc.classCode, bloc.id, itemBytes);
+                    const QVariantMap decoded = written.decodeBloc(bloc.classCode, bloc.id, itemBytes);
+                    bool writtenAny = false;
+                    for (auto it = decoded.cbegin(); it != decoded.cend(); ++it)
+                        writtenAny = written.setItemValue(bloc.classCode, bloc.id, it.key(), it.value()) || writtenAny;
+                    QCOMPARE(appliedAny, writtenAny);
+                }
+            }
+            QCOMPARE(appliedEvents, writtenEvents);
+            for (const BlocDescription &bloc : blocs) {
+                for (const QString &name : applied.propertyNames(bloc.classCode, bloc.id, true)) {
+                    const QVariant a = applied.itemValue(bloc.classCode, bloc.id, name);
+                    const QVariant w = written.itemValue(bloc.classCode, bloc.id, name);
+                    QCOMPARE(a.toString() + a.typeName(), w.toString() + w.typeName());
+                }
+            }
+        }
     }
 }
 

@@ -67,13 +67,24 @@ public:
         return bytes + char(sum >> 8) + char(sum & 0xFF);
     }
 
-    // A VMTI set of a 1920x1080 frame with two targets.
-    static QByteArray typicalVmtiSet()
+    // A big-endian unsigned value of `width` bytes.
+    static QByteArray bigEndian(quint64 value, int width)
     {
-        const QByteArray target1 = berOid(1) + element(1, hex("0FD2C0")) + element(2, hex("0E1000"))
-                                   + element(3, hex("11A380")) + element(5, hex("50"));
-        const QByteArray target2 = berOid(2) + element(1, hex("07E900")) + element(2, hex("07C000"))
-                                   + element(3, hex("0A2000")) + element(5, hex("3C"));
+        QByteArray bytes(width, '\0');
+        for (int i = width - 1; i >= 0; --i, value >>= 8)
+            bytes[i] = char(value & 0xFF);
+        return bytes;
+    }
+
+    // A VMTI set of a 1920x1080 frame with two targets; `frame` moves the
+    // targets as they move from one frame to the next.
+    static QByteArray typicalVmtiSet(int frame = 0)
+    {
+        const quint64 f = quint64(frame);
+        const QByteArray target1 = berOid(1) + element(1, bigEndian(0x0FD2C0 + f, 3)) + element(2, hex("0E1000"))
+                                   + element(3, bigEndian(0x11A380 + f, 3)) + element(5, hex("50"));
+        const QByteArray target2 = berOid(2) + element(1, bigEndian(0x07E900 + 2 * f, 3)) + element(2, hex("07C000"))
+                                   + element(3, bigEndian(0x0A2000 + 2 * f, 3)) + element(5, hex("3C"));
         const QByteArray series = berLength(quint64(target1.size())) + target1
                                   + berLength(quint64(target2.size())) + target2;
         return element(4, hex("05")) + element(5, hex("02")) + element(6, hex("02"))
@@ -81,24 +92,27 @@ public:
     }
 
     // About 150 bytes: the values a gimbal payload sends with every frame and
-    // a VMTI set with two targets.
-    static QByteArray typicalPacket()
+    // a VMTI set with two targets. `frame` changes what changes from one
+    // frame to the next (time, attitude, positions, ranges, targets); frame 0
+    // holds the published example values.
+    static QByteArray typicalPacket(int frame = 0)
     {
+        const quint64 f = quint64(frame);
         KlvPacketBuilder b;
-        b.addHex(2, "000459F4A6AA4AA8")
-            .addHex(5, "71C2")
-            .addHex(6, "FD3D")
-            .addHex(7, "08B8")
+        b.add(2, bigEndian(0x000459F4A6AA4AA8 + 33333 * f, 8))
+            .add(5, bigEndian(0x71C2 + 3 * f, 2))
+            .add(6, bigEndian(0xFD3D + f, 2))
+            .add(7, bigEndian(0x08B8 + f, 2))
             .add(11, "EO")
-            .addHex(13, "5595B66D")
-            .addHex(14, "5B5360C4")
-            .addHex(15, "C221")
-            .addHex(21, "03830926")
-            .addHex(23, "F101A229")
-            .addHex(24, "14BC082B")
+            .add(13, bigEndian(0x5595B66D + 40 * f, 4))
+            .add(14, bigEndian(0x5B5360C4 + 40 * f, 4))
+            .add(15, bigEndian(0xC221 + f, 2))
+            .add(21, bigEndian(0x03830926 + 100 * f, 4))
+            .add(23, bigEndian(0xF101A229 + 40 * f, 4))
+            .add(24, bigEndian(0x14BC082B + 40 * f, 4))
             .addHex(25, "34F3")
             .addHex(65, "0D")
-            .add(74, typicalVmtiSet());
+            .add(74, typicalVmtiSet(frame));
         return b.packet();
     }
 

@@ -97,6 +97,20 @@ private Q_SLOTS:
         QTest::newRow("truncated last element keeps the earlier ones")
             << QByteArray(B::element(5, B::hex("FFFF")) + B::hex("0D0455"))
             << json(R"({"ST0601": {"PLATFORM_HEADING_ANGLE": 360, "_hasUasUL": false}})");
+        // The all-items example of the published standard: where the two-byte
+        // reading gave NaN and 14080.
+        QTest::newRow("tags 131 to 136 in their published formats")
+            << KlvPacketBuilder()
+                   .addHex(131, "000459F4A6AA4AA8")
+                   .addHex(132, "0257C0")
+                   .addHex(133, "0A")
+                   .addHex(134, "3700")
+                   .add(135, "Frequency Hopping")
+                   .addHex(136, "FF")
+                   .localSet()
+            << json(R"({"ST0601": {"PLATFORM_CALL_SIGN": 1224807209913000, "TAKE_OFF_TIME": 2400,
+                        "TRANSMISSION_FREQUENCY": 10, "ON_BOARD_MI_STORAGE_CAPACITY": 55,
+                        "ZOOM_PERCENTAGE": "Frequency Hopping", "COMMUNICATIONS_METHOD": -1, "_hasUasUL": false}})");
         QTest::newRow("tag 128 in BER-OID form")
             << B::element(128, B::hex("0102"))
             << json(R"({"ST0601": {"WAVELENGTHS_LIST": 258, "_hasUasUL": false}})");
@@ -245,6 +259,49 @@ private Q_SLOTS:
             for (qsizetype i = packets.size() - 1; i >= 0; --i)
                 QCOMPARE(decoder.decode(packets[i]), first[i]);
         }
+    }
+
+    // A packet that repeats one tag to its end (the input that froze the
+    // view): every repeat is one member of one array, in order.
+    void repeatedTagPacket()
+    {
+        KlvPacketBuilder builder;
+        int count = 0;
+        while (builder.localSet().size() < 65536 - 32)
+            builder.add(8, QByteArray(1, char(count++ % 200)));
+        const QJsonObject set = KlvDecoder().decode(builder.packet()).value("ST0601").toObject();
+        const QJsonArray values = set.value("PLATFORM_TRUE_AIRSPEED").toArray();
+        QCOMPARE(values.size(), count);
+        QCOMPARE(values.first().toDouble(), 0.0);
+        QCOMPARE(values.last().toDouble(), double((count - 1) % 200));
+        QCOMPARE(set.value("_crcOk"), QJsonValue(true));
+    }
+
+    // The decoder writes a new packet's values into the objects of the last
+    // packet of the same shape: what a caller still holds must not change,
+    // whole or in part.
+    void heldResultsStayAsTheyWere()
+    {
+        const KlvDecoder decoder;
+        const KlvMetadataObject first = decoder.decode(KlvPacketBuilder::typicalPacket(0));
+        const QJsonObject firstCopy = QJsonDocument::fromJson(QJsonDocument(first).toJson()).object();
+        QJsonObject vmti = decoder.decode(KlvPacketBuilder::typicalPacket(1))
+                               .value("ST0601").toObject().value("VMTI_LOCAL_SET").toObject();
+        const QJsonObject vmtiCopy = QJsonDocument::fromJson(QJsonDocument(vmti).toJson()).object();
+        const QJsonObject targetOf2 = vmti.value("VMTI_VTARGET_SERIES").toArray().at(1).toObject();
+        const KlvMetadataObject third = decoder.decode(KlvPacketBuilder::typicalPacket(2));
+
+        QCOMPARE(first, firstCopy);
+        QCOMPARE(vmti, vmtiCopy);
+        QCOMPARE(targetOf2.value("VTARGET_CENTROID").toDouble(), double(0x07E900 + 2));
+        const QJsonObject thirdTarget =
+            third.value("ST0601").toObject().value("VMTI_LOCAL_SET").toObject().value("VMTI_VTARGET_SERIES")
+                .toArray().at(1).toObject();
+        QCOMPARE(thirdTarget.value("VTARGET_CENTROID").toDouble(), double(0x07E900 + 4));
+        QCOMPARE(third.value("ST0601").toObject().value("UNIX_TIMESTAMP").toDouble(),
+                 1224807209913000.0 + 2 * 33333);
+        // A packet of that shape decoded from scratch gives the same object.
+        QCOMPARE(KlvDecoder().decode(KlvPacketBuilder::typicalPacket(2)), third);
     }
 
     void isQObject()

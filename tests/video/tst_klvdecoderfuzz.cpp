@@ -1,13 +1,17 @@
 // Bounded random mutation of valid packets and series, run on a build of the
 // decoders instrumented with AddressSanitizer and UndefinedBehaviorSanitizer:
 // no input may crash the decoders, read out of bounds, overflow, or throw
-// anything but their documented runtime errors.
+// anything but their documented runtime errors; and the packet decoder must
+// give, for every input, the object that the node tree converted member by
+// member gives.
 #include <video/klv/klvbytes.h>
 #include <video/klv/klvdecoder.h>
 #include <video/klv/klvleaf.h>
 #include "klvpacketbuilder.h"
 #include <video/klv/klvset.h>
 #include <video/klv/st0903.h>
+
+#include <video/klv/st0601.h>
 
 #include <QtTest>
 
@@ -34,7 +38,122 @@ QList<QByteArray> seeds()
         B::element(74, vmti),
         vmti,
         B::berLength(quint64(target.size())) + target,
+        // A packet that repeats one tag to its end.
+        KlvPacketBuilder().add(8, QByteArray(1, 'x')).add(8, QByteArray(1, 'y')).add(74, vmti).add(74, vmti).packet(),
     };
+}
+
+// The reference: the node tree of the local set, converted member by member
+// with plain object operations. A repeated name collects an array; the VMTI
+// object and the series replace an earlier occurrence, and a malformed
+// series is left out.
+void addMember(QJsonObject& object, const char* name, const QJsonValue& value)
+{
+    const QString key = QString::fromLatin1(name);
+    if (!object.contains(key)) {
+        object.insert(key, value);
+        return;
+    }
+    QJsonArray values = object.value(key).isArray() ? object.value(key).toArray() : QJsonArray{object.value(key)};
+    values.append(value);
+    object.insert(key, values);
+}
+
+QJsonValue rawValue(const KLVBytes& node)
+{
+    const uint8_t setCode = node.key()[12];
+    const uint32_t tag = KLVBer::keyTag(node.key());
+    const bool text = setCode == 0x01 ? misb::st0601::isTextTag(tag) : misb::st0903::isTextTag(setCode, tag);
+    const QByteArray bytes(reinterpret_cast<const char*>(node.value().data()), qsizetype(node.value().size()));
+    const bool printable = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const uchar b = uchar(c);
+        return b == 0 || b == 9 || b == 10 || b == 13 || (b >= 0x20 && b <= 0x7E);
+    });
+    if (text && printable)
+        return QString::fromLatin1(bytes);
+    return QString("0x" + bytes.toHex().toUpper());
+}
+
+const char* nameOf(const KLVKey& key)
+{
+    const uint32_t tag = KLVBer::keyTag(key);
+    return key[12] == 0x01 ? misb::st0601::tagName(tag) : misb::st0903::tagName(key[12], tag);
+}
+
+QJsonObject referenceSet(const KLVSet& set)
+{
+    QJsonObject object;
+    for (const KLVNodePtr& child : set.children()) {
+        if (const auto* leaf = dynamic_cast<const KLVLeaf*>(child.get())) {
+            addMember(object, nameOf(leaf->key()), leaf->value());
+            continue;
+        }
+        const auto& raw = static_cast<const KLVBytes&>(*child);
+        const uint8_t setCode = raw.key()[12];
+        const uint32_t tag = KLVBer::keyTag(raw.key());
+        const QString name = QString::fromLatin1(nameOf(raw.key()));
+        if (setCode == 0x01 && tag == 74) {
+            KLVSet vmti(false, 0x03);
+            vmti.decode(raw.value());
+            object.insert(name, referenceSet(vmti));
+            continue;
+        }
+        if (setCode == 0x03 && tag >= 101 && tag <= 103) {
+            try {
+                QJsonArray members;
+                if (tag == 101) {
+                    for (const misb::st0903::VTargetEntry& entry : misb::st0903::decode_vtarget_series(raw.value())) {
+                        QJsonObject target = referenceSet(entry.set);
+                        target.insert("VTARGET_ID", double(entry.targetId));
+                        members.append(target);
+                    }
+                } else {
+                    for (const KLVSet& member : misb::st0903::decode_series(raw.value(), tag == 102 ? 0x14 : 0x15))
+                        members.append(referenceSet(member));
+                }
+                object.insert(name, members);
+            } catch (const std::runtime_error&) {
+            }
+            continue;
+        }
+        addMember(object, nameOf(raw.key()), rawValue(raw));
+    }
+    return object;
+}
+
+QJsonObject reference(const QByteArray& payload)
+{
+    const auto error = [](const char* message) { return QJsonObject{{"error", message}}; };
+    if (payload.isEmpty())
+        return error("Empty payload");
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(payload.constData()), size_t(payload.size()));
+    const QByteArray key = KlvPacketBuilder::uasKey();
+    const bool hasKey = payload.startsWith(key);
+    std::span<const uint8_t> value = bytes;
+    QJsonObject flags{{"_hasUasUL", hasKey}};
+    if (hasKey) {
+        uint64_t length = 0;
+        size_t lengthSize = 0;
+        if (!KLVBer::readLength(bytes, 16, &length, &lengthSize))
+            return error("Invalid BER length after UAS UL");
+        if (length > bytes.size() - 16 - lengthSize)
+            return error("Packet shorter than declared payload");
+        if (bytes.size() >= 18) {
+            flags.insert("_crcChecked", true);
+            flags.insert("_crcOk", KlvPacketBuilder::checksum(payload.chopped(2))
+                                       == quint16((uchar(payload.at(payload.size() - 2)) << 8)
+                                                  | uchar(payload.at(payload.size() - 1))));
+        }
+        value = bytes.subspan(16 + lengthSize, size_t(length));
+        if (value.size() >= 4 && value[value.size() - 4] == 1 && value[value.size() - 3] == 2)
+            value = value.first(value.size() - 4);
+    }
+    KLVSet set(false, 0x01);
+    set.decode(value);
+    QJsonObject object = referenceSet(set);
+    for (auto it = flags.begin(); it != flags.end(); ++it)
+        object.insert(it.key(), it.value());
+    return QJsonObject{{"ST0601", object}};
 }
 
 class Mutator
@@ -162,6 +281,8 @@ private Q_SLOTS:
                                                   : mutator.mutate(pool[mutator.below(int(pool.size()))], pool);
             const KlvMetadataObject decoded = decoder.decode(input);
             QVERIFY2(decoded.size() == 1 && (decoded.contains("error") || decoded.value("ST0601").isObject()),
+                     input.toHex().constData());
+            QVERIFY2(QJsonDocument(decoded).toJson() == QJsonDocument(reference(input)).toJson(),
                      input.toHex().constData());
             // Same bytes, same object, whatever was decoded in between.
             if (i % 7 == 0) {

@@ -2,6 +2,7 @@
 // stream made by the ffmpeg command line, in both MPEG-TS carriages, and raw
 // KLV files, decoded back through the tool.
 #include <video/klv/klvdecoder.h>
+#include <tools/klvdump/jsonlinewriter.h>
 #include "klvpacketbuilder.h"
 
 #include <QtTest>
@@ -152,6 +153,66 @@ private Q_SLOTS:
         QTEST(dump.exitCode, "exitCode");
         QVERIFY2(dump.err.contains(message), dump.err.constData());
         QVERIFY(dump.out.isEmpty());
+    }
+
+    // The line writer gives the very text Qt's own writer gives: for the
+    // decoder's objects (every kind of value, mutated packets) and for the
+    // edges of numbers and strings.
+    void writerMatchesQtWriter()
+    {
+        QJsonObject edges{{"nan", std::numeric_limits<double>::quiet_NaN()},
+                          {"inf", -std::numeric_limits<double>::infinity()},
+                          {"negative zero", -0.0},
+                          {"big", 1224807209913000.0},
+                          {"tiny", -1e-7},
+                          {"huge", 1e300},
+                          {"fraction", 2.55},
+                          {"whole", 700000.0},
+                          {"whole beyond a double's integers", 1e16},
+                          {"zeros after the digits", -1.2345678901234567e19},
+                          {"point among the digits", 123456789012.5},
+                          {"thousandth", 0.001},
+                          {"ten thousandth", 0.0001},
+                          {"escapes", QString::fromLatin1("E\tO\r\n\0/\"\\\x01\x1f", 11)},
+                          {"beyond ASCII", QStringLiteral("caf\u00e9 \U0001F600")},
+                          {"", QJsonArray{true, false, QJsonValue(), QJsonObject{}}}};
+        QList<QJsonObject> objects{edges};
+        const KlvDecoder decoder;
+        for (int frame = 0; frame < 3; ++frame)
+            objects << decoder.decode(B::typicalPacket(frame));
+        for (const QByteArray& packet : std::as_const(m_packets))
+            objects << decoder.decode(packet);
+        QByteArray packet = B::typicalPacket();
+        for (int i = 0; i < 2000; ++i) {
+            packet[(i * 7919) % packet.size()] = char(i * 31);
+            objects << decoder.decode(packet.left(packet.size() - i % 50));
+        }
+
+        JsonLineWriter writer;
+        for (const QJsonObject& object : std::as_const(objects)) {
+            writer.clear();
+            writer.append(object);
+            const QByteArray text = QByteArray::fromStdString(writer.text());
+            QVERIFY(text.endsWith('\n'));
+            QCOMPARE(text.count('\n'), 1);
+            QCOMPARE(text, QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+        }
+
+        writer.clear();
+        writer.append(QJsonObject{{"n", std::numeric_limits<double>::quiet_NaN()}, {"z", -0.0}, {"d", 0.8},
+                                  {"s", QString::fromLatin1("a\0\x1f\"", 4)}});
+        QCOMPARE(QByteArray::fromStdString(writer.text()), QByteArray("{\"d\":0.8,\"n\":null,\"s\":\"a\\u0000\\u001f\\\"\",\"z\":0}\n"));
+    }
+
+    // A full disk is an error, not an empty success.
+    void fullOutputIsAnError()
+    {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(KLVDUMP, {m_dir.filePath("packet0.klv")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("cannot write the output"));
     }
 
     void muxNeedsEnoughFrames()

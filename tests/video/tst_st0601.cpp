@@ -70,6 +70,20 @@ private Q_SLOTS:
         QTest::newRow("azimuth rate zero, ST 1201") << 117 << QByteArray("3E80") << 0.0 << 0.0;
         QTest::newRow("azimuth rate NaN pattern") << 117 << QByteArray("D000") << NaN << 0.0;
         QTest::newRow("storage full 50 %") << 120 << QByteArray("320000") << 50.0 << 0.0;
+        // Tags 131 to 136 in their published formats.
+        QTest::newRow("131 time") << 131 << QByteArray("000459F4A6AA4AA8") << 1224807209913000.0 << 0.0;
+        QTest::newRow("131 time of 7 bytes") << 131 << QByteArray("00000000000001") << NaN << 0.0;
+        QTest::newRow("132 ST 1201 1..99999, example 2400") << 132 << QByteArray("0257C0") << 2400.0 << 0.0;
+        QTest::newRow("132 of nine bytes") << 132 << QByteArray("000000000000000001") << NaN << 0.0;
+        QTest::newRow("133 of one byte") << 133 << QByteArray("0A") << 10.0 << 0.0;
+        QTest::newRow("133 of four bytes") << 133 << QByteArray("00010000") << 65536.0 << 0.0;
+        QTest::newRow("133 of five bytes") << 133 << QByteArray("0000010000") << NaN << 0.0;
+        QTest::newRow("134 ST 1201 0..100, example 55") << 134 << QByteArray("3700") << 55.0 << 0.0;
+        QTest::newRow("134 of three bytes") << 134 << QByteArray("370000") << 55.0 << 0.0;
+        QTest::newRow("136 signed, one byte") << 136 << QByteArray("FF") << -1.0 << 0.0;
+        QTest::newRow("136 signed, two bytes") << 136 << QByteArray("0025") << 37.0 << 0.0;
+        QTest::newRow("136 signed, four bytes") << 136 << QByteArray("FFFFFFDD") << -35.0 << 0.0;
+        QTest::newRow("136 of five bytes") << 136 << QByteArray("0000000025") << NaN << 0.0;
 
         // Examples printed with the published tag definitions.
         QTest::newRow("example time") << 2 << QByteArray("000459F4A6AA4AA8") << 1224807209913000.0 << 0.0;
@@ -137,6 +151,12 @@ private Q_SLOTS:
         QTest::newRow("flags need two bytes") << 47 << 258.0 << QByteArray("0102");
         QTest::newRow("course angle 180") << 112 << 180.0 << QByteArray("2D00");
         QTest::newRow("course angle NaN") << 112 << NaN << QByteArray("D000");
+        QTest::newRow("131 time") << 131 << 256.0 << QByteArray("0000000000000100");
+        QTest::newRow("132 frequency 2400") << 132 << 2400.0 << QByteArray("0257C0");
+        QTest::newRow("133 in the fewest bytes") << 133 << 65536.0 << QByteArray("010000");
+        QTest::newRow("134 zoom 55") << 134 << 55.0 << QByteArray("3700");
+        QTest::newRow("136 -1 in one byte") << 136 << -1.0 << QByteArray("FF");
+        QTest::newRow("136 200 needs two bytes") << 136 << 200.0 << QByteArray("00C8");
     }
 
     void encodeValue()
@@ -183,6 +203,7 @@ private Q_SLOTS:
         QTest::newRow("81 has a codec but no name") << 81 << true << "";
         QTest::newRow("106") << 106 << false << "";
         QTest::newRow("128") << 128 << true << "WAVELENGTHS_LIST";
+        QTest::newRow("135 is text") << 135 << false << "ZOOM_PERCENTAGE";
         QTest::newRow("142") << 142 << true << "WAYPOINT_LIST";
         QTest::newRow("143") << 143 << false << "";
         QTest::newRow("300") << 300 << false << "";

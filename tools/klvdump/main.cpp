@@ -6,32 +6,64 @@
 // A file that starts with a SMPTE universal label is read as raw KLV (packets
 // one after the other: 16-byte key, BER length, value); any other file is
 // opened with libavformat and its KLV data stream is read (the first data
-// stream coded as SMPTE KLV, else the first data stream). --raw and --ts
-// force the choice.
+// stream coded as SMPTE KLV, else the first data stream; the demuxer is told
+// to discard every other stream). --raw and --ts force the choice.
+
+#include "jsonlinewriter.h"
 
 #include <video/klv/klvber.h>
 #include <video/klv/klvdecoder.h>
 
 #include <QByteArray>
 #include <QFile>
-#include <QJsonDocument>
 
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
 }
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-void print(const KlvDecoder &decoder, const QByteArray &payload)
+// Decodes packets and writes their lines to standard output in large
+// writes, the text buffer reused throughout.
+class Printer
 {
-    const QByteArray line = QJsonDocument(decoder.decode(payload)).toJson(QJsonDocument::Compact);
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
-}
+public:
+    explicit Printer(const KlvDecoder &decoder)
+        : m_decoder(decoder)
+    {
+    }
+
+    void print(const QByteArray &payload)
+    {
+        m_writer.append(m_decoder.decode(payload));
+        if (m_writer.text().size() >= FlushSize && !flush())
+            m_failed = true;
+    }
+
+    // False when standard output refused the text (a full disk, a closed
+    // pipe), now or before.
+    bool flush()
+    {
+        const size_t size = m_writer.text().size();
+        const bool written = std::fwrite(m_writer.text().data(), 1, size, stdout) == size;
+        m_writer.clear();
+        if (!written || std::fflush(stdout) != 0)
+            m_failed = true;
+        return !m_failed;
+    }
+
+private:
+    static constexpr size_t FlushSize = 64 * 1024;
+
+    const KlvDecoder &m_decoder;
+    JsonLineWriter m_writer;
+    bool m_failed = false;
+};
 
 bool startsWithLabel(const QByteArray &bytes)
 {
@@ -41,7 +73,7 @@ bool startsWithLabel(const QByteArray &bytes)
 // Splits raw KLV into packets. Bytes that do not start with a label, and a
 // packet cut short at the end of the file, are handed to the decoder as they
 // are, so that it reports them.
-int dumpRaw(const QString &path, const KlvDecoder &decoder)
+int dumpRaw(const QString &path, Printer &printer)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -59,13 +91,13 @@ int dumpRaw(const QString &path, const KlvDecoder &decoder)
             && length <= all.size() - (p + 16 + lengthSize)) {
             end = p + 16 + lengthSize + size_t(length);
         }
-        print(decoder, bytes.mid(qsizetype(p), qsizetype(end - p)));
+        printer.print(bytes.mid(qsizetype(p), qsizetype(end - p)));
         p = end;
     }
     return 0;
 }
 
-int dumpMedia(const QString &path, const KlvDecoder &decoder)
+int dumpMedia(const QString &path, Printer &printer)
 {
     AVFormatContext *format = nullptr;
     int ret = avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr);
@@ -92,10 +124,15 @@ int dumpMedia(const QString &path, const KlvDecoder &decoder)
         avformat_close_input(&format);
         return 1;
     }
+    // The demuxer need not assemble packets of the streams nobody prints.
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        if (int(i) != klvIndex)
+            format->streams[i]->discard = AVDISCARD_ALL;
+    }
     AVPacket *packet = av_packet_alloc();
     while ((ret = av_read_frame(format, packet)) >= 0) {
         if (packet->stream_index == klvIndex)
-            print(decoder, QByteArray(reinterpret_cast<const char *>(packet->data), packet->size));
+            printer.print(QByteArray::fromRawData(reinterpret_cast<const char *>(packet->data), packet->size));
         av_packet_unref(packet);
     }
     av_packet_free(&packet);
@@ -149,5 +186,11 @@ int main(int argc, char **argv)
     }
     av_log_set_level(AV_LOG_ERROR);
     const KlvDecoder decoder;
-    return mode == Mode::Raw ? dumpRaw(path, decoder) : dumpMedia(path, decoder);
+    Printer printer(decoder);
+    const int status = mode == Mode::Raw ? dumpRaw(path, printer) : dumpMedia(path, printer);
+    if (!printer.flush()) {
+        std::fprintf(stderr, "klvdump: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return status;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "klvregistry.h"
+#include "klvtagtable.h"
 
 // The UAS Datalink local set (MISB ST 0601): its universal key, its checksum,
-// the value codec families and the registration of one codec per known tag.
+// its tag table and the codecs registered from it.
 namespace misb::st0601 {
+
+// The tag carrying the VMTI local set.
+constexpr uint32_t VmtiTag = 74;
 
 // 06 0E 2B 34 02 0B 01 01 0E 01 03 01 01 00 00 00
 const KLVKey &uasKey();
@@ -12,6 +16,9 @@ const KLVKey &uasKey();
 // The 16-bit running sum of the local set: bytes at even positions count
 // shifted left by 8, bytes at odd positions unshifted, wrapping at 16 bits.
 uint16_t checksum(std::span<const uint8_t> bytes);
+
+// The names and value formats of the set's tags.
+const KlvTagTable &tagTable();
 
 // Adds the codec of every known tag (set code 0x01) to registry; calling it
 // again replaces each entry with an equal codec.
@@ -21,7 +28,7 @@ void register_st0601(KLVRegistry &registry);
 const char *tagName(uint32_t tag);
 
 // Tags whose raw value is text (platform designation, image source sensor,
-// image coordinate system).
+// image coordinate system, communications method).
 bool isTextTag(uint32_t tag);
 
 namespace detail {

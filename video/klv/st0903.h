@@ -2,6 +2,7 @@
 
 #include "klvregistry.h"
 #include "klvset.h"
+#include "klvtagtable.h"
 
 // The VMTI local set (MISB ST 0903) carried in tag 74 of the UAS local set:
 // the codecs of the VMTI set, VTarget pack, Algorithm and Ontology sets, and
@@ -21,6 +22,11 @@ struct VTargetEntry
     uint64_t targetId;
     KLVSet set;
 };
+
+// The names and value formats of the tags of one of the four sets (VMTI,
+// VTarget pack, Algorithm, Ontology); any other set code gives a table
+// without tags.
+const KlvTagTable &tagTable(uint8_t setCode);
 
 // Adds the codecs of the four sets to registry (35 entries); calling it
 // again replaces each entry with an equal codec.

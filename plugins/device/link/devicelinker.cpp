@@ -456,7 +456,9 @@ void DeviceLinker::dispatchData(const QByteArray &payload)
 {
     if (payload.size() < 2)
         return;
-    const QByteArray body = payload.mid(1);
+    // The blocs are handed to the model where they lie in the message: views,
+    // not copies (the model keeps none of them).
+    const QByteArray body = QByteArray::fromRawData(payload.constData() + 1, payload.size() - 1);
     const QPointer<DeviceLinker> self(this);
     qsizetype p = 0;
     while (p < body.size()) {
@@ -477,7 +479,7 @@ void DeviceLinker::dispatchData(const QByteArray &payload)
             linkWithGimbal();
             return;
         }
-        m_appProto->applyBlocPayload(classCode, blocId, body.mid(p + 3, length - 2));
+        m_appProto->applyBlocPayload(classCode, blocId, QByteArray::fromRawData(body.constData() + p + 3, length - 2));
 
         const QStringList names = m_appProto->propertyNames(classCode, blocId, true);
         if (!names.isEmpty()) {

@@ -1,12 +1,10 @@
 #include "apptalvekprotocol.h"
 
+#include "bloclayout.h"
 #include "descriptionreader.h"
 #include "numericcodec.h"
 
 #include <QDebug>
-
-#include <map>
-#include <numeric>
 
 namespace {
 
@@ -44,6 +42,20 @@ bool bitStateOf(const QVariant &value)
         return n != 0;
     const QString text = value.toString().trimmed().toLower();
     return text == QLatin1String("true") || text == QLatin1String("on") || text == QLatin1String("1");
+}
+
+// Variant equality, with the two kinds of value a decoded bloc holds compared
+// directly (as QVariant compares them: a NaN differs from itself).
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    const int type = a.typeId();
+    if (type == b.typeId()) {
+        if (type == QMetaType::Double)
+            return *static_cast<const double *>(a.constData()) == *static_cast<const double *>(b.constData());
+        if (type == QMetaType::UInt)
+            return *static_cast<const uint *>(a.constData()) == *static_cast<const uint *>(b.constData());
+    }
+    return a == b;
 }
 
 } // namespace
@@ -204,30 +216,12 @@ QStringList AppTalvekProtocol::propertyNames(uchar classCode, uchar id, bool wit
     return names;
 }
 
-// The bloc's items in the order of their names (declaration order among equal
-// names), kept per bloc so that the decoded map is built by appending. The
-// cache holds copies of the names it was sorted by: a renamed item no longer
-// shares its characters with them, so comparing character pointers tells
-// whether the order still holds, and a stale order is rebuilt, never used.
-const QList<qsizetype> &AppTalvekProtocol::nameOrder(const BlocDescription &bloc) const
+std::shared_ptr<BlocLayout> AppTalvekProtocol::layoutOf(const BlocDescription &bloc) const
 {
-    NameOrder &cache = m_nameOrder[blocKey(bloc.classCode, bloc.id)];
-    const QList<ItemDescription> &items = bloc.items;
-    bool valid = cache.names.size() == items.size();
-    for (qsizetype i = 0; valid && i < items.size(); ++i) {
-        valid = items.at(i).name.constData() == cache.names.at(i).constData()
-                && items.at(i).name.size() == cache.names.at(i).size();
-    }
-    if (!valid) {
-        cache.names.clear();
-        for (const ItemDescription &item : items)
-            cache.names.append(item.name);
-        cache.order.resize(items.size());
-        std::iota(cache.order.begin(), cache.order.end(), 0);
-        std::stable_sort(cache.order.begin(), cache.order.end(),
-                         [&items](qsizetype a, qsizetype b) { return items.at(a).name < items.at(b).name; });
-    }
-    return cache.order;
+    std::shared_ptr<BlocLayout> &layout = m_layouts[blocKey(bloc.classCode, bloc.id)];
+    if (!layout || !layout->matches(bloc))
+        layout = std::make_shared<BlocLayout>(bloc);
+    return layout;
 }
 
 QMap<QString, QVariant> AppTalvekProtocol::decodeBloc(uchar classCode, uchar id, const QByteArray &itemBytes) const
@@ -237,21 +231,7 @@ QMap<QString, QVariant> AppTalvekProtocol::decodeBloc(uchar classCode, uchar id,
         qWarning().noquote() << "[decodeBloc] unknown bloc class" << int(classCode) << "id" << int(id);
         return {};
     }
-
-    // Items in name order: each entry goes at the end of the map. Equal names
-    // come together, the later declared last, and that one wins.
-    std::map<QString, QVariant> values;
-    for (const qsizetype index : nameOrder(*bloc)) {
-        const ItemDescription &item = bloc->items.at(index);
-        QVariant value = NumericCodec::decodeItem(item, itemBytes);
-        if (!value.isValid())
-            continue;
-        if (!values.empty() && values.rbegin()->first == item.name)
-            values.rbegin()->second = std::move(value);
-        else
-            values.emplace_hint(values.end(), item.name, std::move(value));
-    }
-    return QMap<QString, QVariant>(std::move(values));
+    return layoutOf(*bloc)->decodeMap(itemBytes);
 }
 
 QByteArray AppTalvekProtocol::encodeBloc(uchar classCode, uchar id, const QMap<QString, QVariant> &values)
@@ -261,18 +241,87 @@ QByteArray AppTalvekProtocol::encodeBloc(uchar classCode, uchar id, const QMap<Q
         qWarning().noquote() << "[encodeBloc] unknown bloc class" << int(classCode) << "id" << int(id);
         return {};
     }
-    return NumericCodec::encodeBloc(*bloc, classCode, id, values);
+    return layoutOf(*bloc)->encode(*bloc, classCode, id, values);
 }
 
+// The decoded values are written by item, in the order of their names. A
+// receiver of the signals may change the model: after a signal the bloc is
+// looked up again, and once it no longer has the layout's items the rest is
+// written by name, as a caller would.
 bool AppTalvekProtocol::applyBlocPayload(uchar classCode, uchar id, const QByteArray &itemBytes)
 {
-    const QMap<QString, QVariant> values = decodeBloc(classCode, id, itemBytes);
+    BlocDescription *bloc = blocByCode(classCode, id);
+    if (!bloc) {
+        qWarning().noquote() << "[decodeBloc] unknown bloc class" << int(classCode) << "id" << int(id);
+        return false;
+    }
+    const std::shared_ptr<BlocLayout> layout = layoutOf(*bloc);
+    BlocLayout::Values values;
+    layout->decode(itemBytes, values);
+
+    const std::vector<BlocLayout::Key> &keys = layout->keys();
     bool any = false;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (setItemValue(classCode, id, it.key(), it.value()))
-            any = true;
+    bool current = true;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const QVariant &value = values[qsizetype(k)];
+        if (!value.isValid())
+            continue;
+        if (!current) {
+            bloc = blocByCode(classCode, id);
+            current = bloc && layout->matches(*bloc);
+        }
+        if (!current || keys[k].dotted) {
+            any = setItemValue(classCode, id, keys[k].name, value) || any;
+            continue;
+        }
+        any = true;
+        if (writeWholeItem(classCode, id, bloc->items[keys[k].target], value))
+            current = false;
     }
     return any;
+}
+
+bool AppTalvekProtocol::writeWholeItem(uchar classCode, uchar id, ItemDescription &item, const QVariant &value)
+{
+    if (sameValue(item.value, value))
+        return false;
+    // What the signals need is copied first: a receiver may change the model
+    // (even reload the bloc) while it is being told.
+    const QString declaredName = item.name;
+    const int bitCount = bitCountOf(item);
+    const QVariant oldValue = item.value;
+    item.value = value;
+    const bool isBitField = item.isBitField;
+    const QList<BitDescription> singles = item.bitsSingle;
+    const QList<BitRangeDescription> ranges = item.bitsRange;
+    Q_EMIT itemValueChanged(classCode, id, declaredName, value);
+    Q_EMIT dataChanged(classCode, id, declaredName, value);
+    if (!isBitField)
+        return true;
+    const quint32 oldRaw = oldValue.toUInt();
+    const quint32 newRaw = value.toUInt();
+    for (const BitDescription &bit : singles) {
+        const quint32 num = bit.num % 32;
+        const bool oldState = (oldRaw >> num) & 1u;
+        const bool newState = (newRaw >> num) & 1u;
+        if (oldState == newState)
+            continue;
+        Q_EMIT itemValueChanged(classCode, id, declaredName + QLatin1Char('.') + bit.name, newState);
+        Q_EMIT dataChanged(classCode, id, declaredName, bit.name, newState);
+    }
+    for (const BitRangeDescription &range : ranges) {
+        const int width = range.last - range.first + 1;
+        if (width < 1 || range.last >= bitCount || range.first < 0)
+            continue;
+        const quint32 oldPart = (oldRaw >> range.first) & rangeMask(width);
+        const quint32 newPart = (newRaw >> range.first) & rangeMask(width);
+        if (oldPart == newPart)
+            continue;
+        Q_EMIT itemValueChanged(classCode, id, declaredName + QLatin1Char('.') + range.name,
+                                QVariant::fromValue<quint32>(newPart));
+        Q_EMIT dataChanged(classCode, id, declaredName, range.name, QVariant::fromValue<quint32>(newPart));
+    }
+    return true;
 }
 
 bool AppTalvekProtocol::setItemValue(uchar classCode, uchar id, const QString &name, const QVariant &value)
@@ -287,48 +336,15 @@ bool AppTalvekProtocol::setItemValue(uchar classCode, uchar id, const QString &n
     if (!item)
         return false;
 
+    if (dot < 0) {
+        writeWholeItem(classCode, id, *item, value);
+        return true;
+    }
+
     // What the signals need is copied first: a receiver may change the model
     // (even reload the bloc) while it is being told.
     const QString declaredName = item->name;
     const int bitCount = bitCountOf(*item);
-
-    if (dot < 0) {
-        if (item->value == value)
-            return true;
-        const QVariant oldValue = item->value;
-        item->value = value;
-        const bool isBitField = item->isBitField;
-        const QList<BitDescription> singles = item->bitsSingle;
-        const QList<BitRangeDescription> ranges = item->bitsRange;
-        Q_EMIT itemValueChanged(classCode, id, declaredName, value);
-        Q_EMIT dataChanged(classCode, id, declaredName, value);
-        if (isBitField) {
-            const quint32 oldRaw = oldValue.toUInt();
-            const quint32 newRaw = value.toUInt();
-            for (const BitDescription &bit : singles) {
-                const quint32 num = bit.num % 32;
-                const bool oldState = (oldRaw >> num) & 1u;
-                const bool newState = (newRaw >> num) & 1u;
-                if (oldState == newState)
-                    continue;
-                Q_EMIT itemValueChanged(classCode, id, declaredName + QLatin1Char('.') + bit.name, newState);
-                Q_EMIT dataChanged(classCode, id, declaredName, bit.name, newState);
-            }
-            for (const BitRangeDescription &range : ranges) {
-                const int width = range.last - range.first + 1;
-                if (width < 1 || range.last >= bitCount || range.first < 0)
-                    continue;
-                const quint32 oldPart = (oldRaw >> range.first) & rangeMask(width);
-                const quint32 newPart = (newRaw >> range.first) & rangeMask(width);
-                if (oldPart == newPart)
-                    continue;
-                Q_EMIT itemValueChanged(classCode, id, declaredName + QLatin1Char('.') + range.name,
-                                        QVariant::fromValue<quint32>(newPart));
-                Q_EMIT dataChanged(classCode, id, declaredName, range.name, QVariant::fromValue<quint32>(newPart));
-            }
-        }
-        return true;
-    }
 
     if (!item->isBitField)
         return false;

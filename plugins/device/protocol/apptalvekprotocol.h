@@ -11,10 +11,14 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
+class BlocLayout;
+
 // The in-memory form of one payload's protocol: the blocs of every loaded
 // device class, read from JSON protocol descriptions (DescriptionReader),
 // indexed by codes and by names, with the current value of every item; bloc
-// bytes are encoded and decoded by NumericCodec. Loading several descriptions
+// bytes are encoded and decoded through each bloc's compiled BlocLayout. Loading several descriptions
 // merges them; a bloc read again replaces the old one, values included.
 class AppTalvekProtocol : public QObject
 {
@@ -63,7 +67,11 @@ private:
 
     const BlocDescription *constBloc(uchar classCode, uchar id) const;
     BlocDescription *blocOrRequestBloc(uchar classCode, uchar id);
-    const QList<qsizetype> &nameOrder(const BlocDescription &bloc) const;
+    // The bloc's compiled layout, made again when the bloc changed.
+    std::shared_ptr<BlocLayout> layoutOf(const BlocDescription &bloc) const;
+    // Stores a whole item's new value and signals it; false when the value
+    // was already stored (nothing signalled).
+    bool writeWholeItem(uchar classCode, uchar id, ItemDescription &item, const QVariant &value);
 
     // Key classCode x 256 + id, iterated in key order.
     QMap<quint16, BlocDescription> m_blocs;
@@ -72,11 +80,6 @@ private:
     QHash<QString, QHash<QString, QHash<QString, BlocRef>>> m_blocIndex;
     QHash<QString, uchar> m_classCodes;
     QHash<uchar, QString> m_classNames;
-    // Per bloc key: item indexes in name order, for decodeBloc.
-    struct NameOrder
-    {
-        QStringList names;
-        QList<qsizetype> order;
-    };
-    mutable QHash<quint16, NameOrder> m_nameOrder;
+    // Per bloc key: the layout the codec uses.
+    mutable QHash<quint16, std::shared_ptr<BlocLayout>> m_layouts;
 };

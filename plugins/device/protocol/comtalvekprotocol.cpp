@@ -10,6 +10,12 @@ constexpr uchar kEscapeByte = 0x5A;
 constexpr quint16 kPolynomial = 0x1021;
 // LEN, up to 255 message bytes and the two CRC bytes.
 constexpr qsizetype kMaxFrame = 258;
+// The largest UDP datagram.
+constexpr qint64 kReadBufferSize = 65536;
+
+const QString kUnsyncedLine = QStringLiteral("[RX]    ignoré (pas encore sync)");
+const QString kEscapeLine = QStringLiteral("[RX]  ** séquence de stuffing invalide 0x5A ** – reset");
+const QString kCrcLine = QStringLiteral("[RX]  ** CRC ERROR **");
 
 inline uchar *appendStuffed(uchar *out, uchar byte)
 {
@@ -30,6 +36,10 @@ inline uchar *appendStuffed(uchar *out, uchar byte)
 ComTalvekProtocol::ComTalvekProtocol(QIODevice *device, QObject *parent)
     : QObject(parent)
     , m_device(device)
+    , m_readBuffer(new char[kReadBufferSize])
+    , m_unsyncedLog(kUnsyncedLine)
+    , m_escapeLog(kEscapeLine)
+    , m_crcLog(kCrcLine)
 {
     for (int i = 0; i < 256; ++i) {
         quint16 crc = quint16(i << 8);
@@ -93,6 +103,7 @@ QByteArray ComTalvekProtocol::sendMessage(const QByteArray &payload)
 
 void ComTalvekProtocol::onReadyRead()
 {
+    m_resumePending = false;
     if (!m_device)
         return;
 
@@ -103,36 +114,51 @@ void ComTalvekProtocol::onReadyRead()
     bool *const outerFlag = m_destroyedFlag;
     m_destroyedFlag = &destroyed;
 
-    // Reads what the device says it has, chunk by chunk (a UDP socket tells
-    // one datagram at a time); readAll only for a device that tells nothing.
-    // Sized reads spare the large scratch buffer readAll starts with.
-    qint64 available = m_device->bytesAvailable();
-    QByteArray chunk = available > 0 ? m_device->read(available) : m_device->readAll();
-    while (!chunk.isEmpty()) {
-        const auto *data = reinterpret_cast<const uchar *>(chunk.constData());
-        auto *frame = reinterpret_cast<uchar *>(m_rxBuffer.data());
-        for (qsizetype i = 0; i < chunk.size(); ++i) {
-            const uchar byte = data[i];
-            // Most bytes are plain bytes of a frame past its LEN byte that do
-            // not end it: they are stored here, everything else goes the
-            // long way.
-            if (m_synced && !m_escapePending && m_expectedLength >= 0 && byte != kStartByte && byte != kEscapeByte
-                && m_rxCount + 1 < m_expectedLength + 3) {
-                frame[m_rxCount++] = byte;
-                continue;
-            }
-            if (takeByte(byte) && destroyed) {
-                if (outerFlag)
-                    *outerFlag = true;
-                return;
-            }
-        }
-        available = m_device ? m_device->bytesAvailable() : 0;
-        if (available <= 0)
+    // One read takes one datagram of a UDP socket, whole, or what a buffered
+    // device holds, up to the buffer. A read of nothing ends the turn: an
+    // empty datagram is taken by it, and the socket tells of the next one.
+    qint64 budget = maxBytesPerTurn;
+    for (int reads = 0; reads < maxReadsPerTurn && budget > 0; ++reads) {
+        if (m_device->bytesAvailable() <= 0 && reads > 0)
             break;
-        chunk = m_device->read(available);
+        const qint64 size = m_device->read(m_readBuffer.get(), kReadBufferSize);
+        if (size <= 0)
+            break;
+        budget -= size;
+        if (!receive(reinterpret_cast<const uchar *>(m_readBuffer.get()), size, destroyed)) {
+            if (outerFlag)
+                *outerFlag = true;
+            return;
+        }
+        if (!m_device)
+            break;
     }
     m_destroyedFlag = outerFlag;
+
+    // What is left waits for the next turn, so that timers and other devices
+    // get theirs.
+    if (m_device && m_device->bytesAvailable() > 0 && !m_resumePending) {
+        m_resumePending = true;
+        QMetaObject::invokeMethod(this, &ComTalvekProtocol::onReadyRead, Qt::QueuedConnection);
+    }
+}
+
+bool ComTalvekProtocol::receive(const uchar *data, qint64 size, const bool &destroyed)
+{
+    auto *frame = reinterpret_cast<uchar *>(m_rxBuffer.data());
+    for (qint64 i = 0; i < size; ++i) {
+        const uchar byte = data[i];
+        // Most bytes are plain bytes of a frame past its LEN byte that do not
+        // end it: they are stored here, everything else goes the long way.
+        if (m_synced && !m_escapePending && m_expectedLength >= 0 && byte != kStartByte && byte != kEscapeByte
+            && m_rxCount + 1 < m_expectedLength + 3) {
+            frame[m_rxCount++] = byte;
+            continue;
+        }
+        if (takeByte(byte) && destroyed)
+            return false;
+    }
+    return true;
 }
 
 void ComTalvekProtocol::resetReceiver()
@@ -153,7 +179,7 @@ bool ComTalvekProtocol::takeByte(uchar byte)
         return false;
     }
     if (!m_synced) {
-        qDebug().noquote() << "[RX]    ignoré (pas encore sync)";
+        m_unsyncedLog.hit(kUnsyncedLine);
         return false;
     }
 
@@ -170,8 +196,8 @@ bool ComTalvekProtocol::takeByte(uchar byte)
         } else if (byte == kEscapeByte) {
             value = kEscapeByte;
         } else {
-            qDebug().noquote() << "[RX]  ** séquence de stuffing invalide 0x5A"
-                               << QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper() << "** – reset";
+            m_escapeLog.hit(QStringLiteral("[RX]  ** séquence de stuffing invalide 0x5A %1 ** – reset")
+                                .arg(QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper()));
             resetReceiver();
             Q_EMIT parseError(
                 QStringLiteral("Séquence de stuffing invalide : 0x5A 0x%1").arg(byte, 2, 16, QLatin1Char('0')));
@@ -197,7 +223,7 @@ bool ComTalvekProtocol::takeByte(uchar byte)
     if (received == computed) {
         Q_EMIT messageReceived(QByteArray(reinterpret_cast<const char *>(frame) + 1, length));
     } else {
-        qDebug().noquote() << "[RX]  ** CRC ERROR **";
+        m_crcLog.hit(kCrcLine);
         Q_EMIT parseError(QStringLiteral("CRC invalide : %1 / calculé %2").arg(received).arg(computed));
     }
     return true;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "logthrottle.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QIODevice;
 
@@ -13,7 +16,11 @@ class QIODevice;
 //   AA | LEN | 00 | payload | CRC low | CRC high
 // with LEN = payload length + 1, every byte after the start byte stuffed
 // (AA -> 5A 00, 5A -> 5A 5A) and a CRC-16/XMODEM over LEN, header and payload.
-// Incoming bytes are reassembled into messages however the reads split them.
+// Incoming bytes are reassembled into messages however the reads split them,
+// in place in buffers kept for the object's life. Each event-loop turn reads
+// a bounded number of bytes and goes on at the next turn, so a flood from the
+// device never holds the loop (and the link's watchdog) up; malformed bytes
+// are logged at most once a second, with a count.
 class ComTalvekProtocol : public QObject
 {
     Q_OBJECT
@@ -31,6 +38,10 @@ public:
     // write.
     QByteArray sendMessage(const QByteArray &payload);
 
+    // Bytes and reads taken from the device in one event-loop turn.
+    static constexpr qint64 maxBytesPerTurn = 64 * 1024;
+    static constexpr int maxReadsPerTurn = 64;
+
 public Q_SLOTS:
     void onReadyRead();
 
@@ -47,6 +58,8 @@ private:
     void resetReceiver();
     // True when it emitted a signal.
     bool takeByte(uchar byte);
+    // Takes the bytes read; false when a receiver destroyed this object.
+    bool receive(const uchar *data, qint64 size, const bool &destroyed);
 
     QPointer<QIODevice> m_device;
     // LEN, message and CRC bytes of the frame being collected, unstuffed:
@@ -60,4 +73,12 @@ private:
     // Set while onReadyRead runs: tells it that a receiver of its signals
     // destroyed this object.
     bool *m_destroyedFlag = nullptr;
+    // Where each read lands: room for the largest datagram, which a read
+    // must take whole.
+    std::unique_ptr<char[]> m_readBuffer;
+    // A read is due at the next turn for bytes left by this one.
+    bool m_resumePending = false;
+    LogThrottle m_unsyncedLog;
+    LogThrottle m_escapeLog;
+    LogThrottle m_crcLog;
 };

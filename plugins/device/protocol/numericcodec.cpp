@@ -1,7 +1,6 @@
 #include "numericcodec.h"
 
-#include <QDebug>
-#include <QVarLengthArray>
+#include <QHash>
 
 #include <array>
 #include <cmath>
@@ -283,107 +282,126 @@ int NumericCodec::typeSize(const QString &type)
     return info ? info->size : 0;
 }
 
-QVariant NumericCodec::decodeItem(const ItemDescription &item, const QByteArray &itemBytes)
+NumericCodec::Field NumericCodec::field(const ItemDescription &item)
 {
-    const qint64 length = itemBytes.size();
-    const qint64 p = qint64(item.offset) - 3;
+    Field field;
+    field.offset = qint64(item.offset);
+    field.scaling = item.scaling;
+    if (item.isDynamicArray)
+        field.variable = Field::Variable::HexText;
+    else if (item.isString)
+        field.variable = Field::Variable::Utf8Text;
+
+    if (item.isDynamicArray && item.elementType == byteElement) {
+        field.kind = Field::Kind::Bytes;
+    } else if (item.isBitField) {
+        field.kind = Field::Kind::BitField;
+        field.size = qMax(typeSize(item.type), 1);
+    } else if (item.isString) {
+        field.kind = Field::Kind::String;
+    } else if (const TypeInfo *info = numericType(item.type)) {
+        field.kind = Field::Kind::Numeric;
+        field.numeric = uint8_t(info - typeTable().data());
+        field.size = info->size;
+    }
+    return field;
+}
+
+QVariant NumericCodec::decode(const Field &field, const uchar *itemBytes, qint64 length)
+{
+    const qint64 p = field.offset - 3;
     if (p < 0 || p >= length)
         return {};
-    const uchar *data = reinterpret_cast<const uchar *>(itemBytes.constData());
-
-    if (item.isDynamicArray && item.elementType == byteElement)
-        return itemBytes.mid(p);
-    if (item.isBitField) {
-        const int n = qMax(typeSize(item.type), 1);
-        if (p + n - 1 >= length)
+    switch (field.kind) {
+    case Field::Kind::Bytes:
+        return QByteArray(reinterpret_cast<const char *>(itemBytes) + p, length - p);
+    case Field::Kind::BitField: {
+        if (p + field.size - 1 >= length)
             return {};
         quint32 raw = 0;
-        for (int k = 0; k < qMin(n, 4); ++k)
-            raw |= quint32(data[p + k]) << (8 * k);
+        for (int k = 0; k < qMin(field.size, 4); ++k)
+            raw |= quint32(itemBytes[p + k]) << (8 * k);
         return QVariant::fromValue<quint32>(raw);
     }
-    if (item.isString)
-        return QString::fromUtf8(itemBytes.constData() + p, length - p);
-    if (const TypeInfo *info = numericType(item.type)) {
-        if (p + info->size - 1 < length)
-            return decodeNumeric(data + p, *info) * item.scaling;
+    case Field::Kind::String:
+        return QString::fromUtf8(reinterpret_cast<const char *>(itemBytes) + p, length - p);
+    case Field::Kind::Numeric:
+        if (p + field.size - 1 >= length)
+            return {};
+        return decodeNumeric(itemBytes + p, typeTable()[field.numeric]) * field.scaling;
+    case Field::Kind::None:
+        break;
     }
     return {};
 }
 
-QByteArray NumericCodec::encodeBloc(const BlocDescription &bloc, uchar classCode, uchar id,
-                                    const QMap<QString, QVariant> &values)
+bool NumericCodec::decodeInto(const Field &field, const uchar *itemBytes, qint64 length, QVariant &value)
 {
-    const auto valueOf = [&values](const ItemDescription &item) -> const QVariant & {
-        if (!values.isEmpty()) {
-            const auto it = values.constFind(item.name);
-            if (it != values.cend())
-                return *it;
+    const qint64 p = field.offset - 3;
+    const bool fixed = field.kind == Field::Kind::Numeric || field.kind == Field::Kind::BitField;
+    if (fixed && p >= 0 && p + field.size - 1 < length) {
+        if (field.kind == Field::Kind::Numeric && value.typeId() == QMetaType::Double) {
+            *static_cast<double *>(value.data()) = decodeNumeric(itemBytes + p, typeTable()[field.numeric])
+                                                   * field.scaling;
+            return true;
         }
-        return item.value;
-    };
-
-    // The bytes of the variable items are worked out once: they size the
-    // body and are then copied into it.
-    QVarLengthArray<QByteArray, 8> variableBytes;
-    qint64 bodySize = 0;
-    if (bloc.variableSize) {
-        bodySize = bloc.minSize;
-        variableBytes.resize(bloc.items.size());
-        for (qsizetype i = 0; i < bloc.items.size(); ++i) {
-            const ItemDescription &item = bloc.items.at(i);
-            if (item.isDynamicArray)
-                variableBytes[i] = QByteArray::fromHex(valueOf(item).toString().toLatin1());
-            else if (item.isString)
-                variableBytes[i] = valueOf(item).toString().toUtf8();
-            else
-                continue;
-            bodySize += variableBytes[i].size();
-        }
-        bodySize = qMax<qint64>(bodySize, 3);
-    } else {
-        bodySize = bloc.fixedSize;
-    }
-
-    // The length byte holds at most 255: a longer body would go out with a
-    // wrapped length and be misread by the payload.
-    if (bodySize > 255) {
-        qWarning().noquote() << "[encodeBloc] bloc too long for its length byte: class" << int(classCode) << "id"
-                             << int(id) << "size" << bodySize;
-        return {};
-    }
-
-    QByteArray encoded(bodySize + 1, '\0');
-    uchar *body = reinterpret_cast<uchar *>(encoded.data()) + 1;
-    for (qsizetype i = 0; i < bloc.items.size(); ++i) {
-        const ItemDescription &item = bloc.items.at(i);
-        const qint64 p = qint64(item.offset) - 1;
-        if (p < 0 || p >= bodySize)
-            continue;
-        const qint64 room = bodySize - p;
-
-        if (item.isDynamicArray && item.elementType == byteElement) {
-            const QByteArray bytes = bloc.variableSize ? variableBytes[i]
-                                                       : QByteArray::fromHex(valueOf(item).toString().toLatin1());
-            std::memcpy(body + p, bytes.constData(), size_t(qMin<qint64>(bytes.size(), room)));
-        } else if (item.isBitField) {
-            const int n = qMax(typeSize(item.type), 1);
-            const quint32 raw = unsignedOf(valueOf(item));
-            for (int k = 0; k < n && k < room; ++k)
-                body[p + k] = k < 4 ? uchar(raw >> (8 * k)) : uchar(0);
-        } else if (item.isString) {
-            const QByteArray bytes = bloc.variableSize ? variableBytes[i] : valueOf(item).toString().toUtf8();
-            std::memcpy(body + p, bytes.constData(), size_t(qMin<qint64>(bytes.size(), room)));
-        } else if (const TypeInfo *info = numericType(item.type)) {
-            double x = numberOf(valueOf(item));
-            if (item.scaling != 0)
-                x /= item.scaling;
-            encodeNumeric(body + p, room, *info, x);
+        if (field.kind == Field::Kind::BitField && value.typeId() == QMetaType::UInt) {
+            quint32 raw = 0;
+            for (int k = 0; k < qMin(field.size, 4); ++k)
+                raw |= quint32(itemBytes[p + k]) << (8 * k);
+            *static_cast<quint32 *>(value.data()) = raw;
+            return true;
         }
     }
+    value = decode(field, itemBytes, length);
+    return value.isValid();
+}
 
-    body[0] = classCode;
-    body[1] = id;
-    encoded[0] = char(uchar(bodySize));
-    return encoded;
+QByteArray NumericCodec::variableBytes(const Field &field, const QVariant &value)
+{
+    switch (field.variable) {
+    case Field::Variable::HexText:
+        return QByteArray::fromHex(value.toString().toLatin1());
+    case Field::Variable::Utf8Text:
+        return value.toString().toUtf8();
+    case Field::Variable::No:
+        break;
+    }
+    return {};
+}
+
+void NumericCodec::encode(const Field &field, uchar *body, qint64 bodySize, const QVariant &value,
+                          const QByteArray *bytes)
+{
+    const qint64 p = field.offset - 1;
+    if (p < 0 || p >= bodySize)
+        return;
+    const qint64 room = bodySize - p;
+    switch (field.kind) {
+    case Field::Kind::Bytes: {
+        const QByteArray hexBytes = bytes ? *bytes : QByteArray::fromHex(value.toString().toLatin1());
+        std::memcpy(body + p, hexBytes.constData(), size_t(qMin<qint64>(hexBytes.size(), room)));
+        break;
+    }
+    case Field::Kind::BitField: {
+        const quint32 raw = unsignedOf(value);
+        for (int k = 0; k < field.size && k < room; ++k)
+            body[p + k] = k < 4 ? uchar(raw >> (8 * k)) : uchar(0);
+        break;
+    }
+    case Field::Kind::String: {
+        const QByteArray text = bytes ? *bytes : value.toString().toUtf8();
+        std::memcpy(body + p, text.constData(), size_t(qMin<qint64>(text.size(), room)));
+        break;
+    }
+    case Field::Kind::Numeric: {
+        double x = numberOf(value);
+        if (field.scaling != 0)
+            x /= field.scaling;
+        encodeNumeric(body + p, room, typeTable()[field.numeric], x);
+        break;
+    }
+    case Field::Kind::None:
+        break;
+    }
 }

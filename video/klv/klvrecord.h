@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// One decoded packet, flat: the members of the JSON result as a list of
+// events in stream order (values, and the beginning and end of nested objects
+// and arrays), with raw values as views into the packet. The decoder fills it
+// without building anything, and the JSON is then made from it in one pass.
+// Names are the tag tables' static texts.
+class KlvRecord
+{
+public:
+    enum class Type : uint8_t { Number, Bool, Raw, BeginObject, BeginArray, End };
+
+    struct Event
+    {
+        Type type;
+        // A raw value shown as text when its bytes are printable.
+        bool text;
+        bool flag;
+        // The member's name; null for the elements of an array.
+        const char *name;
+        double number;
+        const uint8_t *data;
+        size_t size;
+
+        bool isValue() const { return type <= Type::Raw; }
+    };
+
+    void clear()
+    {
+        m_events.clear();
+        m_error = nullptr;
+        m_hash = 0;
+    }
+
+    // A packet that could not be framed: the record holds only this message.
+    void setError(const char *message)
+    {
+        clear();
+        m_error = message;
+    }
+    const char *error() const { return m_error; }
+
+    void addNumber(const char *name, double value) { add(Type::Number, name).number = value; }
+    void addBool(const char *name, bool value) { add(Type::Bool, name).flag = value; }
+    void addRaw(const char *name, std::span<const uint8_t> bytes, bool text)
+    {
+        Event &event = add(Type::Raw, name);
+        event.text = text;
+        event.data = bytes.data();
+        event.size = bytes.size();
+    }
+    void beginObject(const char *name) { add(Type::BeginObject, name); }
+    void beginArray(const char *name) { add(Type::BeginArray, name); }
+    void end() { add(Type::End, nullptr); }
+
+    const std::vector<Event> &events() const { return m_events; }
+
+    // A hash of the record's shape: the types and names of its events,
+    // whatever their values.
+    size_t shapeHash() const { return m_hash; }
+
+private:
+    // The event is filled field by field where it lies: copying a whole
+    // event built just before stalls on its partial writes.
+    Event &add(Type type, const char *name)
+    {
+        Event &event = m_events.emplace_back();
+        event.type = type;
+        event.name = name;
+        m_hash = (m_hash ^ (reinterpret_cast<size_t>(name) + static_cast<size_t>(type))) * size_t(0x100000001B3ull);
+        return event;
+    }
+
+    std::vector<Event> m_events;
+    const char *m_error = nullptr;
+    size_t m_hash = 0;
+};
