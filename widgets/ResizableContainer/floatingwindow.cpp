@@ -3,6 +3,7 @@
 #include "platform/pointerstate.h"
 #include "resizablecontainer.h"
 
+#include <QCursor>
 #include <QDebug>
 #include <QEvent>
 #include <QLayout>
@@ -101,11 +102,21 @@ void FloatingWindow::moveEvent(QMoveEvent *event)
     QWidget::moveEvent(event);
     if (m_panel)
         m_panel->trackDrop(this);
-    // Only some window systems report the release of a title-bar drag to the
-    // window. Elsewhere a move seen while the left button is held is the
-    // system moving the window, and the button coming up ends it.
-    if (!m_moveWatch->isActive() && PointerState::leftButtonDown().value_or(false))
+    // The window manager moves the window by its title bar without handing
+    // the press or the release to the program. Some managers report every
+    // step of the move, the primary button held; others report the move once,
+    // after the release, with the pointer left on the title bar. Either way
+    // the move ends once the button is up, and the watch judges the drop then.
+    if (m_moveWatch->isActive())
+        return;
+    if (PointerState::leftButtonDown().value_or(false) || titleBar().contains(QCursor::pos()))
         m_moveWatch->start();
+}
+
+QRect FloatingWindow::titleBar() const
+{
+    const QRect frame = frameGeometry();
+    return QRect(frame.left(), frame.top(), frame.width(), geometry().top() - frame.top());
 }
 
 void FloatingWindow::checkSystemMoveEnded()
@@ -113,6 +124,10 @@ void FloatingWindow::checkSystemMoveEnded()
     if (PointerState::leftButtonDown().value_or(false))
         return;
     m_moveWatch->stop();
+    // The last move may have come before the window system finished a
+    // maximise or before the pointer's final position: judge the drop again.
+    if (m_panel)
+        m_panel->trackDrop(this);
     qDebug() << "[FloatingWindow] end of system move"
              << "dropHighlight=" << (m_panel && m_panel->dropHighlight()) << "ignoreDock=" << m_ignoreDock;
     dockIfDropped("end of system move");

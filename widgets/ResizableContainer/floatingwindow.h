@@ -27,6 +27,7 @@ private:
 
     void releasePanel();
     void dockIfDropped(const char *origin);
+    QRect titleBar() const;
     void checkSystemMoveEnded();
 
     QPointer<ResizableContainer> m_panel;
