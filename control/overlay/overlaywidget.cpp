@@ -292,16 +292,18 @@ bool OverlayWidget::replaceWidget(const QString &name, QWidget *widget)
     const bool oldHidden = old->isHidden();
     if (widget->objectName() != name)
         widget->setObjectName(name);
-    widget->setParent(p);
 
     // A tab page's parent is the tab widget's inner stack and a scrolled
     // widget's the area's viewport: the tab widget and the area are the
-    // holders that must learn of the swap.
+    // holders that must learn of the swap. Stacks and tab widgets show only
+    // their current page and decide the new widget's visibility themselves.
     auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget());
     auto *area = qobject_cast<QScrollArea *>(p->parentWidget());
     auto *stack = qobject_cast<QStackedWidget *>(p);
     auto *splitter = qobject_cast<QSplitter *>(p);
+    bool pageOfAStack = false;
     if (tabs && tabs->indexOf(old) >= 0) {
+        pageOfAStack = true;
         const int index = tabs->indexOf(old);
         const bool current = tabs->currentIndex() == index;
         const QIcon icon = tabs->tabIcon(index);
@@ -313,18 +315,16 @@ bool OverlayWidget::replaceWidget(const QString &name, QWidget *widget)
         if (current)
             tabs->setCurrentIndex(index);
     } else if (stack && stack->indexOf(old) >= 0) {
-        const int index = stack->indexOf(old);
-        const bool current = stack->currentWidget() == old;
-        stack->insertWidget(index, widget);
-        stack->removeWidget(old);
-        if (current)
-            stack->setCurrentWidget(widget);
+        // A stacked widget keeps its pages in a stacked layout of its own.
+        pageOfAStack = replaceInLayout(stack->layout(), old, widget);
     } else if (splitter && splitter->indexOf(old) >= 0) {
+        // The splitter refuses a widget that is already one of its children.
         splitter->replaceWidget(splitter->indexOf(old), widget);
     } else if (area && area->widget() == old) {
         area->takeWidget();
         area->setWidget(widget);
     } else if (QLayout *layout = p->layout()) {
+        widget->setParent(p);
         if (!replaceInLayout(layout, old, widget)) {
             if (QLayoutItem *item = layout->replaceWidget(old, widget, Qt::FindChildrenRecursively)) {
                 delete item;
@@ -334,13 +334,13 @@ bool OverlayWidget::replaceWidget(const QString &name, QWidget *widget)
             }
         }
     } else {
+        widget->setParent(p);
         widget->setGeometry(old->geometry());
-        widget->show();
     }
 
     applyMouseRule(widget);
-    if (oldHidden)
-        widget->hide();
+    if (!pageOfAStack)
+        widget->setVisible(!oldHidden);
     // Out of the form at once, so that a lookup by the same name finds the
     // new widget and not the one waiting for deletion.
     old->hide();
