@@ -37,6 +37,11 @@ QPoint anchoredPosition(ResizableContainer::Anchor anchor, QSize parent, const Q
     return {margins.left(), parent.height() - margins.bottom() - h};
 }
 
+// The corner controls draw their own translucent triangles over the content:
+// a program-wide window colour must not fill their squares. A style sheet of
+// the page can still give them a background.
+const QString ControlStyleSheet = QStringLiteral("background: transparent;");
+
 QWidget *firstLayoutWidget(const QLayout *layout)
 {
     if (!layout)
@@ -76,6 +81,7 @@ public:
         setObjectName(QStringLiteral("resizeHandle"));
         setCursor(Qt::SizeBDiagCursor);
         setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(ControlStyleSheet);
         setMouseTracking(true);
         resize(sizeHint());
     }
@@ -189,6 +195,7 @@ public:
     {
         setObjectName(QStringLiteral("windowButton"));
         setFixedSize(ButtonSize, ButtonSize);
+        setStyleSheet(ControlStyleSheet);
         setToolTip(ResizableContainer::tr("Détacher / Re-docker"));
     }
 
