@@ -1,0 +1,27 @@
+#include "overlaycatalogue.h"
+
+#include "widgetcatalogoverridinguiloader.h"
+
+#include <widgets/HistoryStackedWidget/historystackedwidget.h>
+#include <widgets/ResizableContainer/resizablecontainer.h>
+#include <widgets/toggle/qtoggle.h>
+
+namespace {
+
+template<typename Widget>
+void add(WidgetCatalogOverridingUiLoader &loader, const char *className)
+{
+    loader.registerWidget(QString::fromLatin1(className), [](QWidget *parent) { return new Widget(parent); });
+}
+
+} // namespace
+
+void registerOverlayCatalogue(WidgetCatalogOverridingUiLoader &loader)
+{
+    // One fixed order, each class at its place: LrfPointer, CircularSlider,
+    // Joystick, HistoryStackedWidget, FugitifWidget, QToggle, ZoomSlider,
+    // FighterHorizonWidget, ResizableContainer, CarouselWidget.
+    add<HistoryStackedWidget>(loader, "HistoryStackedWidget");
+    add<QToggle>(loader, "QToggle");
+    add<ResizableContainer>(loader, "ResizableContainer");
+}
