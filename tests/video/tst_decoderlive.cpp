@@ -103,12 +103,12 @@ void tst_DecoderLive::httpLiveStream()
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
     QCOMPARE(ready.first().first().toBool(), false);
     QCOMPARE(thread.videoCodec(), QStringLiteral("h264"));
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 25 && collector.packets.size() >= 20, 10000);
-    for (const RgbaFrame &frame : std::as_const(collector.frames)) {
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 25 && collector.packets().size() >= 20, 10000);
+    for (const RgbaFrame &frame : std::as_const(collector.frames())) {
         QCOMPARE(frame.w, 320);
         QCOMPARE(frame.h, 240);
     }
-    QVERIFY(allKnownKlv(collector.packets));
+    QVERIFY(allKnownKlv(collector.packets()));
     QTRY_COMPARE_WITH_TIMEOUT(thread.fps(), 25.0, 5000);
     QVERIFY(!thread.seekMs(0));
     QVERIFY(!thread.timeline().isFile);
@@ -140,14 +140,14 @@ void tst_DecoderLive::rtsp()
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 15000);
     QCOMPARE(ready.first().first().toBool(), false);
     QCOMPARE(thread.videoCodec(), QStringLiteral("h264"));
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 10, 10000);
-    QCOMPARE(collector.frames.last().w, 320);
-    QCOMPARE(collector.frames.last().h, 240);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 10, 10000);
+    QCOMPARE(collector.frames().last().w, 320);
+    QCOMPARE(collector.frames().last().h, 240);
     if (withKlv) {
-        QTRY_VERIFY_WITH_TIMEOUT(collector.packets.size() >= 10, 10000);
-        QVERIFY(allKnownKlv(collector.packets));
+        QTRY_VERIFY_WITH_TIMEOUT(collector.packets().size() >= 10, 10000);
+        QVERIFY(allKnownKlv(collector.packets()));
     } else {
-        QVERIFY(collector.packets.isEmpty());
+        QVERIFY(collector.packets().isEmpty());
     }
 }
 
@@ -177,9 +177,9 @@ void tst_DecoderLive::udpAndRtp()
     QVERIFY(sender);
 
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 10 && collector.packets.size() >= 10, 10000);
-    QCOMPARE(collector.frames.last().w, 320);
-    QVERIFY(allKnownKlv(collector.packets));
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 10 && collector.packets().size() >= 10, 10000);
+    QCOMPARE(collector.frames().last().w, 320);
+    QVERIFY(allKnownKlv(collector.packets()));
 }
 
 void tst_DecoderLive::timeshiftRing()
@@ -192,7 +192,7 @@ void tst_DecoderLive::timeshiftRing()
     QSignalSpy states(&thread, &DecoderThread::stateChanged);
     QSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 10, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 10, 10000);
 
     // A live input keeps 200 ms of frames until told otherwise.
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs - thread.timeline().headMs >= 160, 5000);
@@ -211,17 +211,17 @@ void tst_DecoderLive::timeshiftRing()
     QCOMPARE(states.last().first().value<DecoderThread::State>(), DecoderThread::Paused);
     const qint64 pausedAt = thread.timeline().posMs;
     QVERIFY(!thread.timeline().isLive);
-    const int shown = collector.frames.size();
+    const int shown = collector.frames().size();
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs >= pausedAt + 1500, 5000);
-    QVERIFY(collector.frames.size() <= shown + 1); // at most one already on its way
+    QVERIFY(collector.frames().size() <= shown + 1); // at most one already on its way
     QCOMPARE(thread.timeline().posMs, pausedAt);
 
     // Paused longer than the ring holds: play resumes from the oldest frame
     // left, one ring span behind the live input.
-    const int beforePlay = collector.frames.size();
+    const int beforePlay = collector.frames().size();
     thread.play();
     QCOMPARE(states.count(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= beforePlay + 10, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= beforePlay + 10, 5000);
     QVERIFY2(lag(thread) >= 800 && lag(thread) <= 1100, qPrintable(QString::number(lag(thread))));
     QVERIFY(!thread.timeline().isLive);
 
@@ -239,8 +239,8 @@ void tst_DecoderLive::timeshiftRing()
     QCOMPARE(states.count(), 3); // always told, even when already playing
     QVERIFY2(qAbs(lag(thread) - 600) <= 80, qPrintable(QString::number(lag(thread))));
     QVERIFY(!thread.timeline().isLive);
-    const int beforeDelay = collector.frames.size();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= beforeDelay + 10, 5000);
+    const int beforeDelay = collector.frames().size();
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= beforeDelay + 10, 5000);
     QVERIFY2(qAbs(lag(thread) - 600) <= 120, qPrintable(QString::number(lag(thread))));
     thread.goLive();
 
@@ -276,7 +276,7 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     QSignalSpy ready(&thread, &DecoderThread::inputReady);
     QSignalSpy codecs(&thread, &DecoderThread::videoCodecChanged);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 5, 10000);
 
     // The server dies: the input closes, and opens again once a server is
     // back on the port.
@@ -287,8 +287,8 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     auto second = serveHttp(port);
     QVERIFY(second);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 15000);
-    int frames = collector.frames.size();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= frames + 5, 10000);
+    int frames = collector.frames().size();
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= frames + 5, 10000);
 
     // The server hangs with the connection open: after 8 s without data the
     // read times out (in the read loop, or in a blocked read through the
@@ -303,8 +303,8 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     auto third = serveHttp(port);
     QVERIFY(third);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 15000);
-    frames = collector.frames.size();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= frames + 5, 10000);
+    frames = collector.frames().size();
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= frames + 5, 10000);
     ::kill(static_cast<pid_t>(second->processId()), SIGCONT);
 
     // Stopping takes no longer than a sleep slice or a read.
