@@ -1,4 +1,5 @@
 #include "framecollector.h"
+#include "threadsignalspy.h"
 
 #include <decoderthread.h>
 #include <logcapture.h>
@@ -190,13 +191,13 @@ void tst_DecoderLive::timeshiftRing()
     DecoderThread thread(httpUrl(port));
     FrameCollector collector(&thread);
     QSignalSpy states(&thread, &DecoderThread::stateChanged);
-    QSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
+    ThreadSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 10, 10000);
 
     // A live input keeps 200 ms of frames until told otherwise.
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs - thread.timeline().headMs >= 160, 5000);
-    for (const QList<QVariant> &args : std::as_const(timelines)) {
+    for (const QVariantList &args : timelines.calls()) {
         QVERIFY(args[2].toLongLong() - args[0].toLongLong() <= 200);
         QVERIFY(args[4].toBool());
     }
@@ -206,30 +207,41 @@ void tst_DecoderLive::timeshiftRing()
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs - thread.timeline().headMs >= 960, 5000);
 
     // Pause: the picture stays, the ring goes on filling.
+    const qint64 tailAtPause = thread.timeline().tailMs;
+    const qsizetype shownAtPause = collector.frames().size();
     thread.pause();
     QCOMPARE(states.count(), 1);
     QCOMPARE(states.last().first().value<DecoderThread::State>(), DecoderThread::Paused);
-    const qint64 pausedAt = thread.timeline().posMs;
     QVERIFY(!thread.timeline().isLive);
-    const int shown = collector.frames().size();
+    // A frame already past the decoder's state check still goes out: once a
+    // later one is in the ring, it has.
+    QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs > tailAtPause, 5000);
+    const qsizetype shown = collector.frames().size();
+    QVERIFY(shown <= shownAtPause + 1); // at most one already on its way
+    const qint64 pausedAt = thread.timeline().posMs;
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs >= pausedAt + 1500, 5000);
-    QVERIFY(collector.frames().size() <= shown + 1); // at most one already on its way
+    QCOMPARE(collector.frames().size(), shown);
     QCOMPARE(thread.timeline().posMs, pausedAt);
 
     // Paused longer than the ring holds: play resumes from the oldest frame
-    // left, one ring span behind the live input.
-    const int beforePlay = collector.frames().size();
+    // left, one ring span behind the live input. The lag is read while both
+    // move: a late burst of frames from a busy sender or decoder shortens it
+    // for a moment, so it is awaited, not sampled once.
+    const qsizetype beforePlay = collector.frames().size();
     thread.play();
     QCOMPARE(states.count(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= beforePlay + 10, 5000);
-    QVERIFY2(lag(thread) >= 800 && lag(thread) <= 1100, qPrintable(QString::number(lag(thread))));
+    QTRY_VERIFY2_WITH_TIMEOUT(lag(thread) >= 800 && lag(thread) <= 1100, qPrintable(QString::number(lag(thread))),
+                              5000);
     QVERIFY(!thread.timeline().isLive);
 
     // Back to live: the newest frame, then every frame as it comes.
-    QSignalSpy positions(&thread, &DecoderThread::positionChanged);
+    ThreadSignalSpy positions(&thread, &DecoderThread::positionChanged);
     thread.goLive();
     QCOMPARE(states.count(), 2); // was already playing
-    QCOMPARE(positions.count(), 1);
+    // Told at once; the decoder, live again, may already have told of a
+    // newer frame.
+    QVERIFY(positions.count() >= 1);
     QVERIFY(thread.timeline().isLive);
     QTRY_VERIFY_WITH_TIMEOUT(positions.count() >= 5, 5000);
     QVERIFY(lag(thread) <= 80);
@@ -237,11 +249,11 @@ void tst_DecoderLive::timeshiftRing()
     // A delay of 600 ms, then delayed playback at the pace of the input.
     thread.playFromDelay(600);
     QCOMPARE(states.count(), 3); // always told, even when already playing
-    QVERIFY2(qAbs(lag(thread) - 600) <= 80, qPrintable(QString::number(lag(thread))));
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(lag(thread) - 600) <= 80, qPrintable(QString::number(lag(thread))), 5000);
     QVERIFY(!thread.timeline().isLive);
-    const int beforeDelay = collector.frames().size();
+    const qsizetype beforeDelay = collector.frames().size();
     QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= beforeDelay + 10, 5000);
-    QVERIFY2(qAbs(lag(thread) - 600) <= 120, qPrintable(QString::number(lag(thread))));
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(lag(thread) - 600) <= 120, qPrintable(QString::number(lag(thread))), 5000);
     thread.goLive();
 
     // The byte cap bounds the ring whatever its span: three pictures.
@@ -249,7 +261,7 @@ void tst_DecoderLive::timeshiftRing()
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs - thread.timeline().headMs <= 80, 5000);
     timelines.clear();
     QTRY_VERIFY_WITH_TIMEOUT(timelines.count() >= 5, 5000);
-    for (const QList<QVariant> &args : std::as_const(timelines))
+    for (const QVariantList &args : timelines.calls())
         QVERIFY(args[2].toLongLong() - args[0].toLongLong() <= 80);
 }
 

@@ -1,4 +1,5 @@
 #include "framecollector.h"
+#include "threadsignalspy.h"
 
 #include <decoderthread.h>
 #include <logcapture.h>
@@ -386,12 +387,13 @@ void tst_DecoderThread::frameRateEstimate()
     QFETCH(double, fps);
 
     DecoderThread thread(m_fixtures->path(file));
-    QSignalSpy changed(&thread, &DecoderThread::fpsChanged);
+    ThreadSignalSpy changed(&thread, &DecoderThread::fpsChanged);
     thread.start();
-    QVERIFY(changed.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 5000);
     QCOMPARE(thread.fps(), fps);
     // Every window reports, also when the value stays the same.
-    QVERIFY(changed.wait(5000));
+    const qsizetype windows = changed.count();
+    QTRY_VERIFY_WITH_TIMEOUT(changed.count() > windows, 5000);
     QCOMPARE(thread.property("fps").toDouble(), fps);
 }
 
@@ -425,8 +427,8 @@ void tst_DecoderThread::seekInFile()
     QVERIFY(!thread.seekMs(1000)); // nothing open yet
 
     QSignalSpy states(&thread, &DecoderThread::stateChanged);
-    QSignalSpy positions(&thread, &DecoderThread::positionChanged);
-    QSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
+    ThreadSignalSpy positions(&thread, &DecoderThread::positionChanged);
+    ThreadSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(!collector.frames().isEmpty(), 10000);
     // Far from the target yet, so that the jump shows.
@@ -458,7 +460,7 @@ void tst_DecoderThread::pauseKeepsReadingAFile()
     DecoderThread thread(m_fixtures->path("long.mp4"));
     FrameCollector collector(&thread);
     QSignalSpy states(&thread, &DecoderThread::stateChanged);
-    QSignalSpy fps(&thread, &DecoderThread::fpsChanged);
+    ThreadSignalSpy fps(&thread, &DecoderThread::fpsChanged);
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(!collector.frames().isEmpty(), 10000);
 
@@ -466,13 +468,15 @@ void tst_DecoderThread::pauseKeepsReadingAFile()
     thread.pause();
     QCOMPARE(states.count(), 1);
     QCOMPARE(states.first().first().value<DecoderThread::State>(), DecoderThread::Paused);
-    // Let a frame that was already on its way arrive, then watch a whole
-    // estimator window go by (the decoder keeps decoding) without hand-off.
-    fps.clear();
-    QVERIFY(fps.wait(5000));
-    const int handedOver = collector.frames().size();
+    // Let a frame that was already on its way arrive (the estimator reports
+    // from a later frame), then watch a whole estimator window go by (the
+    // decoder keeps decoding) without hand-off.
+    const qsizetype windowsAtPause = fps.count();
+    QTRY_VERIFY_WITH_TIMEOUT(fps.count() > windowsAtPause, 5000);
+    const qsizetype handedOver = collector.frames().size();
     const qint64 pausedAt = collector.frames().last().ptsMs;
-    QVERIFY(fps.wait(5000));
+    const qsizetype windows = fps.count();
+    QTRY_VERIFY_WITH_TIMEOUT(fps.count() > windows, 5000);
     QCOMPARE(collector.frames().size(), handedOver);
     QCOMPARE(thread.timeline().posMs, pausedAt);
 
