@@ -74,7 +74,8 @@ void tst_DecoderLive::initTestCase()
 VideoFixtures::Peer tst_DecoderLive::serveHttp(quint16 port)
 {
     auto server = VideoFixtures::streamLive(m_fixtures->path("live.ts"), {"-f", "mpegts", "-listen", "1", httpUrl(port)});
-    if (server && !QTest::qWaitFor([port] { return VideoFixtures::isListening(port); }, 10000))
+    const auto ready = [&] { return VideoFixtures::isListening(port) || server->state() != QProcess::Running; };
+    if (server && !(QTest::qWaitFor(ready, VideoFixtures::peerStartMs) && VideoFixtures::isListening(port)))
         return nullptr;
     return server;
 }

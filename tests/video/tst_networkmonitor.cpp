@@ -224,6 +224,7 @@ void tst_NetworkMonitor::monitorOnLiveTraffic()
              QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/multicastsender/multicastsender.py"),
              DiscoveryLab::payloadAddress(), "239.255.42.42", "5004"});
     QVERIFY(sender);
+    QCOMPARE(VideoFixtures::readyLine(sender.get()), QByteArray("sending"));
     QUdpSocket socket;
     QTimer traffic;
     connect(&traffic, &QTimer::timeout, this,

@@ -113,7 +113,9 @@ bool tst_StreamInterfaceResolver::startSender(const QString &payloadAddress)
         ipProgram(), {"netns", "exec", DiscoveryLab::payloadNamespace(), "/usr/bin/python3",
                       QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/multicastsender/multicastsender.py"),
                       payloadAddress.section(QLatin1Char('/'), 0, 0), group, QString::number(port)});
-    return bool(m_sender);
+    // The interface it sends on gets its time from the resolver only once
+    // the datagrams flow.
+    return m_sender && VideoFixtures::readyLine(m_sender.get()) == "sending";
 }
 
 QStringList tst_StreamInterfaceResolver::candidateNames() const
