@@ -390,7 +390,9 @@ void VideoWidget::applyCurrentUrl()
         location,
         [this, resolver, generation, location](const StreamInterfaceResolver::Result &result) {
             if (generation == m_generation) {
-                m_reconnectDelayMs = firstReconnectDelayMs;
+                // Finding the group is not a frame: the restart delay keeps
+                // growing until one comes, or a source slow to show its
+                // first picture would be restarted every 500 ms for ever.
                 if (m_reconnectTimer->isActive())
                     m_reconnectTimer->stop();
                 const QString localAddress = result.localAddress.toString();
