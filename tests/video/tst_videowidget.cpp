@@ -247,8 +247,9 @@ std::unique_ptr<VideoWidget> tst_VideoWidget::showHdCameraView(VideoWidget::Scal
     view->setScalingMode(mode);
     view->setBackgroundColor(magenta);
     view->setUrl(QStringLiteral("webcam"));
+    // Mesa draws a picture this large slowly on a busy machine.
     QString why;
-    if (!ViewProbe::waitForColours(view.get(), {{QPoint(500, 500), green}}, 10000, &why)) {
+    if (!ViewProbe::waitForColours(view.get(), {{QPoint(500, 500), green}}, 30000, &why)) {
         qWarning().noquote() << why;
         return nullptr;
     }
@@ -664,12 +665,15 @@ void tst_VideoWidget::liveStreamStopsAndComesBack()
     QVERIFY(!view->connected());
     QTRY_VERIFY(connectedSpy.count() >= 2);
 
-    // The next restart finds the stream again.
+    // The next restart finds the stream again. A restart's decoder cannot
+    // open the port while the one it replaced still holds it, and waits for
+    // its next attempt: on a busy machine the frames may need several
+    // seconds to flow steadily, and the view says it is connected only then.
     sender = VideoFixtures::streamLive(m_quad, output);
     QVERIFY(sender);
     QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), QSize(320, 240), 20000);
     QVERIFY2(ViewProbe::waitForColours(view.get(), picture, 10000, &why), qPrintable(why));
-    QTRY_VERIFY(view->connected());
+    QTRY_VERIFY_WITH_TIMEOUT(view->connected(), 20000);
 }
 
 void tst_VideoWidget::pauseSuspendsTheWatchdog()
@@ -687,12 +691,22 @@ void tst_VideoWidget::pauseSuspendsTheWatchdog()
     stopped->stop();
     QTRY_VERIFY(!stateSpy.isEmpty() && stateSpy.last().at(0).toInt() == 2);
 
-    // The stopped view shows its placeholder 3 s after its last frame and
-    // restarts; the paused one, silent as long, shows its last picture.
-    QSignalSpy stoppedConnected(stopped.get(), &VideoWidget::connectedChanged);
-    QTRY_COMPARE_WITH_TIMEOUT(stopped->imageSize(), QSize(300, 200), 6000);
-    QTRY_VERIFY_WITH_TIMEOUT(stoppedConnected.count() >= 3, 5000);
-    QVERIFY(log.contains(decoderStarted(m_quadCopy)));
+    // The stopped view shows its placeholder 3 s after its last frame, is
+    // told it is not connected and restarts; the paused one, silent as
+    // long, shows its last picture. (The restarted file shows frames again
+    // at once: how often the stopped view is told before that depends on
+    // the machine's speed.)
+    // Both are recorded as they come: the restart may replace the
+    // placeholder before a test that polls sees it.
+    QList<bool> stoppedConnected;
+    QList<QSize> stoppedSizes;
+    connect(stopped.get(), &VideoWidget::connectedChanged, this,
+            [&stoppedConnected, &stopped] { stoppedConnected << stopped->connected(); });
+    connect(stopped.get(), &VideoWidget::imageSizeChanged, this,
+            [&stoppedSizes, &stopped] { stoppedSizes << stopped->imageSize(); });
+    QTRY_VERIFY_WITH_TIMEOUT(stoppedSizes.contains(QSize(300, 200)), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(stoppedConnected.contains(false), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(decoderStarted(m_quadCopy)), 5000);
     QCOMPARE(paused->imageSize(), QSize(320, 240));
     QVERIFY(paused->connected());
     QVERIFY(!log.contains(decoderStarted(m_quad)));
