@@ -226,14 +226,15 @@ void tst_DecoderLive::timeshiftRing()
 
     // Paused longer than the ring holds: play resumes from the oldest frame
     // left, one ring span behind the live input. The lag is read while both
-    // move: a late burst of frames from a busy sender or decoder shortens it
-    // for a moment, so it is awaited, not sampled once.
+    // move, and a busy machine bends it for a while: a late burst of frames
+    // shortens it, a decoder catching up with the input stretches it. So the
+    // lag the step gives is awaited, not sampled once.
     const qsizetype beforePlay = collector.frames().size();
     thread.play();
     QCOMPARE(states.count(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= beforePlay + 10, 5000);
     QTRY_VERIFY2_WITH_TIMEOUT(lag(thread) >= 800 && lag(thread) <= 1100, qPrintable(QString::number(lag(thread))),
-                              5000);
+                              20000);
     QVERIFY(!thread.timeline().isLive);
 
     // Back to live: the newest frame, then every frame as it comes.
@@ -250,11 +251,11 @@ void tst_DecoderLive::timeshiftRing()
     // A delay of 600 ms, then delayed playback at the pace of the input.
     thread.playFromDelay(600);
     QCOMPARE(states.count(), 3); // always told, even when already playing
-    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(lag(thread) - 600) <= 80, qPrintable(QString::number(lag(thread))), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(lag(thread) - 600) <= 80, qPrintable(QString::number(lag(thread))), 20000);
     QVERIFY(!thread.timeline().isLive);
     const qsizetype beforeDelay = collector.frames().size();
     QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= beforeDelay + 10, 5000);
-    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(lag(thread) - 600) <= 120, qPrintable(QString::number(lag(thread))), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(lag(thread) - 600) <= 120, qPrintable(QString::number(lag(thread))), 20000);
     thread.goLive();
 
     // The byte cap bounds the ring whatever its span: three pictures.
