@@ -141,7 +141,7 @@ void tst_DecoderThread::initTestCase()
                                    "sine=frequency=440:sample_rate=48000", "-t", "2", "-c:v", "libx264", "-pix_fmt",
                                    "yuv420p", "-c:a", "aac", f.path("colour.mp4")}));
     QVERIFY(f.makeH264("fps25.mp4", 2, "25", false));
-    QVERIFY(f.makeH264("fps2997.mp4", 2, "30000/1001", false));
+    QVERIFY(f.makeH264("fps28.mp4", 2, "200/7", false));
     QVERIFY(f.makeH264("short.ts", 1, "25", false));
     // Long enough that the tests that seek and pause in it never reach its
     // end, however slow the machine.
@@ -377,8 +377,11 @@ void tst_DecoderThread::frameRateEstimate_data()
     QTest::addColumn<double>("fps");
 
     QTest::newRow("25 fps") << "fps25.mp4" << 25.0;
-    // 33.37 ms apart: the estimate is truncated, not rounded.
-    QTest::newRow("29.97 fps") << "fps2997.mp4" << 29.0;
+    // 35 ms apart, 28.57 a second: the estimate is truncated, not rounded.
+    // Every picture is exactly as far from the last, so that the estimate
+    // does not depend on which pictures a window holds (a busy machine
+    // decodes fewer in some).
+    QTest::newRow("28.57 fps") << "fps28.mp4" << 28.0;
 }
 
 void tst_DecoderThread::frameRateEstimate()
