@@ -158,11 +158,13 @@ void tst_SsdpDeviceFinder::searchPeriodHasAFloor()
         }
         return at;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(searches().size() >= 4, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(searches().size() >= 6, 10000);
     const QList<qint64> at = searches();
-    // The first pass is immediate; the timer's passes come every 500 ms.
-    for (int i = 2; i < at.size(); ++i)
-        QVERIFY2(at.at(i) - at.at(i - 1) >= 400, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+    // The first pass is immediate; the timer's passes come every 500 ms. A
+    // late pass makes the next one come early (the timer keeps its beat), so
+    // four periods are measured together: two seconds, where the 100 ms
+    // asked would take 400 ms.
+    QVERIFY2(at.at(5) - at.at(1) >= 1600, qPrintable(QString::number(at.at(5) - at.at(1))));
 }
 
 void tst_SsdpDeviceFinder::headersAndFilter_data()
