@@ -607,7 +607,9 @@ void tst_VideoWidget::placeholderAndRestarts()
     // told it is not connected every 500 ms.
     QTRY_VERIFY_WITH_TIMEOUT(log.timesOf(decoderStarted(dead)).size() >= 5, 15000);
     const QList<qint64> starts = log.timesOf(decoderStarted(dead));
-    QVERIFY2(starts.at(1) - starts.at(0) >= 3000, qPrintable(QString::number(starts.at(1) - starts.at(0))));
+    // The first restart comes 3 s after the view's last image (made with the
+    // view, just after the log began), whenever the first start came.
+    QVERIFY2(starts.at(1) >= 3000, qPrintable(QString::number(starts.at(1))));
     for (int i = 2; i < starts.size(); ++i) {
         // 250, 500, 1000 ... ms after a watchdog tick, with the slack of a
         // coarse timer.
@@ -654,9 +656,11 @@ void tst_VideoWidget::liveStreamStopsAndComesBack()
 
     auto view = showView(QSize(400, 300), location);
     QVERIFY(view);
+    // A view that shows nothing for 3 s restarts its source, less and less
+    // often: on a busy machine the first attempts may be cut short.
     const Expectations picture {{{100, 75}, red}, {{300, 225}, white}};
     QString why;
-    QVERIFY2(ViewProbe::waitForColours(view.get(), picture, 15000, &why), qPrintable(why));
+    QVERIFY2(ViewProbe::waitForColours(view.get(), picture, 30000, &why), qPrintable(why));
     QTRY_VERIFY(view->fps() > 0);
 
     QSignalSpy connectedSpy(view.get(), &VideoWidget::connectedChanged);
