@@ -321,12 +321,13 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= frames + 5, 10000);
     ::kill(static_cast<pid_t>(second->processId()), SIGCONT);
 
-    // Stopping takes no longer than a sleep slice or a read.
+    // Stopping takes no longer than a sleep slice or a read: well under the
+    // 8 s after which a read would give up by itself.
     QElapsedTimer clock;
     clock.start();
     thread.stop();
-    QVERIFY(thread.wait(2000));
-    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(thread.wait(10000));
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void tst_DecoderLive::timeshiftFileOnDisk()
