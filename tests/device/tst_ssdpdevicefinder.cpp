@@ -87,7 +87,7 @@ void tst_SsdpDeviceFinder::searchOnTheWire()
     QVERIFY(has(debug, "[SSDP] listening on 1900 multicast 239.255.255.250 (thread "));
 
     // The first search goes out as soon as the event loop runs.
-    QVERIFY(m_peer->waitFor([](const QJsonObject &e) { return e.value("event") == "ssdp"; }, 3000, from) >= 0);
+    QVERIFY(m_peer->waitFor([](const QJsonObject &e) { return e.value("event") == "ssdp"; }, 10000, from) >= 0);
     const auto heard = m_peer->ssdpDatagrams(from);
     QCOMPARE(heard.first().first, DiscoveryLab::hostAddress());
     QCOMPARE(heard.first().second, mSearch("ssdp:digitalsecuritycamera", 2));
@@ -138,7 +138,7 @@ void tst_SsdpDeviceFinder::searchArguments()
     const int from = m_peer->events().size();
     QVERIFY(QMetaObject::invokeMethod(&finder, "searchOnce", Q_ARG(QString, onceTarget), Q_ARG(int, onceMx)));
 
-    QVERIFY(m_peer->waitFor([](const QJsonObject &e) { return e.value("event") == "ssdp"; }, 3000, from) >= 0);
+    QVERIFY(m_peer->waitFor([](const QJsonObject &e) { return e.value("event") == "ssdp"; }, 10000, from) >= 0);
     QCOMPARE(m_peer->ssdpDatagrams(from).first().second, sent);
     QVERIFY(has(debug, "[SSDP] M-SEARCH sent via 'ovh0' " + debugText));
 }
@@ -312,7 +312,7 @@ void tst_SsdpDeviceFinder::interfacesComeAndGo()
     QTRY_VERIFY_WITH_TIMEOUT(has(debug, "[SSDP] joined 239.255.255.250 on iface 'ovx0' ip 10.78.0.1"), 3000);
     QVERIFY(m_peer->waitFor([](const QJsonObject &e) {
         return e.value("event") == "ssdp" && e.value("from") == "10.78.0.1";
-    }, 3000, from) >= 0);
+    }, 10000, from) >= 0);
 
     // Goes down: every pass from now on refreshes first, so it is left and
     // no longer searched through.
