@@ -2,6 +2,7 @@
 // and the kernel's counters in network namespaces made for the test, with
 // traffic the test sends itself.
 #include "discoverylab.h"
+#include "multicastsender.h"
 #include "videofixtures.h"
 
 #include <networkcounters.h>
@@ -9,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
@@ -225,13 +225,8 @@ void tst_NetworkMonitor::monitorOnLiveTraffic()
         QSKIP(qPrintable(refusal));
 
     // The payload sends to us, we send to the payload, all the time.
-    const QString ip = QStandardPaths::findExecutable(QStringLiteral("ip"), {"/usr/sbin", "/sbin", "/usr/bin"});
-    VideoFixtures::Peer sender = VideoFixtures::startPeer(
-        ip, {"netns", "exec", DiscoveryLab::payloadNamespace(), "/usr/bin/python3",
-             QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/multicastsender/multicastsender.py"),
-             DiscoveryLab::payloadAddress(), "239.255.42.42", "5004"});
+    const VideoFixtures::Peer sender = startMulticastSender(DiscoveryLab::payloadAddress(), "239.255.42.42", 5004);
     QVERIFY(sender);
-    QCOMPARE(VideoFixtures::readyLine(sender.get()), QByteArray("sending"));
     QUdpSocket socket;
     QTimer traffic;
     QElapsedTimer sending;

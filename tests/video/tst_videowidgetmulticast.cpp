@@ -3,25 +3,16 @@
 // finds the interface that receives it and plays the group there.
 #include "discoverylab.h"
 #include "logcapture.h"
+#include "multicastsender.h"
 #include "videofixtures.h"
 #include "viewprobe.h"
 
 #include <videowidget.h>
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
-
-namespace {
-
-QString ipProgram()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("ip"), {"/usr/sbin", "/sbin", "/usr/bin"});
-}
-
-} // namespace
 
 class tst_VideoWidgetMulticast : public QObject
 {
@@ -55,9 +46,11 @@ void tst_VideoWidgetMulticast::initTestCase()
              qPrintable(errors));
 
     m_sender = VideoFixtures::startPeer(
-        ipProgram(), {"netns", "exec", DiscoveryLab::payloadNamespace(), "ffmpeg", "-hide_banner", "-loglevel", "error",
-             "-nostdin", "-re", "-stream_loop", "-1", "-i", m_pattern, "-c", "copy", "-f", "mpegts",
-             QStringLiteral("udp://239.1.2.3:5004?pkt_size=1316&ttl=1&localaddr=%1").arg(DiscoveryLab::payloadAddress())});
+        DiscoveryLab::ipProgram(),
+        DiscoveryLab::inPayloadNamespace(
+            {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-re", "-stream_loop", "-1", "-i", m_pattern,
+             "-c", "copy", "-f", "mpegts",
+             QStringLiteral("udp://239.1.2.3:5004?pkt_size=1316&ttl=1&localaddr=%1").arg(DiscoveryLab::payloadAddress())}));
     QVERIFY(m_sender);
 
     // The view's resolver gives the interface a moment to receive the group:
@@ -117,12 +110,8 @@ void tst_VideoWidgetMulticast::restartsASilentGroupLessAndLessOften()
 {
     // Datagrams on the group, but no video in them: each restart finds the
     // group at once and its decoder never shows a frame.
-    const VideoFixtures::Peer sender = VideoFixtures::startPeer(
-        ipProgram(), {"netns", "exec", DiscoveryLab::payloadNamespace(), "/usr/bin/python3",
-                      QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/multicastsender/multicastsender.py"),
-                      DiscoveryLab::payloadAddress(), "239.1.2.4", "5006"});
+    const VideoFixtures::Peer sender = startMulticastSender(DiscoveryLab::payloadAddress(), "239.1.2.4", 5006);
     QVERIFY(sender);
-    QCOMPARE(VideoFixtures::readyLine(sender.get()), QByteArray("sending"));
 
     LogCapture log;
     VideoWidget view;
