@@ -56,8 +56,15 @@ else
 fi
 
 busy_pids=()
-stop_busy() {
+ctest_pid=
+stop_all() {
   local pid
+  # CTest runs in a process group of its own, led by it: the group goes, with
+  # the tests it started.
+  if [ -n "$ctest_pid" ]; then
+    kill -TERM -- "-$ctest_pid" 2>/dev/null
+    wait "$ctest_pid" 2>/dev/null
+  fi
   for pid in "${busy_pids[@]}"; do
     kill "$pid" 2>/dev/null
   done
@@ -66,8 +73,9 @@ stop_busy() {
   done
   busy_pids=()
 }
-trap stop_busy EXIT
-# An interrupted run still ends its busy loops (the EXIT trap runs on exit).
+trap stop_all EXIT
+# An interrupted run ends its round and its busy loops at once: CTest is
+# awaited with `wait`, which a signal interrupts, and the EXIT trap follows.
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
@@ -87,8 +95,11 @@ total_start=$(date +%s)
 for round in $(seq 1 "$rounds"); do
   log="$log_dir/round$round.log"
   start=$(date +%s)
-  ctest --test-dir "$build_dir" -j"$jobs" --output-on-failure "${filter[@]}" >"$log" 2>&1
+  setsid ctest --test-dir "$build_dir" -j"$jobs" --output-on-failure "${filter[@]}" >"$log" 2>&1 &
+  ctest_pid=$!
+  wait "$ctest_pid"
   rc=$?
+  ctest_pid=
   seconds=$(($(date +%s) - start))
   cp "$build_dir/Testing/Temporary/LastTest.log" "$log_dir/round$round.LastTest.log" 2>/dev/null
   # CTest closes its report with "The following tests FAILED:" and one line
