@@ -1,6 +1,6 @@
 #pragma once
 
-#include <icominterface.h>
+#include <interfaces/icominterface.h>
 
 #include <QHash>
 #include <QList>

@@ -21,14 +21,14 @@ void GeoCodeReply::abort()
 {
     if (!m_finished)
         setFinished(true);
-    emit aborted();
+    Q_EMIT aborted();
 }
 
 void GeoCodeReply::setError(Error error, const QString &errorString)
 {
     m_error = error;
     m_errorString = errorString;
-    emit errorOccurred(error, errorString);
+    Q_EMIT errorOccurred(error, errorString);
     setFinished(true);
 }
 
@@ -36,7 +36,7 @@ void GeoCodeReply::setFinished(bool finished)
 {
     m_finished = finished;
     if (finished)
-        emit this->finished();
+        Q_EMIT this->finished();
 }
 
 void GeoCodeReply::setViewport(const QGeoShape &viewport)

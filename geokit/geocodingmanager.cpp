@@ -29,8 +29,8 @@ GeoCodeReply *GeoCodingManager::geocode(const QString &searchString, int limit, 
     if (!reply)
         return nullptr;
     connect(reply, &GeoCodeReply::errorOccurred, this,
-            [this, reply](GeoCodeReply::Error error, const QString &text) { emit errorOccurred(reply, error, text); });
-    connect(reply, &GeoCodeReply::finished, this, [this, reply] { emit finished(reply); });
+            [this, reply](GeoCodeReply::Error error, const QString &text) { Q_EMIT errorOccurred(reply, error, text); });
+    connect(reply, &GeoCodeReply::finished, this, [this, reply] { Q_EMIT finished(reply); });
     return reply;
 }
 

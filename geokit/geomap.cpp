@@ -79,7 +79,7 @@ QSGNode *GeoMap::updateSceneGraph(QSGNode *oldNode, QQuickWindow *window)
 
 void GeoMap::viewChanged()
 {
-    emit sgNodeChanged();
+    Q_EMIT sgNodeChanged();
 }
 
 } // namespace geokit

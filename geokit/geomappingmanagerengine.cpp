@@ -28,7 +28,7 @@ GeoCameraCapabilities GeoMappingManagerEngine::cameraCapabilities(int mapId) con
 void GeoMappingManagerEngine::setSupportedMapTypes(const QList<GeoMapType> &supportedMapTypes)
 {
     m_supportedMapTypes = supportedMapTypes;
-    emit supportedMapTypesChanged();
+    Q_EMIT supportedMapTypesChanged();
 }
 
 void GeoMappingManagerEngine::setCameraCapabilities(const GeoCameraCapabilities &capabilities)
@@ -39,7 +39,7 @@ void GeoMappingManagerEngine::setCameraCapabilities(const GeoCameraCapabilities 
 void GeoMappingManagerEngine::engineInitialized()
 {
     m_initialized = true;
-    emit initialized();
+    Q_EMIT initialized();
 }
 
 } // namespace geokit

@@ -83,7 +83,7 @@ void GeoTiledMap::viewChanged()
         if (m_engine && (!fetch.isEmpty() || !cancel.isEmpty()))
             m_engine->updateTileRequests(this, fetch, cancel);
     }
-    emit sgNodeChanged();
+    Q_EMIT sgNodeChanged();
 }
 
 void GeoTiledMap::requestMissingTiles()
@@ -103,7 +103,7 @@ void GeoTiledMap::requestMissingTiles()
     m_requested.unite(fetch);
     if (!fetch.isEmpty())
         m_engine->updateTileRequests(this, fetch, {});
-    emit sgNodeChanged();
+    Q_EMIT sgNodeChanged();
 }
 
 void GeoTiledMap::tileFetched(const GeoTileSpec &spec, const QImage &image)
@@ -111,7 +111,7 @@ void GeoTiledMap::tileFetched(const GeoTileSpec &spec, const QImage &image)
     if (!m_requested.remove(spec) || !m_visible.contains(spec))
         return;
     m_images.insert(spec, image);
-    emit sgNodeChanged();
+    Q_EMIT sgNodeChanged();
 }
 
 void GeoTiledMap::tileFailed(const GeoTileSpec &spec)

@@ -155,7 +155,7 @@ void GeoTiledMappingManagerEngine::engineTileFinished(const GeoTileSpec &spec, c
 void GeoTiledMappingManagerEngine::engineTileError(const GeoTileSpec &spec, const QString &errorString)
 {
     qCWarning(geokitLog) << "[GeoTiledMappingManagerEngine] tile error" << spec << errorString;
-    emit tileError(spec, errorString);
+    Q_EMIT tileError(spec, errorString);
     if (!m_tileMaps.contains(spec))
         return;
 

@@ -24,14 +24,14 @@ void GeoTiledMapReply::abort()
 {
     if (!m_finished)
         setFinished(true);
-    emit aborted();
+    Q_EMIT aborted();
 }
 
 void GeoTiledMapReply::setError(Error error, const QString &errorString)
 {
     m_error = error;
     m_errorString = errorString;
-    emit errorOccurred(error, errorString);
+    Q_EMIT errorOccurred(error, errorString);
     setFinished(true);
 }
 
@@ -39,7 +39,7 @@ void GeoTiledMapReply::setFinished(bool finished)
 {
     m_finished = finished;
     if (finished)
-        emit this->finished();
+        Q_EMIT this->finished();
 }
 
 void GeoTiledMapReply::setCached(bool cached)

@@ -79,7 +79,7 @@ void GeoTileFetcher::startQueued()
         GeoTiledMapReply *reply = getTileImage(spec);
         if (!reply) {
             qCWarning(geokitLog) << "[GeoTileFetcher] provider gave no reply for" << spec;
-            emit tileError(spec, tr("The provider gave no reply."));
+            Q_EMIT tileError(spec, tr("The provider gave no reply."));
             continue;
         }
         if (reply->isFinished()) {
@@ -108,9 +108,9 @@ void GeoTileFetcher::replyFinished(GeoTiledMapReply *reply, const GeoTileSpec &s
 void GeoTileFetcher::handleReply(GeoTiledMapReply *reply, const GeoTileSpec &spec)
 {
     if (reply->error() == GeoTiledMapReply::NoError)
-        emit tileFinished(spec, reply->mapImageData(), reply->mapImageFormat());
+        Q_EMIT tileFinished(spec, reply->mapImageData(), reply->mapImageFormat());
     else
-        emit tileError(spec, reply->errorString());
+        Q_EMIT tileError(spec, reply->errorString());
     reply->deleteLater();
 }
 

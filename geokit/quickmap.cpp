@@ -88,7 +88,7 @@ void QuickMap::setPlugin(QuickPlugin *plugin)
     m_plugin = plugin;
     if (plugin)
         connect(plugin, &QuickPlugin::attached, this, &QuickMap::pluginAttached);
-    emit pluginChanged(plugin);
+    Q_EMIT pluginChanged(plugin);
     if (m_complete && plugin && plugin->isAttached())
         createMap();
 }
@@ -140,9 +140,9 @@ void QuickMap::createMap()
     map->setActiveMapType(m_activeMapType);
     map->setViewportSize(size());
     map->setCameraData(m_camera);
-    emit supportedMapTypesChanged();
+    Q_EMIT supportedMapTypesChanged();
     if (m_activeMapType != previous)
-        emit activeMapTypeChanged();
+        Q_EMIT activeMapTypeChanged();
     applyCamera(m_camera);
     setMapReady(engine->isInitialized());
     update();
@@ -157,10 +157,10 @@ void QuickMap::engineMapTypesChanged()
         m_activeMapType = m_supportedMapTypes.value(0);
         if (m_map)
             m_map->setActiveMapType(m_activeMapType);
-        emit activeMapTypeChanged();
+        Q_EMIT activeMapTypeChanged();
         applyCamera(m_camera);
     }
-    emit supportedMapTypesChanged();
+    Q_EMIT supportedMapTypesChanged();
 }
 
 void QuickMap::engineInitialized()
@@ -173,7 +173,7 @@ void QuickMap::setMapReady(bool ready)
     if (m_mapReady == ready)
         return;
     m_mapReady = ready;
-    emit mapReadyChanged(ready);
+    Q_EMIT mapReadyChanged(ready);
 }
 
 GeoCameraCapabilities QuickMap::capabilities() const
@@ -200,13 +200,13 @@ void QuickMap::applyCamera(const GeoCameraData &requested)
         return;
     viewChanged();
     if (old.center() != camera.center())
-        emit centerChanged(camera.center());
+        Q_EMIT centerChanged(camera.center());
     if (old.zoomLevel() != camera.zoomLevel())
-        emit zoomLevelChanged(camera.zoomLevel());
+        Q_EMIT zoomLevelChanged(camera.zoomLevel());
     if (old.bearing() != camera.bearing())
-        emit bearingChanged(camera.bearing());
+        Q_EMIT bearingChanged(camera.bearing());
     if (old.tilt() != camera.tilt())
-        emit tiltChanged(camera.tilt());
+        Q_EMIT tiltChanged(camera.tilt());
 }
 
 void QuickMap::viewChanged()
@@ -224,7 +224,7 @@ void QuickMap::viewChanged()
             m_followers.removeAt(i);
     }
     update();
-    emit visibleRegionChanged();
+    Q_EMIT visibleRegionChanged();
 }
 
 void QuickMap::setCenter(const QGeoCoordinate &center)
@@ -272,7 +272,7 @@ void QuickMap::setActiveMapType(const GeoMapType &type)
     m_activeMapType = type;
     if (m_map)
         m_map->setActiveMapType(type);
-    emit activeMapTypeChanged();
+    Q_EMIT activeMapTypeChanged();
     applyCamera(m_camera);
 }
 
@@ -287,7 +287,7 @@ void QuickMap::setColor(const QColor &color)
         return;
     m_color = color;
     update();
-    emit colorChanged(color);
+    Q_EMIT colorChanged(color);
 }
 
 QGeoCoordinate QuickMap::toCoordinate(const QPointF &position, bool clipToViewPort) const

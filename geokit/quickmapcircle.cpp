@@ -21,7 +21,7 @@ void QuickMapCircle::setCenter(const QGeoCoordinate &center)
         return;
     m_center = center;
     polish();
-    emit centerChanged(center);
+    Q_EMIT centerChanged(center);
 }
 
 void QuickMapCircle::setRadius(qreal radius)
@@ -30,13 +30,13 @@ void QuickMapCircle::setRadius(qreal radius)
         return;
     m_radius = radius;
     polish();
-    emit radiusChanged(radius);
+    Q_EMIT radiusChanged(radius);
 }
 
 void QuickMapCircle::setColor(const QColor &color)
 {
     if (setFillColor(color))
-        emit colorChanged(color);
+        Q_EMIT colorChanged(color);
 }
 
 QList<QGeoCoordinate> QuickMapCircle::outline() const

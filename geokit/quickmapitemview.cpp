@@ -91,7 +91,7 @@ void QuickMapItemView::setModel(const QVariant &model)
         m_values = {value};
     }
     rebuild();
-    emit modelChanged();
+    Q_EMIT modelChanged();
 }
 
 void QuickMapItemView::setDelegate(QQmlComponent *delegate)
@@ -100,7 +100,7 @@ void QuickMapItemView::setDelegate(QQmlComponent *delegate)
         return;
     m_delegate = delegate;
     rebuild();
-    emit delegateChanged();
+    Q_EMIT delegateChanged();
 }
 
 QList<QQuickItem *> QuickMapItemView::delegateItems() const

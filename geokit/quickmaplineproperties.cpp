@@ -14,7 +14,7 @@ void QuickMapLineProperties::setWidth(qreal width)
     if (m_width == width)
         return;
     m_width = width;
-    emit widthChanged(width);
+    Q_EMIT widthChanged(width);
 }
 
 void QuickMapLineProperties::setColor(const QColor &color)
@@ -22,7 +22,7 @@ void QuickMapLineProperties::setColor(const QColor &color)
     if (m_color == color)
         return;
     m_color = color;
-    emit colorChanged(color);
+    Q_EMIT colorChanged(color);
 }
 
 } // namespace geokit

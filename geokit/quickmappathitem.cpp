@@ -21,7 +21,7 @@ void QuickMapPathItem::setPath(const QVariantList &path)
         return;
     m_path = coordinates;
     polish();
-    emit pathChanged();
+    Q_EMIT pathChanged();
 }
 
 } // namespace geokit

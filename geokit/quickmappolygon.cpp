@@ -12,7 +12,7 @@ QuickMapPolygon::~QuickMapPolygon() = default;
 void QuickMapPolygon::setColor(const QColor &color)
 {
     if (setFillColor(color))
-        emit colorChanged(color);
+        Q_EMIT colorChanged(color);
 }
 
 } // namespace geokit

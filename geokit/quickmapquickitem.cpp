@@ -20,7 +20,7 @@ void QuickMapQuickItem::setCoordinate(const QGeoCoordinate &coordinate)
         return;
     m_coordinate = coordinate;
     polish();
-    emit coordinateChanged();
+    Q_EMIT coordinateChanged();
 }
 
 void QuickMapQuickItem::setAnchorPoint(const QPointF &anchorPoint)
@@ -29,7 +29,7 @@ void QuickMapQuickItem::setAnchorPoint(const QPointF &anchorPoint)
         return;
     m_anchorPoint = anchorPoint;
     polish();
-    emit anchorPointChanged();
+    Q_EMIT anchorPointChanged();
 }
 
 void QuickMapQuickItem::setSourceItem(QQuickItem *item)
@@ -48,7 +48,7 @@ void QuickMapQuickItem::setSourceItem(QQuickItem *item)
         connect(item, &QQuickItem::heightChanged, this, &QQuickItem::polish);
     }
     polish();
-    emit sourceItemChanged();
+    Q_EMIT sourceItemChanged();
 }
 
 void QuickMapQuickItem::setZoomLevel(qreal zoomLevel)
@@ -57,7 +57,7 @@ void QuickMapQuickItem::setZoomLevel(qreal zoomLevel)
         return;
     m_zoomLevel = zoomLevel;
     polish();
-    emit zoomLevelChanged();
+    Q_EMIT zoomLevelChanged();
 }
 
 void QuickMapQuickItem::updateMapGeometry()

@@ -15,7 +15,7 @@ void QuickMapRectangle::setTopLeft(const QGeoCoordinate &topLeft)
         return;
     m_topLeft = topLeft;
     polish();
-    emit topLeftChanged(topLeft);
+    Q_EMIT topLeftChanged(topLeft);
 }
 
 void QuickMapRectangle::setBottomRight(const QGeoCoordinate &bottomRight)
@@ -24,13 +24,13 @@ void QuickMapRectangle::setBottomRight(const QGeoCoordinate &bottomRight)
         return;
     m_bottomRight = bottomRight;
     polish();
-    emit bottomRightChanged(bottomRight);
+    Q_EMIT bottomRightChanged(bottomRight);
 }
 
 void QuickMapRectangle::setColor(const QColor &color)
 {
     if (setFillColor(color))
-        emit colorChanged(color);
+        Q_EMIT colorChanged(color);
 }
 
 QList<QGeoCoordinate> QuickMapRectangle::outline() const

@@ -25,7 +25,7 @@ void QuickPlugin::setName(const QString &name)
         return;
     }
     m_name = name;
-    emit nameChanged(name);
+    Q_EMIT nameChanged(name);
     if (m_complete)
         provider();
 }
@@ -35,7 +35,7 @@ void QuickPlugin::setAllowExperimental(bool allow)
     if (m_allowExperimental == allow || m_provider)
         return;
     m_allowExperimental = allow;
-    emit allowExperimentalChanged(allow);
+    Q_EMIT allowExperimentalChanged(allow);
 }
 
 QStringList QuickPlugin::availableServiceProviders() const
@@ -90,7 +90,7 @@ GeoServiceProvider *QuickPlugin::provider()
         return m_provider.get();
     m_provider = std::make_unique<GeoServiceProvider>(m_name, parameterMap(), m_allowExperimental);
     m_provider->setQmlEngine(qmlEngine(this));
-    emit attached();
+    Q_EMIT attached();
     return m_provider.get();
 }
 

@@ -14,7 +14,7 @@ void QuickPluginParameter::setName(const QString &name)
     if (m_name == name)
         return;
     m_name = name;
-    emit nameChanged(name);
+    Q_EMIT nameChanged(name);
 }
 
 void QuickPluginParameter::setValue(const QVariant &value)
@@ -22,7 +22,7 @@ void QuickPluginParameter::setValue(const QVariant &value)
     if (m_value == value)
         return;
     m_value = value;
-    emit valueChanged(value);
+    Q_EMIT valueChanged(value);
 }
 
 } // namespace geokit

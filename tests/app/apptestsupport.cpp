@@ -1,7 +1,7 @@
 #include "apptestsupport.h"
 
-#include <devicemanager.h>
-#include <useraccess.h>
+#include <app/devicemanager.h>
+#include <app/useraccess.h>
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#include <debugandtuning.h>
-#include <devicemanager.h>
+#include <app/debugandtuning.h>
+#include <app/devicemanager.h>
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -1,4 +1,4 @@
-#include <deviceinfodigest.h>
+#include <app/deviceinfodigest.h>
 
 #include <QJsonDocument>
 #include <QTest>

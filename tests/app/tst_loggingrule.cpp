@@ -1,4 +1,4 @@
-#include <debuglogwindow.h>
+#include <app/debuglogwindow.h>
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include <plugininterface.h>
-#include <qtoggle.h>
+#include <app/plugininterface.h>
+#include <widgets/toggle/qtoggle.h>
 
 #include <QLabel>
 #include <QListView>

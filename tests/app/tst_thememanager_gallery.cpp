@@ -1,5 +1,5 @@
-#include <debuglogwindow.h>
-#include <thememanager.h>
+#include <app/debuglogwindow.h>
+#include <app/thememanager.h>
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include <thememanager.h>
+#include <app/thememanager.h>
 
 #include <QProcess>
 #include <QSignalSpy>

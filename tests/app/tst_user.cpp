@@ -1,4 +1,4 @@
-#include <user.h>
+#include <app/user.h>
 
 #include <QJsonArray>
 #include <QMetaType>

@@ -1,8 +1,8 @@
 #include "apptestsupport.h"
 
 #include <logcapture.h>
-#include <useraccess.h>
-#include <userrepository.h>
+#include <app/useraccess.h>
+#include <app/userrepository.h>
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "apptestsupport.h"
 
-#include <useraccess.h>
-#include <usermenu.h>
+#include <app/useraccess.h>
+#include <app/usermenu.h>
 
 #include <QApplication>
 #include <QDesktopServices>

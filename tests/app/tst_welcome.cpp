@@ -1,13 +1,13 @@
 #include "apptestsupport.h"
 
-#include <devicemanager.h>
-#include <loginmenu.h>
-#include <plugininterface.h>
-#include <signupdialog.h>
-#include <useraccess.h>
-#include <usermenu.h>
-#include <userrepository.h>
-#include <welcome.h>
+#include <app/devicemanager.h>
+#include <app/loginmenu.h>
+#include <app/plugininterface.h>
+#include <app/signupdialog.h>
+#include <app/useraccess.h>
+#include <app/usermenu.h>
+#include <app/userrepository.h>
+#include <app/welcome.h>
 #include <widgettoolbutton.h>
 
 #include <QApplication>

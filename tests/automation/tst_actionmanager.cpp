@@ -4,9 +4,9 @@
 #include "profilefiles.h"
 #include "scriptabledevice.h"
 
-#include <actionmanager.h>
-#include <devicehelper.h>
-#include <evalhelper.h>
+#include <automation/actionmanager.h>
+#include <automation/devicehelper.h>
+#include <automation/evalhelper.h>
 #include <logcapture.h>
 
 #include <QLabel>

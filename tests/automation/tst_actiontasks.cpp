@@ -5,7 +5,7 @@
 #include "profilefiles.h"
 #include "scriptabledevice.h"
 
-#include <actionmanager.h>
+#include <automation/actionmanager.h>
 #include <logcapture.h>
 
 #include <QCheckBox>

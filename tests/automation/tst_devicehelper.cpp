@@ -1,8 +1,8 @@
 // The device-value registry: its interfaces, its two caches and the "device"
 // global that action-profile scripts read.
 
-#include <actionmanager.h>
-#include <devicehelper.h>
+#include <automation/actionmanager.h>
+#include <automation/devicehelper.h>
 #include <fakecominterface.h>
 
 #include <QJsonValue>

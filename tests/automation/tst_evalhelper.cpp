@@ -1,6 +1,6 @@
 // The state lookup that action-profile scripts call as state("object.property").
 
-#include <evalhelper.h>
+#include <automation/evalhelper.h>
 
 #include <QLabel>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The recorder behind signal rules: what it records, what it refuses, and a
 // sender on another thread.
 
-#include <signalspy.h>
+#include <automation/signalspy.h>
 #include <logcapture.h>
 
 #include <QPushButton>

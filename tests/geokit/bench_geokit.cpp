@@ -3,12 +3,12 @@
 // cached tiles. Run on a display (Xvfb: xvfb-run -a -s '-screen 0 1920x1080x24').
 #include "testplugins.h"
 
-#include <geoprojection.h>
-#include <geoserviceprovider.h>
-#include <geotiledmap.h>
-#include <geotiledmappingmanagerengine.h>
-#include <geotilefetcher.h>
-#include <quickmap.h>
+#include <geokit/geoprojection.h>
+#include <geokit/geoserviceprovider.h>
+#include <geokit/geotiledmap.h>
+#include <geokit/geotiledmappingmanagerengine.h>
+#include <geokit/geotilefetcher.h>
+#include <geokit/quickmap.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>

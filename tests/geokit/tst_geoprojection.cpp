@@ -1,4 +1,4 @@
-#include <geoprojection.h>
+#include <geokit/geoprojection.h>
 
 #include <QGeoRectangle>
 #include <QSet>
@@ -34,7 +34,7 @@ class tst_GeoProjection : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void mercator_data();
     void mercator();
     void roundTrip_data();

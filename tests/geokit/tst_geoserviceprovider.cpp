@@ -1,8 +1,8 @@
 #include "testplugins.h"
 
-#include <geocodingmanager.h>
-#include <geomappingmanagerengine.h>
-#include <geoserviceprovider.h>
+#include <geokit/geocodingmanager.h>
+#include <geokit/geomappingmanagerengine.h>
+#include <geokit/geoserviceprovider.h>
 
 #include <QTest>
 
@@ -12,7 +12,7 @@ class tst_GeoServiceProvider : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void discovery_data();
     void discovery();
     void availableServiceProviders();

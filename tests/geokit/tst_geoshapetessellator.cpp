@@ -1,4 +1,4 @@
-#include <geoshapetessellator.h>
+#include <geokit/geoshapetessellator.h>
 
 #include <QPolygonF>
 #include <QTest>
@@ -41,7 +41,7 @@ class tst_GeoShapeTessellator : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fill_data();
     void fill();
     void fillDegenerate();

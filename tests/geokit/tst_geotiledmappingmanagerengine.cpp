@@ -1,9 +1,9 @@
 #include "testplugins.h"
 
-#include <geoserviceprovider.h>
-#include <geotiledmap.h>
-#include <geotiledmappingmanagerengine.h>
-#include <geotilefetcher.h>
+#include <geokit/geoserviceprovider.h>
+#include <geokit/geotiledmap.h>
+#include <geokit/geotiledmappingmanagerengine.h>
+#include <geokit/geotilefetcher.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -72,7 +72,7 @@ class tst_GeoTiledMappingManagerEngine : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void twoMapsAskForATileOnce();
     void tilesAbortedOnPanAway();
     void parentTileWhileLoading();

@@ -1,5 +1,5 @@
-#include <geotiledmapreply.h>
-#include <geotilefetcher.h>
+#include <geokit/geotiledmapreply.h>
+#include <geokit/geotilefetcher.h>
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -75,7 +75,7 @@ class tst_GeoTileFetcher : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void finishedOnReturnAgainstPending();
     void errors();
     void removedTilesAreAborted();

@@ -1,6 +1,6 @@
-#include <geocodingmanager.h>
-#include <geocodereply.h>
-#include <geoserviceprovider.h>
+#include <geokit/geocodingmanager.h>
+#include <geokit/geocodereply.h>
+#include <geokit/geoserviceprovider.h>
 
 #include <QGeoAddress>
 #include <QGeoRectangle>
@@ -20,7 +20,7 @@ class tst_OsmGeoCodingManagerEngine : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void init();

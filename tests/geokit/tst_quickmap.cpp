@@ -1,11 +1,11 @@
 #include "testplugins.h"
 
-#include <geotilefetcher.h>
-#include <geotiledmap.h>
-#include <geotiledmappingmanagerengine.h>
-#include <quickmap.h>
-#include <quickmapitemview.h>
-#include <quickmapquickitem.h>
+#include <geokit/geotilefetcher.h>
+#include <geokit/geotiledmap.h>
+#include <geokit/geotiledmappingmanagerengine.h>
+#include <geokit/quickmap.h>
+#include <geokit/quickmapitemview.h>
+#include <geokit/quickmapquickitem.h>
 
 #include <QGeoRectangle>
 #include <QQmlContext>
@@ -116,7 +116,7 @@ class tst_QuickMap : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void mapMadeBeforeOnCompleted_data();
     void mapMadeBeforeOnCompleted();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <camerabackend.h>
+#include <video/camerabackend.h>
 
 #include <QImage>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <decoderthread.h>
+#include <video/decoderthread.h>
 
 #include <QElapsedTimer>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "logcapture.h"
 #include "videofixtures.h"
 
-#include <ffmpegrecording.h>
+#include <video/ffmpegrecording.h>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include <hardrecording.h>
+#include <video/hardrecording.h>
 #include <logcapture.h>
 #include <videofixtures.h>
 

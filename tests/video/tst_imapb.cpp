@@ -1,6 +1,6 @@
 // The ST 1201 floating-point mapping: scale per length, the zero offset of
 // ranges that straddle zero, special values and round trips.
-#include "imapb.h"
+#include <video/klv/imapb.h>
 
 #include "klvtestbytes.h"
 
@@ -19,7 +19,7 @@ class tst_Imapb : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void decode_data()
     {
         QTest::addColumn<double>("a");

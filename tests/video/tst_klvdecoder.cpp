@@ -1,6 +1,6 @@
 // The packet decoder: framing and checksum of UAS packets, the JSON form of
 // every kind of value, the VMTI object with its series, and its errors.
-#include "klvdecoder.h"
+#include <video/klv/klvdecoder.h>
 #include "klvpacketbuilder.h"
 
 #include <QtTest>
@@ -40,7 +40,7 @@ class tst_KlvDecoder : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void decode_data()
     {
         QTest::addColumn<QByteArray>("payload");

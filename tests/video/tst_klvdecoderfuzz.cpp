@@ -2,12 +2,12 @@
 // decoders instrumented with AddressSanitizer and UndefinedBehaviorSanitizer:
 // no input may crash the decoders, read out of bounds, overflow, or throw
 // anything but their documented runtime errors.
-#include "klvbytes.h"
-#include "klvdecoder.h"
-#include "klvleaf.h"
+#include <video/klv/klvbytes.h>
+#include <video/klv/klvdecoder.h>
+#include <video/klv/klvleaf.h>
 #include "klvpacketbuilder.h"
-#include "klvset.h"
-#include "st0903.h"
+#include <video/klv/klvset.h>
+#include <video/klv/st0903.h>
 
 #include <QtTest>
 
@@ -150,7 +150,7 @@ class tst_KlvDecoderFuzz : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void mutatedInputs()
     {
         const QList<QByteArray> pool = seeds();

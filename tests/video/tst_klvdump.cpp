@@ -1,7 +1,7 @@
 // The klvdump tool end to end: KLV packets muxed with klvmux next to an H.264
 // stream made by the ffmpeg command line, in both MPEG-TS carriages, and raw
 // KLV files, decoded back through the tool.
-#include "klvdecoder.h"
+#include <video/klv/klvdecoder.h>
 #include "klvpacketbuilder.h"
 
 #include <QtTest>
@@ -54,7 +54,7 @@ class tst_KlvDump : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());

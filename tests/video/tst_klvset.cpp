@@ -1,11 +1,11 @@
 // The KLV node tree: BER lengths and BER-OID tags, synthetic keys, element
 // framing, local-set decoding and the codec registry.
-#include "klvber.h"
-#include "klvbytes.h"
-#include "klvdecoder.h"
-#include "klvleaf.h"
-#include "klvregistry.h"
-#include "klvset.h"
+#include <video/klv/klvber.h>
+#include <video/klv/klvbytes.h>
+#include <video/klv/klvdecoder.h>
+#include <video/klv/klvleaf.h>
+#include <video/klv/klvregistry.h>
+#include <video/klv/klvset.h>
 
 #include "klvtestbytes.h"
 
@@ -39,7 +39,7 @@ class tst_KLVSet : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         // The decoder fills the registry with the ST 0601 and ST 0903 codecs.

@@ -1,4 +1,4 @@
-#include <mailbox.h>
+#include <video/mailbox.h>
 
 #include <QTest>
 

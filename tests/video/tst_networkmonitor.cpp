@@ -5,8 +5,8 @@
 #include "multicastsender.h"
 #include "videofixtures.h"
 
-#include <networkcounters.h>
-#include <networkmonitor.h>
+#include <video/networkcounters.h>
+#include <video/networkmonitor.h>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

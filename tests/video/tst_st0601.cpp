@@ -1,9 +1,9 @@
 // The UAS local set: codec families, the tag table with its ranges, the
 // checksum and the tag names.
-#include "klvber.h"
-#include "klvdecoder.h"
-#include "klvregistry.h"
-#include "st0601.h"
+#include <video/klv/klvber.h>
+#include <video/klv/klvdecoder.h>
+#include <video/klv/klvregistry.h>
+#include <video/klv/st0601.h>
 
 #include "klvtestbytes.h"
 
@@ -24,7 +24,7 @@ class tst_St0601 : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { KlvDecoder decoder; }
 
     void decodeValue_data()

@@ -1,10 +1,10 @@
 // The VMTI local set: codecs of the VMTI, VTarget, Algorithm and Ontology
 // sets, and the series decoders with their errors.
-#include "klvbytes.h"
-#include "klvdecoder.h"
-#include "klvleaf.h"
-#include "klvregistry.h"
-#include "st0903.h"
+#include <video/klv/klvbytes.h>
+#include <video/klv/klvdecoder.h>
+#include <video/klv/klvleaf.h>
+#include <video/klv/klvregistry.h>
+#include <video/klv/st0903.h>
 
 #include "klvtestbytes.h"
 
@@ -32,7 +32,7 @@ class tst_St0903 : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { KlvDecoder decoder; }
 
     void decodeValue_data()

@@ -4,8 +4,8 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <videocontrolwidget.h>
-#include <videowidget.h>
+#include <video/videocontrolwidget.h>
+#include <video/videowidget.h>
 
 #include <QApplication>
 #include <QLabel>

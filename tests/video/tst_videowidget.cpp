@@ -8,9 +8,9 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <camerabackend.h>
-#include <klvdecoder.h>
-#include <videowidget.h>
+#include <video/camerabackend.h>
+#include <video/klv/klvdecoder.h>
+#include <video/videowidget.h>
 
 #include <QApplication>
 #include <QElapsedTimer>

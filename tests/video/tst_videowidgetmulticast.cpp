@@ -7,7 +7,7 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <videowidget.h>
+#include <video/videowidget.h>
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "fakecamerabackend.h"
 #include "logcapture.h"
 
-#include <camerabackend.h>
-#include <webcamcapture.h>
+#include <video/camerabackend.h>
+#include <video/webcamcapture.h>
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <icominterfacemodelprovider.h>
+#include <interfaces/icominterfacemodelprovider.h>
 
 #include <QPointer>
 #include <QStringListModel>

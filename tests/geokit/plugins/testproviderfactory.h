@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geoserviceproviderfactory.h>
+#include <geokit/geoserviceproviderfactory.h>
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geotiledmappingmanagerengine.h>
+#include <geokit/geotiledmappingmanagerengine.h>
 
 #include <QVariantMap>
 

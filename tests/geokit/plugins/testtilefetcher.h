@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geotilefetcher.h>
-#include <geotilespec.h>
+#include <geokit/geotilefetcher.h>
+#include <geokit/geotilespec.h>
 
 #include <QHash>
 #include <QPointer>

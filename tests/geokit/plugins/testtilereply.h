@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geotiledmapreply.h>
+#include <geokit/geotiledmapreply.h>
 
 // A tile reply the test fetcher finishes itself, at once or when the test
 // says so.

@@ -1,0 +1,69 @@
+#include "atomicfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+QString describe(const QString &path, int error, const QString &fallback)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString file = QDir::toNativeSeparators(path);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("AtomicFile", "Le disque est plein : %1 n'a pas pu être enregistré.")
+            .arg(file);
+    case EROFS:
+        return QCoreApplication::translate("AtomicFile", "Le dossier %1 est en lecture seule : %2 n'a pas pu être "
+                                                         "enregistré.")
+            .arg(folder, file);
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("AtomicFile", "Accès refusé au dossier %1 : %2 n'a pas pu être "
+                                                         "enregistré.")
+            .arg(folder, file);
+    default:
+        return QCoreApplication::translate("AtomicFile", "%1 n'a pas pu être enregistré : %2").arg(file, fallback);
+    }
+}
+
+bool fail(QString *error, const QString &path, int savedErrno, const QString &fallback)
+{
+    if (error)
+        *error = describe(path, savedErrno, fallback);
+    return false;
+}
+
+} // namespace
+
+bool AtomicFile::write(const QString &path, const QByteArray &bytes, QString *error,
+                       QFileDevice::Permissions permissions)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, path, errno, file.errorString());
+    if (permissions && !file.setPermissions(permissions)) {
+        const int saved = errno;
+        file.cancelWriting();
+        return fail(error, path, saved, file.errorString());
+    }
+    // A buffered write that fails shows only at flush: both are checked before
+    // the commit may rename the temporary file over the good one.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int saved = errno;
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(error, path, saved, reason);
+    }
+    errno = 0;
+    if (!file.commit())
+        return fail(error, path, errno, file.errorString());
+    return true;
+}
