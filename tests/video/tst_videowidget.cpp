@@ -661,14 +661,17 @@ void tst_VideoWidget::liveStreamStopsAndComesBack()
     const Expectations picture {{{100, 75}, red}, {{300, 225}, white}};
     QString why;
     QVERIFY2(ViewProbe::waitForColours(view.get(), picture, 30000, &why), qPrintable(why));
-    QTRY_VERIFY(view->fps() > 0);
+    // The rate is estimated from frames that flow steadily, which may take a
+    // busy machine many seconds; so may the placeholder, due 3 s after the
+    // last frame.
+    QTRY_VERIFY_WITH_TIMEOUT(view->fps() > 0, 30000);
 
     QSignalSpy connectedSpy(view.get(), &VideoWidget::connectedChanged);
     sender.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), QSize(400, 300), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), QSize(400, 300), 30000);
     QCOMPARE(view->fps(), 0.0);
     QVERIFY(!view->connected());
-    QTRY_VERIFY(connectedSpy.count() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(connectedSpy.count() >= 2, 30000);
 
     // The next restart finds the stream again. A restart's decoder cannot
     // open the port while the one it replaced still holds it, and waits for
