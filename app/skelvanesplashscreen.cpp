@@ -16,6 +16,7 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QSpacerItem>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -254,10 +255,20 @@ void SkelvaneSplashScreen::showEvent(QShowEvent *event)
     if (!m_capturePending || m_capturePath.isEmpty())
         return;
     m_capturePending = false;
-    QTimer::singleShot(captureDelayMs, this, [this] {
-        const QPixmap picture = grab();
-        if (!picture.isNull())
-            picture.save(m_capturePath);
-        QCoreApplication::exit(0);
-    });
+    QTimer::singleShot(captureDelayMs, this, &SkelvaneSplashScreen::captureAndQuit);
+}
+
+void SkelvaneSplashScreen::captureAndQuit()
+{
+    // Showing a splash screen lets Qt process events before the program's
+    // event loop runs; on a busy machine the capture can come then, and an
+    // exit asked before the loop runs is lost: the program would never end.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QTimer::singleShot(captureDelayMs, this, &SkelvaneSplashScreen::captureAndQuit);
+        return;
+    }
+    const QPixmap picture = grab();
+    if (!picture.isNull())
+        picture.save(m_capturePath);
+    QCoreApplication::exit(0);
 }

@@ -44,6 +44,7 @@ protected:
 private:
     void buildForm();
     void placeTracking();
+    void captureAndQuit();
 
     int m_progressValue = 0;
     QWidget *m_card = nullptr;

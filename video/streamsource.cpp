@@ -67,7 +67,11 @@ void StreamSource::open(const QString &location)
         location,
         [this, resolver, generation, location](const StreamInterfaceResolver::Result &result) {
             if (generation == m_generation) {
-                resetBackoff();
+                // Finding the group is not a frame: the restart delay keeps
+                // growing until one comes, or a source slow to show its
+                // first picture would be restarted every 500 ms for ever.
+                if (m_restartTimer->isActive())
+                    m_restartTimer->stop();
                 const QString localAddress = result.localAddress.toString();
                 qDebug() << "OK interface =" << result.iface.humanReadableName() << "localaddr =" << localAddress;
                 const QChar separator = location.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');

@@ -270,6 +270,8 @@ void TestTerminalPane::splitFrames()
     QVERIFY(pane);
 
     std::optional<Result> result;
+    QStringList read;
+    connect(pane.get(), &TerminalPane::output, this, [&](const QString &data) { read.append(data); });
     pane->sendCmd(QStringLiteral("work"), QString(), [&](QString out, QString err, int code) {
         result = Result {out, err, code};
     });
@@ -285,7 +287,7 @@ void TestTerminalPane::splitFrames()
     terminal.output(QStringLiteral("1mred\x1b[0m\r\n7\r\n"));
     terminal.send({{QStringLiteral("type"), QStringLiteral("error")}, {QStringLiteral("data"), QString()}});
     terminal.output(QStringLiteral("abc") + marker);
-    QTest::qWait(50);
+    QTRY_COMPARE(read.value(read.size() - 1), QStringLiteral("abc") + marker);
     QVERIFY(!result);
     terminal.output(QStringLiteral("\r\n0\r\nuser@board:~$ "));
     QTRY_VERIFY(result.has_value());
@@ -301,8 +303,11 @@ void TestTerminalPane::sudoPromptAnsweredOnce()
     QVERIFY(pane);
 
     std::optional<Result> result;
+    QStringList read;
+    connect(pane.get(), &TerminalPane::output, this, [&](const QString &data) { read.append(data); });
     pane->sendCmd(QStringLiteral("sudo work"), QStringLiteral("pw"), [&](QString out, QString err, int code) {
         result = Result {out, err, code};
+        read.append(QStringLiteral("(answered)"));
     });
     QTRY_VERIFY(!terminal.sudoPrompt().isEmpty());
     const QString prompt = terminal.sudoPrompt();
@@ -320,13 +325,17 @@ void TestTerminalPane::sudoPromptAnsweredOnce()
     QCOMPARE(terminal.inputs().constLast(), QStringLiteral("\x03"));
     // The answer waits until the shell is back, so that the caller's next
     // command cannot reach a prompt that is still reading.
-    QTest::qWait(50);
+    QTRY_COMPARE(read.value(read.size() - 1), QStringLiteral("\r\nSorry, try again.\r\n"));
     QVERIFY(!result);
     QVERIFY(pane->commandRunning());
     terminal.output(QStringLiteral("sudo: 1 incorrect password attempt\r\n") + marker);
     terminal.output(QStringLiteral("\r\n1\r\n"));
-    // Well before the longest wait for the shell.
-    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), TerminalPane::settleLimitMs / 2);
+    terminal.output(QStringLiteral("later"));
+    // With the shell's line, not after the longest wait for the shell: the
+    // answer comes before the frame that follows it.
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value() && read.contains(QStringLiteral("later")), 30000);
+    QCOMPARE(read.mid(read.indexOf(QStringLiteral("\r\n1\r\n"))),
+             QStringList({QStringLiteral("\r\n1\r\n"), QStringLiteral("(answered)"), QStringLiteral("later")}));
     QCOMPARE(result->code, TerminalPane::sudoBadPassword);
     QVERIFY(!pane->commandRunning());
 }

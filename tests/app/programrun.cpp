@@ -41,7 +41,7 @@ bool ProgramRun::runToEnd(const QStringList &arguments)
 {
     process.setArguments(arguments);
     process.start();
-    return process.waitForFinished(60000);
+    return process.waitForFinished(programStepMs);
 }
 
 QString ProgramRun::output()
@@ -70,20 +70,27 @@ bool sendQuit()
     return true;
 }
 
-bool pressKey(const QString &window, const QString &key)
+namespace {
+
+QString focusedWindow()
 {
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window}) == 0
-        && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
+    QProcess focus;
+    focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    if (!focus.waitForFinished(10000))
+        return QString();
+    return QString::fromLatin1(focus.readAllStandardOutput()).trimmed();
 }
 
-bool pressKeyUntil(const QString &window, const QString &key, const std::function<bool()> &done, int timeoutMs)
+} // namespace
+
+bool pressKey(const QString &window, const QString &key)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (!pressKey(window, key))
-            return false;
-        if (QTest::qWaitFor(done, 2000))
-            return true;
-    }
-    return done();
+    // Without a window manager the focus goes only where it is put: put it
+    // on the window, see it there, and only then type, once (a second key
+    // would undo what a toggling first one did).
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window}) != 0)
+        return false;
+    if (!QTest::qWaitFor([&] { return focusedWindow() == window; }, 10000))
+        return false;
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -12,6 +10,11 @@
 
 // The program as the build made it.
 QString orvantaProgram();
+
+// How long the program may take for one step (to start, to show a window,
+// to answer, to end) on a busy machine. A step done sooner goes on at once:
+// this only bounds the wait for one that never comes.
+constexpr int programStepMs = 90000;
 
 // One run of a program (the built one unless told otherwise), its merged
 // output kept for the test to read and shown when the test has failed. A run
@@ -24,7 +27,7 @@ public:
 
     // The run's environment: the test's own, with these values added.
     void setEnvironment(const QMap<QString, QString> &values);
-    // Runs to the end, which must come within a minute.
+    // Runs to the end, which must come within programStepMs.
     bool runToEnd(const QStringList &arguments = {});
     QString output();
 
@@ -36,10 +39,6 @@ public:
 QString runtimeSocket();
 // Sends the quit message to the running program; false when none listens.
 bool sendQuit();
-// Focuses the X window and presses the key there, as an operator would.
+// Focuses the X window and, once the focus is there, presses the key once,
+// as an operator would.
 bool pressKey(const QString &window, const QString &key);
-// Presses the key until `done` holds, waiting up to 2 s after each press:
-// with no window manager, the focus asked before the first press may still
-// be on its way when the key is sent. Gives up after `timeoutMs`.
-bool pressKeyUntil(const QString &window, const QString &key, const std::function<bool()> &done,
-                   int timeoutMs = 10000);

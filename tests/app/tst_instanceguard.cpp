@@ -119,7 +119,7 @@ bool holdsAndListens(const QProcess &process)
 // that went away is looked up again.
 bool answerQuestionBox(const QString &key)
 {
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(programStepMs);
     while (!deadline.hasExpired()) {
         QProcess search;
         search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
@@ -319,7 +319,7 @@ private Q_SLOTS:
         ProgramRun first;
         first.process.start();
         QVERIFY(first.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), programStepMs);
         if (frozen)
             QCOMPARE(::kill(pid_t(first.process.processId()), SIGSTOP), 0);
 
@@ -329,27 +329,27 @@ private Q_SLOTS:
         QVERIFY(answerQuestionBox(key));
 
         if (replaced) {
-            QTRY_COMPARE_WITH_TIMEOUT(first.process.state(), QProcess::NotRunning, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(first.process.state(), QProcess::NotRunning, programStepMs);
             if (frozen) {
                 QCOMPARE(first.process.exitStatus(), QProcess::CrashExit);
             } else {
                 QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
                 QCOMPARE(first.process.exitCode(), 0);
             }
-            QTRY_COMPARE_WITH_TIMEOUT(lockHolder(runtimeLock()), second.process.processId(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(lockHolder(runtimeLock()), second.process.processId(), programStepMs);
             QVERIFY(!second.output().contains(QStringLiteral("Impossible de fermer")));
             QCOMPARE(second.process.state(), QProcess::Running);
-            QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), 20000);
-            QVERIFY(second.process.waitForFinished(20000));
+            QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), programStepMs);
+            QVERIFY(second.process.waitForFinished(programStepMs));
             QCOMPARE(second.process.exitCode(), 0);
         } else {
-            QVERIFY(second.process.waitForFinished(20000));
+            QVERIFY(second.process.waitForFinished(programStepMs));
             QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(second.process.exitCode(), 0);
             QCOMPARE(first.process.state(), QProcess::Running);
             QCOMPARE(lockHolder(runtimeLock()), first.process.processId());
             QVERIFY(sendQuit());
-            QVERIFY(first.process.waitForFinished(20000));
+            QVERIFY(first.process.waitForFinished(programStepMs));
             QCOMPARE(first.process.exitCode(), 0);
         }
         QTRY_VERIFY(!QFile::exists(runtimeLock()));
@@ -411,8 +411,8 @@ private Q_SLOTS:
         QString box;
         QTRY_VERIFY_WITH_TIMEOUT(!(box = visibleWindow(QStringLiteral("^Orvanta$"))).isEmpty(), 30000);
         QVERIFY(visibleWindow(QStringLiteral("en cours$")).isEmpty());
-        QVERIFY(pressKeyUntil(box, QStringLiteral("Return"),
-                              [&] { return program.process.state() == QProcess::NotRunning; }));
+        QVERIFY(pressKey(box, QStringLiteral("Return")));
+        QVERIFY(program.process.waitForFinished(programStepMs));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
         const QString log = program.output();
@@ -457,7 +457,7 @@ private Q_SLOTS:
         ProgramRun running;
         running.process.start();
         QVERIFY(running.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(running.process), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(running.process), programStepMs);
 
         // Open the way to the socket, so that only the server's own check
         // stands between another user and the quit message.
@@ -474,13 +474,13 @@ private Q_SLOTS:
         QVERIFY(stranger.waitForStarted());
         stranger.write("QUIT\n");
         stranger.closeWriteChannel();
-        QVERIFY(stranger.waitForFinished(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée")), 10000);
+        QVERIFY(stranger.waitForFinished(programStepMs));
+        QTRY_VERIFY_WITH_TIMEOUT(running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée")), programStepMs);
         QCOMPARE(running.process.state(), QProcess::Running);
 
         // The same user's message is heard.
         QVERIFY(sendQuit());
-        QVERIFY(running.process.waitForFinished(20000));
+        QVERIFY(running.process.waitForFinished(programStepMs));
         QCOMPARE(running.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(running.process.exitCode(), 0);
     }

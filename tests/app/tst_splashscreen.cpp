@@ -14,8 +14,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -333,7 +337,50 @@ private Q_SLOTS:
         QCOMPARE(window.startingValue(), 100);
         DeviceManager::destroyInstance();
     }
+
+    // Showing a splash screen processes events before the program's event
+    // loop runs. On a busy machine the capture comes due then: it must still
+    // end the program, once the loop runs.
+    void captureDueBeforeTheEventLoop()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("splash.png"));
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--capture-late"), path});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QImage(path).width() == 760);
+    }
 };
 
-QTEST_MAIN(tst_SplashScreen)
+namespace {
+
+// A start-up whose splash shows slowly: the capture comes due while events
+// are processed before the event loop runs. Answers the loop's return code,
+// 3 when nothing ended it within 20 s.
+int captureLate(const QString &path)
+{
+    qputenv("OV_SPLASH_CAPTURE", QFile::encodeName(path));
+    SkelvaneSplashScreen splash;
+    splash.show();
+    QThread::msleep(400);
+    QCoreApplication::processEvents();
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 3 && qstrcmp(argv[1], "--capture-late") == 0)
+        return captureLate(QString::fromLocal8Bit(argv[2]));
+    tst_SplashScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_splashscreen.moc"

@@ -122,9 +122,9 @@ private Q_SLOTS:
         program.process.start();
         QVERIFY(program.process.waitForStarted());
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowId()).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowId()).isEmpty(), programStepMs);
         // The splash has gone, and the console is not open without -l.
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("^Orvanta$")).size() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("^Orvanta$")).size() == 1, programStepMs);
         QVERIFY(visibleWindows(QStringLiteral("Console de debug")).isEmpty());
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                      QStringLiteral(ORVANTA_BINARY_DIR "/shell-mainwindow.png")});
@@ -135,13 +135,13 @@ private Q_SLOTS:
         QVERIFY(slack.open(QIODevice::ReadOnly));
         QCOMPARE(slack.readAll().trimmed(), QByteArray("1"));
 
-        const auto consoleShown = [] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; };
-        QVERIFY(pressKeyUntil(window, QStringLiteral("F12"), consoleShown));
-        QVERIFY(pressKeyUntil(window, QStringLiteral("F12"),
-                              [] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }));
+        QVERIFY(pressKey(window, QStringLiteral("F12")));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).size(), 1, programStepMs);
+        QVERIFY(pressKey(window, QStringLiteral("F12")));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).isEmpty(), programStepMs);
 
         QVERIFY(sendQuit());
-        QVERIFY(program.process.waitForFinished(20000));
+        QVERIFY(program.process.waitForFinished(programStepMs));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
         QVERIFY(!program.output().contains(QStringLiteral("Impossible de définir la priorité")));
@@ -167,14 +167,14 @@ private Q_SLOTS:
         program.process.start();
         QVERIFY(program.process.waitForStarted());
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowId()).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowId()).isEmpty(), programStepMs);
         QCOMPARE(visibleWindows(QStringLiteral("Console de debug")).size(), 1);
         // The console is open from before the main window: it holds the
         // start-up's log.
-        QVERIFY(pressKeyUntil(window, QStringLiteral("F12"),
-                              [] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }));
+        QVERIFY(pressKey(window, QStringLiteral("F12")));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).isEmpty(), programStepMs);
         QVERIFY(sendQuit());
-        QVERIFY(program.process.waitForFinished(20000));
+        QVERIFY(program.process.waitForFinished(programStepMs));
         QCOMPARE(program.process.exitCode(), 0);
     }
 

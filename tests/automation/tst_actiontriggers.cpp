@@ -278,7 +278,9 @@ void tst_ActionTriggers::startupTasks()
     ActionManager engine(path, {}, &page.root);
     QCOMPARE(page.out->text(), QString());
 
-    QTRY_COMPARE(page.out->text(), QStringLiteral("early;soon;"));
+    // On a busy machine one wait may see the 150 ms task run too: the text
+    // is read for the order of the tasks, not for a moment in between.
+    QTRY_VERIFY(page.out->text().startsWith(QStringLiteral("early;soon;")));
     QTRY_COMPARE(page.out->text(), QStringLiteral("early;soon;late;"));
     QVERIFY(clock.elapsed() >= 149);
 }

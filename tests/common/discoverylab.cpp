@@ -17,13 +17,6 @@ QString env(const char *name)
     return qEnvironmentVariable(name);
 }
 
-QString ipProgram()
-{
-    static const QString path = QStandardPaths::findExecutable(
-        QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin")});
-    return path;
-}
-
 bool run(const QStringList &args)
 {
     QProcess process;
@@ -37,6 +30,18 @@ bool run(const QStringList &args)
 }
 
 } // namespace
+
+QString ipProgram()
+{
+    static const QString path = QStandardPaths::findExecutable(
+        QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin")});
+    return path;
+}
+
+QStringList inPayloadNamespace(const QStringList &command)
+{
+    return QStringList {QStringLiteral("netns"), QStringLiteral("exec"), payloadNamespace()} + command;
+}
 
 QString refusal()
 {

@@ -24,6 +24,11 @@ QString payloadAddress();   // 10.77.0.2
 
 QNetworkInterface hostNetworkInterface();
 
+// The ip program, and its arguments that run `command` in the payload's
+// namespace: a peer started with them plays the payload.
+QString ipProgram();
+QStringList inPayloadNamespace(const QStringList &command);
+
 // Runs `ip ARGS` in the test's namespace, or in the payload's; logs ip's
 // message and answers false when it fails.
 bool ip(const QStringList &args);

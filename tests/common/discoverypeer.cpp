@@ -27,6 +27,14 @@ DiscoveryPeer::~DiscoveryPeer()
     }
 }
 
+namespace {
+
+// How long the peer may take to start or to confirm a command on a busy
+// machine; it goes on as soon as the peer has.
+constexpr int readyMs = 30000;
+
+} // namespace
+
 bool DiscoveryPeer::start()
 {
     const QString ip = QStandardPaths::findExecutable(
@@ -36,10 +44,10 @@ bool DiscoveryPeer::start()
     m_process.start(ip, {QStringLiteral("netns"), QStringLiteral("exec"), DiscoveryLab::payloadNamespace(),
                          QStringLiteral("/usr/bin/python3"), DiscoveryLab::peerScript(), QStringLiteral("--ip"),
                          DiscoveryLab::payloadAddress()});
-    if (!m_process.waitForStarted(5000))
+    if (!m_process.waitForStarted(readyMs))
         return false;
     return waitFor([](const QJsonObject &e) { return e.value(QLatin1String("event")) == QLatin1String("ready"); },
-                   10000)
+                   readyMs)
            >= 0;
 }
 
@@ -57,7 +65,7 @@ bool DiscoveryPeer::join(const QString &address)
                    return e.value(QLatin1String("event")) == QLatin1String("joined")
                           && e.value(QLatin1String("ip")) == address;
                },
-               5000, from)
+               readyMs, from)
            >= 0;
 }
 
@@ -70,7 +78,7 @@ void DiscoveryPeer::respond(const QByteArray &text)
         [on](const QJsonObject &e) {
             return e.value(QLatin1String("event")) == QLatin1String("responding") && e.value(QLatin1String("on")) == on;
         },
-        5000, m_events.size());
+        readyMs, m_events.size());
 }
 
 void DiscoveryPeer::send(const QString &id, const QString &to, int port, const QByteArray &data, int everyMs,
@@ -97,7 +105,7 @@ bool DiscoveryPeer::cancel(const QString &id)
                    return e.value(QLatin1String("event")) == QLatin1String("cancelled")
                           && e.value(QLatin1String("id")) == id;
                },
-               5000, from)
+               readyMs, from)
            >= 0;
 }
 

@@ -1,11 +1,19 @@
 #include "logcapture.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
 
 namespace {
+struct Entry
+{
+    QtMsgType type;
+    QString message;
+    qint64 atMs;
+};
 QMutex mutex;
-QList<QPair<QtMsgType, QString>> captured;
+QList<Entry> captured;
+QElapsedTimer sinceStart;
 QtMessageHandler previousHandler = nullptr;
 } // namespace
 
@@ -13,6 +21,7 @@ LogCapture::LogCapture()
 {
     QMutexLocker lock(&mutex);
     captured.clear();
+    sinceStart.start();
     m_previous = qInstallMessageHandler(&LogCapture::handler);
     previousHandler = m_previous;
 }
@@ -26,7 +35,7 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, cons
 {
     {
         QMutexLocker lock(&mutex);
-        captured.append({type, message});
+        captured.append({type, message, sinceStart.elapsed()});
     }
     if (previousHandler)
         previousHandler(type, context, message);
@@ -36,8 +45,8 @@ QStringList LogCapture::messages() const
 {
     QMutexLocker lock(&mutex);
     QStringList out;
-    for (const auto &entry : captured)
-        out.append(entry.second);
+    for (const Entry &entry : captured)
+        out.append(entry.message);
     return out;
 }
 
@@ -45,9 +54,9 @@ QStringList LogCapture::messages(QtMsgType type) const
 {
     QMutexLocker lock(&mutex);
     QStringList out;
-    for (const auto &entry : captured) {
-        if (entry.first == type)
-            out.append(entry.second);
+    for (const Entry &entry : captured) {
+        if (entry.type == type)
+            out.append(entry.message);
     }
     return out;
 }
@@ -65,6 +74,23 @@ int LogCapture::count(const QString &text) const
             ++n;
     }
     return n;
+}
+
+QList<qint64> LogCapture::timesOf(const QString &text) const
+{
+    QMutexLocker lock(&mutex);
+    QList<qint64> out;
+    for (const Entry &entry : captured) {
+        if (entry.message.contains(text))
+            out.append(entry.atMs);
+    }
+    return out;
+}
+
+qint64 LogCapture::elapsed() const
+{
+    QMutexLocker lock(&mutex);
+    return sinceStart.elapsed();
 }
 
 void LogCapture::clear()

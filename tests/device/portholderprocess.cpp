@@ -26,13 +26,14 @@ bool PortHolderProcess::start(quint16 port, const QStringList &options)
 {
     m_process.setArguments(QStringList {QString::number(port)} + options);
     m_process.start();
-    if (!m_process.waitForStarted(5000))
+    // Bounds for a busy machine: the holder goes on as soon as it is ready.
+    if (!m_process.waitForStarted(30000))
         return false;
     QByteArray line;
     const bool ready = QTest::qWaitFor([&] {
         line += m_process.readAllStandardOutput();
         return line.contains('\n') || m_process.state() == QProcess::NotRunning;
-    }, 5000);
+    }, 30000);
     const QList<QByteArray> words = line.trimmed().split(' ');
     if (!ready || words.value(0) != "ready")
         return false;

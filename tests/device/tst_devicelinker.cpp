@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -441,6 +442,23 @@ void tst_DeviceLinker::silentPayloadStartsTheHandshake()
     DataRecorder data(&linker);
     LogCapture log;
 
+    // The setup timer and a mark share this thread's timers, which fire in
+    // the order they come due however late a busy machine runs them: five
+    // repeats (every 200 ms) come before a mark 1150 ms after the first
+    // request.
+    int repeats = 0;
+    std::optional<int> repeatsAtMark;
+    connect(&linker, &IComInterface::statusChanged, this, [&] {
+        // The handshake makes its setup timer right after telling its status.
+        QTimer::singleShot(0, this, [&] {
+            for (QTimer *timer : linker.findChildren<QTimer *>()) {
+                if (!timer->isSingleShot())
+                    connect(timer, &QTimer::timeout, this, [&] { ++repeats; });
+            }
+        });
+        QTimer::singleShot(1150, Qt::PreciseTimer, this, [&] { repeatsAtMark = repeats; });
+    });
+
     linker.setValue(16, 0, QStringLiteral("Speed"), 1);
     QVERIFY(link.sim.waitFor([&] { return link.payloadCount(QStringLiteral("03100001")) == 1; }));
     QVERIFY(link.sim.waitFor([&] { return link.payloadCount(setupRequest) >= 6; }, 8000));
@@ -458,7 +476,9 @@ void tst_DeviceLinker::silentPayloadStartsTheHandshake()
             times.append(message.value(QStringLiteral("ms")).toInteger());
     }
     const qint64 span = times.at(5) - times.at(0);
-    QVERIFY2(span >= 900 && span < 3000, qPrintable(QString::number(span)));
+    QVERIFY2(span >= 900, qPrintable(QString::number(span)));
+    QTRY_VERIFY(repeatsAtMark.has_value());
+    QVERIFY2(*repeatsAtMark >= 5, qPrintable(QString::number(*repeatsAtMark)));
     // The requests are not sends: they leave the watchdog alone.
     QVERIFY(!watchdogOf(linker)->isActive());
 }

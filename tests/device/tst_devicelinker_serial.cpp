@@ -163,6 +163,11 @@ void tst_DeviceLinkerSerial::lostLineIsNoticedAndReopened()
     LogCapture log;
     socat.kill();
     QVERIFY(socat.waitForFinished());
+    // An unplugged device takes its node with it. The links a killed socat
+    // leaves would name terminals that other programs running beside this
+    // test may be given next.
+    QFile::remove(linkEnd);
+    QFile::remove(payloadEnd);
     QTRY_COMPARE(linker.status(), IComInterface::noCom);
     QCOMPARE(linker.property("connected").toBool(), false);
     QVERIFY(log.contains(QStringLiteral("serial link lost:")));

@@ -16,8 +16,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -241,19 +243,35 @@ void tst_DiscoveryRegistry::livenessAndPrune()
 
     QVERIFY(m_peer->cancel("cam"));
     m_senders.clear();
+    // A beacon sent before the cancel may still wait in the socket.
+    QCoreApplication::processEvents();
     const QDateTime last = record->updateDateTime();
     auto since = [&] { return last.msecsTo(QDateTime::currentDateTime()); };
 
-    // Alive for 2000 ms, disconnected at the next poll.
-    QTRY_VERIFY_WITH_TIMEOUT(!record->connected(), 4000);
-    QVERIFY2(since() >= 2000 && since() <= 2800, qPrintable(QString::number(since())));
+    // Alive for 2000 ms, disconnected at the next poll (500 ms); dropped at
+    // the first 2000 ms tick past 5000 ms of silence. The polls, the ticks
+    // and two marks share this thread's timers, which fire in the order they
+    // came due however late a busy machine runs them: disconnected before
+    // the mark 2800 ms after the last beacon, dropped before the one at
+    // 7500 ms.
+    std::optional<bool> connectedAtMark;
+    std::optional<bool> listedAtMark;
+    QTimer::singleShot(qMax<qint64>(0, 2800 - since()), Qt::PreciseTimer, this,
+                       [&] { connectedAtMark = record && record->connected(); });
+    QTimer::singleShot(qMax<qint64>(0, 7500 - since()), Qt::PreciseTimer, this,
+                       [&] { listedAtMark = !m_registry->availableBoard().isEmpty(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!record->connected(), 10000);
+    QVERIFY2(since() >= 2000, qPrintable(QString::number(since())));
     QVERIFY(!m_registry->isConnectedKey("cam-2", QString()));
     QVERIFY(!m_registry->isDeviceAlive(record));
     QCOMPARE(m_registry->availableBoard().size(), 1);
 
-    // Dropped at the first 2000 ms tick past 5000 ms of silence, and freed.
-    QTRY_VERIFY_WITH_TIMEOUT(m_registry->availableBoard().isEmpty(), 9000);
-    QVERIFY2(since() >= 5000 && since() <= 7500, qPrintable(QString::number(since())));
+    // Freed once dropped.
+    QTRY_VERIFY_WITH_TIMEOUT(m_registry->availableBoard().isEmpty(), 20000);
+    QVERIFY2(since() >= 5000, qPrintable(QString::number(since())));
+    QTRY_VERIFY_WITH_TIMEOUT(listedAtMark.has_value(), 20000);
+    QCOMPARE(connectedAtMark, std::optional<bool>(false));
+    QCOMPARE(listedAtMark, std::optional<bool>(false));
     QVERIFY(!aliveWhenDropped);
     QTRY_VERIFY(record.isNull());
     QVERIFY(!m_registry->lastSeenForKey("cam-2", QString()).isValid());

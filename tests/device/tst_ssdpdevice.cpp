@@ -8,6 +8,9 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 // Records and the interface helpers, against the interfaces of the test's own
 // network namespace: ovh0 holds 10.77.0.1/24.
@@ -223,23 +226,31 @@ void tst_SsdpDevice::livenessFollowsTheClock()
     connect(&record, &SsdpDevice::connectedChanged, this, [&] { emitted << "connectedChanged"; });
     connect(&record, &SsdpDevice::reconnection, this, [&] { emitted << "reconnection"; });
 
-    // Heard from now: connected at the next poll, within 500 ms.
+    // Heard from now: connected at the next poll, within 500 ms; silent from
+    // then on, disconnected at the first poll past 2000 ms. The polls and two
+    // marks share this thread's timers, which fire in the order they came due
+    // however late a busy machine runs them: connected before the mark at
+    // 600 ms, disconnected before the one at 2600 ms.
     QElapsedTimer clock;
     clock.start();
     record.setUpdateDateTime(QDateTime::currentDateTime());
-    QTRY_VERIFY_WITH_TIMEOUT(record.connected(), 1000);
-    QVERIFY(clock.elapsed() <= 700);
+    std::optional<bool> connectedAt600;
+    std::optional<bool> connectedAt2600;
+    QTimer::singleShot(600, Qt::PreciseTimer, this, [&] { connectedAt600 = record.connected(); });
+    QTimer::singleShot(2600, Qt::PreciseTimer, this, [&] { connectedAt2600 = record.connected(); });
+    QTRY_VERIFY_WITH_TIMEOUT(record.connected(), 5000);
     QCOMPARE(emitted, QStringList({"connectedChanged", "reconnection"}));
 
-    // Silent: disconnected at the first poll past 2000 ms.
-    QTRY_VERIFY_WITH_TIMEOUT(!record.connected(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!record.connected(), 10000);
     QVERIFY2(clock.elapsed() >= 2000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(clock.elapsed() <= 2800, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(emitted, QStringList({"connectedChanged", "reconnection", "connectedChanged"}));
+    QTRY_VERIFY_WITH_TIMEOUT(connectedAt2600.has_value(), 10000);
+    QCOMPARE(connectedAt600, std::optional<bool>(true));
+    QCOMPARE(connectedAt2600, std::optional<bool>(false));
 
     // Heard from again.
     record.setUpdateDateTime(QDateTime::currentDateTime());
-    QTRY_VERIFY_WITH_TIMEOUT(record.connected(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(record.connected(), 5000);
     QCOMPARE(emitted.mid(3), QStringList({"connectedChanged", "reconnection"}));
 }
 

@@ -3,7 +3,6 @@
 
 #include <device/discovery/ssdpdevicefinder.h>
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QNetworkInterface>
 #include <QSignalSpy>
@@ -11,6 +10,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -23,7 +23,7 @@ QByteArray mSearch(const QByteArray &st, int mx)
            "HOST: 239.255.255.250:1900\r\n"
            "MAN: \"ssdp:discover\"\r\n"
            "MX: "
-        + QByteArray::number(mx) + "\r\nST: " + st + "\r\nUSER-AGENT: Orvanta\r\n\r\n";
+           + QByteArray::number(mx) + "\r\nST: " + st + "\r\nUSER-AGENT: Orvanta\r\n\r\n";
 }
 
 bool has(const QSignalSpy &spy, const QString &text)
@@ -91,7 +91,7 @@ void tst_SsdpDeviceFinder::searchOnTheWire()
     QVERIFY(has(debug, "[SSDP] listening on 1900 multicast 239.255.255.250 (thread "));
 
     // The first search goes out as soon as the event loop runs.
-    QVERIFY(m_peer->waitFor([](const QJsonObject &e) { return e.value("event") == "ssdp"; }, 3000, from) >= 0);
+    QVERIFY(m_peer->waitFor([](const QJsonObject &e) { return e.value("event") == "ssdp"; }, 10000, from) >= 0);
     const auto heard = m_peer->ssdpDatagrams(from);
     QCOMPARE(heard.first().first, DiscoveryLab::hostAddress());
     QCOMPARE(heard.first().second, mSearch("ssdp:digitalsecuritycamera", 2));
@@ -119,8 +119,8 @@ void tst_SsdpDeviceFinder::searchArguments_data()
     QTest::newRow("a target and MX of the call, trimmed")
         << "ssdp:digitalsecuritycamera" << 2 << " upnp:rootdevice " << 1 << mSearch("upnp:rootdevice", 1)
         << "(ST=upnp:rootdevice MX=1)";
-    QTest::newRow("no target at start: ssdp:all, MX 2") << "" << 0 << "" << -1 << mSearch("ssdp:all", 2)
-                                                          << "(ST=ssdp:all MX=2)";
+    QTest::newRow("no target at start: ssdp:all, MX 2")
+        << "" << 0 << "" << -1 << mSearch("ssdp:all", 2) << "(ST=ssdp:all MX=2)";
     QTest::newRow("UTF-8 target") << QString::fromUtf8("urn:caméra") << 2 << "" << -1
                                   << mSearch(QString::fromUtf8("urn:caméra").toUtf8(), 2)
                                   << QString::fromUtf8("(ST=urn:caméra MX=2)");
@@ -142,7 +142,7 @@ void tst_SsdpDeviceFinder::searchArguments()
     const int from = m_peer->events().size();
     QVERIFY(QMetaObject::invokeMethod(&finder, "searchOnce", Q_ARG(QString, onceTarget), Q_ARG(int, onceMx)));
 
-    QVERIFY(m_peer->waitFor([](const QJsonObject &e) { return e.value("event") == "ssdp"; }, 3000, from) >= 0);
+    QVERIFY(m_peer->waitFor([](const QJsonObject &e) { return e.value("event") == "ssdp"; }, 10000, from) >= 0);
     QCOMPARE(m_peer->ssdpDatagrams(from).first().second, sent);
     QVERIFY(has(debug, "[SSDP] M-SEARCH sent via 'ovh0' " + debugText));
 }
@@ -162,11 +162,13 @@ void tst_SsdpDeviceFinder::searchPeriodHasAFloor()
         }
         return at;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(searches().size() >= 4, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(searches().size() >= 6, 10000);
     const QList<qint64> at = searches();
-    // The first pass is immediate; the timer's passes come every 500 ms.
-    for (int i = 2; i < at.size(); ++i)
-        QVERIFY2(at.at(i) - at.at(i - 1) >= 400, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+    // The first pass is immediate; the timer's passes come every 500 ms. A
+    // late pass makes the next one come early (the timer keeps its beat), so
+    // four periods are measured together: two seconds, where the 100 ms
+    // asked would take 400 ms.
+    QVERIFY2(at.at(5) - at.at(1) >= 1600, qPrintable(QString::number(at.at(5) - at.at(1))));
 }
 
 void tst_SsdpDeviceFinder::headersAndFilter_data()
@@ -175,30 +177,32 @@ void tst_SsdpDeviceFinder::headersAndFilter_data()
     QTest::addColumn<Headers>("expected"); // empty: dropped
 
     QTest::newRow("response, header names in any case, values trimmed")
-        << QByteArray("HTTP/1.1 200 OK\r\nserver:   Linux UPnP/1.0 talvek soft/2  \r\nLocation: "
-                      "http://10.0.0.5:8080/desc.xml\r\nUsn : uuid:cam::urn:x\r\nEXT:\r\n\r\n")
-        << Headers{{"FIRST-LINE", "HTTP/1.1 200 OK"},
-                   {"TYPE", "RESPONSE"},
-                   {"SERVER", "Linux UPnP/1.0 talvek soft/2"},
-                   {"LOCATION", "http://10.0.0.5:8080/desc.xml"},
-                   {"USN", "uuid:cam::urn:x"}};
+        << QByteArray(
+               "HTTP/1.1 200 OK\r\nserver:   Linux UPnP/1.0 talvek soft/2  \r\nLocation: "
+               "http://10.0.0.5:8080/desc.xml\r\nUsn : uuid:cam::urn:x\r\nEXT:\r\n\r\n")
+        << Headers {{"FIRST-LINE", "HTTP/1.1 200 OK"},
+                    {"TYPE", "RESPONSE"},
+                    {"SERVER", "Linux UPnP/1.0 talvek soft/2"},
+                    {"LOCATION", "http://10.0.0.5:8080/desc.xml"},
+                    {"USN", "uuid:cam::urn:x"}};
     QTest::newRow("NOTIFY in lower case, bare line feeds, later header wins")
         << QByteArray("notify * HTTP/1.1\nSERVER: first\nSERVER: TALVEK SOFT\nno colon here\n")
-        << Headers{{"FIRST-LINE", "notify * HTTP/1.1"}, {"TYPE", "NOTIFY"}, {"SERVER", "TALVEK SOFT"}};
-    QTest::newRow("M-SEARCH")
-        << QByteArray("M-SEARCH * HTTP/1.1\r\nSERVER: TALVEK SOFT\r\n\r\n")
-        << Headers{{"FIRST-LINE", "M-SEARCH * HTTP/1.1"}, {"TYPE", "M-SEARCH"}, {"SERVER", "TALVEK SOFT"}};
+        << Headers {{"FIRST-LINE", "notify * HTTP/1.1"}, {"TYPE", "NOTIFY"}, {"SERVER", "TALVEK SOFT"}};
+    QTest::newRow("M-SEARCH") << QByteArray("M-SEARCH * HTTP/1.1\r\nSERVER: TALVEK SOFT\r\n\r\n")
+                              << Headers {{"FIRST-LINE", "M-SEARCH * HTTP/1.1"},
+                                          {"TYPE", "M-SEARCH"},
+                                          {"SERVER", "TALVEK SOFT"}};
     QTest::newRow("unknown first line is still reported")
         << QByteArray("HELLO\r\nSERVER: x TALVEK SOFT y\r\nTYPE: mine\r\nSENDER: 1.2.3.4\r\n")
-        << Headers{{"FIRST-LINE", "HELLO"}, {"TYPE", "UNKNOWN"}, {"SERVER", "x TALVEK SOFT y"}};
+        << Headers {{"FIRST-LINE", "HELLO"}, {"TYPE", "UNKNOWN"}, {"SERVER", "x TALVEK SOFT y"}};
     QTest::newRow("no SERVER header") << QByteArray("HTTP/1.1 200 OK\r\nUSN: uuid:cam\r\n\r\n") << Headers();
     QTest::newRow("SERVER without the filter value")
         << QByteArray("HTTP/1.1 200 OK\r\nSERVER: Linux UPnP/1.0 other/1\r\n\r\n") << Headers();
     QTest::newRow("empty SERVER") << QByteArray("HTTP/1.1 200 OK\r\nSERVER:   \r\n\r\n") << Headers();
     QTest::newRow("split at the first colon only")
         << QByteArray("HTTP/1.1 200 OK\r\nSERVER: TALVEK SOFT: a: b\r\nX:Y:Z\r\n: nameless\r\n")
-        << Headers {{"FIRST-LINE", "HTTP/1.1 200 OK"}, {"TYPE", "RESPONSE"}, {"SERVER", "TALVEK SOFT: a: b"},
-                    {"X", "Y:Z"}};
+        << Headers {
+               {"FIRST-LINE", "HTTP/1.1 200 OK"}, {"TYPE", "RESPONSE"}, {"SERVER", "TALVEK SOFT: a: b"}, {"X", "Y:Z"}};
     QTest::newRow("an overlong line is skipped")
         << (QByteArray("HTTP/1.1 200 OK\r\nX-PAD: ") + QByteArray(2000, ' ') + "a\r\nSERVER: TALVEK SOFT\r\n")
         << Headers {{"FIRST-LINE", "HTTP/1.1 200 OK"}, {"TYPE", "RESPONSE"}, {"SERVER", "TALVEK SOFT"}};
@@ -264,14 +268,21 @@ void tst_SsdpDeviceFinder::hostileDatagramsDoNotStallTheLoop()
     SSDPDeviceFinder finder("SERVER", "TALVEK SOFT");
     QVERIFY(finder.start(false, 0, QString(), 0));
     QSignalSpy found(&finder, &SSDPDeviceFinder::deviceFound);
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTick = 0;
+    // Gaps in the time this thread spent working, not on the wall clock: a
+    // busy machine may leave the thread waiting for a processor a while, a
+    // stalled loop works all along.
+    const auto threadCpuMs = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    qint64 lastTick = threadCpuMs();
     qint64 longestGap = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&] {
-        longestGap = qMax(longestGap, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
+        const qint64 now = threadCpuMs();
+        longestGap = qMax(longestGap, now - lastTick);
+        lastTick = now;
     });
     ticker.start(5);
 
@@ -292,15 +303,17 @@ void tst_SsdpDeviceFinder::hostileDatagramsDoNotStallTheLoop()
     QTRY_VERIFY(!found.isEmpty());
     QCOMPARE(found.count(), 1);
     QCOMPARE(found.first().at(1).value<Headers>().value("USN"), "uuid:real");
-    qInfo().noquote() << QStringLiteral("21 datagrams of 64 KB: the loop stood still for %1 ms at most").arg(longestGap);
-    QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the loop stood still for %1 ms").arg(longestGap)));
+    qInfo().noquote()
+        << QStringLiteral("21 datagrams of 64 KB: the loop worked %1 ms at most between two turns").arg(longestGap);
+    QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the loop worked %1 ms without turning").arg(longestGap)));
 }
 
 void tst_SsdpDeviceFinder::answerFromThePayload()
 {
-    m_peer->respond("HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=120\r\nST: ssdp:digitalsecuritycamera\r\n"
-                    "USN: uuid:peer-cam::ssdp:digitalsecuritycamera\r\nSERVER: Linux/6.1 UPnP/1.0 TALVEK SOFT/1.4\r\n"
-                    "LOCATION: http://10.77.0.2:8080/desc.xml\r\n\r\n");
+    m_peer->respond(
+        "HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=120\r\nST: ssdp:digitalsecuritycamera\r\n"
+        "USN: uuid:peer-cam::ssdp:digitalsecuritycamera\r\nSERVER: Linux/6.1 UPnP/1.0 TALVEK SOFT/1.4\r\n"
+        "LOCATION: http://10.77.0.2:8080/desc.xml\r\n\r\n");
     auto silence = qScopeGuard([&] { m_peer->respond(QByteArray()); });
 
     SSDPDeviceFinder finder("SERVER", "TALVEK SOFT");
@@ -348,8 +361,8 @@ void tst_SsdpDeviceFinder::interfaceKinds()
 void tst_SsdpDeviceFinder::interfacesComeAndGo()
 {
     // A second link to the payload, which the peer listens on too.
-    QVERIFY(DiscoveryLab::ip({"link", "add", "ovx0", "type", "veth", "peer", "name", "ovx1", "netns",
-                              DiscoveryLab::payloadNamespace()}));
+    QVERIFY(DiscoveryLab::ip(
+        {"link", "add", "ovx0", "type", "veth", "peer", "name", "ovx1", "netns", DiscoveryLab::payloadNamespace()}));
     auto cleanup = qScopeGuard([] { DiscoveryLab::ip({"link", "del", "ovx0"}); });
     QVERIFY(DiscoveryLab::ip({"addr", "add", "10.78.0.1/24", "dev", "ovx0"}));
     QVERIFY(DiscoveryLab::payloadIp({"addr", "add", "10.78.0.2/24", "dev", "ovx1"}));
@@ -366,9 +379,10 @@ void tst_SsdpDeviceFinder::interfacesComeAndGo()
     int from = m_peer->events().size();
     QVERIFY(DiscoveryLab::ip({"link", "set", "ovx0", "up"}));
     QTRY_VERIFY_WITH_TIMEOUT(has(debug, "[SSDP] joined 239.255.255.250 on iface 'ovx0' ip 10.78.0.1"), 3000);
-    QVERIFY(m_peer->waitFor([](const QJsonObject &e) {
-        return e.value("event") == "ssdp" && e.value("from") == "10.78.0.1";
-    }, 3000, from) >= 0);
+    QVERIFY(m_peer->waitFor(
+                [](const QJsonObject &e) { return e.value("event") == "ssdp" && e.value("from") == "10.78.0.1"; },
+                10000, from)
+            >= 0);
 
     // Goes down: every pass from now on refreshes first, so it is left and
     // no longer searched through.

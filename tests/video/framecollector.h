@@ -2,47 +2,105 @@
 
 #include <video/decoderthread.h>
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
-#include <QTimer>
 
-// Plays the part of a video view: gives a decoder thread its mailboxes and
-// polls them often enough (1 ms) that, at the real-time pace of a stream,
-// no frame and no KLV packet is replaced before it is taken.
+#include <memory>
+
+// Plays the part of a video view for a decoder thread: gives it the two
+// mailboxes and takes what it puts there. A view polls, and a frame it has not
+// taken yet is replaced by the next one; a test must see every frame however
+// busy the machine is. So the collector also takes from the mailboxes on the
+// decoder thread itself, right after each hand-off (positionChanged follows
+// every frame put in the mailbox), and the test reads what was taken, in
+// order, through frames() and packets().
 class FrameCollector : public QObject
 {
 public:
     explicit FrameCollector(DecoderThread *thread, bool withKlv = true)
-        : frameBox(std::make_shared<Mailbox<RgbaFrame>>())
-        , klvBox(std::make_shared<Mailbox<KlvPacket>>())
+        : m_taken(std::make_shared<Taken>())
     {
-        thread->frameMailbox = frameBox;
+        m_taken->clock.start();
+        thread->frameMailbox = m_taken->frameBox;
         if (withKlv)
-            thread->klvMailbox = klvBox;
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, &FrameCollector::poll);
-        m_timer.start();
+            thread->klvMailbox = m_taken->klvBox;
+        // The lambda owns the shared state: a hand-off that races with the
+        // collector's end still has something to write to.
+        connect(
+            thread, &DecoderThread::positionChanged, this, [taken = m_taken] { taken->take(); }, Qt::DirectConnection);
     }
 
-    void poll()
+    // Every frame handed over so far, in order.
+    const QList<RgbaFrame> &frames()
     {
-        if (auto frame = frameBox->take()) {
-            frames.append(*frame);
-            // Keep memory flat on long runs: the pixels of old frames are
-            // not looked at again.
-            if (frames.size() > 100)
-                frames[frames.size() - 101].rgba.clear();
-        }
-        if (auto klv = klvBox->take())
-            packets.append(*klv);
+        drain();
+        return m_frames;
     }
 
-    std::shared_ptr<Mailbox<RgbaFrame>> frameBox;
-    std::shared_ptr<Mailbox<KlvPacket>> klvBox;
-    QList<RgbaFrame> frames;
-    QList<KlvPacket> packets;
+    // When each of frames() was handed over, in milliseconds on one clock.
+    const QList<qint64> &handOverTimes()
+    {
+        drain();
+        return m_times;
+    }
+
+    // The KLV packets taken so far, in order. A packet replaced in its
+    // mailbox before the next frame (the demuxer gives some out back to back)
+    // is not among them.
+    const QList<KlvPacket> &packets()
+    {
+        drain();
+        return m_packets;
+    }
 
 private:
-    QTimer m_timer;
+    struct Taken
+    {
+        void take()
+        {
+            QMutexLocker lock(&mutex);
+            if (auto frame = frameBox->take()) {
+                frames.append(*frame);
+                times.append(clock.elapsed());
+            }
+            if (auto klv = klvBox->take())
+                packets.append(*klv);
+        }
+
+        const std::shared_ptr<Mailbox<RgbaFrame>> frameBox = std::make_shared<Mailbox<RgbaFrame>>();
+        const std::shared_ptr<Mailbox<KlvPacket>> klvBox = std::make_shared<Mailbox<KlvPacket>>();
+        QElapsedTimer clock;
+        QMutex mutex;
+        QList<RgbaFrame> frames;
+        QList<qint64> times;
+        QList<KlvPacket> packets;
+    };
+
+    void drain()
+    {
+        // What is still in the mailboxes (a KLV packet after the last frame)
+        // is taken too.
+        m_taken->take();
+        QMutexLocker lock(&m_taken->mutex);
+        for (RgbaFrame &frame : m_taken->frames) {
+            m_frames.append(std::move(frame));
+            // Keep memory flat on long runs: the pixels of old frames are
+            // not looked at again.
+            if (m_frames.size() > 100)
+                m_frames[m_frames.size() - 101].rgba.clear();
+        }
+        m_taken->frames.clear();
+        m_times.append(m_taken->times);
+        m_taken->times.clear();
+        m_packets.append(m_taken->packets);
+        m_taken->packets.clear();
+    }
+
+    const std::shared_ptr<Taken> m_taken;
+    QList<RgbaFrame> m_frames;
+    QList<qint64> m_times;
+    QList<KlvPacket> m_packets;
 };

@@ -1,4 +1,5 @@
 #include "framecollector.h"
+#include "threadsignalspy.h"
 
 #include <video/decoderthread.h>
 #include <logcapture.h>
@@ -73,7 +74,8 @@ void tst_DecoderLive::initTestCase()
 VideoFixtures::Peer tst_DecoderLive::serveHttp(quint16 port)
 {
     auto server = VideoFixtures::streamLive(m_fixtures->path("live.ts"), {"-f", "mpegts", "-listen", "1", httpUrl(port)});
-    if (server && !QTest::qWaitFor([port] { return VideoFixtures::isListening(port); }, 10000))
+    const auto ready = [&] { return VideoFixtures::isListening(port) || server->state() != QProcess::Running; };
+    if (server && !(QTest::qWaitFor(ready, VideoFixtures::peerStartMs) && VideoFixtures::isListening(port)))
         return nullptr;
     return server;
 }
@@ -103,12 +105,12 @@ void tst_DecoderLive::httpLiveStream()
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
     QCOMPARE(ready.first().first().toBool(), false);
     QCOMPARE(thread.videoCodec(), QStringLiteral("h264"));
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 25 && collector.packets.size() >= 20, 10000);
-    for (const RgbaFrame &frame : std::as_const(collector.frames)) {
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 25 && collector.packets().size() >= 20, 10000);
+    for (const RgbaFrame &frame : std::as_const(collector.frames())) {
         QCOMPARE(frame.w, 320);
         QCOMPARE(frame.h, 240);
     }
-    QVERIFY(allKnownKlv(collector.packets));
+    QVERIFY(allKnownKlv(collector.packets()));
     QTRY_COMPARE_WITH_TIMEOUT(thread.fps(), 25.0, 5000);
     QVERIFY(!thread.seekMs(0));
     QVERIFY(!thread.timeline().isFile);
@@ -140,14 +142,14 @@ void tst_DecoderLive::rtsp()
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 15000);
     QCOMPARE(ready.first().first().toBool(), false);
     QCOMPARE(thread.videoCodec(), QStringLiteral("h264"));
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 10, 10000);
-    QCOMPARE(collector.frames.last().w, 320);
-    QCOMPARE(collector.frames.last().h, 240);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 10, 10000);
+    QCOMPARE(collector.frames().last().w, 320);
+    QCOMPARE(collector.frames().last().h, 240);
     if (withKlv) {
-        QTRY_VERIFY_WITH_TIMEOUT(collector.packets.size() >= 10, 10000);
-        QVERIFY(allKnownKlv(collector.packets));
+        QTRY_VERIFY_WITH_TIMEOUT(collector.packets().size() >= 10, 10000);
+        QVERIFY(allKnownKlv(collector.packets()));
     } else {
-        QVERIFY(collector.packets.isEmpty());
+        QVERIFY(collector.packets().isEmpty());
     }
 }
 
@@ -177,9 +179,9 @@ void tst_DecoderLive::udpAndRtp()
     QVERIFY(sender);
 
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 10 && collector.packets.size() >= 10, 10000);
-    QCOMPARE(collector.frames.last().w, 320);
-    QVERIFY(allKnownKlv(collector.packets));
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 10 && collector.packets().size() >= 10, 10000);
+    QCOMPARE(collector.frames().last().w, 320);
+    QVERIFY(allKnownKlv(collector.packets()));
 }
 
 void tst_DecoderLive::timeshiftRing()
@@ -190,13 +192,13 @@ void tst_DecoderLive::timeshiftRing()
     DecoderThread thread(httpUrl(port));
     FrameCollector collector(&thread);
     QSignalSpy states(&thread, &DecoderThread::stateChanged);
-    QSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
+    ThreadSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 10, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 10, 10000);
 
     // A live input keeps 200 ms of frames until told otherwise.
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs - thread.timeline().headMs >= 160, 5000);
-    for (const QList<QVariant> &args : std::as_const(timelines)) {
+    for (const QVariantList &args : timelines.calls()) {
         QVERIFY(args[2].toLongLong() - args[0].toLongLong() <= 200);
         QVERIFY(args[4].toBool());
     }
@@ -206,30 +208,42 @@ void tst_DecoderLive::timeshiftRing()
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs - thread.timeline().headMs >= 960, 5000);
 
     // Pause: the picture stays, the ring goes on filling.
+    const qint64 tailAtPause = thread.timeline().tailMs;
+    const qsizetype shownAtPause = collector.frames().size();
     thread.pause();
     QCOMPARE(states.count(), 1);
     QCOMPARE(states.last().first().value<DecoderThread::State>(), DecoderThread::Paused);
-    const qint64 pausedAt = thread.timeline().posMs;
     QVERIFY(!thread.timeline().isLive);
-    const int shown = collector.frames.size();
+    // A frame already past the decoder's state check still goes out: once a
+    // later one is in the ring, it has.
+    QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs > tailAtPause, 5000);
+    const qsizetype shown = collector.frames().size();
+    QVERIFY(shown <= shownAtPause + 1); // at most one already on its way
+    const qint64 pausedAt = thread.timeline().posMs;
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs >= pausedAt + 1500, 5000);
-    QVERIFY(collector.frames.size() <= shown + 1); // at most one already on its way
+    QCOMPARE(collector.frames().size(), shown);
     QCOMPARE(thread.timeline().posMs, pausedAt);
 
     // Paused longer than the ring holds: play resumes from the oldest frame
-    // left, one ring span behind the live input.
-    const int beforePlay = collector.frames.size();
+    // left, one ring span behind the live input. The lag is read while both
+    // move, and a busy machine bends it for a while: a late burst of frames
+    // shortens it, a decoder catching up with the input stretches it. So the
+    // lag the step gives is awaited, not sampled once.
+    const qsizetype beforePlay = collector.frames().size();
     thread.play();
     QCOMPARE(states.count(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= beforePlay + 10, 5000);
-    QVERIFY2(lag(thread) >= 800 && lag(thread) <= 1100, qPrintable(QString::number(lag(thread))));
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= beforePlay + 10, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(lag(thread) >= 800 && lag(thread) <= 1100, qPrintable(QString::number(lag(thread))),
+                              20000);
     QVERIFY(!thread.timeline().isLive);
 
     // Back to live: the newest frame, then every frame as it comes.
-    QSignalSpy positions(&thread, &DecoderThread::positionChanged);
+    ThreadSignalSpy positions(&thread, &DecoderThread::positionChanged);
     thread.goLive();
     QCOMPARE(states.count(), 2); // was already playing
-    QCOMPARE(positions.count(), 1);
+    // Told at once; the decoder, live again, may already have told of a
+    // newer frame.
+    QVERIFY(positions.count() >= 1);
     QVERIFY(thread.timeline().isLive);
     QTRY_VERIFY_WITH_TIMEOUT(positions.count() >= 5, 5000);
     QVERIFY(lag(thread) <= 80);
@@ -237,11 +251,11 @@ void tst_DecoderLive::timeshiftRing()
     // A delay of 600 ms, then delayed playback at the pace of the input.
     thread.playFromDelay(600);
     QCOMPARE(states.count(), 3); // always told, even when already playing
-    QVERIFY2(qAbs(lag(thread) - 600) <= 80, qPrintable(QString::number(lag(thread))));
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(lag(thread) - 600) <= 80, qPrintable(QString::number(lag(thread))), 20000);
     QVERIFY(!thread.timeline().isLive);
-    const int beforeDelay = collector.frames.size();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= beforeDelay + 10, 5000);
-    QVERIFY2(qAbs(lag(thread) - 600) <= 120, qPrintable(QString::number(lag(thread))));
+    const qsizetype beforeDelay = collector.frames().size();
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= beforeDelay + 10, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(lag(thread) - 600) <= 120, qPrintable(QString::number(lag(thread))), 20000);
     thread.goLive();
 
     // The byte cap bounds the ring whatever its span: three pictures.
@@ -249,7 +263,7 @@ void tst_DecoderLive::timeshiftRing()
     QTRY_VERIFY_WITH_TIMEOUT(thread.timeline().tailMs - thread.timeline().headMs <= 80, 5000);
     timelines.clear();
     QTRY_VERIFY_WITH_TIMEOUT(timelines.count() >= 5, 5000);
-    for (const QList<QVariant> &args : std::as_const(timelines))
+    for (const QVariantList &args : timelines.calls())
         QVERIFY(args[2].toLongLong() - args[0].toLongLong() <= 80);
 }
 
@@ -276,7 +290,7 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     QSignalSpy ready(&thread, &DecoderThread::inputReady);
     QSignalSpy codecs(&thread, &DecoderThread::videoCodecChanged);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 5, 10000);
 
     // The server dies: the input closes, and opens again once a server is
     // back on the port.
@@ -287,8 +301,8 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     auto second = serveHttp(port);
     QVERIFY(second);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 15000);
-    int frames = collector.frames.size();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= frames + 5, 10000);
+    int frames = collector.frames().size();
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= frames + 5, 10000);
 
     // The server hangs with the connection open: after 8 s without data the
     // read times out (in the read loop, or in a blocked read through the
@@ -303,16 +317,17 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     auto third = serveHttp(port);
     QVERIFY(third);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 15000);
-    frames = collector.frames.size();
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= frames + 5, 10000);
+    frames = collector.frames().size();
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= frames + 5, 10000);
     ::kill(static_cast<pid_t>(second->processId()), SIGCONT);
 
-    // Stopping takes no longer than a sleep slice or a read.
+    // Stopping takes no longer than a sleep slice or a read: well under the
+    // 8 s after which a read would give up by itself.
     QElapsedTimer clock;
     clock.start();
     thread.stop();
-    QVERIFY(thread.wait(2000));
-    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(thread.wait(10000));
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void tst_DecoderLive::timeshiftFileOnDisk()

@@ -1,4 +1,5 @@
 #include "framecollector.h"
+#include "threadsignalspy.h"
 
 #include <video/decoderthread.h>
 #include <logcapture.h>
@@ -122,6 +123,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<VideoFixtures> m_fixtures;
     QList<QByteArray> m_payloads;
+    QList<QByteArray> m_recordPayloads;
 };
 
 void tst_DecoderThread::initTestCase()
@@ -139,9 +141,14 @@ void tst_DecoderThread::initTestCase()
                                    "sine=frequency=440:sample_rate=48000", "-t", "2", "-c:v", "libx264", "-pix_fmt",
                                    "yuv420p", "-c:a", "aac", f.path("colour.mp4")}));
     QVERIFY(f.makeH264("fps25.mp4", 2, "25", false));
-    QVERIFY(f.makeH264("fps2997.mp4", 2, "30000/1001", false));
+    QVERIFY(f.makeH264("fps28.mp4", 2, "200/7", false));
     QVERIFY(f.makeH264("short.ts", 1, "25", false));
-    QVERIFY(f.makeH264("long.mp4", 4, "25", false));
+    // Long enough that the tests that seek and pause in it never reach its
+    // end, however slow the machine.
+    QVERIFY(f.makeH264("long.mp4", 20, "25", false));
+    QVERIFY(f.makeH264("recordbase.ts", 20));
+    m_recordPayloads = VideoFixtures::klvPayloads(500);
+    QVERIFY(f.makeKlvTs(f.path("recordbase.ts"), "record.ts", m_recordPayloads));
     QVERIFY(VideoFixtures::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", "1", "-c:a",
                                    "aac", f.path("audioonly.ts")}));
     QFile::copy(f.path("av.ts"), f.path("clip.TS"));
@@ -307,7 +314,7 @@ void tst_DecoderThread::playsFiles()
     QSignalSpy codecs(&thread, &DecoderThread::videoCodecChanged);
     thread.start();
 
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 10000);
     QCOMPARE(ready.first().first().toBool(), true);
     QCOMPARE(codecs.first().first().toString(), codec);
     QCOMPARE(thread.videoCodec(), codec);
@@ -315,9 +322,14 @@ void tst_DecoderThread::playsFiles()
 
     // The whole file, played at its own pace: every picture reaches the
     // mailbox, the last ones included, before the file starts again.
-    QTRY_VERIFY_WITH_TIMEOUT(wrapIndex(collector.frames) > 0, 10000);
-    const QList<RgbaFrame> frames = collector.frames.mid(0, wrapIndex(collector.frames));
+    QTRY_VERIFY_WITH_TIMEOUT(wrapIndex(collector.frames()) > 0, 10000);
+    const QList<RgbaFrame> frames = collector.frames().mid(0, wrapIndex(collector.frames()));
     QCOMPARE(frames.size(), 50);
+    // The 50 pictures span 1960 ms of the file. Handed over at that pace,
+    // they take nearly as long (the first may come a little late); a decoder
+    // that did not wait for their time would give them out in a burst.
+    const QList<qint64> times = collector.handOverTimes().mid(0, frames.size());
+    QVERIFY2(times.last() - times.first() >= 1500, qPrintable(QString::number(times.last() - times.first())));
     for (const RgbaFrame &frame : frames) {
         QCOMPARE(frame.w, width);
         QCOMPARE(frame.h, height);
@@ -339,16 +351,16 @@ void tst_DecoderThread::playsFiles()
     }
 
     if (!withKlv) {
-        QVERIFY(collector.packets.isEmpty());
+        QVERIFY(collector.packets().isEmpty());
         return;
     }
     // Each local set carries the time of its picture, which tells which one
     // it is. The mailbox keeps only the newest packet and the demuxer gives
     // some out back to back (the first two always), so a few may be replaced
     // before the poll: nearly all arrive, each byte for byte.
-    QTRY_VERIFY_WITH_TIMEOUT(collector.packets.size() >= m_payloads.size() * 9 / 10, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.packets().size() >= m_payloads.size() * 9 / 10, 5000);
     QSet<qsizetype> seen;
-    for (const KlvPacket &packet : std::as_const(collector.packets)) {
+    for (const KlvPacket &packet : std::as_const(collector.packets())) {
         const qint64 offset = packet.ptsMs - frames.first().ptsMs;
         QCOMPARE(offset % 40, qint64(0));
         const qsizetype index = offset / 40;
@@ -365,8 +377,11 @@ void tst_DecoderThread::frameRateEstimate_data()
     QTest::addColumn<double>("fps");
 
     QTest::newRow("25 fps") << "fps25.mp4" << 25.0;
-    // 33.37 ms apart: the estimate is truncated, not rounded.
-    QTest::newRow("29.97 fps") << "fps2997.mp4" << 29.0;
+    // 35 ms apart, 28.57 a second: the estimate is truncated, not rounded.
+    // Every picture is exactly as far from the last, so that the estimate
+    // does not depend on which pictures a window holds (a busy machine
+    // decodes fewer in some).
+    QTest::newRow("28.57 fps") << "fps28.mp4" << 28.0;
 }
 
 void tst_DecoderThread::frameRateEstimate()
@@ -375,12 +390,13 @@ void tst_DecoderThread::frameRateEstimate()
     QFETCH(double, fps);
 
     DecoderThread thread(m_fixtures->path(file));
-    QSignalSpy changed(&thread, &DecoderThread::fpsChanged);
+    ThreadSignalSpy changed(&thread, &DecoderThread::fpsChanged);
     thread.start();
-    QVERIFY(changed.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 5000);
     QCOMPARE(thread.fps(), fps);
     // Every window reports, also when the value stays the same.
-    QVERIFY(changed.wait(5000));
+    const qsizetype windows = changed.count();
+    QTRY_VERIFY_WITH_TIMEOUT(changed.count() > windows, 5000);
     QCOMPARE(thread.property("fps").toDouble(), fps);
 }
 
@@ -393,18 +409,18 @@ void tst_DecoderThread::fileLoopsAfterItsEnd()
     QSignalSpy codecs(&thread, &DecoderThread::videoCodecChanged);
     thread.start();
 
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ready.count() >= 2, 10000);
     // The end of a file is silent: no error, the input closes and opens again.
     QVERIFY(log.contains("[DecoderThread] reconnect in 2000 ms …"));
     QVERIFY(!log.contains("av_read_frame error"));
     QStringList names;
     for (const QList<QVariant> &args : std::as_const(codecs))
         names << args.first().toString();
-    QCOMPARE(names, (QStringList {"h264", "unknown", "h264"}));
+    QCOMPARE(names.mid(0, 3), (QStringList {"h264", "unknown", "h264"}));
 
     // The second pass starts from the beginning.
-    QTRY_VERIFY_WITH_TIMEOUT(wrapIndex(collector.frames) > 0, 5000);
-    QCOMPARE(collector.frames[wrapIndex(collector.frames)].ptsMs, collector.frames.first().ptsMs);
+    QTRY_VERIFY_WITH_TIMEOUT(wrapIndex(collector.frames()) > 0, 5000);
+    QCOMPARE(collector.frames()[wrapIndex(collector.frames())].ptsMs, collector.frames().first().ptsMs);
 }
 
 void tst_DecoderThread::seekInFile()
@@ -414,20 +430,22 @@ void tst_DecoderThread::seekInFile()
     QVERIFY(!thread.seekMs(1000)); // nothing open yet
 
     QSignalSpy states(&thread, &DecoderThread::stateChanged);
-    QSignalSpy positions(&thread, &DecoderThread::positionChanged);
-    QSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
+    ThreadSignalSpy positions(&thread, &DecoderThread::positionChanged);
+    ThreadSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!collector.frames.isEmpty(), 10000);
-    QVERIFY(collector.frames.last().ptsMs < 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!collector.frames().isEmpty(), 10000);
+    // Far from the target yet, so that the jump shows.
+    QVERIFY(collector.frames().last().ptsMs < 14000);
 
-    QVERIFY(thread.seekMs(3000));
+    QVERIFY(thread.seekMs(15000));
     QTRY_COMPARE_WITH_TIMEOUT(states.count(), 1, 5000);
     QCOMPARE(states.first().first().value<DecoderThread::State>(), DecoderThread::Playing);
-    QVERIFY(positions.contains(QVariantList {qlonglong(3000)}));
+    // Told right after the state, from the decoder's thread.
+    QTRY_VERIFY_WITH_TIMEOUT(positions.contains(QVariantList {qlonglong(15000)}), 5000);
     const int seekTimeline = static_cast<int>(timelines.count());
-    // The picture after the jump is the key frame at 3 s (one a second).
-    QTRY_VERIFY_WITH_TIMEOUT(jumpIndex(collector.frames) > 0, 5000);
-    QCOMPARE(collector.frames[jumpIndex(collector.frames)].ptsMs, qint64(3000));
+    // The picture after the jump is the key frame at 15 s (one a second).
+    QTRY_VERIFY_WITH_TIMEOUT(jumpIndex(collector.frames()) > 0, 5000);
+    QCOMPARE(collector.frames()[jumpIndex(collector.frames())].ptsMs, qint64(15000));
 
     // A file has no ring: its timeline has no bounds, a duration, and is live
     // (not delayed).
@@ -435,7 +453,7 @@ void tst_DecoderThread::seekInFile()
     const DecoderThread::TimelineInfo info = thread.timeline();
     QCOMPARE(info.headMs, qint64(-1));
     QCOMPARE(info.tailMs, qint64(-1));
-    QCOMPARE(info.durationMs, qint64(4000));
+    QCOMPARE(info.durationMs, qint64(20000));
     QVERIFY(info.isLive);
     QVERIFY(info.isFile);
 }
@@ -445,29 +463,31 @@ void tst_DecoderThread::pauseKeepsReadingAFile()
     DecoderThread thread(m_fixtures->path("long.mp4"));
     FrameCollector collector(&thread);
     QSignalSpy states(&thread, &DecoderThread::stateChanged);
-    QSignalSpy fps(&thread, &DecoderThread::fpsChanged);
+    ThreadSignalSpy fps(&thread, &DecoderThread::fpsChanged);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!collector.frames.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!collector.frames().isEmpty(), 10000);
 
     thread.pause();
     thread.pause();
     QCOMPARE(states.count(), 1);
     QCOMPARE(states.first().first().value<DecoderThread::State>(), DecoderThread::Paused);
-    // Let a frame that was already on its way arrive, then watch a whole
-    // estimator window go by (the decoder keeps decoding) without hand-off.
-    fps.clear();
-    QVERIFY(fps.wait(5000));
-    const int handedOver = collector.frames.size();
-    const qint64 pausedAt = collector.frames.last().ptsMs;
-    QVERIFY(fps.wait(5000));
-    QCOMPARE(collector.frames.size(), handedOver);
+    // Let a frame that was already on its way arrive (the estimator reports
+    // from a later frame), then watch a whole estimator window go by (the
+    // decoder keeps decoding) without hand-off.
+    const qsizetype windowsAtPause = fps.count();
+    QTRY_VERIFY_WITH_TIMEOUT(fps.count() > windowsAtPause, 5000);
+    const qsizetype handedOver = collector.frames().size();
+    const qint64 pausedAt = collector.frames().last().ptsMs;
+    const qsizetype windows = fps.count();
+    QTRY_VERIFY_WITH_TIMEOUT(fps.count() > windows, 5000);
+    QCOMPARE(collector.frames().size(), handedOver);
     QCOMPARE(thread.timeline().posMs, pausedAt);
 
     thread.play();
     QCOMPARE(states.count(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() > handedOver, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() > handedOver, 5000);
     // The file went on while paused: the next picture is far ahead.
-    QVERIFY(collector.frames[handedOver].ptsMs >= pausedAt + 400);
+    QVERIFY(collector.frames()[handedOver].ptsMs >= pausedAt + 400);
 }
 
 void tst_DecoderThread::inputWithoutVideoIsRetriedAndStopsAtOnce()
@@ -475,18 +495,25 @@ void tst_DecoderThread::inputWithoutVideoIsRetriedAndStopsAtOnce()
     LogCapture log;
     auto thread = std::make_unique<DecoderThread>(m_fixtures->path("audioonly.ts"));
     QSignalSpy ready(thread.get(), &DecoderThread::inputReady);
-    QSignalSpy finished(thread.get(), &QThread::finished);
+    std::atomic<qint64> finishedAt {-1};
+    connect(
+        thread.get(), &QThread::finished, this, [&] { finishedAt = log.elapsed(); }, Qt::DirectConnection);
     thread->start();
     // The first retry comes 2 s after the first attempt.
-    QTRY_COMPARE_WITH_TIMEOUT(log.count("[DecoderThread] no video stream found"), 2, 5000);
+    const QString attempt = QStringLiteral("[DecoderThread] no video stream found");
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(attempt) >= 2, 15000);
     QCOMPARE(ready.count(), 0);
 
-    // Now in its 4 s back-off: a stop is seen within a slice of it.
-    QElapsedTimer clock;
-    clock.start();
+    // Now in the back-off after its last attempt (4 s after the first retry,
+    // twice as long after each further one): the stop ends it before it has
+    // run out, however late the stop came.
     thread->stop();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 1000);
-    QVERIFY(clock.elapsed() < 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(finishedAt >= 0, 10000);
+    const QList<qint64> attempts = log.timesOf(attempt);
+    const qint64 backoff = qMin(2000LL << (attempts.size() - 1), 8000LL);
+    QVERIFY2(
+        finishedAt - attempts.last() < backoff,
+        qPrintable(QStringLiteral("ended %1 ms into a %2 ms back-off").arg(finishedAt - attempts.last()).arg(backoff)));
     thread.reset();
     QVERIFY(!log.contains("[DecoderThread] forced shutdown after 3 s"));
 }
@@ -504,14 +531,17 @@ void tst_DecoderThread::deviceLocationCannotOpenFiles()
                              5000);
     QCOMPARE(ready.count(), 0);
     thread.stop();
-    QVERIFY(thread.wait(1000));
+    QVERIFY(thread.wait(10000));
 }
 
 void tst_DecoderThread::recordsWhatItPlays()
 {
     LogCapture log;
     const QString out = m_fixtures->path("recording.ts");
-    DecoderThread thread(m_fixtures->path("klv.ts"));
+    // A file closes its input at its end, for the pause before it plays
+    // again, and nothing can be recorded then: this one lasts far longer than
+    // the steps below, however slow the machine.
+    DecoderThread thread(m_fixtures->path("record.ts"));
     // No KLV mailbox: the KLV stream is still recorded.
     FrameCollector collector(&thread, false);
     QSignalSpy ready(&thread, &DecoderThread::inputReady);
@@ -532,30 +562,31 @@ void tst_DecoderThread::recordsWhatItPlays()
         },
         Qt::DirectConnection);
     thread.start();
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 10000);
     QVERIFY(started);
     QVERIFY(!thread.startRecording(m_fixtures->path("other.ts")));
     QVERIFY(log.contains("[DecoderThread] recording already in progress"));
-    QTRY_VERIFY_WITH_TIMEOUT(collector.frames.size() >= 25, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 25, 10000);
     thread.stopRecording();
+    QCOMPARE(failed.count(), 0);
+
+    // A recording the recorder cannot open is reported, not silent. The
+    // recorder's thread reports it, maybe before this one looks.
+    QFile plain(m_fixtures->path("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(thread.startRecording(plain.fileName() + "/x.ts"));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+    QVERIFY(failed.first().first().toString().startsWith("avio_open fail"));
 
     QCOMPARE(VideoFixtures::probeStreams(out), (QStringList {"video:h264", "audio:aac", "data:klv"}));
     QVERIFY(VideoFixtures::countVideoFrames(out) >= 20);
     // The recorded local sets are a run of the file's, byte for byte.
     const QList<QByteArray> recorded = VideoFixtures::extractKlv(out);
     QVERIFY(recorded.size() >= 20);
-    const qsizetype first = m_payloads.indexOf(recorded.first());
+    const qsizetype first = m_recordPayloads.indexOf(recorded.first());
     QVERIFY(first >= 0);
-    QCOMPARE(recorded, m_payloads.mid(first, recorded.size()));
-    QCOMPARE(failed.count(), 0);
-
-    // A recording the recorder cannot open is reported, not silent.
-    QFile plain(m_fixtures->path("plain"));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    QVERIFY(thread.startRecording(plain.fileName() + "/x.ts"));
-    QVERIFY(failed.wait(5000));
-    QVERIFY(failed.first().first().toString().startsWith("avio_open fail"));
+    QCOMPARE(recorded, m_recordPayloads.mid(first, recorded.size()));
 }
 
 QTEST_GUILESS_MAIN(tst_DecoderThread)

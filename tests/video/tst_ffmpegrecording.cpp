@@ -29,6 +29,9 @@ double probedDuration(const QString &file)
 const QStringList testPattern {"-re", "-f", "lavfi"};
 const QString testPatternSource = QStringLiteral("testsrc=size=320x240:rate=25");
 const QStringList h264 {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+// Only a bound: a process that heard "q" ends sooner, and the stop goes on
+// then.
+constexpr int gracefulStopOnABusyMachineMs = 30000;
 } // namespace
 
 class tst_FfmpegRecording : public QObject
@@ -104,6 +107,9 @@ void tst_FfmpegRecording::outputInPieces()
 {
     FfmpegRecording recording;
     recording.setProgram(standIn);
+    // The stand-in ends as soon as it reads "q"; a busy machine may take
+    // longer than the 1.5 s a graceful stop waits by default.
+    recording.setGracefulStopMs(gracefulStopOnABusyMachineMs);
     QSignalSpy errLines(&recording, &FfmpegRecording::stderrLine);
     QSignalSpy outLines(&recording, &FfmpegRecording::stdoutLine);
     QSignalSpy times(&recording, &FfmpegRecording::recordingTimeChanged);
@@ -149,6 +155,9 @@ void tst_FfmpegRecording::gracefulStop()
     QFETCH(QString, file);
     const QString output = m_dir.filePath(file);
     FfmpegRecording recording;
+    // ffmpeg ends as soon as it has written the file's end; a busy machine
+    // may take longer than the 1.5 s a graceful stop waits by default.
+    recording.setGracefulStopMs(gracefulStopOnABusyMachineMs);
     QSignalSpy times(&recording, &FfmpegRecording::recordingTimeChanged);
     QSignalSpy stopped(&recording, &FfmpegRecording::recordingStopped);
     QSignalSpy errors(&recording, &FfmpegRecording::recordingError);

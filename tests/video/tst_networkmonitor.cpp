@@ -2,15 +2,19 @@
 // and the kernel's counters in network namespaces made for the test, with
 // traffic the test sends itself.
 #include "discoverylab.h"
+#include "multicastsender.h"
 #include "videofixtures.h"
 
 #include <video/networkcounters.h>
 #include <video/networkmonitor.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
+
+#include <cmath>
 
 namespace {
 constexpr quint64 MiB = 1 << 20;
@@ -173,14 +177,17 @@ bool readCounters(Counts *counts)
     return spy.at(0).at(0).toBool();
 }
 
-// Sends `bytes` in datagrams of 16 KiB to address:port.
-void sendBytes(QUdpSocket &socket, const QHostAddress &address, quint16 port, int bytes)
+// Sends `bytes` in datagrams of 16 KiB to address:port; answers how many
+// went out.
+qint64 sendBytes(QUdpSocket &socket, const QHostAddress &address, quint16 port, int bytes)
 {
     const QByteArray datagram(16 * 1024, 'x');
+    qint64 written = 0;
     for (int sent = 0; sent < bytes; sent += datagram.size()) {
-        socket.writeDatagram(datagram, address, port);
+        written += qMax<qint64>(0, socket.writeDatagram(datagram, address, port));
         socket.waitForBytesWritten(100);
     }
+    return written;
 }
 
 } // namespace
@@ -218,25 +225,29 @@ void tst_NetworkMonitor::monitorOnLiveTraffic()
         QSKIP(qPrintable(refusal));
 
     // The payload sends to us, we send to the payload, all the time.
-    const QString ip = QStandardPaths::findExecutable(QStringLiteral("ip"), {"/usr/sbin", "/sbin", "/usr/bin"});
-    VideoFixtures::Peer sender = VideoFixtures::startPeer(
-        ip, {"netns", "exec", DiscoveryLab::payloadNamespace(), "/usr/bin/python3",
-             QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/multicastsender/multicastsender.py"),
-             DiscoveryLab::payloadAddress(), "239.255.42.42", "5004"});
+    const VideoFixtures::Peer sender = startMulticastSender(DiscoveryLab::payloadAddress(), "239.255.42.42", 5004);
     QVERIFY(sender);
     QUdpSocket socket;
     QTimer traffic;
-    connect(&traffic, &QTimer::timeout, this,
-            [&socket] { sendBytes(socket, QHostAddress(DiscoveryLab::payloadAddress()), 9, 64 * 1024); });
+    QElapsedTimer sending;
+    qint64 bytesSent = 0;
+    connect(&traffic, &QTimer::timeout, this, [&] {
+        bytesSent += sendBytes(socket, QHostAddress(DiscoveryLab::payloadAddress()), 9, 64 * 1024);
+    });
+    sending.start();
     traffic.start(50);
 
     NetworkMonitor monitor;
     QSignalSpy spy(&monitor, &NetworkMonitor::bandwidthUpdated);
     QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty() && spy.last().at(0).toDouble() > 0 && spy.last().at(1).toDouble() > 0,
-                             8000);
-    // About 1.25 MiB/s go out; the rate is in MiB per second.
+                             20000);
+    // The rate is in MiB per second: about what this test sends (1.25 MiB/s
+    // asked, less when a busy machine delays its timer), far from the same
+    // figure in bytes or KiB.
     const double sent = spy.last().at(1).toDouble();
-    QVERIFY2(sent > 0.2 && sent < 20.0, qPrintable(QString::number(sent)));
+    const double ownRate = std::ldexp(double(bytesSent), -20) * 1000.0 / double(qMax<qint64>(sending.elapsed(), 1));
+    QVERIFY2(sent > ownRate / 8 && sent < ownRate * 8,
+             qPrintable(QStringLiteral("%1 MiB/s reported, %2 MiB/s sent").arg(sent).arg(ownRate)));
 }
 
 QTEST_GUILESS_MAIN(tst_NetworkMonitor)

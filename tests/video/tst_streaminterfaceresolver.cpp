@@ -2,13 +2,13 @@
 // the test's network namespace and the payload's (tools/netns-run.sh), with
 // a sender on the payload's side of one of them.
 #include "discoverylab.h"
+#include "multicastsender.h"
 #include "videofixtures.h"
 
 #include <video/streaminterfaceresolver.h>
 
 #include <QElapsedTimer>
 #include <QNetworkInterface>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -18,12 +18,6 @@ namespace {
 
 const QString group = QStringLiteral("239.255.42.42");
 constexpr quint16 port = 5004;
-
-QString ipProgram()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                                                 QStringLiteral("/usr/bin")});
-}
 
 // What one resolution reported.
 struct Outcome
@@ -109,10 +103,7 @@ bool tst_StreamInterfaceResolver::addLink(const QString &name, const QStringList
 
 bool tst_StreamInterfaceResolver::startSender(const QString &payloadAddress)
 {
-    m_sender = VideoFixtures::startPeer(
-        ipProgram(), {"netns", "exec", DiscoveryLab::payloadNamespace(), "/usr/bin/python3",
-                      QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/multicastsender/multicastsender.py"),
-                      payloadAddress.section(QLatin1Char('/'), 0, 0), group, QString::number(port)});
+    m_sender = startMulticastSender(payloadAddress.section(QLatin1Char('/'), 0, 0), group, port);
     return bool(m_sender);
 }
 

@@ -1,5 +1,6 @@
 #include "videofixtures.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -237,6 +238,19 @@ VideoFixtures::Peer VideoFixtures::startPeer(const QString &program, const QStri
     return peer;
 }
 
+QByteArray VideoFixtures::readyLine(QProcess *peer)
+{
+    const QDeadlineTimer deadline(peerStartMs);
+    while (!peer->canReadLine()) {
+        if (peer->state() != QProcess::Running || deadline.hasExpired()) {
+            qWarning().noquote() << peer->program() << "did not get ready";
+            return QByteArray();
+        }
+        peer->waitForReadyRead(100);
+    }
+    return peer->readLine().trimmed();
+}
+
 VideoFixtures::Peer VideoFixtures::streamLive(const QString &file, const QStringList &output)
 {
     return startPeer(QStringLiteral("ffmpeg"), QStringList {"-hide_banner", "-loglevel", "error", "-nostdin", "-re",
@@ -266,10 +280,9 @@ VideoFixtures::Peer VideoFixtures::startRtspServer(const QString &tsFile, quint1
     peer->start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/rtspserver/rtspserver.py"), tsFile});
     if (!peer->waitForStarted())
         return nullptr;
-    while (!peer->canReadLine()) {
-        if (!peer->waitForReadyRead(10000))
-            return nullptr;
-    }
-    *port = static_cast<quint16>(peer->readLine().trimmed().toUInt());
+    // It prints its port once it listens. Before that it loads GStreamer's
+    // plug-ins into a new registry (each test has a home of its own), which
+    // takes many seconds on a busy machine.
+    *port = static_cast<quint16>(readyLine(peer.get()).toUInt());
     return *port ? std::move(peer) : nullptr;
 }

@@ -62,6 +62,11 @@ public:
     static quint16 freeUdpPort();
     static bool isListening(quint16 tcpPort);
 
+    // How long a peer may take to get ready (to listen, to send) on a busy
+    // machine. A peer that is ready sooner is used at once; this only bounds
+    // the wait for one that never gets there.
+    static constexpr int peerStartMs = 60000;
+
     // A peer process that is killed when the pointer goes.
     struct PeerKiller
     {
@@ -69,6 +74,10 @@ public:
     };
     using Peer = std::unique_ptr<QProcess, PeerKiller>;
     static Peer startPeer(const QString &program, const QStringList &arguments);
+    // The first line a peer writes on its standard output once it is ready,
+    // without its end of line; empty when it ends or takes longer than
+    // peerStartMs before writing one.
+    static QByteArray readyLine(QProcess *peer);
     // Streams `file` in real time, looping, to a live output (the arguments
     // after "-c copy", e.g. "-f mpegts -listen 1 http://...").
     static Peer streamLive(const QString &file, const QStringList &output);

@@ -27,8 +27,12 @@ public:
     explicit PayloadSimProcess(QObject *parent = nullptr);
     ~PayloadSimProcess() override;
 
+    // The time-outs below only bound the wait for what never comes: each
+    // call returns as soon as its condition holds, and a busy machine may
+    // take many times longer than an idle one.
+
     // Starts the simulator and waits until it listens.
-    bool start(const QStringList &arguments, int timeoutMs = 10000);
+    bool start(const QStringList &arguments, int timeoutMs = 60000);
     // The usual UDP payload for a link bound to port: on payloadAddress(),
     // sending to the link at 127.0.0.1.
     bool startUdp(quint16 port, const QStringList &moreArguments = {});
@@ -37,15 +41,15 @@ public:
     void kill();
 
     // Runs one command line and waits for the simulator to confirm it.
-    bool command(const QString &line, int timeoutMs = 5000);
+    bool command(const QString &line, int timeoutMs = 30000);
 
     QList<QJsonObject> events(const QString &kind = QString()) const;
     // The payloads (hex) of the messages the simulator received.
     QStringList receivedPayloads() const;
     // The raw datagrams (hex) it received.
     QStringList receivedDatagrams() const;
-    bool waitForEvents(const QString &kind, int count, int timeoutMs = 5000);
-    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+    bool waitForEvents(const QString &kind, int count, int timeoutMs = 30000);
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000);
     void clearEvents();
 
     QString errorText() const { return m_error; }
