@@ -16,14 +16,17 @@ TestTileEngine::TestTileEngine(const QVariantMap &parameters, QObject *parent)
     setCameraCapabilities(capabilities);
     setTileSize(QSize(256, 256));
 
-    const QByteArray plugin = parameters.value(QStringLiteral("pluginName"), QStringLiteral("geokittest")).toByteArray();
+    const QByteArray plugin =
+        parameters.value(QStringLiteral("pluginName"), QStringLiteral("geokittest")).toByteArray();
     setSupportedMapTypes({
-        geokit::GeoMapType(geokit::GeoMapType::CustomMap, QStringLiteral("Grid"), QStringLiteral("z/x/y labels"),
-                           false, false, 1, plugin, capabilities, {{QStringLiteral("style"), QStringLiteral("grid")}}),
+        geokit::GeoMapType(geokit::GeoMapType::CustomMap, QStringLiteral("Grid"), QStringLiteral("z/x/y labels"), false,
+                           false, 1, plugin, capabilities, {{QStringLiteral("style"), QStringLiteral("grid")}}),
         geokit::GeoMapType(geokit::GeoMapType::CustomMap, QStringLiteral("Plain"), QStringLiteral("zoom colours"),
                            false, false, 2, plugin, capabilities, {{QStringLiteral("style"), QStringLiteral("plain")}}),
     });
-    setTileFetcher(new TestTileFetcher(parameters.value(QStringLiteral("replies")).toString() == QLatin1String("pending"),
-                                       parameters.value(QStringLiteral("failures"), 0).toInt(), this));
+    setTileFetcher(
+        new TestTileFetcher(parameters.value(QStringLiteral("replies")).toString() == QLatin1String("pending"),
+                            parameters.value(QStringLiteral("failures"), 0).toInt(),
+                            parameters.value(QStringLiteral("store")).toString(), this));
     engineInitialized();
 }

@@ -11,9 +11,12 @@ class TestTileReply;
 
 // Draws each tile as an image of its own: "plain" tiles (map id 2) are a
 // checkerboard in a colour of their zoom level, other tiles show "z/x/y".
-// Replies finish before getTileImage() returns, or, with the parameter
-// "replies" "pending", when the test calls finishPending(). Each tile can be
-// made to fail a number of times first ("failures").
+// With the parameter "store", a folder of image files, each tile is instead
+// one of those files, read when asked for and handed on with its suffix as
+// the format, as a tile store does. Replies finish before getTileImage()
+// returns, or, with the parameter "replies" "pending", when the test calls
+// finishPending(). Each tile can be made to fail a number of times first
+// ("failures").
 class TestTileFetcher : public geokit::GeoTileFetcher
 {
     Q_OBJECT
@@ -22,7 +25,7 @@ class TestTileFetcher : public geokit::GeoTileFetcher
     Q_PROPERTY(int pendingCount READ pendingCount)
 
 public:
-    TestTileFetcher(bool pending, int failures, QObject *parent = nullptr);
+    TestTileFetcher(bool pending, int failures, const QString &store, QObject *parent = nullptr);
 
     static QColor zoomColor(int zoom, bool dark);
     static QByteArray drawTile(const geokit::GeoTileSpec &spec);
@@ -38,8 +41,11 @@ protected:
     geokit::GeoTiledMapReply *getTileImage(const geokit::GeoTileSpec &spec) override;
 
 private:
+    void deliver(TestTileReply *reply) const;
+
     bool m_pending;
     int m_failures;
+    QStringList m_storeFiles;
     QHash<geokit::GeoTileSpec, int> m_failed;
     QList<QPointer<TestTileReply>> m_waiting;
     QStringList m_requests;
