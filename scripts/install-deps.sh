@@ -17,6 +17,7 @@ build_packages=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libsfml-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 xvfb xauth ffmpeg imagemagick fonts-dejavu-core
+  qt6-image-formats-plugins
   libbenchmark-dev
 )
 

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -173,12 +174,24 @@ public:
             return QApplication::notify(receiver, event);
         ++m_depth;
         const qint64 start = m_clock.nsecsElapsed();
+        const qint64 cpuStart = cpuNow();
         const int frames = m_frames;
         const bool result = QApplication::notify(receiver, event);
-        if (frames != m_frames || event->type() == QEvent::UpdateRequest)
+        if (frames != m_frames || event->type() == QEvent::UpdateRequest) {
             m_drawing += m_clock.nsecsElapsed() - start;
+            m_drawingCpu += cpuNow() - cpuStart;
+        }
         --m_depth;
         return result;
+    }
+
+    // The processor time of the calling thread: unlike the clock, it does
+    // not count the time the thread waits for a processor on a busy machine.
+    static qint64 cpuNow()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
     }
 
     // Counts the frames of a scene.
@@ -198,6 +211,7 @@ public:
 
     qint64 now() const { return m_clock.nsecsElapsed(); }
     qint64 drawing() const { return m_drawing; }
+    qint64 drawingCpu() const { return m_drawingCpu; }
     qint64 takeLongestFrame() { return std::exchange(m_longestFrame, 0); }
 
 private:
@@ -210,6 +224,7 @@ private:
     int m_frames = 0;
     qint64 m_frameStart = 0;
     qint64 m_drawing = 0;
+    qint64 m_drawingCpu = 0;
     qint64 m_longestFrame = 0;
 };
 
@@ -242,13 +257,23 @@ struct WidgetScene
     }
 
     // Runs the event loop until one more frame is rendered.
-    bool nextFrame()
+    bool nextFrame(int timeoutMs = 5000)
     {
         QEventLoop loop;
         QObject::connect(widget.quickWindow(), &QQuickWindow::afterFrameEnd, &loop, &QEventLoop::quit,
                          Qt::QueuedConnection);
-        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+        QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
         return loop.exec() == 0;
+    }
+
+    // Runs the event loop until the scene asks for no more frames; the time
+    // of the last frame's end.
+    qint64 settle()
+    {
+        qint64 last = benchApp()->now();
+        while (nextFrame(500))
+            last = benchApp()->now();
+        return last;
     }
 };
 
@@ -273,7 +298,8 @@ Map {
 
 // Watches the GUI thread: a timer due every millisecond, and the longest time
 // between two of its turns, whole ("stall") and less the drawing done in it
-// ("work"), with the longest frame.
+// ("work"), that time counted in processor time of the thread ("work_cpu"),
+// and the longest frame.
 class StallWatch
 {
 public:
@@ -285,10 +311,12 @@ public:
     }
     void start()
     {
-        m_stall = m_work = 0;
+        m_stall = m_work = m_workCpu = 0;
         benchApp()->takeLongestFrame();
         m_last = benchApp()->now();
         m_lastDrawing = benchApp()->drawing();
+        m_lastCpu = BenchApplication::cpuNow();
+        m_lastDrawingCpu = benchApp()->drawingCpu();
         m_timer.start();
     }
     void stop()
@@ -299,6 +327,7 @@ public:
     }
     double stallMs() const { return m_stall / 1e6; }
     double workMs() const { return m_work / 1e6; }
+    double workCpuMs() const { return m_workCpu / 1e6; }
     double frameMs() const { return m_frame / 1e6; }
 
 private:
@@ -306,17 +335,25 @@ private:
     {
         const qint64 now = benchApp()->now();
         const qint64 drawing = benchApp()->drawing();
+        const qint64 cpu = BenchApplication::cpuNow();
+        const qint64 drawingCpu = benchApp()->drawingCpu();
         m_stall = std::max(m_stall, now - m_last);
         m_work = std::max(m_work, now - m_last - (drawing - m_lastDrawing));
+        m_workCpu = std::max(m_workCpu, cpu - m_lastCpu - (drawingCpu - m_lastDrawingCpu));
         m_last = now;
         m_lastDrawing = drawing;
+        m_lastCpu = cpu;
+        m_lastDrawingCpu = drawingCpu;
     }
 
     QTimer m_timer;
     qint64 m_last = 0;
     qint64 m_lastDrawing = 0;
+    qint64 m_lastCpu = 0;
+    qint64 m_lastDrawingCpu = 0;
     qint64 m_stall = 0;
     qint64 m_work = 0;
+    qint64 m_workCpu = 0;
     qint64 m_frame = 0;
 };
 
@@ -377,7 +414,8 @@ BENCHMARK(tileSetPerCameraChange)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond
 // that of the whole refill, until every tile is drawn and on screen. Over all
 // refills: "stall_ms" is the longest the GUI thread went without a turn of
 // its event loop, "work_ms" the same less the drawing of the screen in it,
-// "frame_ms" the longest frame; "still_frame_ms" is the longest frame of the
+// "work_cpu_ms" that in processor time of the GUI thread (what a busy machine
+// does not inflate), "frame_ms" the longest frame; "still_frame_ms" is the longest frame of the
 // map standing still, what drawing the screen costs without any tile work.
 void refillStall(benchmark::State &state)
 {
@@ -389,10 +427,11 @@ void refillStall(benchmark::State &state)
     }
     auto *map = qobject_cast<QuickMap *>(scene.root);
     auto *tiled = qobject_cast<GeoTiledMap *>(map->map());
-    if (!waitUntil([&] { return allDrawn(*tiled); }) || !scene.nextFrame()) {
+    if (!waitUntil([&] { return allDrawn(*tiled); })) {
         state.SkipWithError("tiles did not arrive");
         return;
     }
+    scene.settle();
 
     StallWatch watch;
     watch.start();
@@ -405,12 +444,12 @@ void refillStall(benchmark::State &state)
 
     double stall = 0;
     double work = 0;
+    double workCpu = 0;
     double frame = 0;
     int place = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
+        const qint64 start = benchApp()->now();
         watch.start();
-        timer.start();
         if (jump) {
             // A tenth of a degree further each time: never in the cache.
             ++place;
@@ -418,11 +457,12 @@ void refillStall(benchmark::State &state)
         } else {
             map->clearData();
         }
-        const bool done = waitUntil([&] { return allDrawn(*tiled); }) && scene.nextFrame();
-        const double seconds = timer.nsecsElapsed() / 1e9;
+        const bool done = waitUntil([&] { return allDrawn(*tiled); });
+        const double seconds = (scene.settle() - start) / 1e9;
         watch.stop();
         stall = std::max(stall, watch.stallMs());
         work = std::max(work, watch.workMs());
+        workCpu = std::max(workCpu, watch.workCpuMs());
         frame = std::max(frame, watch.frameMs());
         if (!done) {
             qWarning() << "drawn" << tiled->tileDraws().size() << "of" << tiled->visibleTiles().size();
@@ -434,6 +474,7 @@ void refillStall(benchmark::State &state)
     state.counters["tiles"] = double(tiled->visibleTiles().size());
     state.counters["stall_ms"] = stall;
     state.counters["work_ms"] = work;
+    state.counters["work_cpu_ms"] = workCpu;
     state.counters["frame_ms"] = frame;
     state.counters["still_frame_ms"] = stillFrame;
 }

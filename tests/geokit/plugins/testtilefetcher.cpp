@@ -35,11 +35,11 @@ QColor TestTileFetcher::zoomColor(int zoom, bool dark)
     return QColor::fromHsv((zoom * 47) % 360, 200, dark ? 150 : 230);
 }
 
-QByteArray TestTileFetcher::drawTile(const geokit::GeoTileSpec &spec)
+QByteArray TestTileFetcher::drawTile(const geokit::GeoTileSpec &spec) const
 {
     QImage image(256, 256, QImage::Format_RGB32);
     QPainter painter(&image);
-    if (spec.mapId() == 2) {
+    if (spec.mapId() == m_plainMapId) {
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 2; ++column)
                 painter.fillRect(column * 128, row * 128, 128, 128, zoomColor(spec.zoom(), (row + column) % 2));

@@ -9,8 +9,9 @@
 
 class TestTileReply;
 
-// Draws each tile as an image of its own: "plain" tiles (map id 2) are a
-// checkerboard in a colour of their zoom level, other tiles show "z/x/y".
+// Draws each tile as an image of its own: "plain" tiles (map id 2, or 1 once
+// the engine swapped its map types) are a checkerboard in a colour of their
+// zoom level, other tiles show "z/x/y".
 // With the parameter "store", a folder of image files, each tile is instead
 // one of those files, read when asked for and handed on with its suffix as
 // the format, as a tile store does. Replies finish before getTileImage()
@@ -28,7 +29,8 @@ public:
     TestTileFetcher(bool pending, int failures, const QString &store, QObject *parent = nullptr);
 
     static QColor zoomColor(int zoom, bool dark);
-    static QByteArray drawTile(const geokit::GeoTileSpec &spec);
+    QByteArray drawTile(const geokit::GeoTileSpec &spec) const;
+    void setPlainMapId(int mapId) { m_plainMapId = mapId; }
 
     QStringList requests() const { return m_requests; }
     QStringList aborted() const { return m_aborted; }
@@ -45,6 +47,7 @@ private:
 
     bool m_pending;
     int m_failures;
+    int m_plainMapId = 2;
     QStringList m_storeFiles;
     QHash<geokit::GeoTileSpec, int> m_failed;
     QList<QPointer<TestTileReply>> m_waiting;
