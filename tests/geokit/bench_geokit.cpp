@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -574,14 +575,42 @@ void panFps(benchmark::State &state)
 }
 BENCHMARK(panFps)->Unit(benchmark::kSecond)->Iterations(1);
 
+} // namespace
+
+// A list the page's controller offers, as it offers its tracked path.
+class PathSource : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList path READ path WRITE setPath NOTIFY pathChanged)
+
+public:
+    QVariantList path() const { return m_path; }
+    void setPath(const QVariantList &path)
+    {
+        m_path = path;
+        Q_EMIT pathChanged();
+    }
+
+Q_SIGNALS:
+    void pathChanged();
+
+private:
+    QVariantList m_path;
+};
+
+namespace {
+
 // One change of a MapItemView's model at 1,000 items, as a page makes it: a
-// waypoint added to or taken off a track (arg 0), one waypoint moved (arg 1),
-// both through a list property of the page; one row of a ListModel changed
-// (arg 2).
+// waypoint added to or taken off a track (arg 0) or one waypoint moved (arg
+// 1), in a list property of a C++ object; one row of a ListModel changed (arg
+// 2); a waypoint added or taken off through a JavaScript array property of
+// the page (arg 3), which converts the whole list to JavaScript and back.
 void itemViewChange(benchmark::State &state)
 {
     const int kind = int(state.range(0));
     QQuickView view;
+    PathSource source;
+    view.engine()->rootContext()->setContextProperty(QStringLiteral("source"), &source);
     QQmlComponent component(view.engine());
     component.setData(R"(
 import QtQuick
@@ -593,7 +622,7 @@ Map {
     width: 1920; height: 1080
     zoomLevel: 10
     property var track: []
-    property bool useList: false
+    property int kind: 0
     ListModel { id: rows }
     function fill(points) {
         for (var i = 0; i < points.length; ++i)
@@ -601,9 +630,9 @@ Map {
     }
     function moveRow(row, point) { rows.set(row, { "lat": point.latitude, "lon": point.longitude }) }
     MapItemView {
-        model: map.useList ? rows : map.track
+        model: map.kind === 2 ? rows : map.kind === 3 ? map.track : source.path
         delegate: MapQuickItem {
-            coordinate: map.useList ? QtPositioning.coordinate(model.lat, model.lon) : modelData
+            coordinate: map.kind === 2 ? QtPositioning.coordinate(model.lat, model.lon) : modelData
             anchorPoint.x: 14
             anchorPoint.y: 14
             sourceItem: Rectangle {
@@ -623,12 +652,13 @@ Map {
     QVariantList track;
     for (int i = 0; i < 1000; ++i)
         track.append(QVariant::fromValue(QGeoCoordinate(43 + i * 0.001, 1 + (i % 37) * 0.002)));
-    if (kind == 2) {
-        map->setProperty("useList", true);
+    map->setProperty("kind", kind);
+    if (kind == 2)
         QMetaObject::invokeMethod(map.get(), "fill", Q_ARG(QVariant, track));
-    } else {
+    else if (kind == 3)
         map->setProperty("track", track);
-    }
+    else
+        source.setPath(track);
     QVariantList longer = track;
     longer.append(QVariant::fromValue(QGeoCoordinate(44, 1.5)));
     QVariantList moved = track;
@@ -642,14 +672,17 @@ Map {
         const bool odd = i++ % 2;
         switch (kind) {
         case 0:
-            map->setProperty("track", odd ? track : longer);
+            source.setPath(odd ? track : longer);
             break;
         case 1:
-            map->setProperty("track", odd ? track : moved);
+            source.setPath(odd ? track : moved);
             break;
-        default:
+        case 2:
             QMetaObject::invokeMethod(map.get(), "moveRow", Q_ARG(QVariant, 500),
                                       Q_ARG(QVariant, odd ? backPoint : movedPoint));
+            break;
+        default:
+            map->setProperty("track", odd ? track : longer);
             break;
         }
         state.PauseTiming();
@@ -658,7 +691,7 @@ Map {
         state.ResumeTiming();
     }
 }
-BENCHMARK(itemViewChange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(itemViewChange)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
 
@@ -671,3 +704,5 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+
+#include "bench_geokit.moc"

@@ -1,12 +1,13 @@
 #include "testplugins.h"
 
-#include <geokit/geotilefetcher.h>
 #include <geokit/geotiledmap.h>
 #include <geokit/geotiledmappingmanagerengine.h>
+#include <geokit/geotilefetcher.h>
 #include <geokit/quickmap.h>
 #include <geokit/quickmapitemview.h>
 #include <geokit/quickmapquickitem.h>
 
+#include <QAbstractListModel>
 #include <QGeoRectangle>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,7 +25,8 @@ using geokit::QuickMap;
 namespace {
 
 // A QML scene in a window of its own.
-struct Scene {
+struct Scene
+{
     std::unique_ptr<QQuickView> view = std::make_unique<QQuickView>();
 
     bool load(const QByteArray &qml, const QSize &size = {800, 600})
@@ -63,7 +65,10 @@ struct Scene {
         return map ? map : root()->findChild<QuickMap *>();
     }
     template<typename T = QQuickItem>
-    T *item(const char *name) const { return root()->findChild<T *>(QString::fromLatin1(name)); }
+    T *item(const char *name) const
+    {
+        return root()->findChild<T *>(QString::fromLatin1(name));
+    }
     QImage grab() const { return view->grabWindow(); }
 
     QObject *fetcher() const
@@ -79,7 +84,7 @@ struct Scene {
 bool near(const QColor &a, const QColor &b, int tolerance = 40)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 QString describe(const QColor &c)
@@ -135,6 +140,9 @@ private Q_SLOTS:
     void itemViewFollowsItemModel();
     void itemViewOtherModels_data();
     void itemViewOtherModels();
+    void itemViewReusesDelegates_data();
+    void itemViewReusesDelegates();
+    void itemViewReadsChangedRolesOnly();
 
 private:
     std::unique_ptr<GeoPluginFolder> m_plugins;
@@ -189,15 +197,24 @@ void tst_QuickMap::cameraLimits_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("zoom above the maximum") << "" << "zoomLevel" << 25.0 << 19.0;
-    QTest::newRow("zoom of a narrow provider") << "maximumZoomLevel: 12" << "zoomLevel" << 14.5 << 12.0;
-    QTest::newRow("zoom below the minimum") << "" << "zoomLevel" << -3.0 << 0.0;
-    QTest::newRow("zoom within") << "" << "zoomLevel" << 7.25 << 7.25;
-    QTest::newRow("tilt without tilting") << "" << "tilt" << 30.0 << 0.0;
-    QTest::newRow("tilt above the maximum") << "maximumTilt: 20" << "tilt" << 30.0 << 20.0;
-    QTest::newRow("tilt within") << "maximumTilt: 20" << "tilt" << 12.0 << 12.0;
-    QTest::newRow("bearing past a turn") << "" << "bearing" << 370.0 << 10.0;
-    QTest::newRow("negative bearing") << "" << "bearing" << -30.0 << 330.0;
+    QTest::newRow("zoom above the maximum") << ""
+                                            << "zoomLevel" << 25.0 << 19.0;
+    QTest::newRow("zoom of a narrow provider") << "maximumZoomLevel: 12"
+                                               << "zoomLevel" << 14.5 << 12.0;
+    QTest::newRow("zoom below the minimum") << ""
+                                            << "zoomLevel" << -3.0 << 0.0;
+    QTest::newRow("zoom within") << ""
+                                 << "zoomLevel" << 7.25 << 7.25;
+    QTest::newRow("tilt without tilting") << ""
+                                          << "tilt" << 30.0 << 0.0;
+    QTest::newRow("tilt above the maximum") << "maximumTilt: 20"
+                                            << "tilt" << 30.0 << 20.0;
+    QTest::newRow("tilt within") << "maximumTilt: 20"
+                                 << "tilt" << 12.0 << 12.0;
+    QTest::newRow("bearing past a turn") << ""
+                                         << "bearing" << 370.0 << 10.0;
+    QTest::newRow("negative bearing") << ""
+                                      << "bearing" << -30.0 << 330.0;
 }
 
 void tst_QuickMap::cameraLimits()
@@ -260,8 +277,8 @@ Map {
                 toCoordinate(Qt.point(width, height)).isValid]
     }
 })")
-                                  .arg(bearing)
-                                  .toUtf8()));
+                           .arg(bearing)
+                           .toUtf8()));
     QVariant result;
     QVERIFY(QMetaObject::invokeMethod(scene.map(), "probe", Q_RETURN_ARG(QVariant, result)));
     const QVariantList values = result.toList();
@@ -363,14 +380,16 @@ void tst_QuickMap::sceneWithEveryItem()
     const QByteArray shots = qgetenv("GEOKIT_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
         const bool software = scene.view->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-        image.save(QString::fromLocal8Bit(shots) + (software ? "/geokit-scene-software.png" : "/geokit-scene-opengl.png"));
+        image.save(QString::fromLocal8Bit(shots)
+                   + (software ? "/geokit-scene-software.png" : "/geokit-scene-opengl.png"));
     }
 
     auto colourAt = [&](double lat, double lon) {
         const QPointF p = map->fromCoordinate(QGeoCoordinate(lat, lon));
         return image.pixelColor(p.toPoint());
     };
-    struct Probe {
+    struct Probe
+    {
         const char *what;
         double lat;
         double lon;
@@ -436,8 +455,11 @@ void tst_QuickMap::itemsFollowTheCamera()
         scene.grab();
         const QPointF expected = map->fromCoordinate(marker->coordinate(), false);
         const QPointF anchor = marker->mapToItem(map, marker->anchorPoint());
-        QVERIFY2(QLineF(anchor, expected).length() < 0.01,
-                 qPrintable(QStringLiteral("%1,%2 against %3,%4").arg(anchor.x()).arg(anchor.y()).arg(expected.x()).arg(expected.y())));
+        QVERIFY2(QLineF(anchor, expected).length() < 0.01, qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                                                          .arg(anchor.x())
+                                                                          .arg(anchor.y())
+                                                                          .arg(expected.x())
+                                                                          .arg(expected.y())));
         // The rectangle's box holds all four corners.
         const QRectF box = rectangle->mapRectToItem(map, QRectF(0, 0, rectangle->width(), rectangle->height()));
         for (const QGeoCoordinate &corner : {QGeoCoordinate(43.72, 1.50), QGeoCoordinate(43.66, 1.62),
@@ -504,11 +526,14 @@ void tst_QuickMap::tilesAndParentWhileLoading()
 
     // Nothing drawn yet: the map's colour.
     QImage image = scene.grab();
-    QVERIFY2(near(image.pixelColor(256, 256), QColor(230, 230, 230), 3), qPrintable(describe(image.pixelColor(256, 256))));
+    QVERIFY2(near(image.pixelColor(256, 256), QColor(230, 230, 230), 3),
+             qPrintable(describe(image.pixelColor(256, 256))));
 
     scene.finishPending();
     QTRY_VERIFY((image = scene.grab(), !near(image.pixelColor(256, 256), QColor(230, 230, 230), 3)));
-    auto isZoom = [](const QColor &c, int zoom) { return near(c, plainColor(zoom), 6) || near(c, plainColorDark(zoom), 6); };
+    auto isZoom = [](const QColor &c, int zoom) {
+        return near(c, plainColor(zoom), 6) || near(c, plainColorDark(zoom), 6);
+    };
     QVERIFY2(isZoom(image.pixelColor(256, 256), 5), qPrintable(describe(image.pixelColor(256, 256))));
 
     // A level deeper the parent stands in until the tiles come.
@@ -559,7 +584,9 @@ Map {
     }
 })"));
     auto *view = scene.item<geokit::QuickMapItemView>("view");
-    auto edit = [&](const char *step) { QMetaObject::invokeMethod(scene.map(), "edit", Q_ARG(QVariant, QString::fromLatin1(step))); };
+    auto edit = [&](const char *step) {
+        QMetaObject::invokeMethod(scene.map(), "edit", Q_ARG(QVariant, QString::fromLatin1(step)));
+    };
     auto coordinates = [view] {
         QList<QGeoCoordinate> list;
         for (QQuickItem *item : view->delegateItems()) {
@@ -587,7 +614,8 @@ Map {
     QQuickItem *item = view->delegateItems().value(0);
     QVERIFY(item);
     QVERIFY(QLineF(item->mapToItem(scene.map(), QPointF(0, 0)), scene.map()->fromCoordinate(QGeoCoordinate(-10, 20)))
-                .length() < 0.01);
+                .length()
+            < 0.01);
 }
 
 void tst_QuickMap::itemViewFollowsItemModel()
@@ -669,7 +697,8 @@ Map {
     plugin: Plugin { name: "geokittest" }
     MapItemView {
         objectName: "view"
-        model: )") + model + R"(
+        model: )") + model
+                       + R"(
         delegate: MapQuickItem {
             property int row: index
             coordinate: typeof modelData === "number" ? QtPositioning.coordinate(modelData, modelData)
@@ -689,6 +718,149 @@ Map {
     // A new model remakes the items.
     view->setModel(1);
     QCOMPARE(view->delegateItems().size(), 1);
+}
+
+void tst_QuickMap::itemViewReusesDelegates_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::addColumn<int>("made");
+    QTest::addColumn<int>("gone");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("one appended") << QByteArray("points.concat([{ lat: 4, lon: 4 }])") << 1 << 0
+                                  << QStringList({"0:1,1", "1:2,2", "2:3,3", "3:4,4"});
+    QTest::newRow("one changed") << QByteArray("[{ lat: 1, lon: 1 }, { lat: 9, lon: 9 }, { lat: 3, lon: 3 }]") << 0 << 0
+                                 << QStringList({"0:1,1", "1:9,9", "2:3,3"});
+    QTest::newRow("last taken off") << QByteArray("points.slice(0, 2)") << 0 << 1 << QStringList({"0:1,1", "1:2,2"});
+    QTest::newRow("first taken off") << QByteArray("points.slice(1)") << 0 << 1 << QStringList({"0:2,2", "1:3,3"});
+    QTest::newRow("equal copy") << QByteArray("JSON.parse(JSON.stringify(points))") << 0 << 0
+                                << QStringList({"0:1,1", "1:2,2", "2:3,3"});
+    QTest::newRow("a count") << QByteArray("2") << 0 << 1 << QStringList({"0:0,0", "1:1,1"});
+    QTest::newRow("emptied") << QByteArray("[]") << 0 << 3 << QStringList();
+}
+
+void tst_QuickMap::itemViewReusesDelegates()
+{
+    QFETCH(QByteArray, change);
+    QFETCH(int, made);
+    QFETCH(int, gone);
+    QFETCH(QStringList, expected);
+
+    Scene scene;
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    id: map
+    plugin: Plugin { name: "geokittest" }
+    property var points: [{ lat: 1, lon: 1 }, { lat: 2, lon: 2 }, { lat: 3, lon: 3 }]
+    property int made: 0
+    property int gone: 0
+    property int dataWrites: 0
+    function change() { view.model = )"
+                       + change + R"( }
+    MapItemView {
+        id: view
+        objectName: "view"
+        model: map.points
+        delegate: MapQuickItem {
+            property int row: index
+            property var data: modelData
+            onDataChanged: map.dataWrites++
+            coordinate: typeof modelData === "number" ? QtPositioning.coordinate(modelData, modelData)
+                                                      : QtPositioning.coordinate(modelData.lat, modelData.lon)
+            sourceItem: Rectangle { width: 4; height: 4 }
+            Component.onCompleted: map.made++
+            Component.onDestruction: map.gone++
+        }
+    }
+})"));
+    QuickMap *map = scene.map();
+    auto *view = scene.item<geokit::QuickMapItemView>("view");
+    QCOMPARE(map->property("made").toInt(), 3);
+    const QList<QQuickItem *> made0 = view->delegateItems();
+    const QList<QPointer<QQuickItem>> before(made0.cbegin(), made0.cend());
+    map->setProperty("made", 0);
+    map->setProperty("dataWrites", 0);
+
+    QVERIFY(QMetaObject::invokeMethod(map, "change"));
+    QCOMPARE(map->property("made").toInt(), made);
+    QTRY_COMPARE(map->property("gone").toInt(), gone);
+    QStringList state;
+    const QList<QQuickItem *> items = view->delegateItems();
+    for (QQuickItem *item : items) {
+        const QGeoCoordinate c = qobject_cast<geokit::QuickMapQuickItem *>(item)->coordinate();
+        state << QStringLiteral("%1:%2,%3").arg(item->property("row").toInt()).arg(c.latitude()).arg(c.longitude());
+    }
+    QCOMPARE(state, expected);
+    // The rows that remain keep their delegates; only those whose element
+    // changed hear of it.
+    for (qsizetype i = 0; i < std::min(before.size(), items.size()); ++i)
+        QCOMPARE(items.at(i), before.at(i).data());
+    if (QTest::currentDataTag() == QByteArrayLiteral("equal copy"))
+        QCOMPARE(map->property("dataWrites").toInt(), 0);
+    if (QTest::currentDataTag() == QByteArrayLiteral("one changed"))
+        QCOMPARE(map->property("dataWrites").toInt(), 1);
+}
+
+namespace {
+
+// A list model that counts what its views read of each role.
+class CountingModel : public QAbstractListModel
+{
+public:
+    enum Roles { Lat = Qt::UserRole + 1, Lon };
+
+    QList<QPointF> points {{1, 1}, {2, 2}, {3, 3}};
+    mutable QHash<int, int> reads;
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(points.size()); }
+    QHash<int, QByteArray> roleNames() const override { return {{Lat, "lat"}, {Lon, "lon"}}; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads[role];
+        const QPointF p = points.value(index.row());
+        return role == Lat ? p.x() : role == Lon ? p.y() : QVariant();
+    }
+    void setLat(int row, double lat)
+    {
+        points[row].setX(lat);
+        Q_EMIT dataChanged(index(row), index(row), {Lat});
+    }
+};
+
+} // namespace
+
+void tst_QuickMap::itemViewReadsChangedRolesOnly()
+{
+    CountingModel model;
+    Scene scene;
+    scene.view->rootContext()->setContextProperty(QStringLiteral("pointModel"), &model);
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    plugin: Plugin { name: "geokittest" }
+    MapItemView {
+        objectName: "view"
+        model: pointModel
+        delegate: MapQuickItem {
+            required property real lat
+            required property real lon
+            coordinate: QtPositioning.coordinate(lat, lon)
+            sourceItem: Rectangle { width: 4; height: 4 }
+        }
+    }
+})"));
+    auto *view = scene.item<geokit::QuickMapItemView>("view");
+    model.reads.clear();
+    model.setLat(1, 7);
+    QCOMPARE(model.reads.value(CountingModel::Lat), 1);
+    QCOMPARE(model.reads.value(CountingModel::Lon), 0);
+    QCOMPARE(qobject_cast<geokit::QuickMapQuickItem *>(view->delegateItems().at(1))->coordinate(),
+             QGeoCoordinate(7, 2));
 }
 
 QTEST_MAIN(tst_QuickMap)
