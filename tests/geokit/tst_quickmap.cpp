@@ -1,5 +1,6 @@
 #include "testplugins.h"
 
+#include <geokit/geoprojection.h>
 #include <geokit/geotiledmap.h>
 #include <geokit/geotiledmappingmanagerengine.h>
 #include <geokit/geotilefetcher.h>
@@ -14,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -127,6 +129,9 @@ private Q_SLOTS:
     void mapMadeBeforeOnCompleted();
     void cameraLimits_data();
     void cameraLimits();
+    void viewportRule_data();
+    void viewportRule();
+    void zoomLimitsFollowSizeAndProvider();
     void conversionsInQml_data();
     void conversionsInQml();
     void mapTypesAndRegion();
@@ -201,8 +206,9 @@ void tst_QuickMap::cameraLimits_data()
                                             << "zoomLevel" << 25.0 << 19.0;
     QTest::newRow("zoom of a narrow provider") << "maximumZoomLevel: 12"
                                                << "zoomLevel" << 14.5 << 12.0;
+    // The world fills the element's 800 pixels.
     QTest::newRow("zoom below the minimum") << ""
-                                            << "zoomLevel" << -3.0 << 0.0;
+                                            << "zoomLevel" << -3.0 << std::log2(800.0 / 256.0);
     QTest::newRow("zoom within") << ""
                                  << "zoomLevel" << 7.25 << 7.25;
     QTest::newRow("tilt without tilting") << ""
@@ -244,6 +250,110 @@ Map { plugin: Plugin { name: "geokittest"; %1 } %2: %3 })")
     map->setProperty(property.toLatin1(), 5.0);
     map->setProperty(property.toLatin1(), value);
     QCOMPARE(map->property(property.toLatin1()).toDouble(), expected);
+}
+
+void tst_QuickMap::viewportRule_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("bearing");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("expectedZoom");
+    QTest::addColumn<bool>("atPole");
+
+    QTest::newRow("centre far north") << QSize(800, 600) << 0.0 << 89.0 << 3.0 << 3.0 << true;
+    QTest::newRow("centre far south, turned") << QSize(800, 600) << 45.0 << -80.0 << 4.0 << 4.0 << true;
+    QTest::newRow("centre within") << QSize(800, 600) << 30.0 << 43.6 << 10.0 << 10.0 << false;
+    QTest::newRow("world narrower than the element")
+        << QSize(1920, 1080) << 0.0 << 0.0 << 1.0 << std::log2(1920.0 / 256.0) << false;
+    QTest::newRow("tall element") << QSize(300, 1000) << 0.0 << 70.0 << 0.0 << std::log2(1000.0 / 256.0) << true;
+}
+
+void tst_QuickMap::viewportRule()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, bearing);
+    QFETCH(double, latitude);
+    QFETCH(double, zoom);
+    QFETCH(double, expectedZoom);
+    QFETCH(bool, atPole);
+
+    Scene scene;
+    QVERIFY(scene.load(QStringLiteral(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    plugin: Plugin { name: "geokittest" }
+    center: QtPositioning.coordinate(%1, 20)
+    zoomLevel: %2
+    bearing: %3
+})")
+                           .arg(latitude)
+                           .arg(zoom)
+                           .arg(bearing)
+                           .toUtf8(),
+                       size));
+    QuickMap *map = scene.map();
+    QCOMPARE(map->size(), QSizeF(size));
+    QCOMPARE(map->zoomLevel(), expectedZoom);
+    QCOMPARE(map->center().longitude(), 20.0);
+    if (!atPole)
+        QCOMPARE(map->center().latitude(), latitude);
+
+    // No corner lies beyond the world's edge; with the centre pushed back,
+    // one edge touches it.
+    double outermost = 0;
+    for (const QPointF &corner :
+         {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()), QPointF(size.width(), size.height())}) {
+        const QGeoCoordinate c = map->toCoordinate(corner);
+        QVERIFY(c.isValid());
+        outermost = std::max(outermost, std::abs(c.latitude()));
+    }
+    QCOMPARE_LE(outermost, geokit::GeoProjection::maximumLatitude + 1e-6);
+    if (atPole)
+        QCOMPARE_GT(outermost, geokit::GeoProjection::maximumLatitude - 1e-6);
+}
+
+void tst_QuickMap::zoomLimitsFollowSizeAndProvider()
+{
+    Scene scene;
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Item {
+    property alias map: map
+    property var limits: [map.minimumZoomLevel, map.maximumZoomLevel]
+    Map {
+        id: map
+        width: 512; height: 256
+        plugin: Plugin { name: "geokittest"; PluginParameter { name: "maximumZoomLevel"; value: 12 } }
+        center: QtPositioning.coordinate(60, 10)
+        zoomLevel: 1.5
+    }
+})"));
+    QuickMap *map = scene.map();
+    QCOMPARE(scene.root()->property("limits").toList(), QVariantList({1.0, 12.0}));
+    QCOMPARE(map->zoomLevel(), 1.5);
+
+    // A larger element raises the minimum, and the zoom level with it; the
+    // centre moves south so that the north edge stays on the world's.
+    QSignalSpy minimum(map, &QuickMap::minimumZoomLevelChanged);
+    map->setSize(QSizeF(1024, 700));
+    QCOMPARE(minimum.size(), 1);
+    QCOMPARE(scene.root()->property("limits").toList(), QVariantList({2.0, 12.0}));
+    QCOMPARE(map->zoomLevel(), 2.0);
+    QCOMPARE_LT(map->center().latitude(), 60.0);
+    QVERIFY(std::abs(map->toCoordinate(QPointF(512, 0)).latitude() - geokit::GeoProjection::maximumLatitude) < 1e-6);
+
+    // A smaller one lowers the minimum and leaves the zoom level.
+    map->setSize(QSizeF(300, 200));
+    QCOMPARE(minimum.size(), 2);
+    QCOMPARE(map->minimumZoomLevel(), std::log2(300.0 / 256.0));
+    QCOMPARE(map->zoomLevel(), 2.0);
+    map->setZoomLevel(20);
+    QCOMPARE(map->zoomLevel(), 12.0);
 }
 
 void tst_QuickMap::conversionsInQml_data()
@@ -543,8 +653,9 @@ void tst_QuickMap::tilesAndParentWhileLoading()
     QVERIFY2(isZoom(image.pixelColor(256, 256), 5), qPrintable(describe(image.pixelColor(256, 256))));
     QVERIFY(isZoom(image.pixelColor(20, 20), 5));
     scene.finishPending();
+    // The middle first, the corners in a later frame.
     QTRY_VERIFY((image = scene.grab(), isZoom(image.pixelColor(256, 256), 6)));
-    QVERIFY(isZoom(image.pixelColor(20, 20), 6));
+    QTRY_VERIFY((image = scene.grab(), isZoom(image.pixelColor(20, 20), 6)));
 }
 
 void tst_QuickMap::itemViewFollowsListModel()
