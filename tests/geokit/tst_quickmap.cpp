@@ -138,6 +138,9 @@ private Q_SLOTS:
     void panAndClearData();
     void sceneWithEveryItem();
     void itemsFollowTheCamera();
+    void smoothEdges_data();
+    void smoothEdges();
+    void shapeKeptWhilePanningAndTurning();
     void mouseAreaInSourceItem();
     void addAndRemoveMapItem();
     void tilesAndParentWhileLoading();
@@ -576,6 +579,96 @@ void tst_QuickMap::itemsFollowTheCamera()
                                              QGeoCoordinate(43.72, 1.62), QGeoCoordinate(43.66, 1.50)})
             QVERIFY(box.contains(map->fromCoordinate(corner, false)));
     }
+}
+
+void tst_QuickMap::smoothEdges_data()
+{
+    QTest::addColumn<QByteArray>("shape");
+    QTest::newRow("line") << QByteArray(
+        "MapPolyline { line.width: 3; line.color: \"black\"; path: [QtPositioning.coordinate(10, -20), "
+        "QtPositioning.coordinate(-10, 20)] }");
+    QTest::newRow("fill without border") << QByteArray(
+        "MapPolygon { color: \"black\"; border.width: 0; path: [QtPositioning.coordinate(-15, -30), "
+        "QtPositioning.coordinate(15, 30), QtPositioning.coordinate(-15, 30)] }");
+}
+
+void tst_QuickMap::smoothEdges()
+{
+    QFETCH(QByteArray, shape);
+    // No tile ever comes: the shape lies on the map's own grey.
+    Scene scene;
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    plugin: Plugin { name: "geokittest"; PluginParameter { name: "replies"; value: "pending" } }
+    center: QtPositioning.coordinate(0, 0)
+    zoomLevel: 3
+    )" + shape + R"(
+})",
+                       QSize(400, 400)));
+    const QImage image = scene.grab();
+    // Down the middle column, the edges the shape crosses show shades
+    // between black and grey.
+    int shades = 0;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(200, y);
+        if (near(c, Qt::black, 3))
+            ++black;
+        else if (!near(c, QColor(230, 230, 230), 3))
+            ++shades;
+    }
+    QCOMPARE_GT(black, 0);
+    QCOMPARE_GE(shades, 2);
+}
+
+void tst_QuickMap::shapeKeptWhilePanningAndTurning()
+{
+    Scene scene;
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    plugin: Plugin { name: "geokittest"; PluginParameter { name: "replies"; value: "pending" } }
+    center: QtPositioning.coordinate(43.6, 1.44)
+    zoomLevel: 12
+    MapPolyline {
+        objectName: "line"
+        line.width: 6
+        line.color: "#20a040"
+        path: [QtPositioning.coordinate(43.62, 1.40), QtPositioning.coordinate(43.58, 1.47),
+               QtPositioning.coordinate(43.60, 1.50)]
+    }
+})"));
+    QuickMap *map = scene.map();
+    QQuickItem *line = scene.item("line");
+    scene.grab();
+    const QSizeF size = line->size();
+
+    // Moved and turned, the line keeps its geometry and is drawn where its
+    // coordinates are.
+    const QList<std::function<void()>> moves {
+        [map] { map->pan(120, -40); },
+        [map] { map->setBearing(40); },
+        [map] { map->setCenter(QGeoCoordinate(43.59, 1.46)); },
+    };
+    for (const auto &move : moves) {
+        move();
+        const QImage image = scene.grab();
+        QCOMPARE(line->size(), size);
+        for (const QGeoCoordinate &onLine :
+             {QGeoCoordinate(43.60, 1.435), QGeoCoordinate(43.59, 1.485), QGeoCoordinate(43.62, 1.40)}) {
+            const QPoint p = map->fromCoordinate(onLine).toPoint();
+            QVERIFY2(near(image.pixelColor(p), QColor("#20a040"), 30), qPrintable(describe(image.pixelColor(p))));
+        }
+    }
+    // A zoom level makes it again.
+    map->setZoomLevel(13);
+    scene.grab();
+    QCOMPARE_GT(line->width(), 1.8 * size.width());
 }
 
 void tst_QuickMap::mouseAreaInSourceItem()
