@@ -1,6 +1,5 @@
 #pragma once
 
-#include "geokit_global.h"
 #include "geotilespec.h"
 
 #include <QByteArray>
@@ -18,7 +17,7 @@ namespace geokit {
 // results come back on the decoder's own thread a few at a time, so that no
 // turn of its event loop spends long on them. An image comes back in a format
 // the scene graph uploads as it is, without converting it at each upload.
-class GEOKIT_EXPORT GeoTileDecoder : public QObject
+class GeoTileDecoder : public QObject
 {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 #include "geotiledmappingmanagerengine.h"
 #include "geotilelayernode.h"
 
+#include <QQuickWindow>
+
 #include <cmath>
 
 namespace geokit {
@@ -204,12 +206,32 @@ QSGNode *GeoTiledMap::updateSceneGraph(QSGNode *oldNode, QQuickWindow *window)
     auto *node = static_cast<GeoTileLayerNode *>(oldNode);
     if (!node)
         node = new GeoTileLayerNode;
-    node->setMatrix(QMatrix4x4(projection().bearingTransform()));
+    QTransform transform = projection().bearingTransform();
+    // North up at a whole zoom level, tiles are drawn pixel for pixel: their
+    // corners are put on whole pixels of the screen, which keeps them crisp
+    // (and lets a software renderer copy rather than filter them).
+    const GeoCameraData camera = cameraData();
+    if (camera.bearing() == 0 && !m_slots.isEmpty() && camera.zoomLevel() == std::floor(camera.zoomLevel())) {
+        const double ratio = window ? window->effectiveDevicePixelRatio() : 1.0;
+        const QPointF corner = m_slots.first().rect.topLeft() * ratio;
+        transform.translate((std::round(corner.x()) - corner.x()) / ratio,
+                            (std::round(corner.y()) - corner.y()) / ratio);
+    }
+    node->setMatrix(QMatrix4x4(transform));
+    const GeoTileLayerNode::Outcome outcome = node->update(*this, window);
     // Tiles left for later frames ask for the next one from the GUI
     // thread, once this frame is done.
-    if (node->update(*this, window))
+    if (outcome.postponed)
         QMetaObject::invokeMethod(
             this, [this] { Q_EMIT sgNodeChanged(); }, Qt::QueuedConnection);
+    // Near the poles the tiles end before the viewport does.
+    m_coversViewport = outcome.whole;
+    const QSizeF size = viewportSize();
+    for (const QPointF &corner :
+         {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()), QPointF(size.width(), size.height())}) {
+        const double y = projection().itemPositionToMercator(corner).y();
+        m_coversViewport = m_coversViewport && y >= 0 && y <= 1;
+    }
     return node;
 }
 

@@ -50,6 +50,7 @@ public:
 
     void clearData() override;
     QSGNode *updateSceneGraph(QSGNode *oldNode, QQuickWindow *window) override;
+    bool coversViewport() const override { return m_coversViewport; }
 
 protected:
     // Runs whenever the set of visible tiles changes; a provider that owes
@@ -78,6 +79,7 @@ private:
     QHash<GeoTileSpec, QImage> m_images;
     QSet<GeoTileSpec> m_requested;
     QSet<GeoTileSpec> m_failed;
+    bool m_coversViewport = false;
 };
 
 } // namespace geokit

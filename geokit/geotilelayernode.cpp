@@ -23,7 +23,7 @@ GeoTileLayerNode::~GeoTileLayerNode()
     qDeleteAll(m_textures);
 }
 
-bool GeoTileLayerNode::update(const GeoTiledMap &map, QQuickWindow *window)
+GeoTileLayerNode::Outcome GeoTileLayerNode::update(const GeoTiledMap &map, QQuickWindow *window)
 {
     QList<GeoTiledMap::TileDraw> draws = map.tileDraws();
     QHash<qint64, QSGTexture *> used;
@@ -77,11 +77,13 @@ bool GeoTileLayerNode::update(const GeoTiledMap &map, QQuickWindow *window)
     }
 
     qsizetype shown = 0;
+    bool opaque = true;
     for (qsizetype i = 0; i < draws.size(); ++i) {
         QSGTexture *texture = textures.at(i);
         if (!texture)
             continue;
         const GeoTiledMap::TileDraw &draw = draws.at(i);
+        opaque = opaque && !draw.image.hasAlphaChannel();
         if (shown < m_nodes.size()) {
             QSGImageNode *node = m_nodes.at(shown++);
             if (node->texture() != texture)
@@ -111,7 +113,7 @@ bool GeoTileLayerNode::update(const GeoTiledMap &map, QQuickWindow *window)
     }
     qDeleteAll(m_textures);
     m_textures = used;
-    return postponed;
+    return {postponed, opaque && shown == map.m_slots.size()};
 }
 
 } // namespace geokit

@@ -25,8 +25,14 @@ public:
     GeoTileLayerNode() = default;
     ~GeoTileLayerNode() override;
 
-    // True when some tiles are left for a later frame.
-    bool update(const GeoTiledMap &map, QQuickWindow *window);
+    struct Outcome
+    {
+        // Some tiles are left for a later frame.
+        bool postponed = false;
+        // Every tile of the map is drawn, opaque.
+        bool whole = false;
+    };
+    Outcome update(const GeoTiledMap &map, QQuickWindow *window);
 
 private:
     QHash<qint64, QSGTexture *> m_textures;

@@ -414,9 +414,6 @@ QSGNode *QuickMap::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         root->background = window()->createRectangleNode();
         root->appendChildNode(root->background);
     }
-    root->background->setRect(boundingRect());
-    root->background->setColor(m_color);
-
     QSGNode *content = m_map ? m_map->updateSceneGraph(root->content, window()) : nullptr;
     if (content != root->content) {
         if (root->content) {
@@ -427,6 +424,11 @@ QSGNode *QuickMap::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         if (content)
             root->appendChildNode(content);
     }
+    // Under content that covers it all, the background would only cost a
+    // fill of the whole element.
+    const bool covered = content && m_map->coversViewport();
+    root->background->setRect(covered ? QRectF() : boundingRect());
+    root->background->setColor(m_color);
     return root;
 }
 

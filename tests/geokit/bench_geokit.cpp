@@ -45,9 +45,19 @@ namespace {
 const QSize screen(1920, 1080);
 const QGeoCoordinate toulouse(43.6045, 1.4440);
 constexpr int zoom = 15;
-// The pan goes 8 pixels a frame, 240 frames one way, then back.
+// The pan goes 8 pixels a frame, 240 frames one way, then back; a turn of the
+// frame-rate measure 120 frames one way, then back.
 constexpr int step = 8;
 constexpr int stepsPerLeg = 240;
+constexpr int turnSteps = 120;
+
+// The processor time of the whole process, every thread included.
+qint64 processCpuNow()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 GeoCameraData cameraAt(const QGeoCoordinate &center, double bearing = 0)
 {
@@ -442,6 +452,7 @@ void refillStall(benchmark::State &state)
     }
     watch.stop();
     const double stillFrame = watch.frameMs();
+    const double stillStall = watch.stallMs();
 
     double stall = 0;
     double work = 0;
@@ -478,13 +489,17 @@ void refillStall(benchmark::State &state)
     state.counters["work_cpu_ms"] = workCpu;
     state.counters["frame_ms"] = frame;
     state.counters["still_frame_ms"] = stillFrame;
+    state.counters["still_stall_ms"] = stillStall;
 }
 BENCHMARK(refillStall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // Frames per second of a full-screen pan, the map over tiles it holds, and a
-// plain scene of 54 Image items moved the same way, in turns of 240 frames:
-// "map_fps" and "images_fps" are the medians of five turns each, "ratio" the
-// median of the turn-by-turn ratios.
+// plain scene of 54 Image items moved the same way, in ten turns of 240
+// frames each, one scene after the other: "map_fps" and "images_fps" are the
+// medians of the turns, "ratio" the median of the turn-by-turn ratios.
+// "cpu_ratio" is the median ratio of the processor time per frame of the
+// whole process, the software renderer's threads included: on a busy
+// machine, what the frame rate would be were the processors free.
 void panFps(benchmark::State &state)
 {
     WidgetScene mapScene;
@@ -524,17 +539,17 @@ void panFps(benchmark::State &state)
     QQuickItem *grid = imageScene.root->property("grid").value<QQuickItem *>();
     imageScene.widget.hide();
 
-    // Frames of one turn: each frame on screen moves the scene for the next.
+    // Frames of one turn: each frame on screen moves the scene for the next
+    // one. Frames per second, and processor time per frame.
     auto framesPerSecond = [](WidgetScene &scene, const std::function<void(int)> &move) {
         scene.widget.show();
         scene.nextFrame();
         int frames = 0;
         QEventLoop loop;
-        QElapsedTimer timer;
         QObject::connect(
             scene.widget.quickWindow(), &QQuickWindow::afterFrameEnd, &loop,
             [&] {
-                if (++frames == 2 * stepsPerLeg) {
+                if (++frames == 2 * turnSteps) {
                     loop.quit();
                     return;
                 }
@@ -542,25 +557,32 @@ void panFps(benchmark::State &state)
             },
             Qt::QueuedConnection);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        QElapsedTimer timer;
         timer.start();
+        const qint64 cpu = processCpuNow();
         move(0);
         loop.exec();
-        const double fps = frames / (timer.nsecsElapsed() / 1e9);
+        const std::pair<double, double> result {frames / (timer.nsecsElapsed() / 1e9),
+                                                (processCpuNow() - cpu) / 1e9 / frames};
         scene.widget.hide();
-        return fps;
+        return result;
     };
 
     const qsizetype requests = tiled->tiledEngine()->tileFetcher()->property("requests").toStringList().size();
     QList<double> mapFps;
     QList<double> imageFps;
     QList<double> ratios;
+    QList<double> cpuRatios;
     for (auto _ : state) {
-        for (int turn = 0; turn < 5; ++turn) {
-            mapFps.append(
-                framesPerSecond(mapScene, [map](int frame) { map->pan(frame < stepsPerLeg ? step : -step, 0); }));
-            imageFps.append(framesPerSecond(
-                imageScene, [grid](int frame) { grid->setX(grid->x() + (frame < stepsPerLeg ? -step : step)); }));
-            ratios.append(mapFps.last() / imageFps.last());
+        for (int turn = 0; turn < 10; ++turn) {
+            const auto [mapRate, mapCpu] = framesPerSecond(
+                mapScene, [map](int frame) { map->pan(frame < turnSteps ? step : -step, 0); });
+            const auto [imageRate, imageCpu] = framesPerSecond(
+                imageScene, [grid](int frame) { grid->setX(grid->x() + (frame < turnSteps ? -step : step)); });
+            mapFps.append(mapRate);
+            imageFps.append(imageRate);
+            ratios.append(mapRate / imageRate);
+            cpuRatios.append(imageCpu / mapCpu);
         }
     }
     auto median = [](QList<double> values) {
@@ -570,6 +592,7 @@ void panFps(benchmark::State &state)
     state.counters["map_fps"] = median(mapFps);
     state.counters["images_fps"] = median(imageFps);
     state.counters["ratio"] = median(ratios);
+    state.counters["cpu_ratio"] = median(cpuRatios);
     if (tiled->tiledEngine()->tileFetcher()->property("requests").toStringList().size() != requests)
         state.SkipWithError("tiles were fetched during the measure: the pan was not all cached");
 }

@@ -919,7 +919,7 @@ Map {
     }
     QCOMPARE(state, expected);
 
-    // A new model remakes the items.
+    // A count in place of the list keeps as many rows.
     view->setModel(1);
     QCOMPARE(view->delegateItems().size(), 1);
 }
