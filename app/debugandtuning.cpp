@@ -2,6 +2,7 @@
 #include "ui_debugandtuning.h"
 
 #include "devicemanager.h"
+#include "thememanager.h"
 
 #include <QVBoxLayout>
 
@@ -9,6 +10,9 @@ DebugAndTuning::DebugAndTuning(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DebugAndTuning)
 {
+    // The page's panels are its own light design: kept whole in the dark
+    // theme too, with the tuning widgets the plug-ins put on it.
+    ThemeManager::keepOwnColors(this, QStringLiteral("light"));
     ui->setupUi(this);
     buildTabs();
 }

@@ -1,11 +1,13 @@
 #include "debuglogwindow.h"
 
+#include "shellprompts.h"
+#include "thememanager.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -21,6 +24,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -29,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <optional>
 
@@ -46,36 +51,49 @@ bool quitConnected = false;
 QMutex knownNamesMutex;
 QSet<QString> knownNames;
 
-DebugLogWindow::SaveFileDialog saveFileDialog;
-
 const QString settingsGroup = QStringLiteral("DebugLogWindow");
 const QString globalName = QStringLiteral("*");
 constexpr int nameRole = Qt::UserRole;
 constexpr int checkColumn = 1;
 constexpr qint64 bytesPerMb = 1048576;
 
+// The colours of a line's parts. The dark ones are the console's own; the
+// light ones keep their hue and reach at least 4.5:1 against the view's light
+// background (#dbdbdb), as the dark ones do against #0e0e0e.
+enum Shade { DebugShade, InfoShade, WarningShade, CriticalShade, TimeShade, CategoryShade, PlaceShade, ShadeCount };
+using Shades = std::array<const char *, ShadeCount>;
+constexpr Shades darkShades {"#e8e8e8", "#bfbfbf", "#ffb86c", "#ff5555", "#777777", "#888888", "#666666"};
+constexpr Shades lightShades {"#3a3a3a", "#555555", "#8a4a00", "#a81818", "#595959", "#505050", "#5e5e5e"};
+
+const Shades &shadesFor(const QString &themeId)
+{
+    return themeId == QLatin1String("light") ? lightShades : darkShades;
+}
+
 struct Level
 {
     const char *name;
-    const char *color;
+    Shade shade;
 };
 
 Level levelOf(QtMsgType type)
 {
     switch (type) {
     case QtDebugMsg:
-        return {"DEBUG", "#e8e8e8"};
+        return {"DEBUG", DebugShade};
     case QtInfoMsg:
-        return {"INFO", "#bfbfbf"};
+        return {"INFO", InfoShade};
     case QtWarningMsg:
-        return {"WARNING", "#ffb86c"};
+        return {"WARNING", WarningShade};
     case QtCriticalMsg:
-        return {"CRITICAL", "#ff5555"};
+        return {"CRITICAL", CriticalShade};
     case QtFatalMsg:
-        return {"FATAL", "#ff5555"};
+        return {"FATAL", CriticalShade};
     }
-    return {"LOG", "#e8e8e8"};
+    return {"LOG", DebugShade};
 }
+
+constexpr int flushDelayMs = 1000;
 
 QString escapeForView(const QString &text)
 {
@@ -145,11 +163,6 @@ QString appDataFolder()
 
 } // namespace
 
-void DebugLogWindow::setSaveFileDialog(SaveFileDialog dialog)
-{
-    saveFileDialog = std::move(dialog);
-}
-
 void DebugLogWindow::startup(bool open, const QString &rules)
 {
     startupRuleText = rules;
@@ -195,8 +208,7 @@ void DebugLogWindow::uninstall()
     // Nothing reaches the window from now on: hand what the file buffer still
     // holds to the system, or the last lines of the run would be lost.
     if (DebugLogWindow *w = theWindow.load()) {
-        if (w->logFile.isOpen())
-            w->logFile.flush();
+        w->flushLogFile();
     }
 }
 
@@ -217,6 +229,12 @@ DebugLogWindow::DebugLogWindow()
 {
     setWindowTitle(QStringLiteral("Console de debug - QLoggingCategory"));
     resize(1100, 700);
+    flushTimer.setSingleShot(true);
+    flushTimer.setInterval(flushDelayMs);
+    connect(&flushTimer, &QTimer::timeout, this, &DebugLogWindow::flushLogFile);
+    ThemeManager *theme = ThemeManager::instance();
+    shownThemeId = theme->currentThemeId();
+    connect(theme, &ThemeManager::themeChanged, this, &DebugLogWindow::followTheme);
 }
 
 void DebugLogWindow::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -249,16 +267,18 @@ void DebugLogWindow::appendLog(QtMsgType type, const QString &category, const QS
     const QString shownCategory = category.isEmpty() ? QStringLiteral("default") : category;
     const Level level = levelOf(type);
     const QString levelName = QString::fromLatin1(level.name);
-    const QString color = QString::fromLatin1(level.color);
+    const Shades &shades = shadesFor(shownThemeId);
+    const QString color = QString::fromLatin1(shades[level.shade]);
 
     const QString filePart = file.isEmpty() ? QString()
-                                            : QStringLiteral(" <span style='color:#666;'>%1:%2</span>")
-                                                  .arg(escapeForView(file))
+                                            : QStringLiteral(" <span style='color:%1;'>%2:%3</span>")
+                                                  .arg(QLatin1String(shades[PlaceShade]), escapeForView(file))
                                                   .arg(line);
-    view->append(QStringLiteral("<span style='color:#777;'>[%1]</span> <span style='color:#888;'>[%2]</span> "
-                                "<b style='color:%3;'>%4</b> <span style='color:%5;'>%6</span>%7")
-                     .arg(time, escapeForView(shownCategory), color, escapeForView(levelName), color,
-                          escapeForView(message), filePart));
+    view->append(QStringLiteral("<span style='color:%1;'>[%2]</span> <span style='color:%3;'>[%4]</span> "
+                                "<b style='color:%5;'>%6</b> <span style='color:%7;'>%8</span>%9")
+                     .arg(QLatin1String(shades[TimeShade]), time, QLatin1String(shades[CategoryShade]),
+                          escapeForView(shownCategory), color, escapeForView(levelName), color, escapeForView(message),
+                          filePart));
     QTextDocument *document = view->document();
     if (document->blockCount() > maxViewLines) {
         QTextCursor oldest(document);
@@ -271,11 +291,13 @@ void DebugLogWindow::appendLog(QtMsgType type, const QString &category, const QS
 
     if (fileEnabled && !limitReached) {
         const QString fileSuffix = file.isEmpty() ? QString() : QStringLiteral("  (%1:%2)").arg(file).arg(line);
-        writeLogLine(QStringLiteral("[%1] [%2] %3 %4%5").arg(time, shownCategory, levelName, message, fileSuffix));
+        const bool urgent = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+        writeLogLine(QStringLiteral("[%1] [%2] %3 %4%5").arg(time, shownCategory, levelName, message, fileSuffix),
+                     urgent);
     }
 }
 
-void DebugLogWindow::writeLogLine(const QString &line)
+void DebugLogWindow::writeLogLine(const QString &line, bool urgent)
 {
     if (!fileEnabled || limitReached || !logFile.isOpen())
         return;
@@ -283,11 +305,75 @@ void DebugLogWindow::writeLogLine(const QString &line)
     if (bytesWritten + bytes.size() > maxBytes) {
         limitReached = true;
         logFile.write(QStringLiteral("===== Limite Mo/session atteinte. Arrêt de l'écriture. =====\n").toUtf8());
-        logFile.flush();
+        flushLogFile();
         return;
     }
     logFile.write(bytes);
     bytesWritten += bytes.size();
+    // A crash must not take the log with it: warnings and worse reach the
+    // disk at once, everything else within a second.
+    if (urgent)
+        flushLogFile();
+    else if (!flushTimer.isActive())
+        flushTimer.start();
+}
+
+void DebugLogWindow::flushLogFile()
+{
+    flushTimer.stop();
+    if (!logFile.isOpen() || logFile.flush())
+        return;
+    // The disk refused the lines (full, gone): stop writing rather than pile
+    // them up in memory, as when the file cannot be opened.
+    const QString reason = logFile.errorString();
+    logFile.close();
+    fileEnabled = false;
+    if (fileCheck->isChecked())
+        fileCheck->setChecked(false);
+    else
+        saveSettings();
+    qWarning().noquote() << "[DebugLogWindow] Écriture du journal arrêtée:" << filePath << reason;
+}
+
+void DebugLogWindow::followTheme(const QString &themeId)
+{
+    if (themeId == shownThemeId)
+        return;
+    const Shades &from = shadesFor(shownThemeId);
+    const Shades &to = shadesFor(themeId);
+    shownThemeId = themeId;
+    if (&from == &to)
+        return;
+
+    // Lines already shown take the new theme's colours too.
+    struct Span
+    {
+        int start;
+        int length;
+        QColor color;
+    };
+    QList<Span> spans;
+    QTextDocument *document = view->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QColor color = fragment.charFormat().foreground().color();
+            for (int shade = 0; shade < ShadeCount; ++shade) {
+                if (color == QColor(QLatin1String(from[shade]))) {
+                    spans.append({fragment.position(), fragment.length(), QColor(QLatin1String(to[shade]))});
+                    break;
+                }
+            }
+        }
+    }
+    QTextCursor cursor(document);
+    for (const Span &span : std::as_const(spans)) {
+        cursor.setPosition(span.start);
+        cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(span.color);
+        cursor.mergeCharFormat(format);
+    }
 }
 
 void DebugLogWindow::openLogFile()
@@ -319,7 +405,8 @@ void DebugLogWindow::openLogFile()
 
     bytesWritten = 0;
     limitReached = false;
-    writeLogLine(QStringLiteral("===== Session %1 =====").arg(QDateTime::currentDateTime().toString(Qt::ISODate)));
+    writeLogLine(QStringLiteral("===== Session %1 =====").arg(QDateTime::currentDateTime().toString(Qt::ISODate)),
+                 true);
     saveSettings();
 }
 
@@ -329,6 +416,7 @@ void DebugLogWindow::onFileLoggingToggled(bool on)
     if (on) {
         openLogFile();
     } else if (logFile.isOpen()) {
+        flushTimer.stop();
         logFile.flush();
         logFile.close();
     }
@@ -340,17 +428,24 @@ void DebugLogWindow::onBrowseLogFile()
     QString start = pathEdit->text().trimmed();
     if (start.isEmpty())
         start = appDataFolder();
-    const QString title = tr("Choisir un fichier de log");
-    const QString filter = tr("Fichiers texte (*.txt);;Tous (*.*)");
-    const QString chosen = saveFileDialog ? saveFileDialog(this, title, start, filter)
-                                          : QFileDialog::getSaveFileName(this, title, start, filter);
-    if (chosen.isEmpty())
-        return;
+    // Asked without blocking: the console goes on showing and writing lines
+    // while the operator chooses.
+    const QPointer<DebugLogWindow> self(this);
+    ShellPrompts::open(
+        ShellPrompts::saveFile(this, tr("Choisir un fichier de log"), start, tr("Fichiers texte (*.txt);;Tous (*.*)")),
+        [self](const ShellPrompts::Reply &reply) {
+            if (self && !reply.path.isEmpty())
+                self->useLogFile(reply.path);
+        });
+}
 
+void DebugLogWindow::useLogFile(const QString &chosen)
+{
     filePath = chosen;
     pathEdit->setText(filePath);
     if (fileEnabled) {
         if (logFile.isOpen()) {
+            flushTimer.stop();
             logFile.flush();
             logFile.close();
         }

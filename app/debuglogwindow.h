@@ -4,9 +4,8 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
+#include <QTimer>
 #include <QtGlobal>
-
-#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -37,12 +36,6 @@ public:
     // a long document lays all of it out again, too dear for every line.
     static constexpr int maxViewLines = 20000;
     static constexpr int viewTrimLines = 1000;
-
-    // Asks for a file to save to; returns the chosen path, or an empty
-    // string when the operator cancels. Tests put their own answer here.
-    using SaveFileDialog = std::function<QString(QWidget *parent, const QString &title, const QString &directory,
-                                                 const QString &filter)>;
-    static void setSaveFileDialog(SaveFileDialog dialog);
 
     static void startup(bool open, const QString &rules);
     static void toggle();
@@ -75,7 +68,10 @@ private:
     void loadSettings();
     void saveSettings();
     void openLogFile();
-    void writeLogLine(const QString &line);
+    void useLogFile(const QString &chosen);
+    void writeLogLine(const QString &line, bool urgent);
+    void flushLogFile();
+    void followTheme(const QString &themeId);
 
     void addCategory(const QString &name);
     void applyRules(const QString &rules);
@@ -104,4 +100,7 @@ private:
     QFile logFile;
     qint64 bytesWritten = 0;
     bool limitReached = false;
+    QTimer flushTimer;
+    // The theme whose colours the lines in the view are drawn in.
+    QString shownThemeId;
 };

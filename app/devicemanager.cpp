@@ -105,6 +105,14 @@ void DeviceManager::setContext(const QString &context)
     Q_EMIT contextChanged();
 }
 
+void DeviceManager::reportLoadFailure(const QString &path, const QString &reason)
+{
+    // A warning, not only the signal: the operator sees in the log console
+    // why a device type is missing.
+    qWarning().noquote() << "[DeviceManager] error loading plugin" << path << "-" << reason;
+    Q_EMIT pluginLoadFailed(path, reason);
+}
+
 bool DeviceManager::loadPlugins(const QString &folder)
 {
     QMutexLocker registry(&registryLock);
@@ -112,7 +120,7 @@ bool DeviceManager::loadPlugins(const QString &folder)
 
     const QDir dir(folder);
     if (!dir.exists()) {
-        Q_EMIT pluginLoadFailed(folder, QStringLiteral("Répertoire introuvable"));
+        reportLoadFailure(folder, QStringLiteral("Répertoire introuvable"));
         return false;
     }
 
@@ -123,10 +131,7 @@ bool DeviceManager::loadPlugins(const QString &folder)
         auto *loader = new QPluginLoader(path);
         QObject *root = loader->instance();
         if (!root) {
-            const QString error = loader->errorString();
-            qDebug() << "error loading plugin" << path;
-            qDebug() << error;
-            Q_EMIT pluginLoadFailed(path, error);
+            reportLoadFailure(path, loader->errorString());
             delete loader;
             continue;
         }
@@ -142,7 +147,7 @@ bool DeviceManager::loadPlugins(const QString &folder)
                 refusal = QStringLiteral("entryType() vide");
         }
         if (!refusal.isEmpty()) {
-            Q_EMIT pluginLoadFailed(path, refusal);
+            reportLoadFailure(path, refusal);
             loader->unload();
             delete loader;
             continue;

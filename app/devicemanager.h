@@ -61,14 +61,15 @@ public:
 Q_SIGNALS:
     void pluginLoaded(QString path, QString type);
     void pluginLoadFailed(QString path, QString error);
-    // Emitted before the plug-ins' code goes away (destruction, reload):
-    // pages drop every widget and object a plug-in made for them.
-    void pluginsAboutToUnload();
     void typesChanged();
     void contextChanged();
     void selectedInterfacesChanged(QList<IComInterface *> selectedIfaces);
     void ifaceChanged(QString type, QList<IComInterface *> ifaces);
     void infoChanged(QString type, QJsonArray infos);
+    // Emitted before the plug-ins' code goes away (destruction, reload):
+    // pages drop every widget and object a plug-in made for them. Declared
+    // last so that the signals above keep their fixed meta-object numbers.
+    void pluginsAboutToUnload();
 
 public Q_SLOTS:
     void onProviderSelectedInterfaces(QString type, const QList<IComInterface *> &ifaces, const QJsonArray &info);
@@ -87,6 +88,7 @@ private:
     DeviceManager(const QString &context, QObject *parent);
 
     IComInterfaceModelProvider *providerOf(const QString &type) const;
+    void reportLoadFailure(const QString &path, const QString &reason);
 
     // The union of all types' selections as last emitted; guarded, so that a
     // destroyed interface reads as null and is never confused with a new one.

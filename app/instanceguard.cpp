@@ -1,5 +1,6 @@
 #include "instanceguard.h"
 
+#include "lockproblem.h"
 #include "platform/processcontrol.h"
 #include "shellprompts.h"
 
@@ -84,14 +85,24 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
         return true;
     }
 
+    QString application = QCoreApplication::applicationName();
+    if (application.isEmpty())
+        application = name;
+
+    // Only a lock held by another process means that another instance runs;
+    // a lock that cannot be made says that something is wrong with the
+    // folder, and the operator is told what.
+    if (lockFile.error() != QLockFile::LockFailedError) {
+        const QString problem = folderProblem();
+        qWarning().noquote() << "[InstanceGuard]" << problem;
+        ShellPrompts::warning(parent, application, problem);
+        return false;
+    }
+
     qint64 pid = 0;
     QString hostName;
     QString appName;
     lockFile.getLockInfo(&pid, &hostName, &appName);
-
-    QString application = QCoreApplication::applicationName();
-    if (application.isEmpty())
-        application = name;
 
     // Only an explicit yes closes the other instance: a box closed any other
     // way leaves it running.
@@ -132,6 +143,14 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
     ShellPrompts::warning(parent, application,
                           QStringLiteral("Impossible de fermer l'autre instance.\nDémarrage annulé."));
     return false;
+}
+
+QString InstanceGuard::folderProblem() const
+{
+    return LockProblem::describe(lockFile, lockFilePath()) + QLatin1Char('\n')
+           + tr(
+               "Le verrou qui garantit une seule instance du programme ne peut pas y être créé.\n"
+               "Démarrage annulé.");
 }
 
 bool InstanceGuard::startServer()

@@ -34,6 +34,8 @@ public:
 
 private:
     void onNewConnection();
+    // What keeps the lock file from being made, in the operator's words.
+    QString folderProblem() const;
 
     QString name;
     QString serverName;

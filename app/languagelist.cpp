@@ -1,5 +1,7 @@
 #include "languagelist.h"
 
+#include <QLocale>
+
 const QList<LanguageList::Entry> &LanguageList::entries()
 {
     static const QList<Entry> list {
@@ -40,4 +42,14 @@ QString LanguageList::settingsKey()
 QString LanguageList::translationPath(const QString &code)
 {
     return QStringLiteral(":/langue/Ressources/translation/bin/OrvantaTranslation_") + code + QStringLiteral(".qm");
+}
+
+QString LanguageList::systemCode()
+{
+    // The C and POSIX locales name no language at all: the program then
+    // speaks English, as for a language it has no translation of.
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C)
+        return QStringLiteral("en");
+    return system.name().section(QLatin1Char('_'), 0, 0);
 }

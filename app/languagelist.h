@@ -21,6 +21,10 @@ public:
     // The settings key that holds the chosen code, shared with start-up.
     static QString settingsKey();
 
+    // The system's language code ("fr" for fr_FR); "en" under the C and
+    // POSIX locales, which name no language.
+    static QString systemCode();
+
     // ":/langue/Ressources/translation/bin/OrvantaTranslation_<code>.qm"
     static QString translationPath(const QString &code);
 };

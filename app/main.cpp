@@ -66,20 +66,24 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(true);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &QCoreApplication::quit);
 
+    // The command line is read before the single-instance guard: --help,
+    // --version and a mistyped option answer and end here, without asking to
+    // close a running instance.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orvanta"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption logUiOption(QStringList {QStringLiteral("l"), QStringLiteral("logui")},
+                                         QStringLiteral("Affiche la console de debug QLoggingCategory."));
+    parser.addOption(logUiOption);
+    parser.process(app);
+
     InstanceGuard guard(QStringLiteral("Orvanta"));
     if (!guard.acquire(nullptr, instanceTimeoutMs))
         return 0;
 
     int result = 0;
     {
-        QCommandLineParser parser;
-        parser.setApplicationDescription(QStringLiteral("Orvanta"));
-        parser.addHelpOption();
-        const QCommandLineOption logUiOption(QStringList {QStringLiteral("l"), QStringLiteral("logui")},
-                                             QStringLiteral("Affiche la console de debug QLoggingCategory."));
-        parser.addOption(logUiOption);
-        parser.process(app);
-
         const QString rules = startupLoggingRules();
         QLoggingCategory::setFilterRules(rules);
 

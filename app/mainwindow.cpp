@@ -11,8 +11,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -262,7 +264,13 @@ void MainWindow::followDeviceManager(const QString &context)
 
 void MainWindow::onStartupTick()
 {
-    setStartingValue(m_startingValue + 1);
+    // The value follows the time since the first tick, one step per 10 ms,
+    // not the number of ticks: on a loaded machine the ticks stretch and the
+    // start-up would last seconds instead of one.
+    if (!startupClock.isValid())
+        startupClock.start();
+    const int due = int(qMin<qint64>(startupEnd, startupClock.elapsed() / startupTickMs + 1));
+    setStartingValue(qMin(startupEnd, qMax(m_startingValue + 1, due)));
     if (m_startingValue >= startupEnd)
         startupTimer.stop();
 }
@@ -288,10 +296,53 @@ void MainWindow::restoreGeometrySettings()
     const QRect rect = settings.value(QStringLiteral("normalGeometry")).toRect();
     const bool maximized = settings.value(QStringLiteral("isMaximized"), false).toBool();
     settings.endGroup();
-    if (rect.isValid() && rect.width() > 0 && rect.height() > 0)
+    const bool restored = rect.isValid() && rect.width() > 0 && rect.height() > 0;
+    if (restored)
         setGeometry(rect);
+    // A geometry saved on a larger screen, or the form's own size on a
+    // laptop, would put the footer and the clock off screen: the window is
+    // fitted to the screen it lands on, and a default one is centred there.
+    fitToScreen(!restored);
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::fitToScreen(bool centre)
+{
+    QScreen *target = QGuiApplication::screenAt(geometry().center());
+    if (!target)
+        target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    const QRect available = target->availableGeometry();
+    // The frame's margins are known once the window system has framed the
+    // window; until then they count as none.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    QRect outer = geometry().marginsAdded(frame);
+    outer.setSize(outer.size().boundedTo(available.size()));
+    if (centre)
+        outer.moveCenter(available.center());
+    outer.moveLeft(qBound(available.left(), outer.left(), available.right() - outer.width() + 1));
+    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() - outer.height() + 1));
+    const QRect inner = outer.marginsRemoved(frame);
+    if (inner != geometry())
+        setGeometry(inner);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Once the window system has framed the window (known at the latest by
+    // its first paint), the frame must fit as well: a title bar above the
+    // screen's top could not be reached.
+    const QEvent::Type type = event->type();
+    if (!m_framedFit && isVisible() && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize)
+        && frameGeometry() != geometry()) {
+        m_framedFit = true;
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            fitToScreen(false);
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::saveGeometrySettings()

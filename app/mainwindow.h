@@ -4,6 +4,7 @@
 
 #include <interfaces/icominterface.h>
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QTimer>
@@ -58,6 +59,7 @@ protected:
     virtual void onStartingValueChanged();
     virtual void onFullScreenChanged();
 
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -70,6 +72,7 @@ private:
     void showMediaControl();
     void removeMediaControl();
     void restoreGeometrySettings();
+    void fitToScreen(bool centre);
     void saveGeometrySettings();
     QList<QToolButton *> pageButtons() const;
 
@@ -77,5 +80,7 @@ private:
     bool m_fullScreen = false;
     Ui::MainWindow *ui = nullptr;
     QTimer startupTimer;
+    QElapsedTimer startupClock;
     QAction *m_fullScreenAction = nullptr;
+    bool m_framedFit = false;
 };

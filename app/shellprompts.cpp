@@ -1,54 +1,145 @@
 #include "shellprompts.h"
 
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QPointer>
+
+#include <memory>
+
 namespace {
+
 ShellPrompts::Handler &currentHandler()
 {
     static ShellPrompts::Handler handler;
     return handler;
 }
 
-ShellPrompts::QuestionHandler &currentQuestionHandler()
+// An answer that reaches its receiver once at most, whatever the handler
+// does with it.
+ShellPrompts::Answer once(const ShellPrompts::Answer &answer)
 {
-    static ShellPrompts::QuestionHandler handler;
-    return handler;
+    auto given = std::make_shared<bool>(false);
+    return [answer, given](const ShellPrompts::Reply &reply) {
+        if (*given)
+            return;
+        *given = true;
+        if (answer)
+            answer(reply);
+    };
 }
+
+// Blocks the whole program as the blocking dialogs did, whether the caller
+// waits for the reply or not.
+void showModal(QDialog *dialog)
+{
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+}
+
+ShellPrompts::Request box(ShellPrompts::Kind kind, QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                          const QString &text)
+{
+    ShellPrompts::Request request;
+    request.kind = kind;
+    request.icon = icon;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    return request;
+}
+
 } // namespace
-
-void ShellPrompts::warning(QWidget *parent, const QString &title, const QString &text)
-{
-    show(QMessageBox::Warning, parent, title, text);
-}
-
-void ShellPrompts::critical(QWidget *parent, const QString &title, const QString &text)
-{
-    show(QMessageBox::Critical, parent, title, text);
-}
-
-QMessageBox::StandardButton ShellPrompts::question(QWidget *parent, const QString &title, const QString &text,
-                                                   QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton defaultButton)
-{
-    if (const QuestionHandler &handler = currentQuestionHandler())
-        return handler(parent, title, text, buttons, defaultButton);
-    return QMessageBox::question(parent, title, text, buttons, defaultButton);
-}
-
-void ShellPrompts::setQuestionHandler(QuestionHandler handler)
-{
-    currentQuestionHandler() = std::move(handler);
-}
 
 void ShellPrompts::setHandler(Handler handler)
 {
     currentHandler() = std::move(handler);
 }
 
-void ShellPrompts::show(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text)
+void ShellPrompts::open(const Request &request, const Answer &answer)
 {
     if (const Handler &handler = currentHandler()) {
-        handler(icon, parent, title, text);
+        handler(request, once(answer));
         return;
     }
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    openReal(request, once(answer));
+}
+
+ShellPrompts::Reply ShellPrompts::ask(const Request &request)
+{
+    struct Pending
+    {
+        Reply reply;
+        bool answered = false;
+        QEventLoop loop;
+    };
+    auto pending = std::make_shared<Pending>();
+    open(request, [pending](const Reply &reply) {
+        pending->reply = reply;
+        pending->answered = true;
+        pending->loop.quit();
+    });
+    if (!pending->answered)
+        pending->loop.exec(QEventLoop::DialogExec);
+    return pending->reply;
+}
+
+void ShellPrompts::openReal(const Request &request, const Answer &answer)
+{
+    if (request.kind == Kind::SaveFile) {
+        auto *dialog = new QFileDialog(request.parent, request.title, request.text, request.filter);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
+            Reply reply;
+            if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+                reply.path = dialog->selectedFiles().constFirst();
+            answer(reply);
+        });
+        showModal(dialog);
+        return;
+    }
+
+    auto *box = new QMessageBox(request.icon, request.title, request.text, request.buttons, request.parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (request.defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(request.defaultButton);
+    QObject::connect(box, &QMessageBox::finished, box, [box, answer] {
+        Reply reply;
+        reply.button = box->standardButton(box->clickedButton());
+        answer(reply);
+    });
+    showModal(box);
+}
+
+void ShellPrompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(box(Kind::Message, QMessageBox::Warning, parent, title, text));
+}
+
+void ShellPrompts::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(box(Kind::Message, QMessageBox::Critical, parent, title, text));
+}
+
+QMessageBox::StandardButton ShellPrompts::question(QWidget *parent, const QString &title, const QString &text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+    Request request = box(Kind::Question, QMessageBox::Question, parent, title, text);
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return ask(request).button;
+}
+
+ShellPrompts::Request ShellPrompts::saveFile(QWidget *parent, const QString &title, const QString &path,
+                                             const QString &filter)
+{
+    Request request;
+    request.kind = Kind::SaveFile;
+    request.parent = parent;
+    request.title = title;
+    request.text = path;
+    request.filter = filter;
+    return request;
 }

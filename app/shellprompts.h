@@ -7,30 +7,62 @@
 
 class QWidget;
 
-// The shell's modal message boxes, behind one replaceable seam: the program
-// shows real boxes, a test may answer them itself.
+// The shell's modal questions (message boxes, yes/no questions, the save-file
+// dialog) behind one replaceable seam. Every subsystem that asks the operator
+// something has one class of this shape (see "Conventions" in the README):
+//
+//  - a Request says what to ask, a Reply what came back;
+//  - open(request, answer) is the asynchronous form: it shows the dialog and
+//    returns at once, and answer receives the reply once;
+//  - ask(request) is the synchronous form: it returns the reply, running a
+//    nested event loop while a real dialog is up;
+//  - setHandler(handler) replaces the real dialogs: the handler receives each
+//    request with its answer and may answer at once or later. An empty
+//    handler brings the real dialogs back.
 class ShellPrompts
 {
 public:
-    using Handler = std::function<void(QMessageBox::Icon icon, QWidget *parent, const QString &title,
-                                       const QString &text)>;
+    enum class Kind { Message, Question, SaveFile };
 
-    // Asks a question; the answer is the button chosen, or the box's escape
-    // button when the operator dismisses it.
-    using QuestionHandler = std::function<QMessageBox::StandardButton(
-        QWidget *parent, const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton)>;
+    struct Request
+    {
+        Kind kind = Kind::Message;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QWidget *parent = nullptr;
+        QString title;
+        // The message; for a save-file dialog, the path it starts from.
+        QString text;
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // Save-file dialog: the file-type filter.
+        QString filter;
+    };
 
+    struct Reply
+    {
+        // The button chosen; the box's escape button (or NoButton) when the
+        // operator dismissed it.
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        // Save-file dialog: the chosen path, empty when cancelled.
+        QString path;
+    };
+
+    using Answer = std::function<void(const Reply &reply)>;
+    using Handler = std::function<void(const Request &request, const Answer &answer)>;
+
+    static void open(const Request &request, const Answer &answer = {});
+    static Reply ask(const Request &request);
+    static void setHandler(Handler handler);
+
+    // The usual requests, in the synchronous form.
     static void warning(QWidget *parent, const QString &title, const QString &text);
     static void critical(QWidget *parent, const QString &title, const QString &text);
     static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton);
-
-    // An empty handler brings the real message boxes back.
-    static void setHandler(Handler handler);
-    static void setQuestionHandler(QuestionHandler handler);
+    // A save-file request that starts from `path`.
+    static Request saveFile(QWidget *parent, const QString &title, const QString &path, const QString &filter);
 
 private:
-    static void show(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text);
+    static void openReal(const Request &request, const Answer &answer);
 };

@@ -63,6 +63,11 @@ SignUpDialog::SignUpDialog(Mode mode, QWidget *parent)
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     ui->lineEditPseudo->setCompleter(completer);
 
+    // Enter runs the dialog's own action (create the account, log in) from
+    // any field; Escape cancels, as in every dialog.
+    ui->pushButtonOk->setAutoDefault(true);
+    ui->pushButtonOk->setDefault(true);
+    ui->pushButtonCancel->setAutoDefault(false);
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -120,7 +125,11 @@ void SignUpDialog::logIn(UserRepository &repository, const QString &pseudo, cons
 {
     User user;
     if (!repository.authenticate(pseudo, password, user)) {
-        ShellPrompts::critical(this, tr("Échec connexion"), tr("Pseudo ou mot de passe incorrect."));
+        QString reason = repository.errorString();
+        if (reason.isEmpty() && repository.isUnreadable())
+            reason = unreadableStore(repository) + QLatin1Char(' ') + tr("Aucun compte ne peut être vérifié.");
+        ShellPrompts::critical(this, tr("Échec connexion"),
+                               reason.isEmpty() ? tr("Pseudo ou mot de passe incorrect.") : reason);
         return;
     }
     UserAccess::instance()->login(user);
@@ -156,9 +165,20 @@ void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, con
         return;
     }
 
+    // An account above "User" needs an administrator's word, unless it is
+    // the very first account. A store that cannot be read is not a new one:
+    // its accounts may still be restored.
     const int levelIndex = qBound(0, ui->comboBoxLevel->currentIndex(), 2);
-    if (levelIndex > User::UserLevel && !repository.pseudos().isEmpty() && !approvedByAdministrator(repository))
-        return;
+    if (levelIndex > User::UserLevel && repository.holdsAccounts()) {
+        if (repository.isUnreadable()) {
+            ShellPrompts::critical(this, tr("Inscription"),
+                                   unreadableStore(repository) + QLatin1Char(' ')
+                                       + tr("Aucun administrateur ne peut confirmer un compte Dev ou Admin."));
+            return;
+        }
+        if (!approvedByAdministrator(repository))
+            return;
+    }
 
     const QListWidgetItem *avatar = ui->listWidgetAvatar->currentItem();
     const QJsonObject account {
@@ -171,11 +191,24 @@ void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, con
     };
     User user;
     if (!repository.addUser(account) || !repository.authenticate(pseudo, password, user)) {
-        ShellPrompts::critical(this, tr("Inscription"), tr("Erreur interne durant l’enregistrement."));
+        const QString reason = repository.errorString();
+        ShellPrompts::critical(this, tr("Inscription"),
+                               reason.isEmpty() ? tr("Erreur interne durant l’enregistrement.") : reason);
         return;
+    }
+    if (!repository.setAsidePath().isEmpty()) {
+        ShellPrompts::warning(this, tr("Inscription"),
+                              tr("Le fichier des comptes était illisible : il a été mis de côté sous %1, "
+                                 "et un nouveau fichier a été commencé.")
+                                  .arg(QDir::toNativeSeparators(repository.setAsidePath())));
     }
     UserAccess::instance()->login(user);
     accept();
+}
+
+QString SignUpDialog::unreadableStore(const UserRepository &repository)
+{
+    return tr("Le fichier des comptes %1 est illisible.").arg(QDir::toNativeSeparators(repository.filePath()));
 }
 
 bool SignUpDialog::approvedByAdministrator(UserRepository &repository)

@@ -38,6 +38,7 @@ private:
     void logIn(UserRepository &repository, const QString &pseudo, const QString &password);
     void signUp(UserRepository &repository, const QString &pseudo, const QString &password);
     bool approvedByAdministrator(UserRepository &repository);
+    static QString unreadableStore(const UserRepository &repository);
 
     Ui::SignUpDialog *ui;
     const Mode m_mode;

@@ -1,15 +1,16 @@
 #include "skelvanesplashscreen.h"
 
+#include "cardshadow.h"
 #include "trackingtargetwidget.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPropertyAnimation>
@@ -25,6 +26,12 @@ constexpr double reticleStep = 0.03;
 constexpr int dotsTickMs = 350;
 constexpr int captureDelayMs = 200;
 constexpr int glowHalfCycleMs = 1800;
+constexpr qreal cardRadius = 18;
+constexpr qreal shadowBlur = 40;
+const QPoint shadowOffset(0, 14);
+// The card's own background is about 210/255 opaque, and its shadow is cast
+// by that much of it.
+const QColor shadowColor(12, 21, 28, 90 * 210 / 255);
 
 const char *const cardStyle = R"(QWidget#card {
     background: qlineargradient(x1:0, y1:0, x2:1, y2:1,
@@ -81,11 +88,9 @@ SkelvaneSplashScreen::SkelvaneSplashScreen(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::SplashScreen | Qt::WindowStaysOnTopHint);
 
-    auto *shadow = new QGraphicsDropShadowEffect(m_card);
-    shadow->setBlurRadius(40);
-    shadow->setOffset(0, 14);
-    shadow->setColor(QColor(12, 21, 28, 90));
-    m_card->setGraphicsEffect(shadow);
+    // The card's drop shadow is drawn by the splash beneath the card from a
+    // picture made once: a shadow effect on the card would blur the whole
+    // card again for every frame of the reticle.
     m_card->installEventFilter(this);
     m_tracking = new TrackingTargetWidget(m_card);
     m_tracking->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -229,6 +234,18 @@ bool SkelvaneSplashScreen::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_card && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         placeTracking();
     return QWidget::eventFilter(watched, event);
+}
+
+void SkelvaneSplashScreen::paintEvent(QPaintEvent *)
+{
+    const QRect card = m_card->geometry();
+    if (m_shadow.isNull() || m_shadowCard != card.size()) {
+        m_shadow = CardShadow::render(card.size(), cardRadius, shadowBlur, shadowColor);
+        m_shadowCard = card.size();
+    }
+    QPainter painter(this);
+    const QPoint margin((m_shadow.width() - card.width()) / 2, (m_shadow.height() - card.height()) / 2);
+    painter.drawPixmap(card.topLeft() + shadowOffset - margin, m_shadow);
 }
 
 void SkelvaneSplashScreen::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +38,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     virtual void onProgressValueChanged();
 
 private:
@@ -55,4 +57,6 @@ private:
     QString m_capturePath;
     bool m_capturePending = false;
     TrackingTargetWidget *m_tracking = nullptr;
+    QPixmap m_shadow;
+    QSize m_shadowCard;
 };

@@ -55,7 +55,7 @@ void loadStartupLanguage(QTranslator &translator, QApplication &app)
     }
     const QString systemName = QLocale::system().name();
     if (code.isEmpty())
-        code = systemName.section(QLatin1Char('_'), 0, 0);
+        code = LanguageList::systemCode();
 
     QString path = LanguageList::translationPath(code);
     qDebug().noquote() << QStringLiteral("Tentative de chargement de la langue: ") + path;
@@ -63,7 +63,7 @@ void loadStartupLanguage(QTranslator &translator, QApplication &app)
         qWarning().noquote() << QStringLiteral("Erreur: Impossible de charger le fichier de langue '") + code
                 + QStringLiteral("'.");
         if (systemName != code) {
-            code = systemName.section(QLatin1Char('_'), 0, 0);
+            code = LanguageList::systemCode();
             path = LanguageList::translationPath(code);
             qDebug().noquote() << QStringLiteral("Tentative avec la langue du système: ") + path;
             if (!translator.load(path)) {

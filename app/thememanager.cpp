@@ -1,6 +1,7 @@
 #include "thememanager.h"
 
 #include "platform/systemtheme.h"
+#include "themestyle.h"
 
 #include <QApplication>
 #include <QColor>
@@ -31,6 +32,7 @@ const QString logoFallbackLight = QStringLiteral(":/img/Ressources/logo/OV_logo.
 
 const char baseStyleProperty[] = "_theme_base_style";
 const char processedStyleProperty[] = "_theme_processed_style";
+const char ownLookProperty[] = "_theme_own_look";
 
 constexpr int systemPollIntervalMs = 1500;
 
@@ -76,6 +78,31 @@ void flatten(const QJsonObject &object, const QString &prefix, ThemeManager::Tok
             break;
         }
     }
+}
+
+// The opacity of an rgba() colour text ("rgba(233,237,241,0.45)" gives 0.45,
+// an alpha of 0 to 255 is scaled), or `fallback` when it has none.
+qreal alphaOf(const QString &color, qreal fallback)
+{
+    const QString normalized = ThemeManager::normalizeColor(color);
+    if (!normalized.startsWith(QLatin1String("rgba(")) || !normalized.endsWith(QLatin1Char(')')))
+        return fallback;
+    const QStringList parts = normalized.mid(5, normalized.size() - 6).split(QLatin1Char(','));
+    bool ok = false;
+    const double alpha = parts.value(3).toDouble(&ok);
+    if (!ok)
+        return fallback;
+    return parts.value(3).contains(QLatin1Char('.')) ? alpha : alpha / 255.0;
+}
+
+// Whether a token's name says which colour it holds: "color.raw_0e0e0e",
+// "color.raw_rgba_rgba_0_0_0_0_5" or a colour's own name ("color.white").
+bool namesItsColor(const QString &name, const QString &value)
+{
+    const QString last = name.section(QLatin1Char('.'), -1);
+    if (last.startsWith(QLatin1String("raw_")))
+        return true;
+    return QColor::isValidColorName(last) && QColor::fromString(last) == QColor::fromString(value);
 }
 
 } // namespace
@@ -206,12 +233,17 @@ bool ThemeManager::applyTheme(const QString &themeId)
     m_currentThemeId = themeId;
 
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-    if (app)
+    if (app) {
+        installStyle();
+        m_style->setDisabledOpacity(alphaOf(tokens.value(QStringLiteral("color.textAlpha45")), 0.45));
         app->setStyleSheet(styleSheet);
+    }
     applyPalette();
     pixmapCache.clear();
     if (colorIndex.isEmpty())
         buildColorIndex();
+    baseStyleSheet = base;
+    otherLooks.clear();
 
     if (app) {
         const QList<QWidget *> topLevels = QApplication::topLevelWidgets();
@@ -231,10 +263,14 @@ void ThemeManager::applyPalette()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
+    QApplication::setPalette(paletteFor(tokens));
+}
 
+QPalette ThemeManager::paletteFor(const TokenHash &values)
+{
     QPalette palette = QGuiApplication::palette();
     const auto setRoles = [&](const QString &token, std::initializer_list<QPalette::ColorRole> roles) {
-        const QColor color = QColor::fromString(tokens.value(token));
+        const QColor color = QColor::fromString(values.value(token));
         if (!color.isValid())
             return;
         for (const QPalette::ColorRole role : roles)
@@ -247,7 +283,18 @@ void ThemeManager::applyPalette()
     setRoles(QStringLiteral("color.accent"), {QPalette::Highlight, QPalette::Button});
     setRoles(QStringLiteral("color.white"), {QPalette::HighlightedText, QPalette::ButtonText, QPalette::ToolTipText});
     setRoles(QStringLiteral("color.accentHover95"), {QPalette::ToolTipBase});
-    QApplication::setPalette(palette);
+    return palette;
+}
+
+void ThemeManager::installStyle()
+{
+    if (m_style)
+        return;
+    // Qt's own disabled icons are tinted towards the window colour, which
+    // leaves a light icon on a dark bar as bright as ever. Ours fade as the
+    // disabled texts do.
+    m_style = new ThemeStyle(QApplication::style()->name());
+    QApplication::setStyle(m_style);
 }
 
 void ThemeManager::buildColorIndex()
@@ -263,15 +310,16 @@ void ThemeManager::buildColorIndex()
     referenceTokens = reference;
 
     // Several tokens share a colour ("#ffffff" is both color.white and
-    // color.logo). Walk them in a fixed order so a widget's colour always
-    // follows the same token: the color.raw_ tokens first, since they exist
-    // precisely to carry widgets' own literals, then the others by name.
+    // color.logo). A literal follows the token that names that very colour:
+    // the color.raw_ tokens, which exist to carry widgets' own literals, and
+    // the tokens named after a colour (color.white). Only then the others, by
+    // name, so that the choice never depends on the hash's order.
     QStringList names = reference.keys();
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const bool rawA = a.startsWith(QLatin1String("color.raw_"));
-        const bool rawB = b.startsWith(QLatin1String("color.raw_"));
-        if (rawA != rawB)
-            return rawA;
+    std::sort(names.begin(), names.end(), [&reference](const QString &a, const QString &b) {
+        const bool namedA = namesItsColor(a, reference.value(a));
+        const bool namedB = namesItsColor(b, reference.value(b));
+        if (namedA != namedB)
+            return namedA;
         return a < b;
     });
     for (const QString &name : std::as_const(names)) {
@@ -282,6 +330,11 @@ void ThemeManager::buildColorIndex()
 }
 
 QString ThemeManager::processStyleSheet(const QString &base) const
+{
+    return processStyleSheet(base, tokens);
+}
+
+QString ThemeManager::processStyleSheet(const QString &base, const TokenHash &values) const
 {
     static const QRegularExpression colorLiteral(
         QStringLiteral("(#[0-9A-Fa-f]{3,8}|rgba\\([^)]*\\)|rgb\\([^)]*\\))"));
@@ -310,35 +363,107 @@ QString ThemeManager::processStyleSheet(const QString &base) const
 
     if (!result.contains(QLatin1Char('@')))
         return result;
-    return substituteTokens(result, tokens, nullptr);
+    return substituteTokens(result, values, nullptr);
+}
+
+void ThemeManager::keepOwnColors(QWidget *surface, const QString &lookId)
+{
+    surface->setProperty(ownLookProperty, lookId);
+    // The surface paints its look's window colour itself: what lies beneath
+    // it, in the current theme's colours, never shows through.
+    surface->setAttribute(Qt::WA_StyledBackground);
+}
+
+QString ThemeManager::ownLook(const QWidget *widget)
+{
+    return widget->property(ownLookProperty).toString();
+}
+
+QString ThemeManager::surroundingLook(const QWidget *widget)
+{
+    for (const QWidget *ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        const QString look = ownLook(ancestor);
+        if (!look.isEmpty())
+            return look;
+    }
+    return QString();
+}
+
+const ThemeManager::TokenHash &ThemeManager::lookTokens(const QString &lookId)
+{
+    if (lookId == m_currentThemeId)
+        return tokens;
+    auto cached = otherLooks.find(lookId);
+    if (cached == otherLooks.end()) {
+        Look look;
+        QString error;
+        if (loadTokens(lookId, look.tokens, &error))
+            look.styleSheet = substituteTokens(baseStyleSheet, look.tokens, nullptr);
+        else
+            qWarning().noquote() << "[ThemeManager] Failed to load theme tokens:" << error;
+        cached = otherLooks.insert(lookId, look);
+    }
+    return cached->tokens;
+}
+
+QString ThemeManager::themedStyleSheet(const QWidget *widget, const QString &base)
+{
+    const QString look = ownLook(widget);
+    if (!look.isEmpty()) {
+        // Beneath the surface's own rules, the base style sheet as its own
+        // look fills it: the plain containers, labels and editors that the
+        // surface's design leaves to the theme look as they were designed
+        // to, not as the current theme would make them.
+        const QString own = processStyleSheet(base, lookTokens(look));
+        if (look == m_currentThemeId)
+            return own;
+        const QString beneath = otherLooks.value(look).styleSheet;
+        return own.isEmpty() ? beneath : beneath + QLatin1Char('\n') + own;
+    }
+    const QString surrounding = surroundingLook(widget);
+    return processStyleSheet(base, surrounding.isEmpty() ? tokens : lookTokens(surrounding));
 }
 
 void ThemeManager::applyToWidget(QWidget *widget)
 {
     const QString current = widget->styleSheet();
-    QString base = widget->property(baseStyleProperty).toString();
     const QString processed = widget->property(processedStyleProperty).toString();
 
-    if (base.isEmpty()) {
-        base = current;
-        if (!base.isEmpty())
-            widget->setProperty(baseStyleProperty, base);
-    } else if (current != (processed.isEmpty() ? base : processed)) {
-        // The widget has set a style sheet of its own since we last looked,
-        // whether or not we had replaced its first one: that is its new base.
+    // What the manager set last is recognised as its own; anything else is a
+    // style sheet the widget set on itself since, and becomes its base.
+    QString base = widget->property(baseStyleProperty).toString();
+    if (processed.isEmpty() || current != processed) {
         base = current;
         widget->setProperty(baseStyleProperty, base.isEmpty() ? QVariant() : QVariant(base));
     }
 
-    if (base.isEmpty())
+    const bool surface = !ownLook(widget).isEmpty();
+    if (surface)
+        applySurfacePalette(widget);
+    if (base.isEmpty() && !surface)
         return;
-    const QString result = processStyleSheet(base);
-    if (result.isEmpty() || result == current)
+    const QString result = themedStyleSheet(widget, base);
+    if (result == current)
         return;
     // Recorded before setting: setting the style sheet sends a style-change
     // event straight back through eventFilter, which must recognise it as ours.
     widget->setProperty(processedStyleProperty, result);
     widget->setStyleSheet(result);
+}
+
+void ThemeManager::applySurfacePalette(QWidget *surface)
+{
+    // Widgets that paint with the palette rather than the style sheet (item
+    // delegates, custom painting) follow the surface too.
+    const QString look = ownLook(surface);
+    if (look == m_currentThemeId || m_currentThemeId.isEmpty()) {
+        if (surface->testAttribute(Qt::WA_SetPalette))
+            surface->setPalette(QPalette());
+        return;
+    }
+    const QPalette wanted = paletteFor(lookTokens(look));
+    if (!surface->testAttribute(Qt::WA_SetPalette) || surface->palette() != wanted)
+        surface->setPalette(wanted);
 }
 
 void ThemeManager::installAppEventFilter()

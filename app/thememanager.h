@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QObject>
+#include <QPalette>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -10,6 +11,7 @@
 
 class QTimer;
 class QWidget;
+class ThemeStyle;
 
 // Gives the whole program one of two looks, "dark" and "light", following
 // the desktop's light or dark setting.
@@ -34,6 +36,13 @@ public:
     void installAppEventFilter();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Marks a surface whose design is its own and cannot follow the theme
+    // (the welcome page's dark gradients, the tuning page's light panels):
+    // it and everything in it, pop-ups included, keep the look `lookId`
+    // whatever the current theme, so that no part of it is re-coloured while
+    // its neighbours are not.
+    static void keepOwnColors(QWidget *surface, const QString &lookId);
+
     QPixmap renderIcon(const QString &path, const QSize &size);
     QIcon logo(const QSize &size);
     QString systemThemeId() const;
@@ -55,16 +64,35 @@ private:
     ThemeManager();
 
     void applyPalette();
+    static QPalette paletteFor(const TokenHash &values);
+    void installStyle();
     void buildColorIndex();
     void applyToWidget(QWidget *widget);
+    static QString ownLook(const QWidget *widget);
+    static QString surroundingLook(const QWidget *widget);
+    const TokenHash &lookTokens(const QString &lookId);
+    QString processStyleSheet(const QString &base, const TokenHash &values) const;
+    QString themedStyleSheet(const QWidget *widget, const QString &base);
+    void applySurfacePalette(QWidget *surface);
     QPixmap renderSvg(const QString &path, const QSize &size, const TokenHash &values, QString *error);
     void followSystemTheme();
 
     TokenHash tokens;
     TokenHash referenceTokens;
     QHash<QString, QString> colorIndex;
+    // The base style sheet as last read, and the looks other than the
+    // current one that surfaces keep: their tokens and the base style sheet
+    // they fill, which such a surface lays beneath its own rules.
+    struct Look
+    {
+        TokenHash tokens;
+        QString styleSheet;
+    };
+    QString baseStyleSheet;
+    QHash<QString, Look> otherLooks;
     QHash<QString, QPixmap> pixmapCache;
     QString m_currentThemeId;
     QString lastSystemThemeId;
     QTimer *pollTimer = nullptr;
+    ThemeStyle *m_style = nullptr;
 };

@@ -63,7 +63,47 @@ void TrackingTargetWidget::advance(double dt)
         m_blips.append(blip);
         m_nextSpawn = m_clock + 0.35 + 0.75 * uniform();
     }
-    update();
+    // Only where the reticle was and now is: the card beneath is repainted
+    // there and nowhere else.
+    const QRegion painted = paintedRegion();
+    update(painted.united(m_lastPainted));
+    m_lastPainted = painted;
+}
+
+QRegion TrackingTargetWidget::paintedRegion() const
+{
+    QRegion region;
+    const QRectF area = QRectF(rect()).adjusted(areaInset, areaInset, -areaInset, -areaInset);
+    if (area.width() <= 0 || area.height() <= 0)
+        return region;
+    const QRectF frame = (m_target.isValid() ? m_target : area).adjusted(-10, -10, 10, 10);
+    const double s = 0.9 * std::min(frame.width(), frame.height());
+    if (s <= 0)
+        return region;
+    const QPointF c = frame.center();
+    // The brackets' pen reaches a pixel or two beyond the box.
+    region += QRectF(c.x() - s / 2, c.y() - s / 2, s, s).adjusted(-3, -3, 3, 3).toAlignedRect();
+    for (const Particle &blip : m_blips) {
+        // Spokes reach at most radius x (1 + 1.7 x 1.1) from the blip.
+        const double reach = 3 * blip.radius + 2;
+        const QPointF p = blipPoint(area, blip);
+        region += QRectF(p.x() - reach, p.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
+    }
+    return region;
+}
+
+QPointF TrackingTargetWidget::blipPoint(const QRectF &area, const Particle &blip)
+{
+    switch (blip.side) {
+    case 0:
+        return {area.left(), area.top() + area.height() * blip.position};
+    case 1:
+        return {area.right(), area.top() + area.height() * blip.position};
+    case 2:
+        return {area.left() + area.width() * blip.position, area.top()};
+    default:
+        return {area.left() + area.width() * blip.position, area.bottom()};
+    }
 }
 
 void TrackingTargetWidget::paintEvent(QPaintEvent *)
@@ -121,21 +161,7 @@ void TrackingTargetWidget::paintEvent(QPaintEvent *)
 
     for (const Particle &blip : std::as_const(m_blips)) {
         const double f = std::clamp(1.0 - blip.age / blip.lifetime, 0.0, 1.0);
-        QPointF p;
-        switch (blip.side) {
-        case 0:
-            p = QPointF(area.left(), area.top() + area.height() * blip.position);
-            break;
-        case 1:
-            p = QPointF(area.right(), area.top() + area.height() * blip.position);
-            break;
-        case 2:
-            p = QPointF(area.left() + area.width() * blip.position, area.top());
-            break;
-        default:
-            p = QPointF(area.left() + area.width() * blip.position, area.bottom());
-            break;
-        }
+        const QPointF p = blipPoint(area, blip);
 
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(accentWithAlpha(static_cast<int>(120 * f)), 1.1, Qt::SolidLine, Qt::RoundCap));

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QRegion>
 #include <QWidget>
 
 // The splash screen's animated tracking reticle: corner brackets, a pulsing
@@ -33,14 +34,19 @@ public:
     double clock() const { return m_clock; }
     double nextSpawn() const { return m_nextSpawn; }
     const QList<Particle> &blips() const { return m_blips; }
+    // Where the reticle and its blips are drawn now.
+    QRegion paintedRegion() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static QPointF blipPoint(const QRectF &area, const Particle &blip);
+
     double m_phase = 0.0;
     double m_clock = 0.0;
     double m_nextSpawn = 0.0;
     QRectF m_target;
     QList<Particle> m_blips;
+    QRegion m_lastPainted;
 };

@@ -36,7 +36,7 @@ QPushButton#CloseBtn {
 QPushButton#CloseBtn:hover { background: #242A33; }
 QPushButton#CloseBtn:pressed { background: #1A1F26; }
 QWidget#Badge { background: #0D6EFD; border-radius: 6px; padding: 2px 8px; }
-QWidget#Badge QLabel { color: white; font-weight: 600; font-size: 11px; }
+QWidget#Badge QLabel { color: white; background: transparent; font-weight: 600; font-size: 11px; }
 )";
 
 // Links inside rich-text labels take their colour from the document, not from

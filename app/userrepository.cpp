@@ -1,5 +1,9 @@
 #include "userrepository.h"
 
+#include "lockproblem.h"
+
+#include <support/atomicfile.h>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -7,9 +11,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -18,6 +22,8 @@ namespace {
 
 const QString schemeTag = QStringLiteral("pbkdf2-sha256");
 const QChar separator = QLatin1Char('$');
+// How long a change waits for another program's change to the accounts.
+constexpr int lockWaitMs = 10000;
 
 // Compares two digests in time that depends on their length only, so a
 // timing probe learns nothing about how many leading characters matched.
@@ -30,6 +36,34 @@ bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
         difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
     return difference == 0;
 }
+
+// The lock file beside the accounts, held while one program reads, changes
+// and writes them.
+class StoreLock
+{
+public:
+    explicit StoreLock(const QString &accountsPath)
+        : m_path(accountsPath + QStringLiteral(".lock"))
+        , m_lock(m_path)
+    {
+        m_locked = m_lock.tryLock(lockWaitMs);
+    }
+
+    bool isLocked() const { return m_locked; }
+
+    QString problem() const
+    {
+        if (m_lock.error() == QLockFile::LockFailedError)
+            return UserRepository::tr("Le fichier des comptes est occupé par un autre programme. Réessayez.");
+        return LockProblem::describe(m_lock, m_path) + QLatin1Char(' ')
+               + UserRepository::tr("Les comptes n'ont pas pu être enregistrés.");
+    }
+
+private:
+    QString m_path;
+    QLockFile m_lock;
+    bool m_locked = false;
+};
 
 } // namespace
 
@@ -79,11 +113,29 @@ void UserRepository::load()
 
 bool UserRepository::save()
 {
+    m_error.clear();
+    const StoreLock lock(m_filePath);
+    if (!lock.isLocked()) {
+        m_error = lock.problem();
+        return false;
+    }
+    return write();
+}
+
+bool UserRepository::write()
+{
+    m_setAsidePath.clear();
+    const QString native = QDir::toNativeSeparators(m_filePath);
     if (m_unreadable && QFileInfo::exists(m_filePath)) {
-        const QString backup = m_filePath + QStringLiteral(".unreadable-")
-            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        if (!QFile::rename(m_filePath, backup))
+        const QString aside = m_filePath + QStringLiteral(".unreadable-")
+                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+        if (!QFile::rename(m_filePath, aside)) {
+            m_error = tr("Le fichier des comptes %1 est illisible et n'a pas pu être mis de côté.").arg(native);
             return false;
+        }
+        // It holds the same salts and digests as the accounts did.
+        QFile::setPermissions(aside, AtomicFile::ownerOnly);
+        m_setAsidePath = aside;
     }
 
     QList<User> users = m_users.values();
@@ -92,12 +144,15 @@ bool UserRepository::save()
     for (const User &user : std::as_const(users))
         accounts.append(user.toJson());
 
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    QString error;
+    if (!AtomicFile::write(m_filePath, QJsonDocument(accounts).toJson(QJsonDocument::Indented), &error,
+                           AtomicFile::ownerOnly)) {
+        m_error = error;
+        // Never leave the store missing: a missing store reads as a new one.
+        if (!m_setAsidePath.isEmpty() && QFile::rename(m_setAsidePath, m_filePath))
+            m_setAsidePath.clear();
         return false;
-    file.write(QJsonDocument(accounts).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return false;
+    }
     m_unreadable = false;
     return true;
 }
@@ -105,6 +160,7 @@ bool UserRepository::save()
 bool UserRepository::addUser(const QString &pseudo, const QString &password, const QString &firstName,
                              const QString &lastName, const QString &image, int level)
 {
+    m_error.clear();
     if (m_users.contains(pseudo))
         return false;
 
@@ -114,11 +170,22 @@ bool UserRepository::addUser(const QString &pseudo, const QString &password, con
     user.lastName = lastName;
     user.image = image;
     user.level = level;
-    user.salt = QString::fromLatin1(randomBytes(saltBytes).toHex());
-    user.passwordHash = hashPassword(password, user.salt);
+    // Hashing takes a good part of a second: it is done before the lock.
+    user = withNewPassword(user, password);
 
+    const StoreLock lock(m_filePath);
+    if (!lock.isLocked()) {
+        m_error = lock.problem();
+        return false;
+    }
+    // Another program may have added accounts since this one was built.
+    load();
+    if (m_users.contains(pseudo)) {
+        m_error = tr("Ce pseudo est déjà utilisé.");
+        return false;
+    }
     m_users.insert(pseudo, user);
-    if (!save()) {
+    if (!write()) {
         m_users.remove(pseudo);
         return false;
     }
@@ -134,26 +201,60 @@ bool UserRepository::addUser(const QJsonObject &account)
 
 bool UserRepository::authenticate(const QString &pseudo, const QString &password, User &user)
 {
-    const auto it = m_users.find(pseudo);
-    if (it == m_users.end())
+    m_error.clear();
+    const auto it = m_users.constFind(pseudo);
+    if (it == m_users.constEnd())
         return false;
+    const User stored = *it;
 
-    bool legacy = false;
-    if (!passwordMatches(password, *it, &legacy))
+    switch (passwordMatches(password, stored)) {
+    case Match::No:
         return false;
-
-    if (legacy) {
-        // Move the account to the current scheme while its password is at
-        // hand. Should the file refuse the write, the login still stands and
-        // the record keeps its former form on disk.
-        const User former = *it;
-        it->salt = QString::fromLatin1(randomBytes(saltBytes).toHex());
-        it->passwordHash = hashPassword(password, it->salt);
-        if (!save())
-            m_users.insert(pseudo, former);
+    case Match::Damaged:
+        m_error = tr("Le compte %1 est endommagé dans le fichier des comptes %2.")
+                      .arg(pseudo, QDir::toNativeSeparators(m_filePath));
+        return false;
+    case Match::Outdated:
+        // Should the file refuse the write, the login still stands and the
+        // record keeps its former form on disk.
+        user = upgrade(stored, password) ? m_users.value(pseudo) : stored;
+        return true;
+    case Match::Current:
+        break;
     }
-    user = m_users.value(pseudo);
+    user = stored;
     return true;
+}
+
+bool UserRepository::upgrade(const User &verified, const QString &password)
+{
+    const User renewed = withNewPassword(verified, password);
+    const StoreLock lock(m_filePath);
+    if (!lock.isLocked()) {
+        m_error = lock.problem();
+        return false;
+    }
+    // Only the record that was checked is replaced: not one that another
+    // program has changed meanwhile, and nothing in a store that can no
+    // longer be read.
+    load();
+    const auto it = m_users.constFind(verified.pseudo);
+    if (it == m_users.constEnd() || it->salt != verified.salt || it->passwordHash != verified.passwordHash)
+        return false;
+    m_users.insert(verified.pseudo, renewed);
+    if (!write()) {
+        m_users.insert(verified.pseudo, verified);
+        return false;
+    }
+    return true;
+}
+
+User UserRepository::withNewPassword(const User &record, const QString &password)
+{
+    User renewed = record;
+    renewed.salt = QString::fromLatin1(randomBytes(saltBytes).toHex());
+    renewed.passwordHash = hashPassword(password, renewed.salt);
+    return renewed;
 }
 
 QStringList UserRepository::pseudos() const
@@ -193,18 +294,20 @@ QString UserRepository::legacyDigest(const QString &password, const QString &sal
     return QString::fromLatin1(QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex());
 }
 
-bool UserRepository::passwordMatches(const QString &password, const User &stored, bool *legacy)
+UserRepository::Match UserRepository::passwordMatches(const QString &password, const User &stored)
 {
     const QStringList parts = stored.passwordHash.split(separator);
     if (parts.size() == 3 && parts.at(0) == schemeTag) {
-        *legacy = false;
         bool numeric = false;
         const int iterations = parts.at(1).toInt(&numeric);
-        if (!numeric || iterations <= 0)
-            return false;
+        if (!numeric || iterations <= 0 || iterations > maximumIterations)
+            return Match::Damaged;
         const QString computed = hashPassword(password, stored.salt, iterations);
-        return constantTimeEquals(computed.toLatin1(), stored.passwordHash.toLatin1());
+        if (!constantTimeEquals(computed.toLatin1(), stored.passwordHash.toLatin1()))
+            return Match::No;
+        return iterations < pbkdf2Iterations ? Match::Outdated : Match::Current;
     }
-    *legacy = true;
-    return constantTimeEquals(legacyDigest(password, stored.salt).toLatin1(), stored.passwordHash.toUtf8());
+    return constantTimeEquals(legacyDigest(password, stored.salt).toLatin1(), stored.passwordHash.toUtf8())
+               ? Match::Outdated
+               : Match::No;
 }

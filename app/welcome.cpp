@@ -5,6 +5,7 @@
 #include "languagelist.h"
 #include "loginmenu.h"
 #include "plugininterface.h"
+#include "thememanager.h"
 #include "useraccess.h"
 #include "usermenu.h"
 
@@ -13,7 +14,6 @@
 #include <QDebug>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
-#include <QLocale>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QSettings>
@@ -98,6 +98,9 @@ Welcome::Welcome(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::Welcome)
 {
+    // The page's gradients and glows are its own dark design, not theme
+    // colours: the page keeps it whole in every theme, with all it opens.
+    ThemeManager::keepOwnColors(this, QStringLiteral("dark"));
     ui->setupUi(this);
 
     addDropShadow(ui->widgetTopBar);
@@ -195,8 +198,9 @@ void Welcome::buildApplicationMenu()
         connect(button, &QToolButton::clicked, this, [this, type] { openConfigurationWindow(type); });
         ++cell;
     }
+    const QIcon placeholderIcon = style()->standardIcon(QStyle::SP_FileIcon);
     for (; cell < menuMinimumCells; ++cell) {
-        QToolButton *placeholder = menuButton(style()->standardIcon(QStyle::SP_FileIcon), gridWidget);
+        QToolButton *placeholder = menuButton(placeholderIcon, gridWidget);
         placeholder->setProperty("placeholder", true);
         placeholder->setEnabled(false);
         grid->addWidget(placeholder, cell / menuColumns, cell % menuColumns, Qt::AlignCenter);
@@ -316,8 +320,7 @@ void Welcome::initLanguage()
 void Welcome::on_languageChanged(QString arg1)
 {
     const QString chosen = ui->comboBoxLanguage->currentData().toString();
-    const QString code = arg1 == QLatin1String("System") ? QLocale::system().name().section(QLatin1Char('_'), 0, 0)
-                                                         : chosen;
+    const QString code = arg1 == QLatin1String("System") ? LanguageList::systemCode() : chosen;
     loadLanguage(code);
     QSettings().setValue(LanguageList::settingsKey(), chosen);
 }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <automation/actionrules.h>
+#include <automation/actiontaskrunner.h>
+#include <automation/actionvalues.h>
 #include <interfaces/icominterface.h>
 
 #include <QHash>
-#include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
-#include <QMetaObject>
 #include <QObject>
-#include <QPair>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
@@ -20,83 +20,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <optional>
-
 class DeviceHelper;
 class EvalHelper;
-class SignalSpy;
-
-// The named parameters of the ref call being run; absent outside a ref call.
-using RefParams = std::optional<QVariantMap>;
-
-// A device or packet named in a profile: a numeric identifier or a name.
-struct IdOrName
-{
-    bool given = false;
-    bool isName = false;
-    QString name;
-    int id = 0;
-};
-
-struct RefParam
-{
-    QString name;
-    QJsonValue defaultValue = QJsonValue(QJsonValue::Undefined);
-    QString preferredType;
-};
-
-// Every record keeps the object on whose behalf its profile was loaded (a
-// device interface, or the engine itself), compared by address only so that
-// an owner can be unloaded while it is being destroyed.
-struct RefDefinition
-{
-    const QObject *owner = nullptr;
-    QString name;
-    QString deviceType;
-    QList<QJsonObject> tasks;
-    QList<RefParam> params;
-    QJsonValue when = QJsonValue(QJsonValue::Undefined);
-};
-
-struct SignalTrigger
-{
-    const QObject *owner = nullptr;
-    QPointer<QObject> target;
-    QString objectName;
-    QString signalName;
-    SignalSpy *spy = nullptr;
-    QJsonArray tasks;
-    QMetaObject::Connection targetWatch;
-};
-
-struct TimerTrigger
-{
-    const QObject *owner = nullptr;
-    QString timerName;
-    int periodMs = -1;
-    QTimer *timer = nullptr;
-    QJsonArray tasks;
-};
-
-struct BridgeTrigger
-{
-    const QObject *owner = nullptr;
-    IComInterface::DeviceType deviceType = IComInterface::userType;
-    IdOrName deviceId;
-    IdOrName packetId;
-    QString stringKey;
-    QList<QJsonObject> dst;
-};
-
-struct OnCloseEntry
-{
-    const QObject *owner = nullptr;
-    QJsonArray tasks;
-};
-
-// One destination of a bridge with the named parameters of the ref call that
-// produced it.
-using BridgeTask = QPair<QJsonObject, RefParams>;
 
 // The process-wide no-code action engine. It loads JSON action profiles (the
 // system profile and those of every registered device interface) and runs
@@ -117,6 +42,11 @@ public:
     void addInterface(IComInterface *iface);
     void removeInterface(IComInterface *iface);
 
+    // Runs the close tasks, once: when the application is about to quit, so
+    // that their device writes still reach the devices, else when the engine
+    // is destroyed.
+    void runCloseTasks();
+
     QList<IComInterface *> interfaces() const { return m_interfaces; }
 
     // Profiles. A null owner means the engine itself.
@@ -127,20 +57,9 @@ public:
     // after they created named objects.
     void connectPendingSignals();
 
-    // Task runners.
+    // Task runs and values, as the task runner and the value forms do them.
     void runTasks(const QJsonArray &tasks, const QVariantList &args, int depth, const RefParams &params = std::nullopt);
-    void runBridge(const QList<BridgeTask> &tasks, int sourceDeviceId, int sourceCategoryId,
-                   const QString &propertyName, const QVariantList &args, const QVariant &previousValue);
-    void runBridgeByName(const QList<BridgeTask> &tasks, const QString &sourceDeviceName,
-                         const QString &sourceCategoryName, const QString &propertyName, const QVariantList &args,
-                         const QVariant &previousValue);
-    QList<BridgeTask> expandBridgeRef(const QJsonObject &refCallTask, const QVariantList &args, int depth);
-    QList<BridgeTask> bridgeDestinations(const BridgeTrigger &bridge, const QVariantList &args);
-    QList<QJsonObject> callRef(const QJsonObject &refCallTask);
     QVariantMap buildRefParams(const RefDefinition &ref, const QJsonValue &argsValue, const QVariantList &args);
-    void setPropertySpec(const QString &spec, const QVariant &value, QObject *root);
-
-    // Values.
     QVariant evaluateValue(const QJsonValue &value, const QVariantList &args, const RefParams &params = std::nullopt);
     bool evaluateCondition(const QJsonValue &value, const QVariantList &args, const RefParams &params = std::nullopt);
     static QVariant convertToPreferredType(const QVariant &value, const QString &typeWord);
@@ -160,7 +79,7 @@ public:
     const QList<QSharedPointer<SignalTrigger>> &pendingSignalRules() const { return m_pendingSignalRules; }
     const QList<TimerTrigger> &timerRules() const { return m_timerRules; }
     const QList<BridgeTrigger> &bridges() const { return m_bridges; }
-    const QHash<QString, RefDefinition> &refs() const { return m_refs; }
+    const QHash<QString, RefDefinition> &refs() const { return m_runner.refs(); }
     const QList<OnCloseEntry> &closeEntries() const { return m_closeEntries; }
     bool isSpyTimerActive() const { return m_spyTimer.isActive(); }
 
@@ -174,53 +93,33 @@ public Q_SLOTS:
                             IComInterface *iface);
 
 private:
-    struct BridgeSource
-    {
-        bool byName = false;
-        int deviceId = 0;
-        int categoryId = 0;
-        QString deviceName;
-        QString categoryName;
-    };
-
-    void parseRefs(const QJsonArray &list);
-    void parseSignals(const QJsonArray &list);
-    void parseTimers(const QJsonArray &list);
-    void parseBridges(const QJsonArray &list);
-    void scheduleStartup(const QJsonObject &entry, bool single);
+    // Takes in what one profile file holds: refs, live signal rules and
+    // timers, bridges, scheduled start-up tasks and close entries.
+    void merge(const ActionProfile &profile);
+    void startTimer(TimerTrigger rule);
+    void scheduleStartup(const StartupEntry &entry);
 
     bool activateSignalRule(SignalTrigger &rule, bool *objectFound);
     void onSignalTargetDestroyed(const QString &objectName, const QString &signalName);
 
     // The bridges of one data notification, by codes or by names as the
     // source says.
-    void dispatchDeviceData(const BridgeSource &source, const QStringList &names, const QVariantList &values,
+    void dispatchDeviceData(const DeviceAddress &source, const QStringList &names, const QVariantList &values,
                             IComInterface *iface);
-    static bool matchesSource(const BridgeTrigger &bridge, const BridgeSource &source);
-    void runBridgeTasks(const QList<BridgeTask> &tasks, const BridgeSource &source, const QString &propertyName,
-                        const QVariantList &args, const QVariant &previousValue);
-    void invokeSpec(const QString &text);
-    IComInterface *firstInterfaceOfType(IComInterface::DeviceType type) const;
-    void writeDeviceByNames(IComInterface *target, const QString &device, const QString &packet, const QString &key,
-                            const QVariant &value);
-    QVariant evaluateTransform(const QString &expression, const QVariantList &args, const RefParams &params);
-    QJSValue scriptArgument(const QVariant &value);
+    static bool matchesSource(const BridgeTrigger &bridge, const DeviceAddress &source);
 
     QList<IComInterface *> m_interfaces;
     QList<QSharedPointer<SignalTrigger>> m_signalRules;
     QList<QSharedPointer<SignalTrigger>> m_pendingSignalRules;
     QList<TimerTrigger> m_timerRules;
     QList<BridgeTrigger> m_bridges;
-    QHash<QString, RefDefinition> m_refs;
     QList<OnCloseEntry> m_closeEntries;
     QTimer m_spyTimer;
-    QJSEngine m_js;
+    ActionValues m_values;
+    // Holds the ref table; reads the interface list above.
+    ActionTaskRunner m_runner;
     QPointer<EvalHelper> m_evalHelper;
-    // The owner of the profile being loaded; null outside a load.
-    QObject *m_currentOwner = nullptr;
     DeviceHelper *m_deviceHelper = nullptr;
-    // How many arg_N globals the last transform left in the script engine.
-    int m_boundArgCount = 0;
 
     static QPointer<ActionManager> s_instance;
 };

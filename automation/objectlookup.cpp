@@ -22,4 +22,20 @@ QObject *findDescendant(const QObject *root, const QString &name)
     return nullptr;
 }
 
+QObject *findAncestor(QObject *object, const QString &name)
+{
+    QObject *topmost = nullptr;
+    QObject *highestNamed = nullptr;
+    for (QObject *ancestor = object->parent(); ancestor; ancestor = ancestor->parent()) {
+        topmost = ancestor;
+        if (ancestor->objectName() == name)
+            highestNamed = ancestor;
+    }
+    if (highestNamed)
+        return highestNamed;
+    if (topmost)
+        return topmost;
+    return object;
+}
+
 } // namespace ObjectLookup

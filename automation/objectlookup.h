@@ -12,4 +12,9 @@ namespace ObjectLookup {
 // where the engine runs its close tasks when its parent is destroyed.
 QObject *findDescendant(const QObject *root, const QString &name);
 
+// The highest ancestor of object called name, else its topmost ancestor, else
+// object itself. With an empty name this is the root under which the action
+// engine looks object names up.
+QObject *findAncestor(QObject *object, const QString &name);
+
 } // namespace ObjectLookup

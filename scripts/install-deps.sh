@@ -18,14 +18,18 @@ build_packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libsfml-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 xvfb xauth ffmpeg imagemagick fonts-dejavu-core
   qt6-image-formats-plugins
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0 xvfb xauth ffmpeg imagemagick fonts-dejavu-core libxcb1-dev
   libbenchmark-dev
+  qtkeychain-qt6-dev
+  qt6-image-formats-plugins
 )
 
 test_packages=(
   python3-gi python3-gst-1.0 gir1.2-gst-rtsp-server-1.0 gstreamer1.0-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav socat python3-websockets
-  minissdpd gssdp-tools iproute2 dbus-daemon xdotool
+  minissdpd gssdp-tools iproute2 dbus-daemon xdotool python3-aiohttp sudo
+  gdal-bin
 )
 
 packages=("${build_packages[@]}")

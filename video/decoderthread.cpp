@@ -54,7 +54,6 @@ DecoderThread::DecoderThread(const QString &url, QObject *parent)
     : QThread(parent)
     , m_url(url)
     , m_recorder(new HardRecording)
-    , m_paceBasePtsMs(AV_NOPTS_VALUE)
 {
     connect(m_recorder, &HardRecording::recordingFailed, this, &DecoderThread::recordingFailed);
     const QString folder = timeshiftFolder();
@@ -130,21 +129,19 @@ QString DecoderThread::videoCodec() const
 DecoderThread::TimelineInfo DecoderThread::timeline() const
 {
     TimelineInfo info;
-    {
-        QMutexLocker lock(&m_ringMutex);
-        info.headMs = m_ringOldestPtsMs;
-        info.tailMs = m_ringNewestPtsMs;
-    }
+    const FrameRing::Bounds bounds = m_ring.bounds();
+    info.headMs = bounds.oldestPtsMs;
+    info.tailMs = bounds.newestPtsMs;
     info.posMs = m_positionMs;
     info.durationMs = m_durationMs;
-    info.isLive = m_delayed == 0;
+    info.isLive = !m_ring.isDelayed();
     info.isFile = m_isFile;
     return info;
 }
 
 void DecoderThread::setTimeshiftBufferMaxBytes(qint64 bytes)
 {
-    m_ringMaxBytes = qMax<qint64>(bytes, 0);
+    m_ring.setMaxBytes(qMax<qint64>(bytes, 0));
 }
 
 QString DecoderThread::timeshiftFilePath()
@@ -304,7 +301,7 @@ bool DecoderThread::openInput()
     const InputPlan plan = planInput(m_url, m_fromDevice);
     m_isFile = plan.isFile;
     m_isLive = !plan.isFile;
-    m_ringEnabled = m_isLive;
+    m_ring.setEnabled(m_isLive);
     AVDictionary *options = nullptr;
     for (const auto &option : plan.options)
         av_dict_set(&options, option.first.constData(), option.second.constData(), 0);
@@ -357,17 +354,7 @@ bool DecoderThread::openInput()
     m_intervalCount = 0;
     m_lastFramePtsMs = -1;
     m_positionMs = -1;
-    m_delayAnchorMs = -1;
-    m_delayed = 0;
-    {
-        QMutexLocker lock(&m_ringMutex);
-        m_pacer.invalidate();
-        m_paceBasePtsMs = AV_NOPTS_VALUE;
-        m_ring.clear();
-        m_ringBytes = 0;
-        m_ringOldestPtsMs = -1;
-        m_ringNewestPtsMs = -1;
-    }
+    m_ring.reset();
 
     if (m_videoStreamIndex < 0)
         return fail("[DecoderThread] no video stream found");
@@ -524,18 +511,9 @@ void DecoderThread::applyPendingSeek()
     if (av_seek_frame(m_formatContext, m_videoStreamIndex, ts, AVSEEK_FLAG_BACKWARD) < 0)
         return;
     avcodec_flush_buffers(m_codecContext);
-    {
-        QMutexLocker lock(&m_ringMutex);
-        m_ring.clear();
-        m_ringBytes = 0;
-        m_ringOldestPtsMs = -1;
-        m_ringNewestPtsMs = -1;
-        m_pacer.invalidate();
-        m_paceBasePtsMs = AV_NOPTS_VALUE;
-    }
+    m_ring.reset();
     m_lastFramePtsMs = -1;
     m_positionMs = target;
-    m_delayed = 0;
     m_state = Playing;
     Q_EMIT stateChanged(Playing);
     Q_EMIT positionChanged(target);
@@ -604,16 +582,7 @@ void DecoderThread::handleVideoFrame()
     m_lastFramePtsMs = ptsMs;
 
     if (m_isFile) {
-        qint64 waitMs = 0;
-        {
-            QMutexLocker lock(&m_ringMutex);
-            if (!m_pacer.isValid()) {
-                m_pacer.start();
-                m_paceBasePtsMs = ptsMs;
-            }
-            if (m_paceBasePtsMs != AV_NOPTS_VALUE)
-                waitMs = ptsMs - m_pacer.elapsed() - m_paceBasePtsMs;
-        }
+        const qint64 waitMs = m_ring.paceWaitMs(ptsMs);
         if (waitMs > 1) {
             if (waitMs <= 20)
                 QThread::usleep(static_cast<unsigned long>(waitMs * 1000));
@@ -633,9 +602,9 @@ void DecoderThread::handleVideoFrame()
     sws_scale(m_scaler, m_frame->data, m_frame->linesize, 0, height, m_rgbaFrame->data, m_rgbaFrame->linesize);
     const RgbaFrame frame {pixels, width, height, m_rgbaFrame->linesize[0], ptsMs};
 
-    pushToRing(frame);
+    m_ring.push(frame, m_state == Playing);
 
-    if (m_state == Playing && m_delayed == 0) {
+    if (m_state == Playing && !m_ring.isDelayed()) {
         if (const auto box = frameMailbox)
             box->put(std::make_shared<RgbaFrame>(frame));
         m_positionMs = ptsMs;
@@ -675,72 +644,24 @@ void DecoderThread::estimateFps(qint64 ptsMs)
     m_lastPtsMs = ptsMs;
 }
 
-void DecoderThread::pushToRing(const RgbaFrame &frame)
-{
-    if (!m_ringEnabled || frame.ptsMs < 0)
-        return;
-    QMutexLocker lock(&m_ringMutex);
-    m_ring.append(frame);
-    m_ringBytes += frame.rgba.size();
-    if (m_ringOldestPtsMs < 0)
-        m_ringOldestPtsMs = frame.ptsMs;
-    m_ringNewestPtsMs = frame.ptsMs;
-    const int span = m_ringSpanMs;
-    const qint64 maxBytes = m_ringMaxBytes;
-    // The span bounds the ring in stream time; the byte cap keeps a long span
-    // of a large picture from exhausting memory (the newest frame stays).
-    bool trimmed = false;
-    while (!m_ring.isEmpty()
-           && (m_ringNewestPtsMs - m_ring.first().ptsMs > span || (m_ringBytes > maxBytes && m_ring.size() > 1))) {
-        m_ringBytes -= m_ring.first().rgba.size();
-        m_ring.removeFirst();
-        m_ringOldestPtsMs = m_ring.isEmpty() ? -1 : m_ring.first().ptsMs;
-        trimmed = true;
-    }
-    // Delayed playback whose clock is behind the oldest frame left would
-    // never catch up (the oldest frame moves on as fast as the clock): it
-    // goes on from the oldest frame instead.
-    if (trimmed && m_delayed == 1 && m_state == Playing && m_pacer.isValid() && m_ringOldestPtsMs >= 0
-        && m_delayAnchorMs + m_pacer.elapsed() < m_ringOldestPtsMs)
-        m_delayAnchorMs = m_ringOldestPtsMs - m_pacer.elapsed();
-}
-
 void DecoderThread::playFromRing()
 {
-    if (m_state != Playing || m_delayed != 1)
+    if (m_state != Playing || !m_ring.isDelayed())
         return;
-    RgbaFrame last;
-    bool took = false;
-    {
-        QMutexLocker lock(&m_ringMutex);
-        if (!m_pacer.isValid() || m_delayAnchorMs < 0)
-            return;
-        const qint64 target = m_delayAnchorMs + m_pacer.elapsed();
-        while (!m_ring.isEmpty() && m_ring.first().ptsMs <= target) {
-            last = m_ring.takeFirst();
-            m_ringBytes -= last.rgba.size();
-            m_positionMs = last.ptsMs;
-            took = true;
-        }
-    }
-    if (!took)
+    std::optional<RgbaFrame> due = m_ring.takeDue();
+    if (!due)
         return;
+    m_positionMs = due->ptsMs;
     if (const auto box = frameMailbox)
-        box->put(std::make_shared<RgbaFrame>(std::move(last)));
+        box->put(std::make_shared<RgbaFrame>(std::move(*due)));
     Q_EMIT positionChanged(m_positionMs);
     emitTimeline();
 }
 
 void DecoderThread::emitTimeline()
 {
-    qint64 head;
-    qint64 tail;
-    {
-        QMutexLocker lock(&m_ringMutex);
-        head = m_ringOldestPtsMs;
-        tail = m_ringNewestPtsMs;
-    }
-    Q_EMIT timelineChanged(head, m_positionMs, tail, m_durationMs, m_delayed == 0);
+    const FrameRing::Bounds bounds = m_ring.bounds();
+    Q_EMIT timelineChanged(bounds.oldestPtsMs, m_positionMs, bounds.newestPtsMs, m_durationMs, !m_ring.isDelayed());
 }
 
 void DecoderThread::setState(State s, bool alwaysEmit)
@@ -753,23 +674,13 @@ void DecoderThread::setState(State s, bool alwaysEmit)
 void DecoderThread::play()
 {
     setState(Playing, false);
-    if (m_delayed == 1) {
-        // Delayed playback runs again from its anchor with the clock
-        // starting now.
-        QMutexLocker lock(&m_ringMutex);
-        m_pacer.start();
-    }
+    m_ring.restartClock();
 }
 
 void DecoderThread::pause()
 {
     setState(Paused, false);
-    if (m_ringEnabled && m_positionMs >= 0) {
-        QMutexLocker lock(&m_ringMutex);
-        m_delayed = 1;
-        m_delayAnchorMs = m_positionMs.load();
-        m_pacer.invalidate();
-    }
+    m_ring.holdAt(m_positionMs);
 }
 
 void DecoderThread::stop()
@@ -794,39 +705,23 @@ bool DecoderThread::seekMs(qlonglong posMs)
 
 void DecoderThread::goLive()
 {
-    m_delayed = 0;
-    {
-        QMutexLocker lock(&m_ringMutex);
-        m_pacer.invalidate();
-    }
+    m_ring.goLive();
     setState(Playing, false);
-    {
-        QMutexLocker lock(&m_ringMutex);
-        if (m_ringNewestPtsMs >= 0)
-            m_positionMs = m_ringNewestPtsMs;
-    }
+    const qint64 newest = m_ring.bounds().newestPtsMs;
+    if (newest >= 0)
+        m_positionMs = newest;
     Q_EMIT positionChanged(m_positionMs);
     emitTimeline();
 }
 
 void DecoderThread::playFromDelay(qlonglong delayMs)
 {
-    m_ringEnabled = true;
-    bool started = false;
-    {
-        QMutexLocker lock(&m_ringMutex);
-        if (m_ringNewestPtsMs >= 0) {
-            m_delayed = 1;
-            const qint64 anchor = qMax(m_ringOldestPtsMs, m_ringNewestPtsMs - qMax<qint64>(delayMs, 0));
-            m_delayAnchorMs = anchor;
-            m_positionMs = anchor;
-            m_pacer.start();
-            m_state = Playing;
-            started = true;
-        }
-    }
-    if (!started)
+    m_ring.setEnabled(true);
+    const std::optional<qint64> anchor = m_ring.playFromDelay(delayMs);
+    if (!anchor)
         return;
+    m_positionMs = *anchor;
+    m_state = Playing;
     Q_EMIT stateChanged(Playing);
     Q_EMIT positionChanged(m_positionMs);
     emitTimeline();
@@ -834,12 +729,12 @@ void DecoderThread::playFromDelay(qlonglong delayMs)
 
 void DecoderThread::setTimeshiftEnabled(bool on)
 {
-    m_ringEnabled = on;
+    m_ring.setEnabled(on);
 }
 
 void DecoderThread::setTimeshiftBufferMs(int ms)
 {
-    m_ringSpanMs = qMax(ms, 1000);
+    m_ring.setSpanMs(qMax(ms, 1000));
 }
 
 bool DecoderThread::startRecording(const QString &path)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framering.h"
 #include "klvpacket.h"
 #include "mailbox.h"
 #include "rgbaframe.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QPair>
@@ -71,10 +71,6 @@ public:
 
     // The only protocols FFmpeg may use for a location that a device gave us.
     static const char *const deviceProtocolWhitelist;
-
-    // Memory the ring may hold whatever its span: about four seconds of
-    // 1920 x 1080 pictures.
-    static constexpr qint64 defaultRingMaxBytes = qint64(1024) * 1024 * 1024;
 
     explicit DecoderThread(const QString &url, QObject *parent = nullptr);
     ~DecoderThread() override;
@@ -144,7 +140,6 @@ private:
     void handlePacket();
     void handleVideoFrame();
     void estimateFps(qint64 ptsMs);
-    void pushToRing(const RgbaFrame &frame);
     void playFromRing();
     void emitTimeline();
     void setState(State s, bool alwaysEmit);
@@ -187,23 +182,10 @@ private:
     mutable QMutex m_inputMutex;
     std::atomic<qint64> m_pendingSeekMs {noSeek};
 
-    // The ring mutex guards the ring, its bounds and the pacer (file pacing
-    // and delayed-playback clock), which the caller's thread also moves.
-    mutable QMutex m_ringMutex;
-    QElapsedTimer m_pacer;
-    qint64 m_paceBasePtsMs;
+    FrameRing m_ring;
     qint64 m_lastFramePtsMs = -1;
     int m_defaultFrameIntervalMs = 33;
-    QList<RgbaFrame> m_ring;
-    qint64 m_ringBytes = 0;
-    std::atomic<int> m_ringSpanMs {200};
-    std::atomic<qint64> m_ringMaxBytes {defaultRingMaxBytes};
-    std::atomic<bool> m_ringEnabled {false};
-    qint64 m_ringOldestPtsMs = -1;
-    qint64 m_ringNewestPtsMs = -1;
     std::atomic<int> m_state {Playing};
-    std::atomic<int> m_delayed {0};
     std::atomic<qint64> m_positionMs {-1};
-    std::atomic<qint64> m_delayAnchorMs {-1};
     std::atomic<qint64> m_durationMs {-1};
 };

@@ -1,57 +1,26 @@
 #include "videowidget.h"
 
 #include "decoderthread.h"
-#include "streaminterfaceresolver.h"
-#include "webcamcapture.h"
+#include "streamsource.h"
+
+#include <video/klv/klvdecoder.h>
 
 #include <QDateTime>
-#include <QDebug>
 #include <QHoverEvent>
 #include <QImage>
 #include <QLineF>
-#include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QOpenGLShaderProgram>
-#include <QOpenGLTexture>
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
-const char *const vertexShaderSource =
-    "#version 330 core\n"
-    "layout(location=0) in vec2 vPos;\n"
-    "layout(location=1) in vec2 vTc;\n"
-    "uniform mat3 uTex;\n"
-    "uniform mat4 uMvp;\n"
-    "out vec2 tc;\n"
-    "void main(){ tc = (uTex * vec3(vTc,1)).xy; gl_Position = uMvp*vec4(vPos,0,1);}";
-
-const char *const fragmentShaderSource =
-    "#version 330 core\n"
-    "in vec2 tc;\n"
-    "uniform sampler2D uTexSampler;\n"
-    "out vec4 frag;\n"
-    "void main(){ frag = texture(uTexSampler, tc); }";
-
-// Position x, y and texture coordinate u, v of the quad, as a triangle fan;
-// v = 0 is the first image line, drawn at the top.
-const float quadVertices[16] = {
-    -1.f, -1.f, 0.f, 1.f,
-     1.f, -1.f, 1.f, 1.f,
-     1.f,  1.f, 1.f, 0.f,
-    -1.f,  1.f, 0.f, 0.f,
-};
-
-constexpr int perInterfaceTimeoutMs = 500;
-constexpr int overallResolveTimeoutMs = 4000;
-constexpr int firstReconnectDelayMs = 250;
-constexpr qint64 frameTimeoutMs = 3000;
+// Pointer moves shorter than this, in view pixels, are not reported.
+constexpr double hoverThreshold = 0.8;
 
 qint64 nowMs()
 {
@@ -68,17 +37,20 @@ void dropOldArrivals(QList<qint64> &arrivals, qint64 now)
 
 VideoWidget::VideoWidget(QWidget *parent)
     : QOpenGLWidget(parent)
+    , m_source(new StreamSource(this))
+    , m_klvDecoder(std::make_unique<KlvDecoder>())
 {
     m_pollTimerId = startTimer(16, Qt::PreciseTimer);
 
-    m_frameMailbox = std::make_shared<Mailbox<RgbaFrame>>();
-    m_klvMailbox = std::make_shared<Mailbox<KlvPacket>>();
-    m_klvDecoder = std::make_unique<KlvDecoder>();
-
-    m_frameTimeoutTimer = new QTimer(this);
-    connect(m_frameTimeoutTimer, &QTimer::timeout, this, &VideoWidget::checkFrameTimeout);
-    m_frameTimeoutTimer->start(500);
-    m_lastImageMs = nowMs();
+    connect(m_source, &StreamSource::cameraFrame, this, &VideoWidget::onCameraFrame);
+    connect(m_source, &StreamSource::fpsChanged, this, &VideoWidget::setFps);
+    connect(m_source, &StreamSource::codecChanged, this, &VideoWidget::setCodecName);
+    connect(m_source, &StreamSource::positionChanged, this, &VideoWidget::positionChanged);
+    connect(m_source, &StreamSource::timelineChanged, this, &VideoWidget::timelineChanged);
+    connect(m_source, &StreamSource::stateChanged, this, &VideoWidget::stateChanged);
+    connect(m_source, &StreamSource::recordingFailed, this, &VideoWidget::recordingFailed);
+    connect(m_source, &StreamSource::stalled, this, &VideoWidget::onStalled);
+    connect(m_source, &StreamSource::restartDue, this, &VideoWidget::applyCurrentUrl);
 
     auto *connectedTimer = new QTimer(this);
     connectedTimer->setTimerType(Qt::PreciseTimer);
@@ -93,32 +65,17 @@ VideoWidget::VideoWidget(QWidget *parent)
     });
 
     setAttribute(Qt::WA_Hover);
-    m_lastFrameMs = nowMs();
-
-    m_reconnectTimer = new QTimer(this);
-    m_reconnectTimer->setSingleShot(true);
-    m_reconnectTimer->setTimerType(Qt::CoarseTimer);
-    connect(m_reconnectTimer, &QTimer::timeout, this, &VideoWidget::applyCurrentUrl);
 }
 
 VideoWidget::~VideoWidget()
 {
     killTimer(m_pollTimerId);
-    m_frameTimeoutTimer->stop();
-    stopSource();
+    m_source->close();
     if (context() && context()->isValid()) {
         makeCurrent();
-        m_texture.reset();
-        delete m_program;
-        m_program = nullptr;
-        if (m_unpackBuffer.isCreated())
-            m_unpackBuffer.destroy();
-        m_vertexBuffer.destroy();
-        m_vao.destroy();
+        m_frameTexture.destroy();
         doneCurrent();
     }
-    m_glReady = false;
-    m_reconnectTimer->stop();
 }
 
 QSurfaceFormat VideoWidget::surfaceFormat()
@@ -153,7 +110,7 @@ QString VideoWidget::codecName() const { return m_codecName; }
 QSize VideoWidget::imageSize() const { return m_imageSize; }
 QJsonObject VideoWidget::klv() const { return m_klv; }
 bool VideoWidget::forceAspectRatio() const { return m_forceAspectRatio; }
-bool VideoWidget::locationFromDevice() const { return m_locationFromDevice; }
+bool VideoWidget::locationFromDevice() const { return m_source->locationFromDevice(); }
 
 void VideoWidget::setBackgroundColor(const QColor &color)
 {
@@ -296,32 +253,37 @@ void VideoWidget::setForceAspectRatio(bool force)
 
 void VideoWidget::setLocationFromDevice(bool fromDevice)
 {
-    m_locationFromDevice = fromDevice;
+    m_source->setLocationFromDevice(fromDevice);
 }
 
 qlonglong VideoWidget::positionMs() const
 {
-    return m_decoder ? m_decoder->timeline().posMs : -1;
+    const DecoderThread *decoder = m_source->decoder();
+    return decoder ? decoder->timeline().posMs : -1;
 }
 
 qlonglong VideoWidget::durationMs() const
 {
-    return m_decoder ? m_decoder->timeline().durationMs : -1;
+    const DecoderThread *decoder = m_source->decoder();
+    return decoder ? decoder->timeline().durationMs : -1;
 }
 
 qlonglong VideoWidget::bufferHeadMs() const
 {
-    return m_decoder ? m_decoder->timeline().headMs : -1;
+    const DecoderThread *decoder = m_source->decoder();
+    return decoder ? decoder->timeline().headMs : -1;
 }
 
 qlonglong VideoWidget::bufferTailMs() const
 {
-    return m_decoder ? m_decoder->timeline().tailMs : -1;
+    const DecoderThread *decoder = m_source->decoder();
+    return decoder ? decoder->timeline().tailMs : -1;
 }
 
 bool VideoWidget::live() const
 {
-    return m_decoder ? m_decoder->timeline().isLive : true;
+    const DecoderThread *decoder = m_source->decoder();
+    return decoder ? decoder->timeline().isLive : true;
 }
 
 // Choosing what to play ----------------------------------------------------
@@ -373,7 +335,7 @@ void VideoWidget::previousUrl()
 void VideoWidget::applyCurrentUrl()
 {
     if (m_currentUrlIndex < 0 || m_currentUrlIndex >= m_urlList.size()) {
-        stopSource();
+        m_source->close();
         return;
     }
     const QString location = m_urlList.at(m_currentUrlIndex);
@@ -381,103 +343,10 @@ void VideoWidget::applyCurrentUrl()
         m_url = location;
         Q_EMIT urlChanged(m_url);
     }
-    const qint64 generation = ++m_generation;
-
-    // The source that plays now keeps playing until a callback starts the
-    // new one.
-    auto *resolver = new StreamInterfaceResolver(this);
-    resolver->resolve(
-        location,
-        [this, resolver, generation, location](const StreamInterfaceResolver::Result &result) {
-            if (generation == m_generation) {
-                m_reconnectDelayMs = firstReconnectDelayMs;
-                if (m_reconnectTimer->isActive())
-                    m_reconnectTimer->stop();
-                const QString localAddress = result.localAddress.toString();
-                qDebug() << "OK interface =" << result.iface.humanReadableName() << "localaddr =" << localAddress;
-                const QChar separator = location.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
-                startSource(location + separator + QStringLiteral("localaddr=%1").arg(localAddress));
-                qDebug().noquote() << QStringLiteral("ffplay -f mpegts \"rtp://@%1:%2?localaddr=%3\"")
-                                          .arg(result.group.toString())
-                                          .arg(result.port)
-                                          .arg(localAddress);
-            }
-            resolver->deleteLater();
-        },
-        [this, resolver, generation, location](const QString &message) {
-            if (generation == m_generation) {
-                qWarning() << "Resolver error:" << message;
-                startSource(location);
-            }
-            resolver->deleteLater();
-        },
-        perInterfaceTimeoutMs, overallResolveTimeoutMs);
+    m_source->open(location);
 }
 
-void VideoWidget::startSource(const QString &location)
-{
-    stopSource();
-    m_activeUrl = location;
-
-    if (location == QLatin1String("webcam")) {
-        m_camera = new WebcamCapture(this);
-        connect(m_camera, &WebcamCapture::newFrameAvailable, this, &VideoWidget::onCameraFrame);
-        m_camera->start();
-        qDebug() << "[VideoWidget] Webcam capture started.";
-        return;
-    }
-
-    auto *thread = new DecoderThread(location, this);
-    m_decoder = thread;
-    thread->setLocationFromDevice(m_locationFromDevice);
-    setFps(thread->fps());
-    connect(thread, &DecoderThread::fpsChanged, this, [this, thread] { setFps(thread->fps()); });
-    thread->frameMailbox = m_frameMailbox;
-    thread->klvMailbox = m_klvMailbox;
-    setCodecName(thread->videoCodec());
-    connect(thread, &DecoderThread::videoCodecChanged, this, [this, thread] { setCodecName(thread->videoCodec()); });
-    connect(thread, &DecoderThread::positionChanged, this, &VideoWidget::positionChanged);
-    connect(thread, &DecoderThread::timelineChanged, this, &VideoWidget::timelineChanged);
-    connect(thread, &DecoderThread::stateChanged, this, [this](DecoderThread::State s) {
-        m_playbackState = s;
-        Q_EMIT stateChanged(s);
-    });
-    connect(thread, &DecoderThread::recordingFailed, this, &VideoWidget::recordingFailed);
-    m_playbackState = DecoderThread::Playing;
-    thread->start(QThread::NormalPriority);
-    qDebug() << "[VideoWidget] DecoderThread started for" << location;
-}
-
-void VideoWidget::stopSource()
-{
-    ++m_generation;
-    m_playbackState = DecoderThread::Stopped;
-
-    if (m_decoder) {
-        DecoderThread *thread = m_decoder;
-        m_decoder = nullptr;
-        disconnect(thread, nullptr, this, nullptr);
-        thread->requestInterruption();
-        thread->stop();
-        // The view never waits for a decoder: a running one leaves the view's
-        // children and deletes itself when it ends. Connected before the
-        // check, so that a thread ending in between is not forgotten.
-        if (!thread->isFinished()) {
-            thread->setParent(nullptr);
-            connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        }
-        if (thread->isFinished())
-            thread->deleteLater();
-    }
-    if (m_camera) {
-        m_camera->disconnect(this);
-        m_camera->stop();
-        m_camera->deleteLater();
-        m_camera = nullptr;
-    }
-}
-
-// Poll, watchdog and connected estimate -----------------------------------
+// Poll, placeholder and connected estimate -----------------------------------
 
 void VideoWidget::timerEvent(QTimerEvent *e)
 {
@@ -485,22 +354,12 @@ void VideoWidget::timerEvent(QTimerEvent *e)
         QOpenGLWidget::timerEvent(e);
         return;
     }
-    if (const std::shared_ptr<RgbaFrame> frame = m_frameMailbox->take()) {
-        frameArrived();
+    if (const std::shared_ptr<RgbaFrame> frame = m_source->takeFrame())
         updateFrame(frame->rgba, frame->w, frame->h, frame->stride);
-    }
-    if (const std::shared_ptr<KlvPacket> packet = m_klvMailbox->take())
+    if (const std::shared_ptr<KlvPacket> packet = m_source->takeKlvPacket())
         setKlv(m_klvDecoder->decode(packet->payload));
-    if (m_framePending)
+    if (m_frameTexture.hasPendingFrame())
         update();
-}
-
-void VideoWidget::frameArrived()
-{
-    m_lastFrameMs = nowMs();
-    m_reconnectDelayMs = firstReconnectDelayMs;
-    if (m_reconnectTimer->isActive())
-        m_reconnectTimer->stop();
 }
 
 void VideoWidget::onCameraFrame(const QImage &image)
@@ -508,27 +367,19 @@ void VideoWidget::onCameraFrame(const QImage &image)
     const QImage rgba = image.format() == QImage::Format_RGBA8888 ? image
                                                                    : image.convertToFormat(QImage::Format_RGBA8888);
     const QByteArray bytes(reinterpret_cast<const char *>(rgba.constBits()), rgba.sizeInBytes());
-    frameArrived();
     updateFrame(bytes, rgba.width(), rgba.height(), int(rgba.bytesPerLine()));
 }
 
 void VideoWidget::checkFrameTimeout()
 {
-    if (m_playbackState == DecoderThread::Paused)
-        return;
-    const qint64 reference = m_lastFrameMs > 0 ? m_lastFrameMs : m_lastImageMs;
-    if (nowMs() - reference <= frameTimeoutMs)
-        return;
+    m_source->checkFrameTimeout();
+}
 
+void VideoWidget::onStalled()
+{
     showPlaceholder();
-
     m_connected = false;
     Q_EMIT connectedChanged();
-
-    if (!m_reconnectTimer->isActive()) {
-        m_reconnectTimer->start(qMin(m_reconnectDelayMs, m_maxReconnectDelayMs));
-        m_reconnectDelayMs = qMin(m_reconnectDelayMs * 2, m_maxReconnectDelayMs);
-    }
     m_fps = 0.0;
 }
 
@@ -589,28 +440,27 @@ void VideoWidget::estimateConnected()
 
 void VideoWidget::play()
 {
-    if (!m_decoder && !m_activeUrl.isEmpty())
-        startSource(m_activeUrl);
-    if (m_decoder)
-        m_decoder->play();
+    m_source->reopen();
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->play();
 }
 
 void VideoWidget::pause()
 {
-    if (m_decoder)
-        m_decoder->pause();
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->pause();
 }
 
 void VideoWidget::stop()
 {
-    if (m_decoder)
-        m_decoder->stop();
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->stop();
 }
 
 void VideoWidget::goLive()
 {
-    if (m_decoder)
-        m_decoder->goLive();
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->goLive();
 }
 
 void VideoWidget::goToRealTime()
@@ -620,111 +470,50 @@ void VideoWidget::goToRealTime()
 
 void VideoWidget::seekMs(qlonglong posMs)
 {
-    if (m_decoder)
-        m_decoder->seekMs(posMs);
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->seekMs(posMs);
 }
 
 void VideoWidget::playFromDelay(qlonglong delayMs)
 {
-    if (m_decoder)
-        m_decoder->playFromDelay(delayMs);
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->playFromDelay(delayMs);
 }
 
 void VideoWidget::setTimeshift(bool enabled)
 {
-    if (m_decoder)
-        m_decoder->setTimeshiftEnabled(enabled);
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->setTimeshiftEnabled(enabled);
 }
 
 void VideoWidget::setTimeshiftBufferMs(int ms)
 {
-    if (m_decoder)
-        m_decoder->setTimeshiftBufferMs(ms);
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->setTimeshiftBufferMs(ms);
 }
 
 void VideoWidget::startRecording(const QString &path)
 {
-    if (m_decoder)
-        m_decoder->startRecording(path);
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->startRecording(path);
 }
 
 void VideoWidget::stopRecording()
 {
-    if (m_decoder)
-        m_decoder->stopRecording();
+    if (DecoderThread *decoder = m_source->decoder())
+        decoder->stopRecording();
 }
 
-// Drawing ------------------------------------------------------------------
+// Drawing --------------------------------------------------------------------
 
 void VideoWidget::initializeGL()
 {
-    initializeOpenGLFunctions();
-
-    m_program = new QOpenGLShaderProgram(this);
-    if (!m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShaderSource))
-        qWarning().noquote() << "[VideoWidget] vertex shader compile failed:" << m_program->log();
-    if (!m_program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentShaderSource))
-        qWarning().noquote() << "[VideoWidget] fragment shader compile failed:" << m_program->log();
-    if (!m_program->link())
-        qWarning().noquote() << "[VideoWidget] shader program link failed:" << m_program->log();
-    m_program->bind();
-    m_uTexLocation = m_program->uniformLocation("uTex");
-    m_uMvpLocation = m_program->uniformLocation("uMvp");
-
-    m_vertexBuffer.create();
-    m_vertexBuffer.bind();
-    m_vertexBuffer.allocate(quadVertices, sizeof(quadVertices));
-
-    m_vao.create();
-    m_vao.bind();
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                          reinterpret_cast<const void *>(2 * sizeof(float)));
-    m_vao.release();
-    m_vertexBuffer.release();
-    m_program->release();
-
-    m_unpackBuffer.create();
-    m_glReady = true;
+    m_frameTexture.create();
 }
 
 void VideoWidget::resizeGL(int w, int h)
 {
-    glViewport(0, 0, w, h);
-}
-
-void VideoWidget::prepareTexture(int w, int h, int stride)
-{
-    if (m_texture && m_textureWidth == w && m_textureHeight == h && m_textureStride == stride)
-        return;
-    m_texture.reset();
-
-    m_texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
-    m_texture->create();
-    m_texture->bind();
-    m_texture->setSize(w, h, 1);
-    m_texture->setFormat(QOpenGLTexture::RGBA8_UNorm);
-    m_texture->allocateStorage();
-    // The pixels arrive as R, G, B, A and are uploaded as BGRA: the swizzle
-    // puts red and blue back in their places.
-    m_texture->setSwizzleMask(QOpenGLTexture::BlueValue, QOpenGLTexture::GreenValue, QOpenGLTexture::RedValue,
-                              QOpenGLTexture::AlphaValue);
-    m_texture->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
-    m_texture->setWrapMode(QOpenGLTexture::ClampToBorder);
-    m_texture->setBorderColor(QColor(m_backgroundColor.red(), m_backgroundColor.green(), m_backgroundColor.blue()));
-    m_texture->release();
-
-    m_unpackBuffer.bind();
-    m_unpackBuffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
-    m_unpackBuffer.allocate(stride * h);
-    m_unpackBuffer.release();
-
-    m_textureWidth = w;
-    m_textureHeight = h;
-    m_textureStride = stride;
-    setImageSize(QSize(w, h));
+    m_frameTexture.setViewport(w, h);
 }
 
 void VideoWidget::updateFrame(const QByteArray &data, int w, int h, int lineSize)
@@ -732,7 +521,6 @@ void VideoWidget::updateFrame(const QByteArray &data, int w, int h, int lineSize
     if (data.isEmpty() || lineSize <= 0)
         return;
     const qint64 now = nowMs();
-    m_lastImageMs = now;
     m_imageArrivals.append(now);
     dropOldArrivals(m_imageArrivals, now);
     uploadImage(data, w, h, lineSize);
@@ -740,140 +528,33 @@ void VideoWidget::updateFrame(const QByteArray &data, int w, int h, int lineSize
 
 void VideoWidget::uploadImage(const QByteArray &data, int w, int h, int lineSize)
 {
-    if (m_framePending || !m_glReady || !context() || !context()->isValid())
+    if (m_frameTexture.hasPendingFrame() || !m_frameTexture.isCreated() || !context() || !context()->isValid())
         return;
-    // Whole RGBA lines only, and never more bytes than were handed over.
-    if (w <= 0 || h <= 0 || lineSize % 4 != 0 || lineSize / 4 < w || data.size() < qsizetype(h) * lineSize)
+    if (!FrameTexture::accepts(data, w, h, lineSize))
         return;
-
     makeCurrent();
-    prepareTexture(w, h, lineSize);
-
-    const int bytes = h * lineSize;
-    m_unpackBuffer.bind();
-    if (void *target = m_unpackBuffer.mapRange(0, bytes,
-                                               QOpenGLBuffer::RangeWrite | QOpenGLBuffer::RangeInvalidate
-                                                   | QOpenGLBuffer::RangeUnsynchronized)) {
-        std::memcpy(target, data.constData(), size_t(bytes));
-        m_unpackBuffer.unmap();
-    }
-
-    m_texture->bind();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, lineSize / 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    m_texture->release();
-    m_unpackBuffer.release();
-
-    m_framePending = true;
+    const bool resized = m_frameTexture.upload(data, w, h, lineSize);
     doneCurrent();
+    if (resized)
+        setImageSize(QSize(w, h));
 }
 
-QRect VideoWidget::sourceRect() const
+FrameTexture::Placement VideoWidget::placement() const
 {
-    return m_viewRect.isValid() ? m_viewRect : QRect(0, 0, m_textureWidth, m_textureHeight);
-}
-
-QMatrix3x3 VideoWidget::textureTransform() const
-{
-    const QRect source = sourceRect();
-    const float W = float(m_textureWidth);
-    const float H = float(m_textureHeight);
-    const float uL = float(source.left()) / W;
-    const float vT = float(source.top()) / H;
-    const float du = float(source.left() + source.width()) / W - uL;
-    const float dv = float(source.top() + source.height()) / H - vT;
-
-    const float mx = (m_mirrorMode & MirrorHorizontal) ? -1.f : 1.f;
-    const float my = (m_mirrorMode & MirrorVertical) ? -1.f : 1.f;
-    float c = 1.f;
-    float s = 0.f;
-    switch (m_rotationAngle) {
-    case Rotation90: c = 0.f; s = 1.f; break;
-    case Rotation180: c = -1.f; s = 0.f; break;
-    case Rotation270: c = 0.f; s = -1.f; break;
-    default: break;
-    }
-
-    // Flip and turn about the centre of the source rectangle, so the
-    // picture stays where it is:
-    //   p = M R (q - 0.5) + 0.5,   tex = (uL, vT) + (du, dv) * p.
-    const float a = mx * c, b = -mx * s;
-    const float d = my * s, e = my * c;
-    QMatrix3x3 t;
-    t(0, 0) = du * a;
-    t(0, 1) = du * b;
-    t(0, 2) = uL + du * (0.5f - 0.5f * (a + b));
-    t(1, 0) = dv * d;
-    t(1, 1) = dv * e;
-    t(1, 2) = vT + dv * (0.5f - 0.5f * (d + e));
-    t(2, 0) = 0.f;
-    t(2, 1) = 0.f;
-    t(2, 2) = 1.f;
-    return t;
+    FrameTexture::Placement placement;
+    placement.mirrorHorizontal = m_mirrorMode & MirrorHorizontal;
+    placement.mirrorVertical = m_mirrorMode & MirrorVertical;
+    placement.rotation = m_rotationAngle;
+    placement.keepAspectRatio = m_scalingMode == KeepAspectRatio;
+    if (m_scalingMode == FixedSize)
+        placement.fixedSize = m_fixedImageSize;
+    placement.zoom = m_zoom;
+    return placement;
 }
 
 void VideoWidget::paintGL()
 {
-    if (!m_texture)
-        return;
-
-    glClearColor(m_backgroundColor.redF(), m_backgroundColor.greenF(), m_backgroundColor.blueF(), 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    m_program->bind();
-    glActiveTexture(GL_TEXTURE0);
-    m_texture->bind();
-    m_vao.bind();
-
-    const QRect source = sourceRect();
-    m_program->setUniformValue(m_uTexLocation, textureTransform());
-
-    const float wd = float(width());
-    const float hd = float(height());
-    double rw = source.width();
-    double rh = source.height();
-    // A quarter turn shows the picture on its side.
-    if (m_rotationAngle == Rotation90 || m_rotationAngle == Rotation270)
-        std::swap(rw, rh);
-    double sx = 1.0;
-    double sy = 1.0;
-    switch (m_scalingMode) {
-    case KeepAspectRatio: {
-        const float a = float(rw / rh);
-        const float b = wd / hd;
-        if (a >= b) {
-            sx = 1.0;
-            sy = b / a;
-        } else {
-            sx = a / b;
-            sy = 1.0;
-        }
-        break;
-    }
-    case FixedSize:
-        sx = m_fixedImageSize.width() / wd;
-        sy = m_fixedImageSize.height() / hd;
-        break;
-    default:
-        break;
-    }
-    m_scaleX = float(sx * m_zoom);
-    m_scaleY = float(sy * m_zoom);
-    m_displayRect = QRectF(wd * (1.f - m_scaleX) / 2.f, hd * (1.f - m_scaleY) / 2.f, m_scaleX * wd, m_scaleY * hd);
-
-    QMatrix4x4 mvp;
-    mvp(0, 0) = m_scaleX;
-    mvp(1, 1) = m_scaleY;
-    m_program->setUniformValue(m_uMvpLocation, mvp);
-
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-
-    m_vao.release();
-    m_texture->release();
-    m_program->release();
-    m_framePending = false;
+    m_frameTexture.draw(size(), m_backgroundColor, placement());
 }
 
 void VideoWidget::paintEvent(QPaintEvent *event)
@@ -890,14 +571,15 @@ void VideoWidget::paintEvent(QPaintEvent *event)
         painter.setBrush(fill);
         painter.drawRect(m_selection.normalized());
     }
-    if (m_centerCrossVisible && m_displayRect.isValid() && m_displayRect.width() > 0 && m_displayRect.height() > 0
+    const QRectF displayRect = m_frameTexture.displayRect();
+    if (m_centerCrossVisible && displayRect.isValid() && displayRect.width() > 0 && displayRect.height() > 0
         && m_centerCrossSize > 0) {
         QPen pen(m_centerCrossColor, 1);
         pen.setCosmetic(true);
         pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        const QPointF centre = m_displayRect.center();
+        const QPointF centre = displayRect.center();
         const qreal s = m_centerCrossSize;
         painter.drawLine(QPointF(centre.x() - s, centre.y()), QPointF(centre.x() + s, centre.y()));
         painter.drawLine(QPointF(centre.x(), centre.y() - s), QPointF(centre.x(), centre.y() + s));
@@ -906,66 +588,37 @@ void VideoWidget::paintEvent(QPaintEvent *event)
 
 void VideoWidget::updateBorderColor()
 {
-    if (m_glReady && context() && context()->isValid() && m_texture) {
+    const QColor border(m_backgroundColor.red(), m_backgroundColor.green(), m_backgroundColor.blue());
+    // A texture takes the colour when it is made; one that exists now takes
+    // it at once, which needs the context.
+    const bool current = m_frameTexture.hasImage() && context() && context()->isValid();
+    if (current)
         makeCurrent();
-        m_texture->setBorderColor(
-            QColor(m_backgroundColor.red(), m_backgroundColor.green(), m_backgroundColor.blue()));
+    m_frameTexture.setBorderColor(border);
+    if (current)
         doneCurrent();
-    }
     update();
 }
 
-// View rectangle -----------------------------------------------------------
+// View rectangle -------------------------------------------------------------
 
 void VideoWidget::setViewRect(const QRect &rect)
 {
-    if (m_textureWidth <= 0 || m_textureHeight <= 0)
-        return;
-    const int x0 = qBound(0, rect.left(), m_textureWidth);
-    const int y0 = qBound(0, rect.top(), m_textureHeight);
-    const int x1 = qBound(0, rect.left() + rect.width(), m_textureWidth);
-    const int y1 = qBound(0, rect.top() + rect.height(), m_textureHeight);
-    if (x1 > x0 && y1 > y0) {
-        m_viewRect = QRect(x0, y0, x1 - x0, y1 - y0);
+    if (m_frameTexture.setViewRect(rect))
         update();
-    }
 }
 
 void VideoWidget::moveView(int dx, int dy)
 {
-    if (m_textureWidth <= 0 || m_textureHeight <= 0)
-        return;
-    QRect moved = m_viewRect.translated(dx, dy);
-    if (moved.left() < 0)
-        moved.moveLeft(0);
-    if (moved.top() < 0)
-        moved.moveTop(0);
-    if (moved.left() + moved.width() > m_textureWidth)
-        moved.moveLeft(m_textureWidth - moved.width());
-    if (moved.top() + moved.height() > m_textureHeight)
-        moved.moveTop(m_textureHeight - moved.height());
-    if (moved.width() > 0 && moved.height() > 0) {
-        m_viewRect = moved;
+    if (m_frameTexture.moveView(dx, dy))
         update();
-    }
 }
 
 // Pointer and wheel ----------------------------------------------------------
 
 std::optional<QPointF> VideoWidget::mapToImage(const QPointF &widgetPoint) const
 {
-    const QRectF d = m_displayRect;
-    if (!d.isValid() || !d.contains(widgetPoint) || m_textureWidth <= 0 || m_textureHeight <= 0)
-        return std::nullopt;
-    // The point goes through the same transform as the texture coordinates,
-    // so it names the image pixel drawn under it whatever the view
-    // rectangle, flip and turn.
-    const float qx = float((widgetPoint.x() - d.left()) / d.width());
-    const float qy = float((widgetPoint.y() - d.top()) / d.height());
-    const QMatrix3x3 t = textureTransform();
-    const float u = t(0, 0) * qx + t(0, 1) * qy + t(0, 2);
-    const float v = t(1, 0) * qx + t(1, 1) * qy + t(1, 2);
-    return QPointF(u * float(m_textureWidth), v * float(m_textureHeight));
+    return m_frameTexture.mapToImage(widgetPoint, placement());
 }
 
 bool VideoWidget::event(QEvent *event)
@@ -977,7 +630,7 @@ bool VideoWidget::event(QEvent *event)
         return true;
     case QEvent::HoverMove: {
         const QPoint p = static_cast<QHoverEvent *>(event)->position().toPoint();
-        if (!m_lastHover.isNull() && QLineF(m_lastHover, p).length() < m_hoverThreshold) {
+        if (!m_lastHover.isNull() && QLineF(m_lastHover, p).length() < hoverThreshold) {
             event->accept();
             return true;
         }
@@ -1032,9 +685,9 @@ void VideoWidget::finishSelection()
 {
     m_selecting = false;
     unsetCursor();
-    const QRectF d = m_displayRect;
-    const QRectF r = QRectF(m_selection.normalized()).intersected(d);
-    if (r.isEmpty() || m_textureWidth <= 0 || m_textureHeight <= 0) {
+    const QSize image = m_frameTexture.imageSize();
+    const QRectF r = QRectF(m_selection.normalized()).intersected(m_frameTexture.displayRect());
+    if (r.isEmpty() || image.width() <= 0 || image.height() <= 0) {
         update();
         return;
     }
@@ -1053,8 +706,8 @@ void VideoWidget::finishSelection()
     const int y = int(std::trunc(top));
     const int w = int(std::trunc(right - left));
     const int h = int(std::trunc(bottom - top));
-    const float W = float(m_textureWidth);
-    const float H = float(m_textureHeight);
+    const float W = float(image.width());
+    const float H = float(image.height());
     Q_EMIT selectionFinished(QRect(x, y, w, h));
     Q_EMIT selectionFinished(x, y, w, h);
     Q_EMIT selectionFinishedNormalized(QRectF(x / W, y / H, w / W, h / H));
@@ -1071,8 +724,9 @@ void VideoWidget::emitClick(const QPointF &position)
     const float fy = float(image->y());
     const int x = int(std::trunc(fx));
     const int y = int(std::trunc(fy));
-    const float nx = fx / float(m_textureWidth);
-    const float ny = fy / float(m_textureHeight);
+    const QSize pixels = m_frameTexture.imageSize();
+    const float nx = fx / float(pixels.width());
+    const float ny = fy / float(pixels.height());
     Q_EMIT imageClicked(QPoint(x, y));
     Q_EMIT imageClicked(x, y);
     Q_EMIT imageClickedNormalized(QPointF(nx, ny));

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "klvdecoder.h"
-#include "klvpacket.h"
-#include "mailbox.h"
-#include "rgbaframe.h"
+#include "frametexture.h"
 
 #include <QColor>
 #include <QJsonObject>
 #include <QList>
-#include <QMatrix3x3>
-#include <QOpenGLBuffer>
-#include <QOpenGLExtraFunctions>
-#include <QOpenGLVertexArrayObject>
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <QRect>
@@ -24,21 +17,16 @@
 #include <memory>
 #include <optional>
 
-class DecoderThread;
+class KlvDecoder;
 class QImage;
-class QOpenGLShaderProgram;
-class QOpenGLTexture;
-class QTimer;
-class WebcamCapture;
+class StreamSource;
 
 // The operator's video view: plays one entry of a list of stream locations
-// (the local camera for "webcam", otherwise a decoder thread, multicast groups
-// first resolved to the interface that receives them) and draws its frames
-// with OpenGL. It polls the decoder's two mailboxes every 16 ms, decodes the
-// KLV metadata on the GUI thread into `klv`, shows a placeholder and restarts
-// a source that delivers nothing, and reports pointer and wheel input in
-// image pixels.
-class VideoWidget : public QOpenGLWidget, protected QOpenGLExtraFunctions
+// through a StreamSource and draws its frames with a FrameTexture. It polls
+// the source every 16 ms, decodes the KLV metadata on the GUI thread into
+// `klv`, shows a placeholder while the source delivers nothing, and reports
+// pointer and wheel input in image pixels.
+class VideoWidget : public QOpenGLWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
@@ -214,18 +202,14 @@ protected:
 
 private:
     void applyCurrentUrl();
-    void startSource(const QString &location);
-    void stopSource();
-    void frameArrived();
     void onCameraFrame(const QImage &image);
+    void onStalled();
     void showPlaceholder();
     QImage placeholderImage() const;
     void estimateConnected();
     void uploadImage(const QByteArray &data, int w, int h, int lineSize);
-    void prepareTexture(int w, int h, int stride);
     void updateBorderColor();
-    QRect sourceRect() const;
-    QMatrix3x3 textureTransform() const;
+    FrameTexture::Placement placement() const;
     std::optional<QPointF> mapToImage(const QPointF &widgetPoint) const;
     void finishSelection();
     void emitClick(const QPointF &position);
@@ -242,57 +226,23 @@ private:
     QSize m_imageSize;
     QJsonObject m_klv;
     bool m_forceAspectRatio = true;
-
-    std::unique_ptr<KlvDecoder> m_klvDecoder;
-    QStringList m_urlList;
-    int m_currentUrlIndex = -1;
-    std::shared_ptr<Mailbox<RgbaFrame>> m_frameMailbox;
-    std::shared_ptr<Mailbox<KlvPacket>> m_klvMailbox;
-    QString m_url;
-    DecoderThread *m_decoder = nullptr;
-    WebcamCapture *m_camera = nullptr;
-    bool m_locationFromDevice = false;
-
-    std::unique_ptr<QOpenGLTexture> m_texture;
-    QOpenGLBuffer m_unpackBuffer {QOpenGLBuffer::PixelUnpackBuffer};
-    bool m_glReady = false;
-    int m_textureWidth = 0;
-    int m_textureHeight = 0;
     int m_mirrorMode = Normal;
     int m_rotationAngle = Rotation0;
     int m_scalingMode = Fill;
     double m_zoom = 1.0;
     QSize m_fixedImageSize {640, 480};
 
-    QTimer *m_frameTimeoutTimer = nullptr;
-    qint64 m_lastImageMs = 0;
+    QStringList m_urlList;
+    int m_currentUrlIndex = -1;
+    QString m_url;
+    StreamSource *m_source = nullptr;
+    std::unique_ptr<KlvDecoder> m_klvDecoder;
+    FrameTexture m_frameTexture;
+    int m_pollTimerId = 0;
     QList<qint64> m_imageArrivals;
 
-    QRect m_viewRect;
     bool m_selecting = false;
     QRect m_selection;
     QPoint m_pressOrigin;
-    QOpenGLShaderProgram *m_program = nullptr;
-    QOpenGLVertexArrayObject m_vao;
-    QOpenGLBuffer m_vertexBuffer {QOpenGLBuffer::VertexBuffer};
-    int m_uTexLocation = -1;
-    int m_uMvpLocation = -1;
-    bool m_framePending = false;
-
-    int m_pollTimerId = 0;
-
-    int m_textureStride = 0;
-    QRectF m_displayRect;
-    float m_scaleX = 1.0f;
-    float m_scaleY = 1.0f;
     QPoint m_lastHover;
-    double m_hoverThreshold = 0.8;
-
-    QString m_activeUrl;
-    int m_playbackState = 0;
-    QTimer *m_reconnectTimer = nullptr;
-    int m_reconnectDelayMs = 250;
-    const int m_maxReconnectDelayMs = 5000;
-    qint64 m_generation = 0;
-    qint64 m_lastFrameMs = 0;
 };

@@ -1,4 +1,7 @@
 #include <app/debuglogwindow.h>
+#include <app/shellprompts.h>
+
+#include <scratchdisk.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,6 +86,8 @@ private Q_SLOTS:
     void sizeLimitPerSession();
     void nextStartAppendsOneSession();
     void viewIsBounded();
+    void linesReachTheDisk();
+    void fullDiskStopsTheFile();
 
 private:
     // Waits until the view's last line contains text.
@@ -123,10 +128,13 @@ void tst_DebugLogWindow::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
     qInstallMessageHandler(earlierHandler);
-    DebugLogWindow::setSaveFileDialog([this](QWidget *parent, const QString &title, const QString &directory,
-                                             const QString &filter) {
-        dialogAsked = {parent ? parent->metaObject()->className() : QString(), title, directory, filter};
-        return dialogAnswer;
+    ShellPrompts::setHandler([this](const ShellPrompts::Request &request, const ShellPrompts::Answer &answer) {
+        QCOMPARE(request.kind, ShellPrompts::Kind::SaveFile);
+        dialogAsked = {request.parent ? request.parent->metaObject()->className() : QString(), request.title,
+                       request.text, request.filter};
+        ShellPrompts::Reply reply;
+        reply.path = dialogAnswer;
+        answer(reply);
     });
     qInfo("logged before the console");
 }
@@ -453,6 +461,34 @@ void tst_DebugLogWindow::sizeLimitPerSession()
     QVERIFY(rest.startsWith("===== Session "));
     QVERIFY(rest.contains("] [fill] INFO in the next session\n"));
     QCOMPARE(content.count("===== Session "), 2);
+}
+
+// A crash must not take the log with it: warnings are on disk as soon as
+// they are shown, other lines within a second.
+void tst_DebugLogWindow::linesReachTheDisk()
+{
+    const QString path = dir.filePath(QStringLiteral("live.txt"));
+    enableFileAt(path);
+    window->appendLog(QtWarningMsg, QStringLiteral("orvanta"), QString(), 0, QStringLiteral("warning now"));
+    QVERIFY(readAll(path).contains("] [orvanta] WARNING warning now\n"));
+    window->appendLog(QtDebugMsg, QStringLiteral("orvanta"), QString(), 0, QStringLiteral("debug soon"));
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(path).contains("] [orvanta] DEBUG debug soon\n"), 5000);
+    fileLoggingOff();
+}
+
+// A disk that refuses the lines switches file logging off, as a file that
+// cannot be opened does, instead of piling the lines up in memory.
+void tst_DebugLogWindow::fullDiskStopsTheFile()
+{
+    ScratchDisk disk(128 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    enableFileAt(QDir(disk.path()).filePath(QStringLiteral("full.txt")));
+    QVERIFY(disk.fill());
+    window->appendLog(QtWarningMsg, QStringLiteral("orvanta"), QString(), 0, QString(8192, QLatin1Char('w')));
+    QTRY_VERIFY(!fileCheck->isChecked());
+    QCOMPARE(setting(QStringLiteral("file/enabled")).toBool(), false);
+    QVERIFY(waitForLine(QStringLiteral("[DebugLogWindow] Écriture du journal arrêtée:")));
 }
 
 void tst_DebugLogWindow::nextStartAppendsOneSession()

@@ -96,6 +96,7 @@ private Q_SLOTS:
 
     void instanceLoadsPluginsBesideProgram();
     void unloadingDestroysProviderObjects();
+    void signalNumbering();
     void loadPlugins_data();
     void loadPlugins();
     void missingFolder();
@@ -167,6 +168,27 @@ void tst_DeviceManager::unloadingDestroysProviderObjects()
     QCOMPARE(DeviceManager::instance()->types(), QStringList({"Gamepad", "Video"}));
 }
 
+void tst_DeviceManager::signalNumbering()
+{
+    // Receivers elsewhere count on the fixed numbering of the signals; the
+    // unload warning comes after them all.
+    const QMetaObject *meta = &DeviceManager::staticMetaObject;
+    const QList<QByteArray> expected {"pluginLoaded(QString,QString)",
+                                      "pluginLoadFailed(QString,QString)",
+                                      "typesChanged()",
+                                      "contextChanged()",
+                                      "selectedInterfacesChanged(QList<IComInterface*>)",
+                                      "ifaceChanged(QString,QList<IComInterface*>)",
+                                      "infoChanged(QString,QJsonArray)",
+                                      "pluginsAboutToUnload()"};
+    QList<QByteArray> signalsInOrder;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            signalsInOrder << meta->method(i).methodSignature();
+    }
+    QCOMPARE(signalsInOrder, expected);
+}
+
 void tst_DeviceManager::loadPlugins_data()
 {
     QTest::addColumn<QStringList>("libraries");
@@ -216,10 +238,15 @@ void tst_DeviceManager::loadPlugins()
     QCOMPARE(manager->types(), loadedTypes);
 
     QStringList refusedNow;
+    const QStringList warned = log.messages(QtWarningMsg).filter("[DeviceManager] error loading plugin");
+    QCOMPARE(warned.size(), failed.size());
     for (const auto &args : failed) {
         const QString name = QFileInfo(args.at(0).toString()).completeBaseName().mid(3);
         const QString error = args.at(1).toString();
         QVERIFY2(!error.isEmpty(), qPrintable(name));
+        // Each refusal is also a warning with the path and the reason, so the
+        // operator sees it in the log console.
+        QVERIFY2(!warned.filter(args.at(0).toString()).filter(error).isEmpty(), qPrintable(warned.join('\n')));
         // The loader's own text for a library that is not a plug-in is Qt's.
         refusedNow << name + ":" + (name == "testnotaplugin" ? QStringLiteral("*") : error);
     }
@@ -271,6 +298,7 @@ void tst_DeviceManager::missingFolder()
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0), QVariantList({missing, QStringLiteral("Répertoire introuvable")}));
+    QCOMPARE(log.messages(QtWarningMsg).filter(missing).filter("Répertoire introuvable").size(), 3);
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(log.count(mergeMarker), 0);
     QVERIFY(manager->types().isEmpty());

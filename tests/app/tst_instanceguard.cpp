@@ -3,6 +3,8 @@
 #include <app/instanceguard.h>
 #include <app/shellprompts.h>
 
+#include <scratchdisk.h>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -137,6 +139,29 @@ bool answerQuestionBox(const QString &key)
     return false;
 }
 
+// A runtime folder of the user's own (0700, as Qt wants it) on a scratch
+// disk that is then made full or read-only.
+QString unusableFolder(ScratchDisk &disk, bool readOnly)
+{
+    const QString folder = QDir(disk.path()).filePath(QStringLiteral("run"));
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    if (!(readOnly ? disk.makeReadOnly() : disk.fill()))
+        return QString();
+    return folder;
+}
+
+// The last visible X window whose title matches `name`, or an empty string.
+QString visibleWindow(const QString &name)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name});
+    search.waitForFinished(10000);
+    return QString::fromLatin1(search.readAllStandardOutput().trimmed().split('\n').last());
+}
+
 } // namespace
 
 class tst_InstanceGuard : public QObject
@@ -153,16 +178,12 @@ private Q_SLOTS:
     void cleanup()
     {
         ShellPrompts::setHandler({});
-        ShellPrompts::setQuestionHandler({});
         QFile::remove(runtimeLock());
     }
 
     void firstStartTakesTheLockInTheRuntimeFolder()
     {
-        ShellPrompts::setQuestionHandler([](auto...) {
-            qFatal("no question on a first start");
-            return QMessageBox::No;
-        });
+        ShellPrompts::setHandler([](auto...) { qFatal("nothing is asked on a first start"); });
         const QString runtime = ::runtime();
         QVERIFY(!runtime.isEmpty());
         {
@@ -192,10 +213,7 @@ private Q_SLOTS:
         Holder gone({QStringLiteral("/bin/true")});
         QTRY_VERIFY(gone.ended());
         writeLock(runtimeLock(), gone.pid(), QStringLiteral("true"), QSysInfo::machineHostName());
-        ShellPrompts::setQuestionHandler([](auto...) {
-            qFatal("a stale lock asks nothing");
-            return QMessageBox::No;
-        });
+        ShellPrompts::setHandler([](auto...) { qFatal("a stale lock asks nothing"); });
         InstanceGuard guard(QStringLiteral("Orvanta"));
         QVERIFY(guard.acquire(nullptr, 7000));
         QCOMPARE(lockHolder(runtimeLock()), QCoreApplication::applicationPid());
@@ -246,24 +264,22 @@ private Q_SLOTS:
                   host.isEmpty() ? QSysInfo::machineHostName() : host);
 
         int questions = 0;
-        ShellPrompts::setQuestionHandler([&](QWidget *, const QString &title, const QString &text,
-                                             QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton) {
-            ++questions;
-            [&] {
-                QCOMPARE(title, questionTitle);
-                QCOMPARE(text, QStringLiteral("Une autre instance de Orvanta est en cours d'exécution.\n"
-                                              "Voulez-vous la fermer et démarrer cette instance ?"));
-                QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
-                QCOMPARE(defaultButton, QMessageBox::Yes);
-            }();
-            return QMessageBox::StandardButton(answer);
-        });
         QStringList warnings;
-        ShellPrompts::setHandler([&](QMessageBox::Icon icon, QWidget *, const QString &title, const QString &text) {
-            QCOMPARE(icon, QMessageBox::Warning);
-            QCOMPARE(title, QStringLiteral("Orvanta"));
-            warnings << text;
+        ShellPrompts::setHandler([&](const ShellPrompts::Request &request, const ShellPrompts::Answer &reply) {
+            if (request.kind == ShellPrompts::Kind::Question) {
+                ++questions;
+                QCOMPARE(request.title, questionTitle);
+                QCOMPARE(request.text, QStringLiteral("Une autre instance de Orvanta est en cours d'exécution.\n"
+                                                      "Voulez-vous la fermer et démarrer cette instance ?"));
+                QCOMPARE(request.buttons, QMessageBox::Yes | QMessageBox::No);
+                QCOMPARE(request.defaultButton, QMessageBox::Yes);
+                reply({QMessageBox::StandardButton(answer), QString()});
+                return;
+            }
+            QCOMPARE(request.icon, QMessageBox::Warning);
+            QCOMPARE(request.title, QStringLiteral("Orvanta"));
+            warnings << request.text;
+            reply({});
         });
 
         InstanceGuard guard(QStringLiteral("Orvanta"));
@@ -337,6 +353,103 @@ private Q_SLOTS:
             QCOMPARE(first.process.exitCode(), 0);
         }
         QTRY_VERIFY(!QFile::exists(runtimeLock()));
+    }
+
+    // A runtime folder where no lock can be made says what is wrong with it,
+    // and asks nothing about another instance.
+    void unusableRuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("full") << false << QStringLiteral("Le disque du dossier %1 est plein.");
+        QTest::newRow("read-only") << true << QStringLiteral("Le dossier %1 est en lecture seule.");
+    }
+
+    void unusableRuntimeFolder()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, words);
+        ScratchDisk disk(128 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        const QString folder = unusableFolder(disk, readOnly);
+        QVERIFY(!folder.isEmpty());
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
+
+        QList<ShellPrompts::Request> asked;
+        ShellPrompts::setHandler([&](const ShellPrompts::Request &request, const ShellPrompts::Answer &answer) {
+            asked << request;
+            answer({});
+        });
+        {
+            InstanceGuard guard(QStringLiteral("Orvanta"));
+            QVERIFY(!guard.acquire(nullptr, 3000));
+        }
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().kind, ShellPrompts::Kind::Message);
+        QCOMPARE(asked.first().icon, QMessageBox::Warning);
+        QCOMPARE(asked.first().title, QStringLiteral("Orvanta"));
+        QVERIFY2(asked.first().text.startsWith(words.arg(QDir::toNativeSeparators(folder))),
+                 qPrintable(asked.first().text));
+        QVERIFY(asked.first().text.endsWith(QStringLiteral("Démarrage annulé.")));
+    }
+
+    // The same, for a real start: a warning box, never the question.
+    void programStartOnReadOnlyRuntimeFolder()
+    {
+        ScratchDisk disk(128 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        const QString folder = unusableFolder(disk, true);
+        ProgramRun program;
+        program.setEnvironment({{QStringLiteral("XDG_RUNTIME_DIR"), folder}});
+        program.process.start();
+        QVERIFY(program.process.waitForStarted());
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(!(box = visibleWindow(QStringLiteral("^Orvanta$"))).isEmpty(), 30000);
+        QVERIFY(visibleWindow(QStringLiteral("en cours$")).isEmpty());
+        QVERIFY(pressKeyUntil(box, QStringLiteral("Return"),
+                              [&] { return program.process.state() == QProcess::NotRunning; }));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+        const QString log = program.output();
+        QVERIFY2(log.contains(QStringLiteral("[InstanceGuard] Le dossier %1 est en lecture seule.").arg(folder)),
+                 qPrintable(log));
+    }
+
+    // --help and --version answer at once, even while an instance runs.
+    void helpAndVersionBesideARunningInstance_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("--help") << "--help"
+                                << "--logui";
+        QTest::newRow("--version") << "--version"
+                                   << "Orvanta 1.0.28";
+    }
+
+    void helpAndVersionBesideARunningInstance()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, answer);
+        ProgramRun first;
+        first.process.start();
+        QVERIFY(first.process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), 30000);
+
+        ProgramRun second;
+        second.process.start(orvanta, {option});
+        QVERIFY(second.process.waitForFinished(20000));
+        QCOMPARE(second.process.exitCode(), 0);
+        QVERIFY2(second.output().contains(answer), qPrintable(second.output()));
+        QVERIFY(visibleWindow(QStringLiteral("en cours$")).isEmpty());
+        QCOMPARE(first.process.state(), QProcess::Running);
+        QCOMPARE(lockHolder(runtimeLock()), first.process.processId());
+        QVERIFY(sendQuit());
+        QVERIFY(first.process.waitForFinished(20000));
     }
 
     void serverHearsOnlyItsOwnUser()

@@ -177,8 +177,8 @@ private Q_SLOTS:
         combo->setCurrentText(QStringLiteral("English"));
         LogCapture log;
         combo->setCurrentText(QStringLiteral("System"));
-        const QString systemCode = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-        QVERIFY(log.contains(QStringLiteral("Chemin de la ressource langue: ") + LanguageList::translationPath(systemCode)));
+        QVERIFY(log.contains(QStringLiteral("Chemin de la ressource langue: ")
+                             + LanguageList::translationPath(LanguageList::systemCode())));
         QCOMPARE(savedLanguage(), QString());
     }
 

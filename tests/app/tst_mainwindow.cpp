@@ -14,6 +14,7 @@
 #include <widgettoolbutton.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QThread>
 #include <QToolButton>
 #include <QtTest>
 
@@ -156,17 +158,38 @@ private Q_SLOTS:
         QSignalSpy updated(&window, &MainWindow::startingValueUpdated);
         QCOMPARE(window.startingValue(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(window.startingValue(), 100, 10000);
-        QCOMPARE(changed.count(), 100);
-        QCOMPARE(updated.count(), 100);
-        for (int i = 0; i < 100; ++i)
-            QCOMPARE(updated.at(i).at(0).toInt(), i + 1);
+        QCOMPARE(changed.count(), updated.count());
+        // Every step rises, one notification each, up to exactly 100.
+        QCOMPARE(updated.first().at(0).toInt(), 1);
+        for (int i = 1; i < updated.count(); ++i)
+            QVERIFY(updated.at(i).at(0).toInt() > updated.at(i - 1).at(0).toInt());
+        QCOMPARE(updated.last().at(0).toInt(), 100);
 
         // A write of the current value through the meta-object emits nothing.
+        const int notified = changed.count();
         QVERIFY(window.setProperty("startingValue", 100));
-        QCOMPARE(changed.count(), 100);
+        QCOMPARE(changed.count(), notified);
         QVERIFY(window.setProperty("startingValue", 7));
-        QCOMPARE(changed.count(), 101);
+        QCOMPARE(changed.count(), notified + 1);
         QCOMPARE(updated.last().at(0).toInt(), 7);
+    }
+
+    // A loaded machine delays the 10 ms ticks; the value follows the time
+    // since the first tick all the same, so the start-up lasts one second.
+    void startingValueFollowsTimeNotTicks()
+    {
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.startingValue() >= 1, 10000);
+        const int before = window.startingValue();
+        QElapsedTimer busy;
+        busy.start();
+        QThread::msleep(600);
+        const qint64 blocked = busy.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(window.startingValue() > before, 10000);
+        // One tick after the busy spell the value has caught up with the time
+        // (a step or two of rounding aside), not moved by a single step.
+        QVERIFY2(window.startingValue() >= qMin<qint64>(100, before + blocked / 10 - 2),
+                 qPrintable(QString::number(window.startingValue())));
     }
 
     void levelRule_data()

@@ -88,8 +88,9 @@ private:
 
     void recordPrompts()
     {
-        ShellPrompts::setHandler([this](QMessageBox::Icon icon, QWidget *, const QString &title, const QString &text) {
-            prompts.append({icon, title, text});
+        ShellPrompts::setHandler([this](const ShellPrompts::Request &request, const ShellPrompts::Answer &answer) {
+            prompts.append({request.icon, request.title, request.text});
+            answer({QMessageBox::Ok, QString()});
         });
     }
 
@@ -120,7 +121,9 @@ private Q_SLOTS:
             QVERIFY2(!child<QWidget>(&dialog, hidden)->isVisible(), hidden);
         for (const char *shown : {"lineEditPseudo", "lineEditPassword", "pushButtonOk", "pushButtonCancel"})
             QVERIFY2(child<QWidget>(&dialog, shown)->isVisible(), shown);
-        QCOMPARE(child<QLineEdit>(&dialog, "lineEditPassword")->echoMode(), QLineEdit::PasswordEchoOnEdit);
+        // Masked while typed, too: someone behind the operator sees nothing.
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditPassword")->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditPassword_2")->echoMode(), QLineEdit::Password);
 
         // Centred on the primary screen's available area.
         QCOMPARE(dialog.frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
@@ -400,6 +403,102 @@ private Q_SLOTS:
             QCOMPARE(UserAccess::instance()->currentUser()->pseudo, QStringLiteral("newdev"));
     }
 
+    // Enter runs the dialog's own action from the field the operator typed
+    // last; Escape cancels without a word.
+    void enterAndEscape_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("log in, Enter") << int(SignUpDialog::LogIn) << int(Qt::Key_Return) << true;
+        QTest::newRow("log in, keypad Enter") << int(SignUpDialog::LogIn) << int(Qt::Key_Enter) << true;
+        QTest::newRow("log in, Escape") << int(SignUpDialog::LogIn) << int(Qt::Key_Escape) << false;
+        QTest::newRow("sign up, Enter") << int(SignUpDialog::SignUp) << int(Qt::Key_Return) << true;
+        QTest::newRow("sign up, Escape") << int(SignUpDialog::SignUp) << int(Qt::Key_Escape) << false;
+    }
+
+    void enterAndEscape()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        writeAccounts({quickAccount("ann", "secret-1", "user")});
+        const bool signingUp = mode == SignUpDialog::SignUp;
+        LoginMenu menu;
+        menu.show();
+        QSignalSpy loggedIn(&menu, &LoginMenu::loggedIn);
+        whenModal<SignUpDialog>([&](SignUpDialog *dialog) {
+            if (signingUp) {
+                fillSignUp(*dialog, "zed", "secret-9", "secret-9");
+            } else {
+                type(dialog, "lineEditPseudo", "ann");
+                type(dialog, "lineEditPassword", "secret-1");
+            }
+            QLineEdit *last = child<QLineEdit>(dialog, signingUp ? "lineEditPassword_2" : "lineEditPassword");
+            last->setFocus();
+            QTest::keyClick(last, Qt::Key(key));
+        });
+        QTest::mouseClick(child<QToolButton>(&menu, signingUp ? "toolButtonSignIn" : "toolButtonLogIn"),
+                          Qt::LeftButton);
+        QVERIFY(prompts.isEmpty());
+        QCOMPARE(loggedIn.count(), accepted ? 1 : 0);
+        const User *user = UserAccess::instance()->currentUser();
+        QCOMPARE(user ? user->pseudo : QString(), accepted ? QString(signingUp ? "zed" : "ann") : QString());
+        QCOMPARE(UserRepository().pseudos(), accepted && signingUp ? QStringList({"ann", "zed"}) : QStringList {"ann"});
+    }
+
+    // A store that cannot be read still holds accounts: it takes no
+    // unconfirmed administrator, and the operator learns where it went.
+    void unreadableStore()
+    {
+        const QString path = UserRepository::defaultFilePath();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[{\"pseudo\": \"root\", ");
+        }
+        const QString named = QDir::toNativeSeparators(path);
+
+        SignUpDialog login(SignUpDialog::LogIn);
+        login.show();
+        type(&login, "lineEditPseudo", "root");
+        type(&login, "lineEditPassword", "whatever");
+        pressOk(&login);
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(
+            prompts.takeFirst().text,
+            QStringLiteral("Le fichier des comptes %1 est illisible. Aucun compte ne peut être vérifié.").arg(named));
+
+        SignUpDialog admin(SignUpDialog::SignUp);
+        admin.show();
+        fillSignUp(admin, "mallory", "secret-9", "secret-9");
+        child<QComboBox>(&admin, "comboBoxLevel")->setCurrentIndex(2);
+        pressOk(&admin);
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(prompts.first().icon, QMessageBox::Critical);
+        QCOMPARE(prompts.takeFirst().text,
+                 QStringLiteral("Le fichier des comptes %1 est illisible. "
+                                "Aucun administrateur ne peut confirmer un compte Dev ou Admin.")
+                     .arg(named));
+        QCOMPARE(UserAccess::instance()->currentUser(), nullptr);
+        QVERIFY(admin.isVisible());
+
+        SignUpDialog plain(SignUpDialog::SignUp);
+        plain.show();
+        fillSignUp(plain, "ursula", "secret-9", "secret-9");
+        pressOk(&plain);
+        const QStringList aside =
+            QDir(QFileInfo(path).path()).entryList({QStringLiteral("users.json.unreadable-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(prompts.first().icon, QMessageBox::Warning);
+        QVERIFY2(prompts.first().text.contains(QDir::toNativeSeparators(QFileInfo(path).dir().filePath(aside.first()))),
+                 qPrintable(prompts.first().text));
+        QCOMPARE(UserRepository().pseudos(), QStringList {"ursula"});
+        QCOMPARE(UserAccess::instance()->currentUser()->level, 0);
+        QFile::remove(QFileInfo(path).dir().filePath(aside.first()));
+    }
+
     void storeThatCannotBeWrittenIsReported()
     {
         // A plain file where the application-data folder should be.
@@ -419,7 +518,9 @@ private Q_SLOTS:
         QCOMPARE(prompts.size(), 1);
         QCOMPARE(prompts.first().icon, QMessageBox::Critical);
         QCOMPARE(prompts.first().title, QStringLiteral("Inscription"));
-        QCOMPARE(prompts.first().text, QStringLiteral("Erreur interne durant l’enregistrement."));
+        // The operator is told what could not be written, not "internal error".
+        QVERIFY2(prompts.first().text.contains(QDir::toNativeSeparators(folder)), qPrintable(prompts.first().text));
+        QVERIFY(prompts.first().text.contains(QStringLiteral("Les comptes n'ont pas pu être enregistrés.")));
         QCOMPARE(UserAccess::instance()->currentUser(), nullptr);
         QVERIFY(dialog.isVisible());
     }

@@ -7,8 +7,11 @@
 #include <app/trackingtargetwidget.h>
 #include <app/useraccess.h>
 
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
+#include <QGridLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -220,6 +223,95 @@ private Q_SLOTS:
         TrackingTargetWidget fresh;
         fresh.advance(step);
         QCOMPARE(fresh.blips().size(), 1);
+    }
+
+    // The card's shadow is drawn from a picture made once, and looks as the
+    // drop-shadow effect it replaces did.
+    void shadowLooksAsTheEffectDid()
+    {
+        SkelvaneSplashScreen splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QWidget *card = child(&splash, "card");
+        QVERIFY(!card->graphicsEffect());
+
+        // The same card with the effect, on the same window.
+        QWidget reference;
+        reference.setAttribute(Qt::WA_TranslucentBackground);
+        reference.resize(splash.size());
+        auto *layout = new QGridLayout(&reference);
+        layout->setContentsMargins(18, 18, 18, 18);
+        auto *plain = new QWidget(&reference);
+        plain->setObjectName(QStringLiteral("card"));
+        plain->setStyleSheet(card->styleSheet().section(QStringLiteral("QWidget#logoWrap"), 0, 0));
+        layout->addWidget(plain);
+        auto *effect = new QGraphicsDropShadowEffect(plain);
+        effect->setBlurRadius(40);
+        effect->setOffset(0, 14);
+        effect->setColor(QColor(12, 21, 28, 90));
+        plain->setGraphicsEffect(effect);
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        QCOMPARE(plain->geometry(), card->geometry());
+
+        const auto onWhite = [](QWidget *widget) {
+            QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage ours = onWhite(&splash);
+        const QImage theirs = onWhite(&reference);
+        // Below and beside the card, where only the shadow shows.
+        int compared = 0;
+        for (int y = card->geometry().bottom() + 1; y < ours.height(); y += 2) {
+            for (int x = 0; x < ours.width(); x += 7) {
+                const QColor a = ours.pixelColor(x, y);
+                const QColor b = theirs.pixelColor(x, y);
+                QVERIFY2(qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4
+                             && qAbs(a.blue() - b.blue()) <= 4,
+                         qPrintable(QStringLiteral("%1,%2: %3 against %4").arg(x).arg(y).arg(a.name(), b.name())));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 100);
+        // And the shadow is there at all: darker than the white beneath.
+        QVERIFY(ours.pixelColor(ours.width() / 2, card->geometry().bottom() + 4).lightness() < 250);
+    }
+
+    // Each frame of the reticle repaints where it was and where it is, not
+    // the whole card.
+    void reticleRepaintsOnlyWhereItDraws()
+    {
+        QWidget card;
+        card.resize(700, 380);
+        auto *reticle = new TrackingTargetWidget(&card);
+        reticle->setGeometry(card.rect());
+        reticle->setTarget(QRectF(300, 150, 100, 80));
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+
+        struct PaintRegions : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } regions;
+        QCoreApplication::processEvents();
+        reticle->installEventFilter(&regions);
+        for (int i = 0; i < 5; ++i) {
+            reticle->advance(0.03);
+            QTRY_VERIFY(!regions.painted.isEmpty());
+            QVERIFY(regions.painted.contains(QPoint(350, 190)));
+            // Far from the box and from the edges where blips live.
+            QVERIFY(!regions.painted.contains(QPoint(150, 190)));
+            QVERIFY(((reticle->paintedRegion() & reticle->rect()) - regions.painted).isEmpty());
+            regions.painted = QRegion();
+        }
     }
 
     void mainWindowShowsOnlyWhenTheSplashHasFinished()

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
@@ -90,6 +93,9 @@ private Q_SLOTS:
     void renderIconFailures();
     void logo_data();
     void logo();
+    void surfacesKeepTheirOwnLook_data();
+    void surfacesKeepTheirOwnLook();
+    void disabledIconsFade();
 
 private:
     QColor defaultToolTipBase;
@@ -360,7 +366,14 @@ void tst_ThemeManager::widgetStyleSheetsFollowTheme_data()
     QTest::newRow("core token colour") << "background: #292C28; color: #E9EDF1;"
                                        << "background: #292c28; color: #E9EDF1;"
                                        << "background: #ffffff; color: #1c232b;";
-    QTest::newRow("short white follows the logo token") << "color: #FFF;" << "color: #ffffff;" << "color: #30495A;";
+    // White is both color.white and color.logo: it follows the token named
+    // after it, so a white text stays white.
+    QTest::newRow("short white follows the white token") << "color: #FFF;"
+                                                         << "color: #ffffff;"
+                                                         << "color: #ffffff;";
+    QTest::newRow("dark red follows its raw token") << "color: #8B0000;"
+                                                    << "color: #8b0000;"
+                                                    << "color: #bf7373;";
     QTest::newRow("frl colours stay") << "color: #6EC8D7;" << "color: #6ec8d7;" << "color: #6ec8d7;";
     QTest::newRow("placeholder") << "color: @color.accent@;" << "color: #667cb9;" << "color: #3f6ea5;";
     QTest::newRow("colour without token") << "border: 1px solid #123456; color: #abc;"
@@ -540,6 +553,75 @@ void tst_ThemeManager::logo()
     }
     QVERIFY(log.messages(QtWarningMsg).isEmpty());
     qunsetenv("OV_COLOR_SCHEME");
+}
+
+void tst_ThemeManager::surfacesKeepTheirOwnLook_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("dark surface, light theme") << "dark"
+                                               << "light";
+    QTest::newRow("dark surface, dark theme") << "dark"
+                                              << "dark";
+    QTest::newRow("light surface, dark theme") << "light"
+                                               << "dark";
+}
+
+// A surface that keeps its own look, and all that is in it, looks the same
+// whatever the theme: the base style sheet beneath it, its children's own
+// colours, its palette, and its window colour in place of whatever lies
+// beneath it.
+void tst_ThemeManager::surfacesKeepTheirOwnLook()
+{
+    QFETCH(QString, look);
+    QFETCH(QString, theme);
+    ThemeManager *manager = ThemeManager::instance();
+    QVERIFY(manager->applyTheme(theme));
+    const TokenHash values = load(look);
+
+    QWidget window;
+    auto *surface = new QWidget(&window);
+    ThemeManager::keepOwnColors(surface, look);
+    QVERIFY(surface->testAttribute(Qt::WA_StyledBackground));
+    auto *footer = new QWidget(surface);
+    auto *label = new QLabel(QStringLiteral("x"), footer);
+    label->setStyleSheet(QStringLiteral("QLabel { background: #0E0E0E; }"));
+    auto *layout = new QVBoxLayout(surface);
+    layout->addWidget(footer);
+    window.resize(200, 100);
+    surface->resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString expectedLabel = QStringLiteral("QLabel { background: %1; }").arg(values.value("color.raw_0e0e0e"));
+    QCOMPARE(label->styleSheet(), expectedLabel);
+    QCOMPARE(surface->palette().color(QPalette::Window), QColor(values.value("color.bg0")));
+    QCOMPARE(surface->palette().color(QPalette::Text), QColor(values.value("color.text")));
+    // The plain container inside paints the surface's look, not the theme's.
+    QCOMPARE(footer->grab().toImage().pixelColor(footer->width() - 2, footer->height() - 2),
+             QColor(values.value("color.bg0")));
+
+    // The theme changes around it; the surface does not.
+    const QString other = theme == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
+    QVERIFY(manager->applyTheme(other));
+    QCOMPARE(label->styleSheet(), expectedLabel);
+    QCOMPARE(footer->grab().toImage().pixelColor(footer->width() - 2, footer->height() - 2),
+             QColor(values.value("color.bg0")));
+    QVERIFY(manager->applyTheme(theme));
+}
+
+// Disabled icons fade to the disabled text's opacity, whatever their colour.
+void tst_ThemeManager::disabledIconsFade()
+{
+    QVERIFY(ThemeManager::instance()->applyTheme(QStringLiteral("light")));
+    QPixmap white(16, 16);
+    white.fill(Qt::white);
+    QStyleOption option;
+    const QImage faded = QApplication::style()->generatedIconPixmap(QIcon::Disabled, white, &option).toImage();
+    // color.textAlpha45: 0.45 of the icon's opacity.
+    QVERIFY(qAbs(faded.pixelColor(8, 8).alphaF() - 0.45) < 0.01);
+    const QImage normal = QApplication::style()->generatedIconPixmap(QIcon::Normal, white, &option).toImage();
+    QCOMPARE(normal.pixelColor(8, 8), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_ThemeManager)

@@ -1,10 +1,13 @@
 #include <app/userrepository.h>
 
+#include <scratchdisk.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +44,12 @@ void writeFile(const QString &path, const QByteArray &content)
 void writeAccounts(const QString &path, const QJsonArray &accounts)
 {
     writeFile(path, QJsonDocument(accounts).toJson());
+}
+
+QFile::Permissions ownerGroupOther(const QString &path)
+{
+    // Qt adds "user" bits that mirror the owner's.
+    return QFile::permissions(path) & QFile::Permissions(0x7077);
 }
 
 QJsonArray readAccounts(const QString &path)
@@ -130,9 +139,7 @@ private Q_SLOTS:
         QFETCH(QString, pseudo);
         QFETCH(QString, password);
         QFETCH(bool, accepted);
-        // A small iteration count in the stored value is honoured: the count
-        // travels with the digest.
-        writeAccounts(path(), {account("ann", UserRepository::hashPassword("sécurité!", salt, 1000), "admin")});
+        writeAccounts(path(), {account("ann", UserRepository::hashPassword("sécurité!", salt), "admin")});
         UserRepository repository(path());
         User out;
         out.pseudo = QStringLiteral("untouched");
@@ -213,20 +220,152 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         writeFile(path(), content);
+        QVERIFY(QFile::setPermissions(path(), QFile::Permissions(0x6644)));
         UserRepository repository(path());
         QVERIFY(repository.pseudos().isEmpty());
+        // Nothing can be read, yet it is not a new store.
+        QVERIFY(repository.isUnreadable());
+        QVERIFY(repository.holdsAccounts());
         QVERIFY(repository.addUser("new", "secret1", "", "", "", 0));
 
         QCOMPARE(readAccounts(path()).size(), 1);
         const QStringList backups = QDir(dir.path()).entryList({"users.json.unreadable-*"}, QDir::Files);
         QCOMPARE(backups.size(), 1);
+        QCOMPARE(repository.setAsidePath(), dir.filePath(backups.first()));
         QFile backup(dir.filePath(backups.first()));
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), content);
+        // The copy holds what the accounts held: for its owner's eyes only.
+        QCOMPARE(ownerGroupOther(backup.fileName()), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(ownerGroupOther(path()), QFile::ReadOwner | QFile::WriteOwner);
 
         // A readable file is replaced in place, without a new copy.
-        QVERIFY(UserRepository(path()).addUser("second", "secret2", "", "", "", 0));
+        UserRepository again(path());
+        QVERIFY(!again.isUnreadable());
+        QVERIFY(again.addUser("second", "secret2", "", "", "", 0));
+        QVERIFY(again.setAsidePath().isEmpty());
         QCOMPARE(QDir(dir.path()).entryList({"users.json.unreadable-*"}, QDir::Files).size(), 1);
+    }
+
+    void iterationCounts_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("upgraded");
+        QTest::newRow("below the current count") << "1000" << true << true;
+        QTest::newRow("the current count") << QString::number(UserRepository::pbkdf2Iterations) << true << false;
+        // Deriving these would hold the login for minutes: a damaged record.
+        QTest::newRow("above the bound") << QString::number(UserRepository::maximumIterations + 1) << false << false;
+        QTest::newRow("two thousand million") << "2000000000" << false << false;
+        QTest::newRow("beyond an int") << "99999999999" << false << false;
+        QTest::newRow("zero") << "0" << false << false;
+    }
+
+    void iterationCounts()
+    {
+        QFETCH(QString, count);
+        QFETCH(bool, accepted);
+        QFETCH(bool, upgraded);
+        const bool small = count.toLongLong() > 0 && count.toLongLong() <= UserRepository::pbkdf2Iterations;
+        const QString digest = small ? UserRepository::hashPassword("pw", salt, count.toInt()).section('$', 2)
+                                     : QString(64, QLatin1Char('a'));
+        const QString stored = QStringLiteral("pbkdf2-sha256$%1$%2").arg(count, digest);
+        writeAccounts(path(), {account("ann", stored, "dev")});
+
+        UserRepository repository(path());
+        User out;
+        QCOMPARE(repository.authenticate("ann", "pw", out), accepted);
+        const User onDisk = UserRepository(path()).user("ann");
+        QCOMPARE(onDisk.passwordHash != stored, upgraded);
+        if (upgraded) {
+            QVERIFY(onDisk.passwordHash.startsWith(
+                QStringLiteral("pbkdf2-sha256$%1$").arg(UserRepository::pbkdf2Iterations)));
+            QVERIFY(onDisk.salt != salt);
+            QCOMPARE(out.passwordHash, onDisk.passwordHash);
+            QCOMPARE(onDisk.level, 1);
+            QVERIFY(UserRepository(path()).authenticate("ann", "pw", out));
+        }
+        if (!accepted) {
+            QVERIFY2(repository.errorString().contains(QStringLiteral("endommagé")),
+                     qPrintable(repository.errorString()));
+            QCOMPARE(out.pseudo, QString());
+        }
+    }
+
+    // A full disk or a read-only folder: the account is refused with the
+    // reason, a login that would upgrade a record still stands, and the file
+    // keeps every account it had.
+    void diskFaultsKeepTheAccounts_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("full") << false << QStringLiteral("plein");
+        QTest::newRow("read-only") << true << QStringLiteral("lecture seule");
+    }
+
+    void diskFaultsKeepTheAccounts()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, words);
+        ScratchDisk disk(256 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        const QString accounts = QDir(disk.path()).filePath(QStringLiteral("users.json"));
+        writeAccounts(accounts, {account("old", legacyHash("pw"), "admin")});
+        QFile original(accounts);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+
+        if (readOnly) {
+            QVERIFY(disk.makeReadOnly());
+        } else {
+            // Room for the lock file and not a page more: the lock is taken,
+            // the accounts do not fit.
+            writeFile(QDir(disk.path()).filePath(QStringLiteral("room")), QByteArray(4096, 'r'));
+            QVERIFY(disk.fill());
+            QVERIFY(QFile::remove(QDir(disk.path()).filePath(QStringLiteral("room"))));
+        }
+
+        UserRepository repository(accounts);
+        QVERIFY(!repository.addUser("new", "pw", "", "", "", 0));
+        QVERIFY2(repository.errorString().contains(words), qPrintable(repository.errorString()));
+        QVERIFY(!repository.contains("new"));
+
+        User out;
+        QVERIFY(repository.authenticate("old", "pw", out));
+        QCOMPARE(out.level, 2);
+        QVERIFY2(repository.errorString().contains(words), qPrintable(repository.errorString()));
+
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), before);
+        const QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.filter(QStringLiteral("users.json")).size() == 1, qPrintable(left.join(' ')));
+    }
+
+    // Two programs adding accounts at the same time: each reads, hashes for
+    // a good part of a second and writes; none of their accounts is lost.
+    void twoProcessesAddingAccountsLoseNone()
+    {
+        const int each = 4;
+        QProcess first;
+        QProcess second;
+        for (auto [process, prefix] : {std::pair {&first, "a"}, std::pair {&second, "b"}}) {
+            process->setProcessChannelMode(QProcess::ForwardedChannels);
+            process->start(QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--add"), path(), QLatin1String(prefix), QString::number(each)});
+        }
+        for (QProcess *process : {&first, &second}) {
+            QVERIFY(process->waitForFinished(120000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+        QStringList expected;
+        for (const char *prefix : {"a", "b"}) {
+            for (int i = 0; i < each; ++i)
+                expected << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i);
+        }
+        QCOMPARE(UserRepository(path()).pseudos(), expected);
+        QVERIFY(!QFile::exists(path() + QStringLiteral(".lock")));
     }
 
     void unwritableFileRefusesTheAccount()
@@ -270,5 +409,23 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUserRepository)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // Stands for a second program adding accounts: --add FILE PREFIX COUNT.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1String("--add")) {
+        for (int i = 0; i < arguments.value(4).toInt(); ++i) {
+            UserRepository repository(arguments.value(2));
+            if (!repository.addUser(arguments.value(3) + QString::number(i), QStringLiteral("pw"), QString(), QString(),
+                                    QString(), 0)) {
+                qWarning().noquote() << "add failed:" << repository.errorString();
+                return 1;
+            }
+        }
+        return 0;
+    }
+    TestUserRepository test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_userrepository.moc"

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void edgeDetection_data();
     void edgeDetection();
     void bridgesShareThePreviousValue();
+    void bridgePropertyWrites_data();
+    void bridgePropertyWrites();
     void bridgeDeviceWrites_data();
     void bridgeDeviceWrites();
     void bridgeRefs();
@@ -445,6 +447,49 @@ void tst_ActionTriggers::bridgesShareThePreviousValue()
     Q_EMIT pad.dataChanged(8, 1, {"shared"}, {1});
     QCoreApplication::processEvents();
     QCOMPARE(toggled.count(), 2);
+}
+
+void tst_ActionTriggers::bridgePropertyWrites_data()
+{
+    QTest::addColumn<QByteArray>("dst");
+    QTest::addColumn<QString>("expected"); // the label's text afterwards
+
+    // The data point carries the value 7; the label starts as "start". A
+    // destination falls back on the incoming value where a rule task would
+    // write an empty one, and skips a malformed call without a warning.
+    QTest::newRow("value") << QByteArray(R"j({"prop": "out.text", "value": "fixed"})j") << "fixed";
+    QTest::newRow("absent value writes the incoming value") << QByteArray(R"j({"prop": "out.text"})j") << "7";
+    QTest::newRow("relay") << QByteArray(R"j({"value": "prop:out.text"})j") << "7";
+    QTest::newRow("when false") << QByteArray(R"j({"prop": "out.text", "when": "transform(arg_0 > 10)"})j") << "start";
+    QTest::newRow("call without an object part") << QByteArray(R"j({"invoke": "toggle"})j") << "start";
+    QTest::newRow("call with the dot first") << QByteArray(R"j({"invoke": ".toggle"})j") << "start";
+}
+
+void tst_ActionTriggers::bridgePropertyWrites()
+{
+    QFETCH(QByteArray, dst);
+    QFETCH(QString, expected);
+
+    // The last values live for the whole process: one data point per row.
+    const QByteArray point = QTest::currentDataTag();
+    ProfileFiles files;
+    const QString path = files.write("system.json",
+                                     profileWith("bridges", R"j({"src": {"deviceType": "gimbal", "stringKey": ")j"
+                                                                + point + R"j("}, "dst": [)j" + dst + "]}"));
+    Page page;
+    page.out->setText(QStringLiteral("start"));
+    ActionManager engine(path, {}, &page.root);
+    ScriptableDevice gimbal(IComInterface::gimbal);
+    engine.addInterface(&gimbal);
+    QSignalSpy toggled(page.toggle, &QCheckBox::toggled);
+
+    LogCapture log;
+    Q_EMIT gimbal.dataChanged(3, 4, {QString::fromLatin1(point)}, {7});
+    QCoreApplication::processEvents();
+
+    QCOMPARE(page.out->text(), expected);
+    QCOMPARE(toggled.count(), 0);
+    QCOMPARE(engineWarnings(log), 0);
 }
 
 void tst_ActionTriggers::bridgeDeviceWrites_data()

@@ -320,6 +320,8 @@ void tst_ActionValues::deviceTypeNames_data()
     QTest::newRow("Gimbal capitalised") << "Gimbal" << false << 6;
     QTest::newRow("usertype lower case") << "usertype" << false << 6;
     QTest::newRow("empty") << "" << false << 6;
+    QTest::newRow("scoped name") << "IComInterface::gimbal" << false << 6;
+    QTest::newRow("scoped videoprocessing") << "IComInterface::videoprocessing" << false << 6;
 }
 
 void tst_ActionValues::deviceTypeNames()

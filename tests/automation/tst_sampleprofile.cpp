@@ -1,6 +1,9 @@
 // The shipped sample system profile, run against widgets named as the control
-// page names them and against a gimbal and a gamepad interface.
+// page names them and against a payload link and a gamepad interface (the
+// same file against the real link and the payload simulator:
+// tst_endtoend).
 
+#include "controlpagestandin.h"
 #include "enginewarnings.h"
 #include "scriptabledevice.h"
 
@@ -12,31 +15,6 @@
 #include <QTest>
 
 namespace {
-
-// Stand-ins for the control page and its zoom slider: the same object
-// names, properties and signals.
-class ControlPage : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(int modeGimbal MEMBER m_modeGimbal)
-
-public:
-    using QWidget::QWidget;
-    int m_modeGimbal = 0;
-};
-
-class ZoomControl : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(int quietValue MEMBER m_quietValue)
-
-public:
-    using QWidget::QWidget;
-    int m_quietValue = 0;
-
-Q_SIGNALS:
-    void zoomChanged(double value);
-};
 
 QVariantList written(const FakeComInterface::Write &w)
 {
@@ -56,14 +34,7 @@ private Q_SLOTS:
 void tst_SampleProfile::runsAgainstTheControlPage()
 {
     QWidget window;
-    auto *page = new ControlPage(&window);
-    page->setObjectName(QStringLiteral("pageControl"));
-    auto *temperature = new QLabel(QStringLiteral("-1°C"), page);
-    temperature->setObjectName(QStringLiteral("labelTempPanValue"));
-    auto *zoom = new ZoomControl(page);
-    zoom->setObjectName(QStringLiteral("zoomSliderVideo"));
-    auto *stow = new QAction(QStringLiteral("Stow"), page);
-    stow->setObjectName(QStringLiteral("ActionStow"));
+    const ControlPageStandIn ui(&window);
 
     LogCapture log;
     auto *engine = new ActionManager(QStringLiteral(SAMPLE_PROFILE), {}, &window);
@@ -73,7 +44,7 @@ void tst_SampleProfile::runsAgainstTheControlPage()
     QCOMPARE(engine->bridges().size(), 3);
     QCOMPARE(engine->timerRules().size(), 1);
 
-    ScriptableDevice gimbal(IComInterface::gimbal);
+    ScriptableDevice gimbal(IComInterface::videoprocessing);
     ScriptableDevice pad(IComInterface::gamepade);
     engine->addInterface(&gimbal);
     engine->addInterface(&pad);
@@ -89,25 +60,25 @@ void tst_SampleProfile::runsAgainstTheControlPage()
     // next tick of the temperature timer.
     Q_EMIT gimbal.dataChanged(QStringLiteral("GENPAYLOAD"), QStringLiteral("STATUS2"), {"GUIMBALMODE", "TEMPPAN"},
                               {3, 41});
-    QCOMPARE(page->m_modeGimbal, 3);
-    Q_EMIT gimbal.dataChanged(QStringLiteral("DAYCAM"), QStringLiteral("STATUS"), {"POSITION"}, {27});
-    QCOMPARE(zoom->m_quietValue, 27);
-    QTRY_COMPARE(temperature->text(), QStringLiteral("41°C"));
+    QCOMPARE(ui.page->m_modeGimbal, 3);
+    Q_EMIT gimbal.dataChanged(QStringLiteral("DAYCAM"), QStringLiteral("STATUS"), {"ZoomRatio"}, {27});
+    QCOMPARE(ui.zoom->m_quietValue, 27.0);
+    QTRY_COMPARE(ui.temperature->text(), QStringLiteral("41°C"));
 
     // The operator's commands become device writes.
-    stow->trigger();
+    ui.stow->trigger();
     QTRY_COMPARE(gimbal.writes.size(), 1);
-    QCOMPARE(written(gimbal.writes.at(0)), QVariantList({"GENPAYLOAD", "MODE", "MODE", 2.0}));
-    Q_EMIT zoom->zoomChanged(12.0);
+    QCOMPARE(written(gimbal.writes.at(0)), QVariantList({"GENPAYLOAD", "MODE", "Mode", 2.0}));
+    Q_EMIT ui.zoom->zoomChanged(12.5);
     QTRY_COMPARE(gimbal.writes.size(), 2);
-    QCOMPARE(written(gimbal.writes.at(1)), QVariantList({"DAYCAM", "DZOOMPOS", "POSITION", 12}));
+    QCOMPARE(written(gimbal.writes.at(1)), QVariantList({"DAYCAM", "DZOOMPOS", "ZoomRatio", 12.5}));
 
     // A gamepad button pressed triggers the same ring action, once per press.
     Q_EMIT pad.dataChanged(0, 0, {"button0"}, {0});
     Q_EMIT pad.dataChanged(0, 0, {"button0"}, {1});
     Q_EMIT pad.dataChanged(0, 0, {"button0"}, {1});
     QTRY_COMPARE(gimbal.writes.size(), 3);
-    QCOMPARE(written(gimbal.writes.at(2)), QVariantList({"GENPAYLOAD", "MODE", "MODE", 2.0}));
+    QCOMPARE(written(gimbal.writes.at(2)), QVariantList({"GENPAYLOAD", "MODE", "Mode", 2.0}));
     gimbal.writes.clear();
 
     // Closing stops the status output.

@@ -1,43 +1,15 @@
-#include <device/apptalvekprotocol.h>
-#include <device/comtalvekprotocol.h>
+#include <device/protocol/apptalvekprotocol.h>
+#include <device/protocol/comtalvekprotocol.h>
+#include <tools/payloadsim/framepipe.h>
 
 #include <QCoreApplication>
-#include <QIODevice>
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
 // Speed of the path a status bloc takes: encoded by the payload's side,
-// framed, written, read back by the frame layer, deframed and decoded. A
-// loopback device hands every write straight back as readable bytes.
+// framed, written, read back by the frame layer, deframed and decoded. The
+// link is a frame pipe that feeds every write straight back to itself.
 namespace {
-
-class LoopbackDevice : public QIODevice
-{
-public:
-    LoopbackDevice() { open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_pending.size() + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = qMin<qint64>(maxSize, m_pending.size());
-        std::memcpy(data, m_pending.constData(), size_t(n));
-        m_pending.remove(0, n);
-        return n;
-    }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        m_pending.append(data, size);
-        Q_EMIT readyRead();
-        return size;
-    }
-
-private:
-    QByteArray m_pending;
-};
 
 const QString kOstrel = QStringLiteral(":/protocols/Ressources/protocols/OstrelV2.json");
 constexpr uchar kGimbal = 0x00;
@@ -66,7 +38,7 @@ void StatusBlocPipeline(benchmark::State &state)
     }
     fillStatus2(payloadSide);
 
-    LoopbackDevice link;
+    FramePipe link([&link](const QByteArray &bytes) { link.feed(bytes); });
     ComTalvekProtocol frames(&link);
     qsizetype decodedItems = 0;
     QObject::connect(&frames, &ComTalvekProtocol::messageReceived, [&](const QByteArray &message) {
@@ -97,7 +69,7 @@ void StatusBlocPipelineApplied(benchmark::State &state)
         state.SkipWithError("OstrelV2 description missing");
         return;
     }
-    LoopbackDevice link;
+    FramePipe link([&link](const QByteArray &bytes) { link.feed(bytes); });
     ComTalvekProtocol frames(&link);
     QObject::connect(&frames, &ComTalvekProtocol::messageReceived, [&](const QByteArray &message) {
         benchmark::DoNotOptimize(

@@ -1,4 +1,4 @@
-#include <device/apptalvekprotocol.h>
+#include <device/protocol/apptalvekprotocol.h>
 #include "logcapture.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "discoverypeer.h"
 
 #include <logcapture.h>
-#include <device/udpbeaconscanner.h>
+#include <device/discovery/udpbeaconscanner.h>
 
 #include <QJsonDocument>
 #include <QNetworkInterface>

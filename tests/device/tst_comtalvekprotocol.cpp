@@ -1,5 +1,5 @@
-#include <device/comtalvekprotocol.h>
-#include "feeddevice.h"
+#include <device/protocol/comtalvekprotocol.h>
+#include <tools/payloadsim/framepipe.h>
 #include "logcapture.h"
 #include "referenceframe.h"
 
@@ -147,7 +147,7 @@ void tst_ComTalvekProtocol::frames()
     if (QByteArray(QTest::currentDataTag()).startsWith("CRC"))
         QVERIFY(frame.right(4).contains(char(0x5A)));
 
-    FeedDevice link;
+    FramePipe link;
     ComTalvekProtocol receiver(&link);
     Receiver got(&receiver);
     link.feed(frame);
@@ -201,7 +201,7 @@ void tst_ComTalvekProtocol::receive()
     QFETCH(QStringList, errors);
     QFETCH(int, dropped);
 
-    FeedDevice link;
+    FramePipe link;
     ComTalvekProtocol protocol(&link);
     Receiver got(&protocol);
     LogCapture log;
@@ -381,7 +381,7 @@ void tst_ComTalvekProtocol::udpEmptyDatagramsDoNotStall()
 
 void tst_ComTalvekProtocol::receiverMayDestroyTheFrameLayer()
 {
-    FeedDevice link;
+    FramePipe link;
     auto *protocol = new ComTalvekProtocol(&link);
     int messages = 0;
     connect(protocol, &ComTalvekProtocol::messageReceived, this, [&](const QByteArray &) {

@@ -2,17 +2,20 @@
 // on loopback: connection strings, coalesced sends, the receive watchdog and
 // the handshake, protocol detection and the receive path.
 
-#include <device/apptalvekprotocol.h>
-#include <device/devicelinker.h>
 #include "linktestsupport.h"
-#include <device/styledmessagebox.h>
-#include <device/udpportrelease.h>
+#include <device/link/devicelinker.h>
+#include <device/link/styledmessagebox.h>
+#include <device/link/udppeerdevice.h>
+#include <device/link/udpportrelease.h>
+#include <device/protocol/apptalvekprotocol.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonArray>
+#include <QNetworkDatagram>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,9 +23,9 @@
 #include <QUdpSocket>
 #include <QtTest>
 
-namespace {
+#include <memory>
 
-const QString kSetupRequest = QStringLiteral("03004080");
+namespace {
 
 QString linkTo(quint16 port)
 {
@@ -77,13 +80,11 @@ struct Link
     DeviceLinker linker;
     quint16 port = 0;
 
+    // Connected, the handshake over.
     bool open(const QStringList &simArguments = {})
     {
         port = PayloadSimProcess::freeUdpPort();
-        if (!sim.startUdp(port, simArguments))
-            return false;
-        linker.comConnect(linkTo(port));
-        return linker.status() == IComInterface::connected;
+        return sim.startUdp(port, simArguments) && connectAndSettle(linker, sim, linkTo(port));
     }
     int payloadCount(const QString &payload) const { return int(sim.receivedPayloads().count(payload)); }
 };
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void connectionStrings();
     void reconnectReplacesTheTransport();
     void disconnectAndAbort();
+    void abortSparesDestroyed();
     void destructionTellsListenersFirst();
 
     void writesOfOneTurnMakeOneFrame();
@@ -107,6 +109,11 @@ private Q_SLOTS:
     void silentPayloadStartsTheHandshake();
     void answerSelectsTheVariant_data();
     void answerSelectsTheVariant();
+    void streamingPayloadIsIdentifiedAtAttach();
+    void payloadThatBootsLate();
+    void payloadRestartsMidSession();
+    void anotherProductWhileStreaming();
+    void udpTransportOutlivesRefusals();
 
     void receivedBlocsGiveBothForms();
     void receivedMessages_data();
@@ -123,11 +130,12 @@ void tst_DeviceLinker::initTestCase()
 {
     // Nothing here should ask the operator; if something does, the answer
     // is no and the question is remembered.
-    StyledMessageBox::setOpener([this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &answer) {
-        m_questions.append(request);
-        if (answer)
-            answer(QMessageBox::No);
-    });
+    StyledMessageBox::setOpener(
+        [this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &answer) {
+            m_questions.append(request);
+            if (answer)
+                answer(QMessageBox::No);
+        });
 }
 
 void tst_DeviceLinker::cleanupTestCase()
@@ -181,8 +189,10 @@ void tst_DeviceLinker::connectionStrings()
     QVERIFY(log.contains(QStringLiteral("DeviceLinker starting connection:  ") + connection));
     QVERIFY(log.contains(QStringLiteral("binding UDP on *: ") + bound));
     QCOMPARE(log.messages(QtWarningMsg).contains(warning), !warning.isEmpty());
-    QCOMPARE(statuses(status), QList<IComInterface::ComStatus> {IComInterface::connected});
-    QCOMPARE(link.linker.status(), IComInterface::connected);
+    // Up at once with the first product, and asking the payload what it is.
+    QCOMPARE(statuses(status),
+             (QList<IComInterface::ComStatus> {IComInterface::connected, IComInterface::waitingForEngagment}));
+    QCOMPARE(link.linker.status(), IComInterface::waitingForEngagment);
     QCOMPARE(link.linker.property("connected").toBool(), true);
     QCOMPARE(connectedChanged.size(), 1);
     QCOMPARE(link.linker.property("deviceProduct").toString(), QStringLiteral("Ostrel"));
@@ -198,6 +208,7 @@ void tst_DeviceLinker::connectionStrings()
     if (bound == port) {
         // Bound on every address at the payload's port, and talking to it.
         QVERIFY(holdsPort(link.port));
+        QTRY_COMPARE(link.linker.status(), IComInterface::connected);
         link.linker.setValue(16, 0, QStringLiteral("Speed"), -2);
         QVERIFY(link.sim.waitFor([&] { return link.payloadCount(QStringLiteral("031000fe")) == 1; }));
     }
@@ -212,8 +223,7 @@ void tst_DeviceLinker::reconnectReplacesTheTransport()
     QVERIFY(second.startUdp(secondPort));
 
     DeviceLinker &linker = first.linker;
-    linker.comConnect(linkTo(secondPort));
-    QCOMPARE(linker.status(), IComInterface::connected);
+    QVERIFY(connectAndSettle(linker, second, linkTo(secondPort)));
     QVERIFY(!holdsPort(first.port));
     QVERIFY(holdsPort(secondPort));
     linker.setValue(16, 0, QStringLiteral("Speed"), 5);
@@ -273,9 +283,9 @@ void tst_DeviceLinker::disconnectAndAbort()
     QCOMPARE(product.size(), 0);
 
     // abort cuts the receivers before it says it finished.
-    linker.comConnect(linkTo(link.port));
+    QVERIFY(connectAndSettle(linker, link.sim, linkTo(link.port)));
     linker.setValue(16, 0, QStringLiteral("Speed"), 2);
-    QVERIFY(link.sim.waitForEvents(QStringLiteral("message"), 2));
+    QVERIFY(link.sim.waitForEvents(QStringLiteral("message"), 1));
     QSignalSpy finished(&linker, &IComInterface::finished);
     LogCapture log;
     linker.abort();
@@ -284,6 +294,24 @@ void tst_DeviceLinker::disconnectAndAbort()
     QVERIFY(!watchdogOf(linker)->isActive());
     QCOMPARE(linker.status(), IComInterface::connected);
     QVERIFY(holdsPort(link.port));
+}
+
+void tst_DeviceLinker::abortSparesDestroyed()
+{
+    // Whoever let go of the link when it is destroyed (the action engine, the
+    // device-value registry) is still told after an abort.
+    auto *linker = new DeviceLinker;
+    QObject registry;
+    int told = 0;
+    int statusTold = 0;
+    connect(linker, &QObject::destroyed, &registry, [&told] { ++told; });
+    connect(linker, &IComInterface::statusChanged, &registry, [&statusTold] { ++statusTold; });
+    linker->abort();
+    linker->comConnect(QStringLiteral("udp::"));
+    QCOMPARE(statusTold, 0);
+    delete linker;
+    // Once by the link while it is whole, once by QObject.
+    QCOMPARE(told, 2);
 }
 
 void tst_DeviceLinker::destructionTellsListenersFirst()
@@ -333,18 +361,21 @@ void tst_DeviceLinker::writesOfOneTurnMakeOneFrame()
     linker.setValue(16, 0, QStringLiteral("Speed"), 3);
     QVERIFY(link.sim.waitForEvents(QStringLiteral("message"), 2));
 
-    const QByteArray payload = QByteArray::fromHex("04000901fb"     // class 0, bloc 0x09: Enable 1, Threshold -5
-                                                   "050205000001"   // class 2, bloc 0x05: Heading 0, Valid 1
-                                                   "031000fe");     // class 16, bloc 0x00: Speed -2
+    const QByteArray payload = QByteArray::fromHex(
+        "04000901fb"   // class 0, bloc 0x09: Enable 1, Threshold -5
+        "050205000001" // class 2, bloc 0x05: Heading 0, Valid 1
+        "031000fe");   // class 16, bloc 0x00: Speed -2
     const QByteArray frame = referenceFrame(payload);
     QCOMPARE(link.sim.receivedDatagrams(),
              QStringList({QString::fromLatin1(frame.toHex()),
                           QString::fromLatin1(referenceFrame(QByteArray::fromHex("03100003")).toHex())}));
-    const QJsonArray blocs = link.sim.events(QStringLiteral("message")).first().value(QStringLiteral("blocs")).toArray();
+    const QJsonArray blocs =
+        link.sim.events(QStringLiteral("message")).first().value(QStringLiteral("blocs")).toArray();
     QCOMPARE(blocs.size(), 3);
     QCOMPARE(blocs.at(0).toObject().value(QStringLiteral("blocName")).toString(), QStringLiteral("SECU TEMP"));
-    QCOMPARE(blocs.at(0).toObject().value(QStringLiteral("values")).toObject().value(QStringLiteral("Threshold")).toInt(),
-             -5);
+    QCOMPARE(
+        blocs.at(0).toObject().value(QStringLiteral("values")).toObject().value(QStringLiteral("Threshold")).toInt(),
+        -5);
 
     // The log shows the frame as written, sub-message by sub-message.
     QCOMPARE(frame.size(), payload.size() + 5);
@@ -382,7 +413,8 @@ void tst_DeviceLinker::aLargeBatchIsSplitBetweenBlocs()
         if (it->id < 0x80)
             link.linker.setValue(it->classCode, it->id, QString(), QVariant());
     }
-    QVERIFY(link.sim.waitFor([&] { return link.sim.receivedPayloads().join(QString()).size() >= expected.size() * 2; }));
+    QVERIFY(
+        link.sim.waitFor([&] { return link.sim.receivedPayloads().join(QString()).size() >= expected.size() * 2; }));
 
     const QStringList payloads = link.sim.receivedPayloads();
     QVERIFY(payloads.size() >= 2);
@@ -402,7 +434,8 @@ void tst_DeviceLinker::aLargeBatchIsSplitBetweenBlocs()
 void tst_DeviceLinker::silentPayloadStartsTheHandshake()
 {
     Link link;
-    QVERIFY(link.open({QStringLiteral("--silent")}));
+    QVERIFY(link.open());
+    QVERIFY(link.sim.command(QStringLiteral("silent on")));
     DeviceLinker &linker = link.linker;
     QSignalSpy status(&linker, &IComInterface::statusChanged);
     DataRecorder data(&linker);
@@ -410,7 +443,7 @@ void tst_DeviceLinker::silentPayloadStartsTheHandshake()
 
     linker.setValue(16, 0, QStringLiteral("Speed"), 1);
     QVERIFY(link.sim.waitFor([&] { return link.payloadCount(QStringLiteral("03100001")) == 1; }));
-    QVERIFY(link.sim.waitFor([&] { return link.payloadCount(kSetupRequest) >= 6; }, 8000));
+    QVERIFY(link.sim.waitFor([&] { return link.payloadCount(setupRequest) >= 6; }, 8000));
 
     QCOMPARE(log.count(QStringLiteral("RX timeout >1s -> linkWithGimbal()")), 1);
     QCOMPARE(statuses(status), QList<IComInterface::ComStatus> {IComInterface::waitingForEngagment});
@@ -421,7 +454,7 @@ void tst_DeviceLinker::silentPayloadStartsTheHandshake()
     QList<qint64> times;
     const QList<QJsonObject> messages = link.sim.events(QStringLiteral("message"));
     for (const QJsonObject &message : messages) {
-        if (message.value(QStringLiteral("payload")).toString() == kSetupRequest)
+        if (message.value(QStringLiteral("payload")).toString() == setupRequest)
             times.append(message.value(QStringLiteral("ms")).toInteger());
     }
     const qint64 span = times.at(5) - times.at(0);
@@ -435,8 +468,12 @@ void tst_DeviceLinker::answerSelectsTheVariant_data()
     QTest::addColumn<QString>("variant");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("profile");
-    QTest::newRow("zephral") << "zephral" << "Zephral" << "RodevoZedaruver/configActionZephral.json";
-    QTest::newRow("ostrel") << "ostrel" << "Ostrel" << "RodevoZedaruver/configActionOstrel.json";
+    QTest::newRow("zephral") << "zephral"
+                             << "Zephral"
+                             << "RodevoZedaruver/configActionZephral.json";
+    QTest::newRow("ostrel") << "ostrel"
+                            << "Ostrel"
+                            << "RodevoZedaruver/configActionOstrel.json";
 }
 
 void tst_DeviceLinker::answerSelectsTheVariant()
@@ -445,36 +482,210 @@ void tst_DeviceLinker::answerSelectsTheVariant()
     QFETCH(QString, product);
     QFETCH(QString, profile);
 
-    Link link;
-    QVERIFY(link.open({QStringLiteral("--variant"), variant}));
-    DeviceLinker &linker = link.linker;
+    PayloadSimProcess sim;
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    QVERIFY(sim.startUdp(port, {QStringLiteral("--variant"), variant}));
+    DeviceLinker linker;
     QSignalSpy status(&linker, &IComInterface::statusChanged);
     QSignalSpy productChanged(&linker, &DeviceLinker::deviceProductChanged);
     QSignalSpy profiles(&linker, &IComInterface::noCodeAppChanged);
-    DataRecorder data(&linker);
     LogCapture log;
 
-    // Nothing answers a plain command: after a second the link asks.
-    linker.setValue(16, 0, QStringLiteral("Speed"), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(status.size() >= 3, 5000);
-
-    QCOMPARE(statuses(status), (QList<IComInterface::ComStatus> {IComInterface::waitingForEngagment,
-                                                                 IComInterface::degraded, IComInterface::connected}));
+    // Up at once with the first product; the answer to the request sent
+    // right away tells the real one.
+    linker.comConnect(linkTo(port));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    QCOMPARE(statuses(status),
+             (QList<IComInterface::ComStatus> {IComInterface::connected, IComInterface::waitingForEngagment,
+                                               IComInterface::degraded, IComInterface::connected}));
     QCOMPARE(linker.property("deviceProduct").toString(), product);
-    QCOMPARE(productChanged.size(), product == QLatin1String("Ostrel") ? 0 : 1);
+    const bool zephral = product == QLatin1String("Zephral");
+    QCOMPARE(productChanged.size(), zephral ? 2 : 1);
     const QStringList expectedProfile {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                        + QLatin1Char('/') + profile};
-    QCOMPARE(profiles.size(), 1);
-    QCOMPARE(profiles.first().first().toStringList(), expectedProfile);
+    // The first product's profiles, then the real one's if it differs.
+    QCOMPARE(profiles.size(), zephral ? 2 : 1);
+    QCOMPARE(profiles.last().first().toStringList(), expectedProfile);
     QCOMPARE(linker.noCodeApp(), expectedProfile);
     QVERIFY(log.contains(QStringLiteral("************** PROTOCOL DETECTED %1 **************")
-                             .arg(product == QLatin1String("Zephral") ? "ZephralXL8V2" : "OstrelV2")));
-    // The answer only told the variant.
-    QVERIFY(data.records.isEmpty());
+                             .arg(zephral ? "ZephralXL8V2" : "OstrelV2")));
     QVERIFY(!setupTimerRuns(linker));
-    const QList<QJsonObject> requests = link.sim.events(QStringLiteral("request"));
+    const QList<QJsonObject> requests = sim.events(QStringLiteral("request"));
     QVERIFY(!requests.isEmpty());
     QCOMPARE(requests.first().value(QStringLiteral("variant")).toString(), variant);
+}
+
+void tst_DeviceLinker::streamingPayloadIsIdentifiedAtAttach()
+{
+    // A payload of the second product already streaming a status bloc that
+    // is no answer: it is identified all the same, and its blocs come under
+    // its own names.
+    PayloadSimProcess sim;
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    QVERIFY(sim.startUdp(port, {QStringLiteral("--variant"), QStringLiteral("zephral"), QStringLiteral("--set"),
+                                QStringLiteral("GENPAYLOAD/TEMPERATURE/TempBoard=41"), QStringLiteral("--stream"),
+                                QStringLiteral("GENPAYLOAD/TEMPERATURE:20")}));
+    QVERIFY(sim.waitForEvents(QStringLiteral("sent"), 3));
+
+    DeviceLinker linker;
+    DataRecorder data(&linker);
+    linker.comConnect(linkTo(port));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    QCOMPARE(linker.property("deviceProduct").toString(), QStringLiteral("Zephral"));
+    QTRY_VERIFY(data.keys().contains(QStringLiteral("GENPAYLOAD/TEMPERATURE")));
+    const DataRecorder::Record temperature = data.records.at(
+        data.keys().indexOf(QStringLiteral("GENPAYLOAD/TEMPERATURE")));
+    QCOMPARE(temperature.value(QStringLiteral("TempBoard")).toInt(), 41);
+}
+
+void tst_DeviceLinker::payloadThatBootsLate()
+{
+    // The link opens two seconds before the payload listens: whatever its
+    // requests meet meanwhile (a refusal from the system, nobody), the first
+    // one after the payload starts brings the link up.
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    DeviceLinker linker;
+    qint64 connectedAt = 0;
+    connect(&linker, &IComInterface::statusChanged, this, [&connectedAt](IComInterface::ComStatus status) {
+        if (status == IComInterface::connected)
+            connectedAt = QDateTime::currentMSecsSinceEpoch();
+    });
+    LogCapture log;
+    linker.comConnect(linkTo(port));
+    QCOMPARE(linker.status(), IComInterface::waitingForEngagment);
+    // The payload's boot time.
+    QTest::qWait(2000);
+    QCOMPARE(linker.status(), IComInterface::waitingForEngagment);
+
+    PayloadSimProcess sim;
+    QVERIFY(sim.startUdp(port));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    // Within one period of the handshake: the payload's first request, or
+    // the next one when the answer is slow to come back.
+    QVERIFY(sim.receivedPayloads().count(setupRequest) <= 2);
+    const qint64 listening = sim.events(QStringLiteral("listening")).first().value(QStringLiteral("ms")).toInteger();
+    qInfo().noquote() << QStringLiteral("connected %1 ms after the payload listened").arg(connectedAt - listening);
+    QVERIFY(!log.contains(QStringLiteral("Sending message failed")));
+    linker.setValue(16, 0, QStringLiteral("Speed"), 4);
+    QVERIFY(sim.waitFor([&] { return commandsReceived(sim).contains(QStringLiteral("03100004")); }));
+}
+
+void tst_DeviceLinker::payloadRestartsMidSession()
+{
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    auto sim = std::make_unique<PayloadSimProcess>();
+    QVERIFY(sim->startUdp(port));
+    DeviceLinker linker;
+    QVERIFY(connectAndSettle(linker, *sim, linkTo(port)));
+    QSignalSpy profiles(&linker, &IComInterface::noCodeAppChanged);
+    QSignalSpy product(&linker, &DeviceLinker::deviceProductChanged);
+    QSignalSpy functions(&linker, &IComInterface::fonctionsChanged);
+
+    // A rate the operator set before the payload restarts.
+    linker.setValue(QStringLiteral("GENPAYLOAD"), QStringLiteral("VELOCITY"), QStringLiteral("Ele"), 10.0);
+    QVERIFY(sim->waitForEvents(QStringLiteral("message"), 1));
+
+    // The payload goes; what the link sends finds nobody, and after a second
+    // without answer it asks what is there, again and again.
+    sim->kill();
+    linker.setValue(16, 0, QStringLiteral("Speed"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(linker.status(), IComInterface::waitingForEngagment, 5000);
+
+    sim = std::make_unique<PayloadSimProcess>();
+    QVERIFY(sim->startUdp(port));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    QVERIFY(sim->receivedPayloads().count(setupRequest) <= 2);
+
+    // The same product: its model, values and profiles stay; the engine's
+    // rules are not loaded again.
+    QVERIFY(profiles.isEmpty());
+    QVERIFY(product.isEmpty());
+    QVERIFY(functions.isEmpty());
+    sim->clearEvents();
+    linker.setValue(QStringLiteral("GENPAYLOAD"), QStringLiteral("VELOCITY"), QStringLiteral("Azi"), 5.0);
+    QVERIFY(sim->waitFor([&] { return commandsReceived(*sim).size() == 1; }));
+    const QJsonObject velocity = sim->events(QStringLiteral("message"))
+                                     .last()
+                                     .value(QStringLiteral("blocs"))
+                                     .toArray()
+                                     .first()
+                                     .toObject()
+                                     .value(QStringLiteral("values"))
+                                     .toObject();
+    QVERIFY(qAbs(velocity.value(QStringLiteral("Ele")).toDouble() - 10.0) < 0.01);
+    QVERIFY(qAbs(velocity.value(QStringLiteral("Azi")).toDouble() - 5.0) < 0.01);
+}
+
+void tst_DeviceLinker::anotherProductWhileStreaming()
+{
+    // The first product streams its status; then the second product answers
+    // at the same address with its own: the link notices the bloc that does
+    // not fit, asks, and takes the second product's description and profiles.
+    Link link;
+    QVERIFY(link.open({QStringLiteral("--stream"), QStringLiteral("GENPAYLOAD/GIMBAL_CONFIG:50")}));
+    DeviceLinker &linker = link.linker;
+    DataRecorder data(&linker);
+    QTRY_VERIFY(data.keys().contains(QStringLiteral("GENPAYLOAD/GIMBAL_CONFIG")));
+    QSignalSpy profiles(&linker, &IComInterface::noCodeAppChanged);
+    LogCapture log;
+
+    QVERIFY(link.sim.command(QStringLiteral("variant zephral")));
+    QVERIFY(link.sim.command(QStringLiteral("set GENPAYLOAD/STATUS/Temp=33")));
+    QTRY_COMPARE(linker.property("deviceProduct").toString(), QStringLiteral("Zephral"));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    QVERIFY(log.contains(QStringLiteral("does not fit the Ostrel description")));
+    QCOMPARE(profiles.size(), 1);
+    QVERIFY(profiles.first().first().toStringList().first().endsWith(QStringLiteral("configActionZephral.json")));
+
+    // From then on its blocs come under its own names and values.
+    data.records.clear();
+    const auto statusWithTemperature = [&data] {
+        for (const DataRecorder::Record &record : std::as_const(data.records)) {
+            if (record.key() == QLatin1String("GENPAYLOAD/STATUS") && record.value(QStringLiteral("Temp")) == 33)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(statusWithTemperature());
+    QVERIFY(!data.keys().contains(QStringLiteral("GENPAYLOAD/GIMBAL_CONFIG")));
+}
+
+void tst_DeviceLinker::udpTransportOutlivesRefusals()
+{
+    // A port nobody listens on: the system refuses every datagram. The
+    // device keeps its port and its peer, and takes what the peer sends
+    // once it is there, and nothing from anyone else.
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    QString error;
+    std::unique_ptr<UdpPeerDevice> device(UdpPeerDevice::bindTo(QStringLiteral("127.0.0.2"), port, &error));
+    QVERIFY2(device, qPrintable(error));
+    QCOMPARE(device->localPort(), port);
+    QUdpSocket refusing;
+    QVERIFY(refusing.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+    const quint16 closedPort = refusing.localPort();
+    refusing.close();
+    device->setPeer(QStringLiteral("127.0.0.3"), closedPort);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(device->write("ping"), qint64(4));
+        QCoreApplication::processEvents();
+    }
+
+    QUdpSocket peer;
+    QVERIFY(peer.bind(QHostAddress(QStringLiteral("127.0.0.3")), closedPort));
+    QUdpSocket stranger;
+    QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+    QSignalSpy readyRead(device.get(), &QIODevice::readyRead);
+    stranger.writeDatagram("not from the payload", QHostAddress::LocalHost, port);
+    peer.writeDatagram("pong", QHostAddress::LocalHost, port);
+    QTRY_COMPARE(device->bytesAvailable(), qint64(4));
+    QCOMPARE(device->readAll(), QByteArray("pong"));
+    QCOMPARE(device->write("ping"), qint64(4));
+    QTRY_VERIFY(peer.hasPendingDatagrams());
+    QCOMPARE(peer.receiveDatagram().data(), QByteArray("ping"));
+
+    // Without a payload address a write fails, and says so.
+    device->setPeer(QString(), port);
+    QCOMPARE(device->write("ping"), qint64(-1));
 }
 
 void tst_DeviceLinker::receivedBlocsGiveBothForms()
@@ -496,7 +707,8 @@ void tst_DeviceLinker::receivedBlocsGiveBothForms()
     // Every item, each bit field followed by its named bits.
     QCOMPARE(byIds.names.mid(0, 5),
              QStringList({"GUIMBALSTATE", "GUIMBALMODE", "INNERCOM", "INNERCOM.tiltBoardCom", "INNERCOM.panBoardCom"}));
-    QCOMPARE(byIds.names.indexOf(QStringLiteral("STATUS1")), byIds.names.indexOf(QStringLiteral("INNERCOM.navCom")) + 1);
+    QCOMPARE(byIds.names.indexOf(QStringLiteral("STATUS1")),
+             byIds.names.indexOf(QStringLiteral("INNERCOM.navCom")) + 1);
     QVERIFY(byIds.names.contains(QStringLiteral("STATUS1.enslavedZoomAuto")));
     QCOMPARE(byIds.value(QStringLiteral("GUIMBALSTATE")).toInt(), 0);
     QCOMPARE(byIds.value(QStringLiteral("GUIMBALMODE")).toInt(), 3);
@@ -505,8 +717,9 @@ void tst_DeviceLinker::receivedBlocsGiveBothForms()
     QCOMPARE(byIds.value(QStringLiteral("INNERCOM.panBoardCom")), QVariant(false));
     QCOMPARE(byIds.value(QStringLiteral("INNERCOM.dayCamCom")), QVariant(true));
     QCOMPARE(byIds.value(QStringLiteral("TEMPPAN")).toInt(), -7);
-    QCOMPARE(link.linker.value(QStringLiteral("GENPAYLOAD"), QStringLiteral("STATUS2"), QStringLiteral("TEMPPAN")).toInt(),
-             -7);
+    QCOMPARE(
+        link.linker.value(QStringLiteral("GENPAYLOAD"), QStringLiteral("STATUS2"), QStringLiteral("TEMPPAN")).toInt(),
+        -7);
 
     // Unchanged values are reported again with every bloc.
     QVERIFY(link.sim.command(QStringLiteral("send GENPAYLOAD/STATUS2")));
@@ -519,12 +732,12 @@ void tst_DeviceLinker::receivedMessages_data()
     QTest::addColumn<QString>("payload");
     QTest::addColumn<QStringList>("reported");
 
-    QTest::newRow("two sub-messages") << "040102aabb03010307" << QStringList {"1:2", "PARAM/PARAMETERS3", "1:3",
-                                                                              "PARAM/PARAMETERS4"};
-    QTest::newRow("length below 2 drops the rest") << "040102aabb010103010307"
-                                                   << QStringList {"1:2", "PARAM/PARAMETERS3"};
-    QTest::newRow("last sub-message one byte short") << "040102aabb04010307"
-                                                     << QStringList {"1:2", "PARAM/PARAMETERS3"};
+    QTest::newRow("two sub-messages") << "040102aabb03010307"
+                                      << QStringList {"1:2", "PARAM/PARAMETERS3", "1:3", "PARAM/PARAMETERS4"};
+    QTest::newRow("length below 2 drops the rest")
+        << "040102aabb010103010307" << QStringList {"1:2", "PARAM/PARAMETERS3"};
+    QTest::newRow("last sub-message one byte short")
+        << "040102aabb04010307" << QStringList {"1:2", "PARAM/PARAMETERS3"};
     QTest::newRow("bloc without items") << "02000503010307" << QStringList {"1:3", "PARAM/PARAMETERS4"};
     QTest::newRow("bloc the model does not know") << "037f7f01" << QStringList {};
     QTest::newRow("header alone") << "" << QStringList {};
@@ -554,7 +767,8 @@ void tst_DeviceLinker::receivedMessages()
 void tst_DeviceLinker::foreignHeaderIsIgnored()
 {
     Link link;
-    QVERIFY(link.open({QStringLiteral("--silent")}));
+    QVERIFY(link.open());
+    QVERIFY(link.sim.command(QStringLiteral("silent on")));
     DataRecorder data(&link.linker);
     LogCapture log;
     link.linker.setValue(16, 0, QStringLiteral("Speed"), 1);
@@ -587,7 +801,7 @@ void tst_DeviceLinker::receiverMayEndTheLink()
     const quint16 port = PayloadSimProcess::freeUdpPort();
     QVERIFY(sim.startUdp(port));
     QPointer<DeviceLinker> linker = new DeviceLinker;
-    linker->comConnect(linkTo(port));
+    QVERIFY(connectAndSettle(*linker, sim, linkTo(port)));
 
     // Two blocs in one message; the first report ends the link.
     DataRecorder data(linker);

@@ -2,9 +2,9 @@
 // by identifiers, reads, the description export, the public functions read
 // from the action profiles, and the link's meta-object.
 
-#include <device/devicelinker.h>
 #include "linktestsupport.h"
-#include <device/styledmessagebox.h>
+#include <device/link/devicelinker.h>
+#include <device/link/styledmessagebox.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>
@@ -21,10 +21,10 @@
 
 namespace {
 
-QString profilePath()
+QString profilePath(const QString &product = QStringLiteral("Ostrel"))
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/RodevoZedaruver/configActionOstrel.json");
+           + QStringLiteral("/RodevoZedaruver/configAction%1.json").arg(product);
 }
 
 void writeProfile(const QByteArray &content)
@@ -36,11 +36,20 @@ void writeProfile(const QByteArray &content)
 }
 
 // A link with the gimbal's protocol loaded and a transport that goes nowhere
-// in particular: a UDP socket on a port of the system's choosing.
+// in particular: a UDP socket on a port of the system's choosing. Nobody
+// answers its handshake.
 void attachWithoutPeer(DeviceLinker &linker)
 {
     linker.comConnect(QStringLiteral("udp::"));
-    QCOMPARE(linker.status(), IComInterface::connected);
+    QCOMPARE(linker.status(), IComInterface::waitingForEngagment);
+}
+
+QStringList functionNames(const QJsonArray &functions)
+{
+    QStringList names;
+    for (const QJsonValue &function : functions)
+        names.append(function.toObject().value(QStringLiteral("name")).toString());
+    return names;
 }
 
 QString readExpectation(const QString &name)
@@ -73,6 +82,9 @@ private Q_SLOTS:
     void publicFunctionsFromTheProfile_data();
     void publicFunctionsFromTheProfile();
     void publicFunctionsFollowTheLink();
+    void shippedProfilesAreInstalled_data();
+    void shippedProfilesAreInstalled();
+    void profileFolderThatCannotBeMade();
 
     void typeAndMetaObject();
 };
@@ -96,21 +108,24 @@ void tst_DeviceLinkerOperations::setValueSendsCommandBlocs_data()
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("command bloc by names") << QVariantList {"GENPAYLOAD", "MODE", "Mode", 2} << true << "03000002"
-                                           << QString();
-    QTest::newRow("names without regard to case") << QVariantList {"daycam", "dzoomvel", "speed", -1} << true
-                                                  << "031000ff" << QString();
+    QTest::newRow("command bloc by names")
+        << QVariantList {"GENPAYLOAD", "MODE", "Mode", 2} << true << "03000002" << QString();
+    QTest::newRow("names without regard to case")
+        << QVariantList {"daycam", "dzoomvel", "speed", -1} << true << "031000ff" << QString();
     QTest::newRow("status bloc by names is kept, not sent")
         << QVariantList {"GENPAYLOAD", "STATUS2", "GUIMBALMODE", 4} << false << QString()
-        << QStringLiteral("[DeviceLinker] Bloc GENPAYLOAD/STATUS2 est un Status (0,145) — en général on NE "
-                          "l’envoie pas.");
+        << QStringLiteral(
+               "[DeviceLinker] Bloc GENPAYLOAD/STATUS2 est un Status (0,145) — en général on NE "
+               "l’envoie pas.");
     QTest::newRow("unknown bloc by names") << QVariantList {"GENPAYLOAD", "NOPE", "Mode", 1} << false << QString()
                                            << QStringLiteral("[DeviceLinker] Bloc introuvable: GENPAYLOAD/NOPE");
-    QTest::newRow("command bloc by identifiers") << QVariantList {16, 0, "Speed", 7} << true << "03100007"
-                                                 << QString();
+    QTest::newRow("command bloc by identifiers") << QVariantList {16, 0, "Speed", 7} << true << "03100007" << QString();
     // STATUS2: state 0, mode 4, then eleven zero bytes.
-    QTest::newRow("status bloc by identifiers is sent")
-        << QVariantList {0, 0x91, "GUIMBALMODE", 4} << true << "0f0091" "0004" "0000000000000000000000" << QString();
+    QTest::newRow("status bloc by identifiers is sent") << QVariantList {0, 0x91, "GUIMBALMODE", 4} << true
+                                                        << "0f0091"
+                                                           "0004"
+                                                           "0000000000000000000000"
+                                                        << QString();
     QTest::newRow("unknown bloc by identifiers sends an empty frame")
         << QVariantList {0x7f, 0x7f, "Anything", 1} << true << "" << QString();
 }
@@ -126,7 +141,8 @@ void tst_DeviceLinkerOperations::setValueSendsCommandBlocs()
     const quint16 port = PayloadSimProcess::freeUdpPort();
     QVERIFY(sim.startUdp(port));
     DeviceLinker linker;
-    linker.comConnect(QStringLiteral("udp:%1:%2").arg(PayloadSimProcess::payloadAddress().toString()).arg(port));
+    QVERIFY(connectAndSettle(
+        linker, sim, QStringLiteral("udp:%1:%2").arg(PayloadSimProcess::payloadAddress().toString()).arg(port)));
 
     LogCapture log;
     if (write.at(0).typeId() == QMetaType::QString)
@@ -158,12 +174,11 @@ void tst_DeviceLinkerOperations::valueReadsTheModel_data()
                                << QString();
     QTest::newRow("cleared bit") << QStringList {"GENPAYLOAD", "STATUS2", "INNERCOM.panBoardCom"} << QVariant(false)
                                  << QString();
-    QTest::newRow("unknown item of a known bloc") << QStringList {"GENPAYLOAD", "STATUS2", "NOPE"} << QVariant()
-                                                  << QString();
+    QTest::newRow("unknown item of a known bloc")
+        << QStringList {"GENPAYLOAD", "STATUS2", "NOPE"} << QVariant() << QString();
     QTest::newRow("unknown bloc") << QStringList {"GENPAYLOAD", "NOPE", "Mode"} << QVariant()
                                   << "[setItemValue(name)] bloc not found: GENPAYLOAD/NOPE (Mode)";
-    QTest::newRow("empty names") << QStringList {"", "", ""} << QVariant()
-                                 << "[setItemValue(name)] bloc not found: /";
+    QTest::newRow("empty names") << QStringList {"", "", ""} << QVariant() << "[setItemValue(name)] bloc not found: /";
 }
 
 void tst_DeviceLinkerOperations::valueReadsTheModel()
@@ -175,7 +190,12 @@ void tst_DeviceLinkerOperations::valueReadsTheModel()
     DeviceLinker linker;
     attachWithoutPeer(linker);
     // Received status, as the receive path stores it.
-    linker.onProtocolMessage(QByteArray::fromHex("00" "0f0091" "0003" "0500" "000000000000000000"));
+    linker.onProtocolMessage(
+        QByteArray::fromHex("00"
+                            "0f0091"
+                            "0003"
+                            "0500"
+                            "000000000000000000"));
 
     LogCapture log;
     QCOMPARE(linker.value(address.at(0), address.at(1), address.at(2)), expected);
@@ -235,7 +255,8 @@ void tst_DeviceLinkerOperations::exportShape()
     const QJsonObject param = root.value(QStringLiteral("device_1")).toObject();
     QCOMPARE(param.value(QStringLiteral("PARAMETERS1")).toObject().value(QStringLiteral("id")).toInt(), 0x80);
 
-    const QJsonObject status2 = root.value(QStringLiteral("device_0")).toObject().value(QStringLiteral("STATUS2")).toObject();
+    const QJsonObject status2 =
+        root.value(QStringLiteral("device_0")).toObject().value(QStringLiteral("STATUS2")).toObject();
     QCOMPARE(status2.value(QStringLiteral("blocDescription")).toString(), QStringLiteral("Gimbal health"));
     const QJsonArray items = status2.value(QStringLiteral("propertyNames")).toArray();
     const QJsonObject state = items.at(0).toObject();
@@ -257,27 +278,22 @@ void tst_DeviceLinkerOperations::exportShape()
 void tst_DeviceLinkerOperations::publicFunctionsFromTheProfile_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("present");
     QTest::addColumn<int>("functions");
-    QTest::addColumn<bool>("openWarning");
 
-    QTest::newRow("ref array") << QByteArray(R"({"ref": [{"name": "Stow"}, {"name": "Zoom", "tasks": []}]})")
-                               << true << 2 << false;
-    QTest::newRow("ref as an object") << QByteArray(R"({"ref": {"name": "Stow"}})") << true << 0 << false;
-    QTest::newRow("not JSON") << QByteArray("{ref") << true << 0 << false;
-    QTest::newRow("an array document") << QByteArray(R"([{"ref": []}])") << true << 0 << false;
-    QTest::newRow("no file") << QByteArray() << false << 0 << true;
+    // The operator's own file, whatever it holds, is the one read.
+    QTest::newRow("ref array") << QByteArray(R"({"ref": [{"name": "Stow"}, {"name": "Zoom", "tasks": []}]})") << 2;
+    QTest::newRow("ref as an object") << QByteArray(R"({"ref": {"name": "Stow"}})") << 0;
+    QTest::newRow("not JSON") << QByteArray("{ref") << 0;
+    QTest::newRow("an array document") << QByteArray(R"([{"ref": []}])") << 0;
+    QTest::newRow("empty file") << QByteArray() << 0;
 }
 
 void tst_DeviceLinkerOperations::publicFunctionsFromTheProfile()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, present);
     QFETCH(int, functions);
-    QFETCH(bool, openWarning);
 
-    if (present)
-        writeProfile(content);
+    writeProfile(content);
     DeviceLinker linker;
     QSignalSpy changed(&linker, &IComInterface::fonctionsChanged);
     LogCapture log;
@@ -290,7 +306,75 @@ void tst_DeviceLinkerOperations::publicFunctionsFromTheProfile()
         QCOMPARE(linker.fonctions().at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Stow"));
         QVERIFY(log.contains(QStringLiteral("[no‑code] m_publicFunctions updated, count = %1").arg(functions)));
     }
-    QCOMPARE(log.contains(QStringLiteral("[no‑code] open failed:")), openWarning);
+    QVERIFY(!log.contains(QStringLiteral("[no‑code] open failed:")));
+    QFile file(profilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+}
+
+void tst_DeviceLinkerOperations::shippedProfilesAreInstalled_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("ostrel") << "ostrel"
+                            << "Ostrel" << QStringList {"GimbalStow",   "GimbalPointAt", "GimbalRates",
+                                                        "DayZoomSpeed", "DayZoomRatio",  "StatusStream"};
+    QTest::newRow("zephral") << "zephral"
+                             << "Zephral" << QStringList {"GimbalStow",   "GimbalPointAt", "GimbalRates",
+                                                          "DayZoomSpeed", "DayZoomRatio",  "LaserPointer"};
+}
+
+void tst_DeviceLinkerOperations::shippedProfilesAreInstalled()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, product);
+    QFETCH(QStringList, names);
+    QFile::remove(profilePath(product));
+
+    PayloadSimProcess sim;
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    QVERIFY(sim.startUdp(port, {QStringLiteral("--variant"), variant}));
+    DeviceLinker linker;
+    QVERIFY(connectAndSettle(
+        linker, sim, QStringLiteral("udp:%1:%2").arg(PayloadSimProcess::payloadAddress().toString()).arg(port)));
+    QCOMPARE(linker.property("deviceProduct").toString(), product);
+    QVERIFY(QFileInfo::exists(profilePath(product)));
+    QCOMPARE(linker.noCodeApp(), QStringList {profilePath(product)});
+    QCOMPARE(functionNames(linker.fonctions()), names);
+
+    // Every function writes items the product's description has: run
+    // through the link, each one's writes are sent and none is refused.
+    LogCapture log;
+    for (const QJsonValue &function : linker.fonctions()) {
+        const QJsonArray tasks = function.toObject().value(QStringLiteral("tasks")).toArray();
+        for (const QJsonValue &task : tasks) {
+            const QJsonObject write = task.toObject();
+            linker.setValue(write.value(QStringLiteral("deviceId")).toString(),
+                            write.value(QStringLiteral("packetId")).toString(),
+                            write.value(QStringLiteral("stringKey")).toString(), 1);
+        }
+    }
+    QVERIFY2(log.messages(QtWarningMsg).isEmpty(), qPrintable(log.messages(QtWarningMsg).join('\n')));
+    QVERIFY(sim.waitForEvents(QStringLiteral("message"), 1));
+    QVERIFY(sim.events(QStringLiteral("parseError")).isEmpty());
+}
+
+void tst_DeviceLinkerOperations::profileFolderThatCannotBeMade()
+{
+    // A file where the profiles' folder should be: no copy, no functions,
+    // and the link works all the same.
+    const QString folder = QFileInfo(profilePath()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DeviceLinker linker;
+    LogCapture log;
+    attachWithoutPeer(linker);
+    QVERIFY(linker.fonctions().isEmpty());
+    QVERIFY(log.contains(QStringLiteral("[no‑code] cannot create")));
+    QVERIFY(QFile::remove(folder));
 }
 
 void tst_DeviceLinkerOperations::publicFunctionsFollowTheLink()
@@ -333,10 +417,10 @@ void tst_DeviceLinkerOperations::typeAndMetaObject()
     QStringList methods;
     for (int i = offset; i < meta->methodCount(); ++i)
         methods.append(QString::fromLatin1(meta->method(i).methodSignature()));
-    QCOMPARE(methods, (QStringList {"connectedChanged()", "deviceProductChanged()", "userDeclinedPortRelease()",
-                                    "udpBindStateChanged(bool,QString)", "onProtocolMessage(QByteArray)",
-                                    "linkWithGimbal()", "setValue(int,int,QString,QVariant)",
-                                    "setValue(QString,QString,QString,QVariant)"}));
+    QCOMPARE(methods,
+             (QStringList {"connectedChanged()", "deviceProductChanged()", "userDeclinedPortRelease()",
+                           "udpBindStateChanged(bool,QString)", "onProtocolMessage(QByteArray)", "linkWithGimbal()",
+                           "setValue(int,int,QString,QVariant)", "setValue(QString,QString,QString,QVariant)"}));
 
     // Written through the property system: a changed value only, then its
     // signal.
@@ -361,7 +445,8 @@ void tst_DeviceLinkerOperations::typeAndMetaObject()
     attachWithoutPeer(linker);
     QVERIFY(QMetaObject::invokeMethod(&linker, "setValue", Qt::QueuedConnection, Q_ARG(QString, "GENPAYLOAD"),
                                       Q_ARG(QString, "MODE"), Q_ARG(QString, "Mode"), Q_ARG(QVariant, 3)));
-    QTRY_COMPARE(linker.value(QStringLiteral("GENPAYLOAD"), QStringLiteral("MODE"), QStringLiteral("Mode")), QVariant(3));
+    QTRY_COMPARE(linker.value(QStringLiteral("GENPAYLOAD"), QStringLiteral("MODE"), QStringLiteral("Mode")),
+                 QVariant(3));
     QVERIFY(QMetaObject::invokeMethod(&linker, "setValue", Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(QString, "Mode"),
                                       Q_ARG(QVariant, 4)));
     QCOMPARE(linker.value(QStringLiteral("GENPAYLOAD"), QStringLiteral("MODE"), QStringLiteral("Mode")), QVariant(4));

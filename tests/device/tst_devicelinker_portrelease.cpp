@@ -2,10 +2,10 @@
 // operator is asked, and the answer decides. The holders are real processes
 // with real sockets bound without address reuse.
 
-#include <device/devicelinker.h>
+#include <device/link/devicelinker.h>
 #include "portholderprocess.h"
-#include <device/styledmessagebox.h>
-#include <device/udpportrelease.h>
+#include <device/link/styledmessagebox.h>
+#include <device/link/udpportrelease.h>
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>
@@ -78,6 +78,7 @@ class tst_DeviceLinkerPortRelease : public QObject
 
 private Q_SLOTS:
     void yesEndsTheHolderAndConnects();
+    void aBystanderIsNeitherNamedNorEnded();
     void noKeepsTheHolder();
     void aHolderThatCameAfterTheQuestionStays();
     void linkGoneBeforeTheAnswer();
@@ -113,10 +114,35 @@ void tst_DeviceLinkerPortRelease::yesEndsTheHolderAndConnects()
     questions.answers.first()(QMessageBox::Yes);
     QVERIFY(holder.process().waitForFinished(5000));
     QCOMPARE(holder.process().exitCode(), SIGTERM);
-    QTRY_COMPARE(linker.status(), IComInterface::connected);
-    QCOMPARE(events.events, (QStringList {"bind ok", "connected 1", "status 3"}));
+    QTRY_VERIFY(linker.property("connected").toBool());
+    // Up, then asking the payload (not there) what it is.
+    QCOMPARE(events.events, (QStringList {"bind ok", "connected 1", "status 3", "status 1"}));
     QVERIFY(holdsPort(port));
     QCOMPARE(questions.requests.size(), 1);
+}
+
+void tst_DeviceLinkerPortRelease::aBystanderIsNeitherNamedNorEnded()
+{
+    // An IPv6-only socket on the payload's port does not stand in the way
+    // of the link: only the IPv4 holder beside it is named, and goes.
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    PortHolderProcess holder;
+    QVERIFY(holder.start(port));
+    PortHolderProcess bystander;
+    QVERIFY(bystander.start(port, {"--v6only", "--name", "bystander"}));
+    Questions questions;
+    DeviceLinker linker;
+
+    linker.comConnect(linkTo(port));
+    QCOMPARE(questions.requests.size(), 1);
+    QVERIFY(questions.requests.first().text.contains(QStringLiteral("PID %1 - udpportholder").arg(holder.pid())));
+    QVERIFY(!questions.requests.first().text.contains(QStringLiteral("bystander")));
+
+    questions.answers.first()(QMessageBox::Yes);
+    QVERIFY(holder.process().waitForFinished(5000));
+    QTRY_VERIFY(linker.property("connected").toBool());
+    QVERIFY(holdsPort(port));
+    QVERIFY(bystander.isRunning());
 }
 
 void tst_DeviceLinkerPortRelease::noKeepsTheHolder()
@@ -223,7 +249,7 @@ void tst_DeviceLinkerPortRelease::theRealQuestionBox()
     const QPointer<QMessageBox> guard(box);
     box->button(QMessageBox::Yes)->click();
     QVERIFY(holder.process().waitForFinished(5000));
-    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    QTRY_VERIFY(linker.property("connected").toBool());
     QTRY_VERIFY(guard.isNull());
 }
 

@@ -2,9 +2,10 @@
 #include "discoverypeer.h"
 
 #include <logcapture.h>
-#include <device/ssdpdevicefinder.h>
-#include <device/ssdpdeviceprovider.h>
-#include <device/udpbeaconscanner.h>
+#include <device/discovery/discoveryrules.h>
+#include <device/discovery/ssdpdevicefinder.h>
+#include <device/discovery/ssdpdeviceprovider.h>
+#include <device/discovery/udpbeaconscanner.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,7 +19,18 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
+
+// User and system time this process has used, in milliseconds.
+qint64 cpuTimeMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
 
 using Headers = QMap<QString, QString>;
 
@@ -105,6 +117,9 @@ private Q_SLOTS:
     void keyLookups_data();
     void keyLookups();
     void processWideInstance();
+    void discoveryStartsWhenAnInterfaceComesUp();
+    void beaconFloodStaysSmall();
+    void pendingEntriesAreBounded();
 
 private:
     SsdpDevice *onlyRecord() const;
@@ -336,6 +351,14 @@ void tst_DiscoveryRegistry::staysPending_data()
     QTest::newRow("beacon without USN")
         << Headers() << QByteArray(R"({"id":"x","video":[{"protocol":"rtsp","port":8554}]})");
     QTest::newRow("beacon without any location") << Headers() << QByteArray(R"({"usn":"p5","id":"x"})");
+    // Malformed locations are no location at all, never a guess kept for good.
+    QTest::newRow("SSDP location with an unclosed bracket")
+        << Headers{{"USN", "uuid:p6"}, {"LOCATION", "http://[::1"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
+    QTest::newRow("SSDP location that is script")
+        << Headers{{"USN", "uuid:p7"}, {"LOCATION", "javascript:alert(1)"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
+    QTest::newRow("SSDP location on a port above 65535")
+        << Headers{{"USN", "uuid:p8"}, {"LOCATION", "http://10.77.0.2:70000/"}, {"SERVER", "TALVEK SOFT"}}
+        << QByteArray();
 }
 
 void tst_DiscoveryRegistry::staysPending()
@@ -558,6 +581,100 @@ void tst_DiscoveryRegistry::processWideInstance()
     QCOMPARE(SsdpDeviceProvider::instance(), registry);
     QVERIFY(registry->autoDetectDevice());
     QVERIFY(registry->findChild<SSDPDeviceFinder *>());
+}
+
+void tst_DiscoveryRegistry::discoveryStartsWhenAnInterfaceComesUp()
+{
+    // A laptop started before its network: the only interface comes up three
+    // seconds after discovery started.
+    m_registry.reset();
+    QVERIFY(DiscoveryLab::setHostLink(false));
+    auto restore = qScopeGuard([] { DiscoveryLab::setHostLink(true); });
+    m_registry = std::make_unique<SsdpDeviceProvider>();
+    auto *finder = m_registry->findChild<SSDPDeviceFinder *>();
+    auto *scanner = m_registry->findChild<UdpBeaconScanner *>();
+    QVERIFY(!finder->isRunning());
+    QVERIFY(!scanner->isRunning());
+    m_peer->respond(ssdpResponse("uuid:late-cam::ssdp:digitalsecuritycamera", "http://10.77.0.2:8080/desc.xml"));
+
+    // The network's delay.
+    QTest::qWait(3000);
+    QVERIFY(m_registry->availableBoard().isEmpty());
+    QVERIFY(!finder->isRunning());
+
+    QVERIFY(DiscoveryLab::setHostLink(true));
+    QTRY_VERIFY_WITH_TIMEOUT(finder->isRunning() && scanner->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(onlyRecord(), 10000);
+    QCOMPARE(onlyRecord()->usn(), QStringLiteral("late-cam"));
+    QCOMPARE(onlyRecord()->location(), QStringLiteral("http://10.77.0.2:8080"));
+}
+
+void tst_DiscoveryRegistry::beaconFloodStaysSmall()
+{
+    // 3,000 beacons from the payload's namespace, each with a key never seen
+    // before: half while the payload waits to be listed, half once it is.
+    const qint64 cpuBefore = cpuTimeMs();
+    for (int i = 0; i < 1500; ++i) {
+        m_peer->send(QStringLiteral("p%1").arg(i), beaconGroup, beaconPort,
+                     beacon({{"usn", "flood"},
+                             {QStringLiteral("k%1").arg(i), i},
+                             {"attributes", QJsonObject {{QStringLiteral("a%1").arg(i), i}}}}));
+    }
+    QJsonObject located = cameraBeacon("flood", "Flood");
+    located.insert("version", "located");
+    m_peer->send("located", beaconGroup, beaconPort, beacon(located), 200);
+    m_senders << "located";
+    QTRY_VERIFY_WITH_TIMEOUT(onlyRecord(), 30000);
+    QVERIFY(m_peer->cancel("located"));
+
+    for (int i = 0; i < 1500; ++i) {
+        m_peer->send(QStringLiteral("r%1").arg(i), beaconGroup, beaconPort,
+                     beacon({{"usn", "flood"},
+                             {QStringLiteral("k%1").arg(i), i},
+                             {"attributes", QJsonObject {{QStringLiteral("b%1").arg(i), QString(100, 'x')}}}}));
+    }
+    m_peer->send("end", beaconGroup, beaconPort, beacon({{"usn", "flood"}, {"version", "end"}}), 200);
+    m_senders << "end";
+    QTRY_COMPARE_WITH_TIMEOUT(onlyRecord()->deviceProp().value("version").toString(), QStringLiteral("end"), 30000);
+    const qint64 cpuUsed = cpuTimeMs() - cpuBefore;
+
+    const QJsonObject prop = onlyRecord()->deviceProp();
+    int unread = 0;
+    for (const QString &key : prop.keys())
+        unread += key.startsWith(QLatin1Char('k')) ? 1 : 0;
+    QVERIFY2(unread <= Discovery::maxExtraKeys, qPrintable(QString::number(unread)));
+    const QJsonObject attributes = prop.value("attributes").toObject();
+    QVERIFY(!attributes.isEmpty());
+    QVERIFY2(attributes.size() <= Discovery::maxAttributes, qPrintable(QString::number(attributes.size())));
+    QVERIFY(Discovery::jsonBytes(prop) <= Discovery::maxDeviceJsonBytes);
+    qInfo().noquote() << QStringLiteral("3,000 beacons: %1 ms of CPU, %2 attributes, %3 bytes kept")
+                             .arg(cpuUsed)
+                             .arg(attributes.size())
+                             .arg(Discovery::jsonBytes(prop));
+    QVERIFY2(cpuUsed < 10000, qPrintable(QString::number(cpuUsed)));
+}
+
+void tst_DiscoveryRegistry::pendingEntriesAreBounded()
+{
+    // A payload waits for the message that completes it...
+    m_registry->handleBeacon(QHostAddress("10.77.0.2"), {{"usn", "slow-cam"}}, 0);
+    const QDateTime first = QDateTime::currentDateTime();
+    QVERIFY(QTest::qWaitFor([&] { return QDateTime::currentDateTime() > first; }));
+    // ...while a hundred other senders, each never complete, come in.
+    for (int i = 0; i < 100; ++i) {
+        m_registry->handleBeacon(QHostAddress(QStringLiteral("10.88.0.%1").arg(i + 1)),
+                                 {{"usn", QStringLiteral("x%1").arg(i)}}, 0);
+    }
+    // The oldest waiting entries made room: the payload starts over.
+    const QJsonObject video = cameraBeacon(QString());
+    QJsonObject withoutUsn = video;
+    withoutUsn.remove("usn");
+    m_registry->handleBeacon(QHostAddress("10.77.0.2"), withoutUsn, 0);
+    QVERIFY(m_registry->availableBoard().isEmpty());
+    // A recent one is still there and completes.
+    m_registry->handleBeacon(QHostAddress("10.88.0.100"), withoutUsn, 0);
+    QVERIFY(onlyRecord());
+    QCOMPARE(onlyRecord()->usn(), QStringLiteral("x99"));
 }
 
 QTEST_GUILESS_MAIN(tst_DiscoveryRegistry)

@@ -1,5 +1,5 @@
-#include <device/discoveryrules.h>
-#include <device/ssdpdevice.h>
+#include <device/discovery/discoveryrules.h>
+#include <device/discovery/ssdpdevice.h>
 
 #include <QJsonDocument>
 #include <QTest>
@@ -113,6 +113,19 @@ void tst_DiscoveryRules::locationText_data()
     QTest::newRow("IPv6 loopback") << "http://[::1]:80" << true << "http" << "::1" << 80 << true;
     QTest::newRow("beacon port is a port like another here") << "http://10.0.0.5:15000" << true << "http"
                                                               << "10.0.0.5" << 15000 << false;
+    // What a hostile or broken responder may send: refused, never guessed at.
+    QTest::newRow("unclosed IPv6 bracket") << "http://[::1" << false << "" << "" << -1 << true;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false << "" << "" << -1 << true;
+    QTest::newRow("port above 65535") << "http://10.0.0.5:70000/d.xml" << false << "" << "" << -1 << true;
+    QTest::newRow("blank in the host") << "http://10 0.0.5/" << false << "" << "" << -1 << true;
+    // Every spelling of this very host is local.
+    QTest::newRow("IPv4-mapped loopback") << "http://[::ffff:127.0.0.1]:80/" << true << "http" << "::ffff:127.0.0.1"
+                                          << 80 << true;
+    QTest::newRow("localhost with its final dot") << "http://localhost.:80/" << true << "http" << "localhost."
+                                                  << 80 << true;
+    QTest::newRow("any-address") << "http://0.0.0.0:80/" << true << "http" << "0.0.0.0" << 80 << true;
+    QTest::newRow("loopback range") << "http://127.0.1.1:80/" << true << "http" << "127.0.1.1" << 80 << true;
+    QTest::newRow("IPv6 host") << "http://[fd00::7]:80/" << true << "http" << "fd00::7" << 80 << false;
 }
 
 void tst_DiscoveryRules::locationText()
@@ -143,6 +156,7 @@ void tst_DiscoveryRules::makeUrl_data()
     QTest::newRow("host and port") << "10.0.0.5" << 8080 << "http://10.0.0.5:8080";
     QTest::newRow("port 0 is left out") << "10.0.0.5" << 0 << "http://10.0.0.5";
     QTest::newRow("no host, no URL") << "" << 8080 << "";
+    QTest::newRow("IPv6 host in brackets") << "fd00::7" << 8080 << "http://[fd00::7]:8080";
 }
 
 void tst_DiscoveryRules::makeUrl()
@@ -165,6 +179,15 @@ void tst_DiscoveryRules::baseUrlFromLocation_data()
     QTest::newRow("IPv6 loopback becomes the sender") << "http://[::1]:8080/" << "10.0.0.5" << "http://10.0.0.5:8080";
     QTest::newRow("local host and no sender") << "http://127.0.0.1:80/" << "" << "";
     QTest::newRow("nothing") << "" << "10.0.0.5" << "";
+    QTest::newRow("IPv6 host in brackets") << "http://[fd00::7]:8080/d.xml" << "10.0.0.5" << "http://[fd00::7]:8080";
+    QTest::newRow("IPv4-mapped loopback becomes the sender") << "http://[::ffff:127.0.0.1]:80/" << "10.0.0.5"
+                                                            << "http://10.0.0.5:80";
+    QTest::newRow("localhost. becomes the sender") << "http://localhost.:80/" << "10.0.0.5" << "http://10.0.0.5:80";
+    QTest::newRow("any-address becomes the sender") << "http://0.0.0.0:80/" << "10.0.0.5" << "http://10.0.0.5:80";
+    QTest::newRow("unclosed IPv6 bracket") << "http://[::1" << "10.0.0.5" << "";
+    QTest::newRow("javascript") << "javascript:alert(1)" << "10.0.0.5" << "";
+    QTest::newRow("port above 65535") << "http://10.0.0.5:65536/" << "10.0.0.5" << "";
+    QTest::newRow("not an http location") << "ftp://10.0.0.7:21/" << "10.0.0.5" << "";
 }
 
 void tst_DiscoveryRules::baseUrlFromLocation()
@@ -192,8 +215,11 @@ void tst_DiscoveryRules::locationFromVideo_data()
         << QByteArray(R"({"video":[{"protocol":"udp","port":5600,"address":" LocalHost "}]})") << "udp://192.168.1.30:5600";
     QTest::newRow("an address of its own, trimmed")
         << QByteArray(R"({"video":[{"protocol":" RTP ","port":5004,"address":" 10.0.0.9 "}]})") << "rtp://10.0.0.9:5004";
-    QTest::newRow("IPv6 without brackets")
-        << QByteArray(R"({"video":[{"protocol":"rtsp","port":8554,"address":"fd00::9"}]})") << "rtsp://fd00::9:8554";
+    QTest::newRow("IPv6 in brackets")
+        << QByteArray(R"({"video":[{"protocol":"rtsp","port":8554,"address":"fd00::9"}]})") << "rtsp://[fd00::9]:8554";
+    QTest::newRow("IPv4-mapped loopback stands for the sender")
+        << QByteArray(R"({"video":[{"protocol":"rtsp","port":8554,"address":"::ffff:127.0.0.1"}]})")
+        << "rtsp://192.168.1.30:8554";
     QTest::newRow("first of a kind wins")
         << QByteArray(R"({"video":[{"protocol":"rtsp","port":8554,"address":"10.0.0.1"},{"protocol":"rtsp","port":9554}]})")
         << "rtsp://10.0.0.1:8554";

@@ -1,6 +1,6 @@
-#include <device/apptalvekprotocol.h>
-#include <device/comtalvekprotocol.h>
-#include "feeddevice.h"
+#include <device/protocol/apptalvekprotocol.h>
+#include <device/protocol/comtalvekprotocol.h>
+#include <tools/payloadsim/framepipe.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -215,7 +215,7 @@ void tst_ProtocolFuzz::frameLayer()
     QVERIFY(sink.open(QIODevice::WriteOnly));
     ComTalvekProtocol framer(&sink);
 
-    FeedDevice link;
+    FramePipe link;
     ComTalvekProtocol receiver(&link);
     QByteArrayList received;
     connect(&receiver, &ComTalvekProtocol::messageReceived, this, [&](const QByteArray &m) { received << m; });

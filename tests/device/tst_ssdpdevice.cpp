@@ -1,7 +1,7 @@
 #include "discoverylab.h"
 
-#include <device/networkinterfaces.h>
-#include <device/ssdpdevice.h>
+#include <device/discovery/networkinterfaces.h>
+#include <device/discovery/ssdpdevice.h>
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

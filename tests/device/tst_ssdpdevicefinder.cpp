@@ -1,11 +1,14 @@
 #include "discoverylab.h"
 #include "discoverypeer.h"
 
-#include <device/ssdpdevicefinder.h>
+#include <device/discovery/ssdpdevicefinder.h>
 
+#include <QElapsedTimer>
+#include <QJsonObject>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <memory>
@@ -51,6 +54,7 @@ private Q_SLOTS:
     void headersAndFilter_data();
     void headersAndFilter();
     void everyDatagramIsReported();
+    void hostileDatagramsDoNotStallTheLoop();
     void answerFromThePayload();
     void interfaceKinds_data();
     void interfaceKinds();
@@ -191,6 +195,18 @@ void tst_SsdpDeviceFinder::headersAndFilter_data()
     QTest::newRow("SERVER without the filter value")
         << QByteArray("HTTP/1.1 200 OK\r\nSERVER: Linux UPnP/1.0 other/1\r\n\r\n") << Headers();
     QTest::newRow("empty SERVER") << QByteArray("HTTP/1.1 200 OK\r\nSERVER:   \r\n\r\n") << Headers();
+    QTest::newRow("split at the first colon only")
+        << QByteArray("HTTP/1.1 200 OK\r\nSERVER: TALVEK SOFT: a: b\r\nX:Y:Z\r\n: nameless\r\n")
+        << Headers {{"FIRST-LINE", "HTTP/1.1 200 OK"}, {"TYPE", "RESPONSE"}, {"SERVER", "TALVEK SOFT: a: b"},
+                    {"X", "Y:Z"}};
+    QTest::newRow("an overlong line is skipped")
+        << (QByteArray("HTTP/1.1 200 OK\r\nX-PAD: ") + QByteArray(2000, ' ') + "a\r\nSERVER: TALVEK SOFT\r\n")
+        << Headers {{"FIRST-LINE", "HTTP/1.1 200 OK"}, {"TYPE", "RESPONSE"}, {"SERVER", "TALVEK SOFT"}};
+    QTest::newRow("an overlong SERVER line does not pass")
+        << (QByteArray("HTTP/1.1 200 OK\r\nSERVER: TALVEK SOFT") + QByteArray(2000, ' ') + "x\r\n") << Headers();
+    QTest::newRow("larger than any SSDP message")
+        << (QByteArray("HTTP/1.1 200 OK\r\nSERVER: TALVEK SOFT\r\nX-PAD: ") + QByteArray(9000, 'x') + "\r\n")
+        << Headers();
 }
 
 void tst_SsdpDeviceFinder::headersAndFilter()
@@ -236,6 +252,48 @@ void tst_SsdpDeviceFinder::everyDatagramIsReported()
     QCOMPARE(sender.writeDatagram(response, QHostAddress::LocalHost, 1900), response.size());
     QCOMPARE(sender.writeDatagram(response, QHostAddress::LocalHost, 1900), response.size());
     QTRY_COMPARE(found.count(), 2);
+}
+
+void tst_SsdpDeviceFinder::hostileDatagramsDoNotStallTheLoop()
+{
+    // From the payload's namespace: one 64 KB datagram whose header name is
+    // blanks up to a colon with nothing after it (the shape that made a
+    // backtracking header pattern take a second per datagram),
+    // then a burst of twenty, then a real answer. The event loop keeps
+    // turning, and the answer is heard.
+    SSDPDeviceFinder finder("SERVER", "TALVEK SOFT");
+    QVERIFY(finder.start(false, 0, QString(), 0));
+    QSignalSpy found(&finder, &SSDPDeviceFinder::deviceFound);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        longestGap = qMax(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    ticker.start(5);
+
+    const QByteArray hostile = "HTTP/1.1 200 OK\r\nSERVER: TALVEK SOFT\r\nX" + QByteArray(65000, ' ') + ":\r\n\r\n";
+    const QString group = QStringLiteral("239.255.255.250");
+    const int from = int(m_peer->events().size());
+    m_peer->send("line", group, 1900, hostile);
+    for (int i = 0; i < 20; ++i)
+        m_peer->send(QStringLiteral("burst%1").arg(i), group, 1900, hostile);
+    QVERIFY(m_peer->waitFor(
+                [](const QJsonObject &e) {
+                    return e.value("event").toString() == QLatin1String("sent")
+                           && e.value("id").toString() == QLatin1String("burst19");
+                },
+                10000, from)
+            >= 0);
+    m_peer->send("real", group, 1900, "HTTP/1.1 200 OK\r\nSERVER: TALVEK SOFT\r\nUSN: uuid:real\r\n\r\n");
+    QTRY_VERIFY(!found.isEmpty());
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(found.first().at(1).value<Headers>().value("USN"), "uuid:real");
+    qInfo().noquote() << QStringLiteral("21 datagrams of 64 KB: the loop stood still for %1 ms at most").arg(longestGap);
+    QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the loop stood still for %1 ms").arg(longestGap)));
 }
 
 void tst_SsdpDeviceFinder::answerFromThePayload()

@@ -2,7 +2,7 @@
 // hold real sockets.
 
 #include "portholderprocess.h"
-#include <device/udpportrelease.h>
+#include <device/link/udpportrelease.h>
 
 #include <payloadsimprocess.h>
 
@@ -26,6 +26,7 @@ private Q_SLOTS:
     void protectedPids();
     void killEndsTheHolder_data();
     void killEndsTheHolder();
+    void killSparesABystander();
     void killSparesWhatDoesNotHoldThePort();
     void killSparesProtectedProcesses();
     void killLeavesChildrenAlone();
@@ -34,25 +35,38 @@ private Q_SLOTS:
 void tst_UdpPortRelease::findsTheHolder_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("IPv4, every address") << QStringList {};
-    QTest::newRow("IPv4, loopback") << QStringList {"--loopback"};
-    QTest::newRow("IPv6, every address") << QStringList {"--v6"};
-    QTest::newRow("IPv6, loopback") << QStringList {"--v6", "--loopback"};
+    // Whether the socket stands in the way of the link's bind: IPv4, every
+    // address, with address reuse.
+    QTest::addColumn<bool>("blocks");
+    QTest::newRow("IPv4, every address") << QStringList {} << true;
+    QTest::newRow("IPv4, loopback") << QStringList {"--loopback"} << true;
+    QTest::newRow("IPv4 sharing the port") << QStringList {"--reuse"} << false;
+    QTest::newRow("IPv6, every address, IPv4 too") << QStringList {"--v6"} << true;
+    QTest::newRow("IPv6-only, every address") << QStringList {"--v6only"} << false;
+    QTest::newRow("IPv6, loopback") << QStringList {"--v6", "--loopback"} << false;
 }
 
 void tst_UdpPortRelease::findsTheHolder()
 {
     QFETCH(QStringList, options);
+    QFETCH(bool, blocks);
     const quint16 port = PayloadSimProcess::freeUdpPort();
     PortHolderProcess holder;
     QVERIFY(holder.start(port, options));
 
     QCOMPARE(UdpPortRelease::pidsUsingUdpPort(port), QSet<qint64> {holder.pid()});
     QCOMPARE(UdpPortRelease::processNameForPid(holder.pid()), QStringLiteral("udpportholder"));
+    QCOMPARE(UdpPortRelease::pidsBlockingUdpBind(port), blocks ? QSet<qint64> {holder.pid()} : QSet<qint64> {});
     const QList<PortOwner> owners = UdpPortRelease::udpPortOwners(port);
-    QCOMPARE(owners.size(), 1);
-    QCOMPARE(owners.first().pid, holder.pid());
-    QCOMPARE(owners.first().name, QStringLiteral("udpportholder"));
+    QCOMPARE(owners.size(), blocks ? 1 : 0);
+    if (blocks) {
+        QCOMPARE(owners.first().pid, holder.pid());
+        QCOMPARE(owners.first().name, QStringLiteral("udpportholder"));
+    }
+    // What the table says is what the system does.
+    QUdpSocket link;
+    QCOMPARE(link.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint),
+             !blocks);
     // A neighbouring port is someone else's business.
     QVERIFY(!UdpPortRelease::pidsUsingUdpPort(quint16(port + 1)).contains(holder.pid()));
 }
@@ -122,6 +136,25 @@ void tst_UdpPortRelease::killEndsTheHolder()
 
     QUdpSocket socket;
     QVERIFY(socket.bind(QHostAddress::AnyIPv4, port));
+}
+
+void tst_UdpPortRelease::killSparesABystander()
+{
+    // An IPv6-only socket on the port beside the real holder: asked to free
+    // the port, it is left alone.
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    PortHolderProcess holder;
+    QVERIFY(holder.start(port));
+    PortHolderProcess bystander;
+    QVERIFY(bystander.start(port, {"--v6only"}));
+    QCOMPARE(UdpPortRelease::pidsUsingUdpPort(port), (QSet<qint64> {holder.pid(), bystander.pid()}));
+    QCOMPARE(UdpPortRelease::pidsBlockingUdpBind(port), QSet<qint64> {holder.pid()});
+
+    QVERIFY(UdpPortRelease::killPid(bystander.pid(), port));
+    QVERIFY(UdpPortRelease::killPid(holder.pid(), port));
+    QVERIFY(holder.process().waitForFinished(5000));
+    QVERIFY(bystander.isRunning());
+    QCOMPARE(UdpPortRelease::pidsUsingUdpPort(port), QSet<qint64> {bystander.pid()});
 }
 
 void tst_UdpPortRelease::killSparesWhatDoesNotHoldThePort()

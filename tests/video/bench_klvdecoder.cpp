@@ -1,10 +1,10 @@
 // Decoding speed of one typical packet: an ST 0601 set of the values a gimbal
 // payload sends with every frame and a VMTI set with two targets.
-#include <video/klvdecoder.h>
+#include <video/klv/klvdecoder.h>
 #include "klvpacketbuilder.h"
-#include <video/klvbytes.h>
-#include <video/klvset.h>
-#include <video/st0903.h>
+#include <video/klv/klvbytes.h>
+#include <video/klv/klvset.h>
+#include <video/klv/st0903.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The ST 1201 floating-point mapping: scale per length, the zero offset of
 // ranges that straddle zero, special values and round trips.
-#include <video/imapb.h>
+#include <video/klv/imapb.h>
 
 #include "klvtestbytes.h"
 

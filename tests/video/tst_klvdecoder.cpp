@@ -1,6 +1,6 @@
 // The packet decoder: framing and checksum of UAS packets, the JSON form of
 // every kind of value, the VMTI object with its series, and its errors.
-#include <video/klvdecoder.h>
+#include <video/klv/klvdecoder.h>
 #include "klvpacketbuilder.h"
 
 #include <QtTest>

@@ -2,12 +2,12 @@
 // decoders instrumented with AddressSanitizer and UndefinedBehaviorSanitizer:
 // no input may crash the decoders, read out of bounds, overflow, or throw
 // anything but their documented runtime errors.
-#include <video/klvbytes.h>
-#include <video/klvdecoder.h>
-#include <video/klvleaf.h>
+#include <video/klv/klvbytes.h>
+#include <video/klv/klvdecoder.h>
+#include <video/klv/klvleaf.h>
 #include "klvpacketbuilder.h"
-#include <video/klvset.h>
-#include <video/st0903.h>
+#include <video/klv/klvset.h>
+#include <video/klv/st0903.h>
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The klvdump tool end to end: KLV packets muxed with klvmux next to an H.264
 // stream made by the ffmpeg command line, in both MPEG-TS carriages, and raw
 // KLV files, decoded back through the tool.
-#include <video/klvdecoder.h>
+#include <video/klv/klvdecoder.h>
 #include "klvpacketbuilder.h"
 
 #include <QtTest>

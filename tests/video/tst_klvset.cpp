@@ -1,11 +1,11 @@
 // The KLV node tree: BER lengths and BER-OID tags, synthetic keys, element
 // framing, local-set decoding and the codec registry.
-#include <video/klvber.h>
-#include <video/klvbytes.h>
-#include <video/klvdecoder.h>
-#include <video/klvleaf.h>
-#include <video/klvregistry.h>
-#include <video/klvset.h>
+#include <video/klv/klvber.h>
+#include <video/klv/klvbytes.h>
+#include <video/klv/klvdecoder.h>
+#include <video/klv/klvleaf.h>
+#include <video/klv/klvregistry.h>
+#include <video/klv/klvset.h>
 
 #include "klvtestbytes.h"
 

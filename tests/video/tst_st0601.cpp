@@ -1,9 +1,9 @@
 // The UAS local set: codec families, the tag table with its ranges, the
 // checksum and the tag names.
-#include <video/klvber.h>
-#include <video/klvdecoder.h>
-#include <video/klvregistry.h>
-#include <video/st0601.h>
+#include <video/klv/klvber.h>
+#include <video/klv/klvdecoder.h>
+#include <video/klv/klvregistry.h>
+#include <video/klv/st0601.h>
 
 #include "klvtestbytes.h"
 

@@ -1,10 +1,10 @@
 // The VMTI local set: codecs of the VMTI, VTarget, Algorithm and Ontology
 // sets, and the series decoders with their errors.
-#include <video/klvbytes.h>
-#include <video/klvdecoder.h>
-#include <video/klvleaf.h>
-#include <video/klvregistry.h>
-#include <video/st0903.h>
+#include <video/klv/klvbytes.h>
+#include <video/klv/klvdecoder.h>
+#include <video/klv/klvleaf.h>
+#include <video/klv/klvregistry.h>
+#include <video/klv/st0903.h>
 
 #include "klvtestbytes.h"
 

@@ -9,7 +9,7 @@
 #include "viewprobe.h"
 
 #include <video/camerabackend.h>
-#include <video/klvdecoder.h>
+#include <video/klv/klvdecoder.h>
 #include <video/videowidget.h>
 
 #include <QApplication>

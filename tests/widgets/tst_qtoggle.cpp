@@ -153,6 +153,23 @@ private Q_SLOTS:
         QCOMPARE(parentPresses, 0);
     }
 
+    // A style sheet that gives every widget a background and a border (the
+    // program's base style sheet does) draws no box behind the switch: only
+    // the track and the knob are painted.
+    void drawsTrackAndKnobOnly()
+    {
+        QWidget parent;
+        parent.setStyleSheet(QStringLiteral("QWidget { background: #ff00ff; border: 2px solid #00ff00; }"));
+        auto *toggle = new QToggle(&parent);
+        toggle->resize(50, 30);
+        toggle->setInactiveColor(Qt::blue);
+        parent.show();
+        const QImage image = render(*toggle);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(49, 0), QPoint(0, 29), QPoint(49, 29)})
+            QCOMPARE(image.pixelColor(corner), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(QPoint(40, 15)), QColor(Qt::blue));
+    }
+
     void repaintOnColourButNotOnSameScale()
     {
         QToggle toggle;

@@ -9,8 +9,8 @@
 // stream coded as SMPTE KLV, else the first data stream). --raw and --ts
 // force the choice.
 
-#include <video/klvber.h>
-#include <video/klvdecoder.h>
+#include <video/klv/klvber.h>
+#include <video/klv/klvdecoder.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -26,14 +26,14 @@ extern "C" {
 
 namespace {
 
-void print(const KlvDecoder& decoder, const QByteArray& payload)
+void print(const KlvDecoder &decoder, const QByteArray &payload)
 {
     const QByteArray line = QJsonDocument(decoder.decode(payload)).toJson(QJsonDocument::Compact);
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fputc('\n', stdout);
 }
 
-bool startsWithLabel(const QByteArray& bytes)
+bool startsWithLabel(const QByteArray &bytes)
 {
     return bytes.size() >= 4 && bytes.startsWith(QByteArray::fromHex("060E2B34"));
 }
@@ -41,7 +41,7 @@ bool startsWithLabel(const QByteArray& bytes)
 // Splits raw KLV into packets. Bytes that do not start with a label, and a
 // packet cut short at the end of the file, are handed to the decoder as they
 // are, so that it reports them.
-int dumpRaw(const QString& path, const KlvDecoder& decoder)
+int dumpRaw(const QString &path, const KlvDecoder &decoder)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -49,14 +49,13 @@ int dumpRaw(const QString& path, const KlvDecoder& decoder)
         return 1;
     }
     const QByteArray bytes = file.readAll();
-    const std::span<const uint8_t> all(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    const std::span<const uint8_t> all(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
     size_t p = 0;
     while (p < all.size()) {
         size_t end = all.size();
         uint64_t length = 0;
         size_t lengthSize = 0;
-        if (startsWithLabel(bytes.mid(qsizetype(p), 4))
-            && KLVBer::readLength(all, p + 16, &length, &lengthSize)
+        if (startsWithLabel(bytes.mid(qsizetype(p), 4)) && KLVBer::readLength(all, p + 16, &length, &lengthSize)
             && length <= all.size() - (p + 16 + lengthSize)) {
             end = p + 16 + lengthSize + size_t(length);
         }
@@ -66,9 +65,9 @@ int dumpRaw(const QString& path, const KlvDecoder& decoder)
     return 0;
 }
 
-int dumpMedia(const QString& path, const KlvDecoder& decoder)
+int dumpMedia(const QString &path, const KlvDecoder &decoder)
 {
-    AVFormatContext* format = nullptr;
+    AVFormatContext *format = nullptr;
     int ret = avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr);
     if (ret < 0) {
         char message[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -78,7 +77,7 @@ int dumpMedia(const QString& path, const KlvDecoder& decoder)
     }
     int klvIndex = -1;
     for (unsigned i = 0; i < format->nb_streams; ++i) {
-        const AVCodecParameters* par = format->streams[i]->codecpar;
+        const AVCodecParameters *par = format->streams[i]->codecpar;
         if (par->codec_type != AVMEDIA_TYPE_DATA)
             continue;
         if (par->codec_id == AV_CODEC_ID_SMPTE_KLV) {
@@ -93,10 +92,10 @@ int dumpMedia(const QString& path, const KlvDecoder& decoder)
         avformat_close_input(&format);
         return 1;
     }
-    AVPacket* packet = av_packet_alloc();
+    AVPacket *packet = av_packet_alloc();
     while ((ret = av_read_frame(format, packet)) >= 0) {
         if (packet->stream_index == klvIndex)
-            print(decoder, QByteArray(reinterpret_cast<const char*>(packet->data), packet->size));
+            print(decoder, QByteArray(reinterpret_cast<const char *>(packet->data), packet->size));
         av_packet_unref(packet);
     }
     av_packet_free(&packet);
@@ -117,7 +116,7 @@ void usage()
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     enum class Mode { Guess, Raw, Media } mode = Mode::Guess;
     QString path;

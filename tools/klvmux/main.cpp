@@ -49,7 +49,7 @@ std::string errorText(int ret)
     return message;
 }
 
-bool readFile(const char* path, std::vector<uint8_t>* bytes)
+bool readFile(const char *path, std::vector<uint8_t> *bytes)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -61,7 +61,7 @@ bool readFile(const char* path, std::vector<uint8_t>* bytes)
 // The metadata access-unit cell header of a synchronous KLV packet: service
 // id, sequence number, flags (complete cell, random access point) and the
 // payload length.
-std::vector<uint8_t> withAccessUnitHeader(const std::vector<uint8_t>& payload, uint8_t sequence)
+std::vector<uint8_t> withAccessUnitHeader(const std::vector<uint8_t> &payload, uint8_t sequence)
 {
     std::vector<uint8_t> out = {0x00, sequence, 0xDF, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
     out.insert(out.end(), payload.begin(), payload.end());
@@ -70,9 +70,9 @@ std::vector<uint8_t> withAccessUnitHeader(const std::vector<uint8_t>& payload, u
 
 struct Context
 {
-    AVFormatContext* input = nullptr;
-    AVFormatContext* output = nullptr;
-    AVPacket* packet = nullptr;
+    AVFormatContext *input = nullptr;
+    AVFormatContext *output = nullptr;
+    AVPacket *packet = nullptr;
     ~Context()
     {
         av_packet_free(&packet);
@@ -83,7 +83,7 @@ struct Context
     }
 };
 
-int fail(const std::string& message)
+int fail(const std::string &message)
 {
     std::fprintf(stderr, "klvmux: %s\n", message.c_str());
     return 1;
@@ -91,7 +91,7 @@ int fail(const std::string& message)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     bool sync = false;
     bool subtitle = false;
@@ -108,8 +108,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: klvmux [--sync] [--subtitle] VIDEO OUTPUT.ts PACKET_FILE...\n");
         return 2;
     }
-    const char* videoPath = argv[first];
-    const char* outputPath = argv[first + 1];
+    const char *videoPath = argv[first];
+    const char *outputPath = argv[first + 1];
     std::vector<std::vector<uint8_t>> payloads;
     for (int i = first + 2; i < argc; ++i) {
         std::vector<uint8_t> bytes;
@@ -136,10 +136,10 @@ int main(int argc, char** argv)
     // Video and audio keep their order; the KLV stream comes after them.
     std::vector<int> outIndex(ctx.input->nb_streams, -1);
     for (unsigned i = 0; i < ctx.input->nb_streams; ++i) {
-        const AVCodecParameters* par = ctx.input->streams[i]->codecpar;
+        const AVCodecParameters *par = ctx.input->streams[i]->codecpar;
         if (par->codec_type != AVMEDIA_TYPE_VIDEO && par->codec_type != AVMEDIA_TYPE_AUDIO)
             continue;
-        AVStream* out = avformat_new_stream(ctx.output, nullptr);
+        AVStream *out = avformat_new_stream(ctx.output, nullptr);
         if (!out)
             return fail("cannot create the output streams");
         if ((ret = avcodec_parameters_copy(out->codecpar, par)) < 0)
@@ -148,21 +148,21 @@ int main(int argc, char** argv)
         out->time_base = ctx.input->streams[i]->time_base;
         outIndex[i] = out->index;
     }
-    AVStream* outKlv = avformat_new_stream(ctx.output, nullptr);
+    AVStream *outKlv = avformat_new_stream(ctx.output, nullptr);
     if (!outKlv)
         return fail("cannot create the output streams");
     outKlv->codecpar->codec_type = AVMEDIA_TYPE_DATA;
     outKlv->codecpar->codec_id = AV_CODEC_ID_SMPTE_KLV;
     if (sync)
         outKlv->codecpar->profile = KlvaSyncProfile;
-    outKlv->time_base = AVRational{1, 90000};
+    outKlv->time_base = AVRational {1, 90000};
     if (subtitle) {
-        AVStream* sub = avformat_new_stream(ctx.output, nullptr);
+        AVStream *sub = avformat_new_stream(ctx.output, nullptr);
         if (!sub)
             return fail("cannot create the output streams");
         sub->codecpar->codec_type = AVMEDIA_TYPE_SUBTITLE;
         sub->codecpar->codec_id = AV_CODEC_ID_DVB_SUBTITLE;
-        sub->time_base = AVRational{1, 90000};
+        sub->time_base = AVRational {1, 90000};
     }
 
     if ((ret = avio_open(&ctx.output->pb, outputPath, AVIO_FLAG_WRITE)) < 0)
@@ -194,7 +194,7 @@ int main(int argc, char** argv)
             if (lastKlvPts != AV_NOPTS_VALUE)
                 pts = std::max(pts, lastKlvPts);
             lastKlvPts = pts;
-            AVPacket* klv = av_packet_alloc();
+            AVPacket *klv = av_packet_alloc();
             if (!klv || av_new_packet(klv, int(payloads[next].size())) < 0) {
                 av_packet_free(&klv);
                 return fail("out of memory");

@@ -27,6 +27,7 @@ qint64 FramePipe::readData(char *data, qint64 maxSize)
 
 qint64 FramePipe::writeData(const char *data, qint64 size)
 {
-    m_sink(QByteArray(data, size));
+    if (m_sink)
+        m_sink(QByteArray(data, size));
     return size;
 }

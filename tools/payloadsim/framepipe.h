@@ -5,10 +5,11 @@
 
 #include <functional>
 
-// The device the simulator's frame layer talks through: bytes taken from the
-// real transport are fed in and read by the frame layer; what the frame
-// layer writes is handed to the transport. The simulator thus sees every byte
-// as it travels, whatever the transport.
+// An in-memory device between a transport and the frame layer: bytes taken
+// from the transport are fed in, each feed one readyRead as a socket gives
+// them, and read by the frame layer; what the frame layer writes is handed to
+// the sink. The payload simulator talks through it to see every byte as it
+// travels, whatever the transport; the frame-layer tests feed it read by read.
 class FramePipe : public QIODevice
 {
     Q_OBJECT
@@ -16,7 +17,8 @@ class FramePipe : public QIODevice
 public:
     using Sink = std::function<void(const QByteArray &bytes)>;
 
-    explicit FramePipe(Sink sink, QObject *parent = nullptr);
+    // Without a sink, what is written goes nowhere.
+    explicit FramePipe(Sink sink = {}, QObject *parent = nullptr);
 
     // Bytes from the transport, read next by the frame layer.
     void feed(const QByteArray &bytes);

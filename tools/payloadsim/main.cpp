@@ -67,13 +67,12 @@ int main(int argc, char *argv[])
                                      QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("UDP port to listen on."),
                                   QStringLiteral("port"), QStringLiteral("5001"));
-    const QCommandLineOption peer(QStringLiteral("peer"),
-                                  QStringLiteral("ADDRESS:PORT to send to before anyone spoke."),
-                                  QStringLiteral("peer"));
+    const QCommandLineOption peer(
+        QStringLiteral("peer"), QStringLiteral("ADDRESS:PORT to send to before anyone spoke."), QStringLiteral("peer"));
     const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial port instead of UDP."),
                                     QStringLiteral("port"));
-    const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Serial baud rate."),
-                                  QStringLiteral("rate"), QStringLiteral("115200"));
+    const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Serial baud rate."), QStringLiteral("rate"),
+                                  QStringLiteral("115200"));
     const QCommandLineOption variant(QStringLiteral("variant"), QStringLiteral("ostrel or zephral."),
                                      QStringLiteral("variant"), QStringLiteral("ostrel"));
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer no request."));
@@ -97,7 +96,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     simulator.setVariant(variantName == QLatin1String("zephral") ? PayloadSimulator::Variant::Zephral
-                                                                  : PayloadSimulator::Variant::Ostrel);
+                                                                 : PayloadSimulator::Variant::Ostrel);
     simulator.setSilent(parser.isSet(silent));
 
     if (parser.isSet(peer)) {
@@ -110,9 +109,9 @@ int main(int argc, char *argv[])
         simulator.setPeer(QHostAddress(peerAddress), quint16(peerPort.toUInt()));
     }
 
-    const bool open = parser.isSet(serial)
-        ? simulator.openSerial(parser.value(serial), parser.value(baud).toInt())
-        : simulator.listenUdp(QHostAddress(parser.value(address)), quint16(parser.value(port).toUInt()));
+    const bool open = parser.isSet(serial) ? simulator.openSerial(parser.value(serial), parser.value(baud).toInt())
+                                           : simulator.listenUdp(QHostAddress(parser.value(address)),
+                                                                 quint16(parser.value(port).toUInt()));
     if (!open)
         return 1;
 

@@ -2,8 +2,8 @@
 
 #include "framepipe.h"
 
-#include <device/apptalvekprotocol.h>
-#include <device/comtalvekprotocol.h>
+#include <device/protocol/apptalvekprotocol.h>
+#include <device/protocol/comtalvekprotocol.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -23,6 +23,9 @@ const char kZephralFile[] = ":/protocols/Ressources/protocols/ZephralXL8V2.json"
 
 // The request bloc: its data bytes are the ids of the blocs asked for.
 constexpr uchar kRequestBloc = 0x40;
+
+// The command that asks for a status bloc every REQ seconds (0 stops it).
+const QString kAutoOutputBloc = QStringLiteral("AUTO OUTPUT");
 
 QString hex(const QByteArray &bytes)
 {
@@ -126,8 +129,8 @@ bool PayloadSimulator::openSerial(const QString &portName, qint32 baudRate)
     m_serial = new QSerialPort(portName, this);
     m_serial->setBaudRate(baudRate);
     if (!m_serial->open(QIODevice::ReadWrite)) {
-        report({{QStringLiteral("event"), QStringLiteral("error")},
-                {QStringLiteral("message"), m_serial->errorString()}});
+        report(
+            {{QStringLiteral("event"), QStringLiteral("error")}, {QStringLiteral("message"), m_serial->errorString()}});
         return false;
     }
     connect(m_serial, &QSerialPort::readyRead, this, [this] {
@@ -173,6 +176,7 @@ void PayloadSimulator::onMessage(const QByteArray &message)
 {
     QJsonArray blocs;
     QList<QPair<uchar, QByteArray>> requests;
+    QList<QMap<QString, QVariant>> outputs;
     const QByteArray body = message.mid(1);
     qsizetype p = 0;
     while (p < body.size()) {
@@ -195,6 +199,8 @@ void PayloadSimulator::onMessage(const QByteArray &message)
             for (auto it = values.cbegin(); it != values.cend(); ++it)
                 decoded.insert(it.key(), QJsonValue::fromVariant(it.value()));
             bloc.insert(QStringLiteral("values"), decoded);
+            if (model()->blocName(classCode, blocId) == kAutoOutputBloc)
+                outputs.append(values);
         }
         blocs.append(bloc);
         p += length + 1;
@@ -206,6 +212,16 @@ void PayloadSimulator::onMessage(const QByteArray &message)
 
     for (const auto &request : std::as_const(requests))
         answerRequest(request.first, request.second);
+    for (const auto &output : std::as_const(outputs)) {
+        const uchar classCode = uchar(output.value(QStringLiteral("REQCLASS")).toUInt());
+        const uchar blocId = uchar(output.value(QStringLiteral("REQID")).toUInt());
+        const int periodMs = qRound(output.value(QStringLiteral("REQ")).toDouble() * 1000);
+        report({{QStringLiteral("event"), QStringLiteral("output")},
+                {QStringLiteral("class"), classCode},
+                {QStringLiteral("id"), blocId},
+                {QStringLiteral("periodMs"), periodMs},
+                {QStringLiteral("streaming"), streamBloc(classCode, blocId, periodMs)}});
+    }
 }
 
 void PayloadSimulator::answerRequest(uchar classCode, const QByteArray &ids)
@@ -243,7 +259,7 @@ bool PayloadSimulator::findBloc(const QString &path, uchar *classCode, uchar *bl
     if (itemName)
         *itemName = parts.mid(2).join(QLatin1Char('/'));
     return model()->findBloc(parts.at(0), parts.at(1), QStringLiteral("Status"), classCode, blocId)
-        || model()->findBloc(parts.at(0), parts.at(1), QStringLiteral("Commands"), classCode, blocId);
+           || model()->findBloc(parts.at(0), parts.at(1), QStringLiteral("Commands"), classCode, blocId);
 }
 
 bool PayloadSimulator::setItem(const QString &path, const QString &value)
@@ -270,15 +286,23 @@ bool PayloadSimulator::streamBloc(const QString &path, int periodMs)
 {
     uchar classCode = 0;
     uchar blocId = 0;
-    if (!findBloc(path, &classCode, &blocId))
-        return false;
+    return findBloc(path, &classCode, &blocId) && streamBloc(classCode, blocId, periodMs);
+}
+
+bool PayloadSimulator::streamBloc(uchar classCode, uchar blocId, int periodMs)
+{
     const quint16 key = quint16(classCode * 256 + blocId);
     delete m_streams.take(key);
     if (periodMs <= 0)
         return true;
+    if (!model()->blocByCode(classCode, blocId))
+        return false;
     auto *timer = new QTimer(this);
+    // A stream outlives a change of variant: the other product sends its own
+    // bloc of that id, if it has one.
     connect(timer, &QTimer::timeout, this, [this, classCode, blocId] {
-        sendMessage(model()->encodeBloc(classCode, blocId));
+        if (model()->blocByCode(classCode, blocId))
+            sendMessage(model()->encodeBloc(classCode, blocId));
     });
     timer->start(periodMs);
     m_streams.insert(key, timer);

@@ -48,6 +48,7 @@ public:
     bool sendBloc(const QString &path);
     // A period of 0 stops the stream.
     bool streamBloc(const QString &path, int periodMs);
+    bool streamBloc(uchar classCode, uchar blocId, int periodMs);
     // Frames the given sub-messages and sends them.
     void sendMessage(const QByteArray &payload);
     // Sends bytes as they are, unframed.

@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Plays video locations in a video view."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("location"), QStringLiteral("Locations to play (the first one starts)."),
+    parser.addPositionalArgument(QStringLiteral("location"),
+                                 QStringLiteral("Locations to play (the first one starts)."),
                                  QStringLiteral("LOCATION..."));
     const QCommandLineOption scaling(QStringLiteral("scaling"), QStringLiteral("Fill, KeepAspectRatio or FixedSize."),
                                      QStringLiteral("mode"), QStringLiteral("KeepAspectRatio"));
@@ -73,7 +74,7 @@ int main(int argc, char *argv[])
                                   QStringLiteral("1"));
     const QCommandLineOption cross(QStringLiteral("cross"), QStringLiteral("Show the centre cross."));
     const QCommandLineOption background(QStringLiteral("background"), QStringLiteral("Colour around the picture."),
-                                       QStringLiteral("colour"), QStringLiteral("black"));
+                                        QStringLiteral("colour"), QStringLiteral("black"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"),
                                   QStringLiteral("960x600"));
     const QCommandLineOption fromDevice(QStringLiteral("from-device"),
@@ -148,17 +149,17 @@ int main(int argc, char *argv[])
         const int delay = parser.value(grabDelay).toInt();
         // The first picture, stream frame or placeholder, starts the wait.
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(view, &VideoWidget::imageSizeChanged, &window,
-                                       [&window, file, delay, connection, refresh] {
-            QObject::disconnect(*connection);
-            QTimer::singleShot(delay, &window, [&window, file, refresh] {
-                refresh();
-                // What the X server shows, overlays included.
-                const bool saved = window.screen()->grabWindow(window.winId()).save(file);
-                std::fprintf(stderr, "videoview: %s %s\n", saved ? "saved" : "could not save", qPrintable(file));
-                QCoreApplication::exit(saved ? 0 : 1);
+        *connection = QObject::connect(
+            view, &VideoWidget::imageSizeChanged, &window, [&window, file, delay, connection, refresh] {
+                QObject::disconnect(*connection);
+                QTimer::singleShot(delay, &window, [&window, file, refresh] {
+                    refresh();
+                    // What the X server shows, overlays included.
+                    const bool saved = window.screen()->grabWindow(window.winId()).save(file);
+                    std::fprintf(stderr, "videoview: %s %s\n", saved ? "saved" : "could not save", qPrintable(file));
+                    QCoreApplication::exit(saved ? 0 : 1);
+                });
             });
-        });
     }
     return app.exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 
 QToggle::QToggle(QWidget *parent)
     : QWidget(parent)
@@ -71,13 +70,9 @@ void QToggle::mouseMoveEvent(QMouseEvent *event)
 
 void QToggle::paintEvent(QPaintEvent *)
 {
+    // The track and the knob only: the switch draws no widget background, so
+    // the style sheets' rule for every widget leaves no box behind it.
     QPainter painter(this);
-
-    // Style sheets give the switch a background, border and radius of their own.
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 

@@ -55,6 +55,12 @@ bool PayloadSimProcess::startUdp(quint16 port, const QStringList &moreArguments)
                  + moreArguments);
 }
 
+void PayloadSimProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(3000);
+}
+
 bool PayloadSimProcess::command(const QString &line, int timeoutMs)
 {
     const qsizetype before = events(QStringLiteral("command")).size();

@@ -33,6 +33,9 @@ public:
     // sending to the link at 127.0.0.1.
     bool startUdp(quint16 port, const QStringList &moreArguments = {});
 
+    // Ends the simulator at once, as a payload that loses power would.
+    void kill();
+
     // Runs one command line and waits for the simulator to confirm it.
     bool command(const QString &line, int timeoutMs = 5000);
 

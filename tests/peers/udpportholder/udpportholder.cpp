@@ -1,9 +1,11 @@
 // A process that holds a UDP port the way a foreign program would: bound
 // without address reuse, so that nobody else can bind it.
 //
-//   udpportholder PORT [--v6] [--loopback] [--ignore-term] [--name NAME] [--child]
+//   udpportholder PORT [--v6] [--v6only] [--reuse] [--loopback] [--ignore-term] [--name NAME] [--child]
 //
 // --v6 binds an IPv6 socket (on [::] it also holds the port for IPv4),
+// --v6only makes it an IPv6-only socket (which leaves IPv4 alone), --reuse
+// binds with address reuse (others that reuse too may bind beside it),
 // --loopback binds the loopback address instead of every address,
 // --ignore-term ignores SIGTERM, --name sets the process name that the
 // system shows, --child first starts a child that holds nothing. It prints
@@ -25,17 +27,26 @@
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: udpportholder PORT [--v6] [--loopback] [--ignore-term] [--name NAME] [--child]\n");
+        std::fprintf(stderr,
+                     "usage: udpportholder PORT [--v6] [--v6only] [--reuse] [--loopback] [--ignore-term] "
+                     "[--name NAME] [--child]\n");
         return 2;
     }
     const int port = std::atoi(argv[1]);
     bool v6 = false;
+    bool v6only = false;
+    bool reuse = false;
     bool loopback = false;
     bool child = false;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--v6") {
             v6 = true;
+        } else if (option == "--v6only") {
+            v6 = true;
+            v6only = true;
+        } else if (option == "--reuse") {
+            reuse = true;
         } else if (option == "--loopback") {
             loopback = true;
         } else if (option == "--ignore-term") {
@@ -60,6 +71,11 @@ int main(int argc, char *argv[])
     }
 
     const int fd = socket(v6 ? AF_INET6 : AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    if (v6only)
+        setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+    if (reuse)
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     int bound = -1;
     if (v6) {
         sockaddr_in6 address {};

@@ -1,0 +1,3 @@
+#include "administrationlog.h"
+
+Q_LOGGING_CATEGORY(administrationLog, "administration")

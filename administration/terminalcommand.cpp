@@ -1,0 +1,152 @@
+#include "terminalcommand_p.h"
+
+#include "administrationlog.h"
+
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace {
+
+const QString sorryLine = QStringLiteral("Sorry, try again.");
+
+QString freshId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+TerminalCommand::TerminalCommand(const QString &sudoPassword)
+    : m_marker(QStringLiteral("__CMD_%1__").arg(freshId()))
+    , m_sudoPrompt(QStringLiteral("__SUDO_%1__").arg(freshId()))
+    , m_sudoPassword(sudoPassword)
+{
+}
+
+QString TerminalCommand::typedLine(const QString &command) const
+{
+    return QStringLiteral("export SUDO_PROMPT=%1; %2; RET=$?; unset SUDO_PROMPT; echo %3; echo $RET; unset RET\n")
+        .arg(m_sudoPrompt, command, m_marker);
+}
+
+QString TerminalCommand::withoutEscapes(const QString &text)
+{
+    static const QRegularExpression escapes(
+        QStringLiteral("\\x1B\\[[0-?]*[ -/]*[@-~]|\\x1B\\][^\\x07]*(?:\\x07|\\x1B\\\\)|\\x1B[P\\^\\_].*?\\x1B\\\\"
+                       "|\\x1B\\[\\?2004[hl]|\\x1B[\\x30-\\x4F\\x51-\\x57\\x59\\x5A\\x5C]|\\r"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString clean = text;
+    clean.remove(escapes);
+    return clean;
+}
+
+void TerminalCommand::interrupt()
+{
+    m_interrupted = true;
+    m_markerSeen = false;
+    m_pending.clear();
+}
+
+TerminalCommand::Step TerminalCommand::readOutput(const QString &data)
+{
+    Step step;
+    if (data.isEmpty())
+        return step;
+    // The line editor switches bracketed paste on whenever it reads a new line.
+    if (m_interrupted && data.contains(QLatin1String("\x1b[?2004h"))) {
+        step.settled = true;
+        return step;
+    }
+    const QStringList pieces = data.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const bool fragment = i == pieces.size() - 1;
+        // A message that ends with a line feed leaves an empty last piece.
+        if (fragment && pieces.at(i).isEmpty())
+            break;
+        if (readLine(pieces.at(i), fragment, step))
+            break;
+    }
+    return step;
+}
+
+void TerminalCommand::readError(const QString &data)
+{
+    m_stderr += withoutEscapes(data).trimmed() + QLatin1Char('\n');
+}
+
+bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
+{
+    // The line is joined raw and cleaned whole, so an escape sequence or a
+    // blank split between two messages survives.
+    const QString joined = m_pending + raw;
+    m_pending.clear();
+    const QString line = withoutEscapes(joined);
+    const QString trimmed = line.trimmed();
+
+    if (m_interrupted) {
+        if (fragment) {
+            m_pending = joined;
+        } else if (trimmed.endsWith(m_marker)) {
+            m_markerSeen = true;
+        } else if (m_markerSeen) {
+            trimmed.toInt(&step.settled);
+        }
+        return step.settled;
+    }
+
+    if (trimmed == m_sudoPrompt) {
+        if (m_sudoPassword.isEmpty()) {
+            qCDebug(administrationLog) << "[sendCmd] sudo password requested but none provided – aborting command";
+            return giveUpSudo(QStringLiteral("sudo password prompt without password\n"), -3, step);
+        }
+        if (!m_sudoSent) {
+            m_sudoSent = true;
+            step.input = m_sudoPassword + QLatin1Char('\n');
+        }
+        return false;
+    }
+    if (trimmed == sorryLine && m_sudoSent) {
+        qCDebug(administrationLog) << "[sendCmd] sudo password requested not correct – aborting command";
+        return giveUpSudo(QStringLiteral("sudo password prompt with a bad password\n"), -4, step);
+    }
+    if (fragment) {
+        m_pending = joined;
+        return false;
+    }
+    if (line.contains(QLatin1String("RET=$?")) && line.contains(m_marker)) {
+        // The shell's echo of the typed line: the command's output follows.
+        m_stdout.clear();
+        m_collecting = true;
+        return false;
+    }
+    if (trimmed.endsWith(m_marker)) {
+        // Output that did not end with a line feed stands before the marker.
+        m_stdout += line.left(line.indexOf(m_marker));
+        m_collecting = false;
+        m_markerSeen = true;
+        return false;
+    }
+    if (line.contains(m_marker))
+        return false;
+    if (m_markerSeen) {
+        bool isNumber = false;
+        const int status = trimmed.toInt(&isNumber);
+        if (isNumber) {
+            step.complete = true;
+            step.status = status;
+            return true;
+        }
+        return false;
+    }
+    if (m_collecting && !trimmed.isEmpty() && trimmed != QLatin1String("2004h") && trimmed != QLatin1String("2004l"))
+        m_stdout += line + QLatin1Char('\n');
+    return false;
+}
+
+bool TerminalCommand::giveUpSudo(const QString &reason, int status, Step &step)
+{
+    m_stderr += reason;
+    step.interrupt = true;
+    step.status = status;
+    return true;
+}

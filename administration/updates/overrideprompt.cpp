@@ -1,0 +1,3 @@
+#include "overrideprompt.h"
+
+OverridePrompt::~OverridePrompt() = default;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "blocdescription.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The in-memory form of one payload's protocol: the blocs of every loaded
+// device class, read from JSON protocol descriptions (DescriptionReader),
+// indexed by codes and by names, with the current value of every item; bloc
+// bytes are encoded and decoded by NumericCodec. Loading several descriptions
+// merges them; a bloc read again replaces the old one, values included.
+class AppTalvekProtocol : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AppTalvekProtocol(QObject *parent = nullptr);
+
+    // Reading descriptions and laying blocs out.
+    bool parseProtocolFile(const QString &path);
+    void autoLayoutBloc(BlocDescription &bloc);
+    static QString normalizeTypeName(const QString &type);
+    static int typeSize(const QString &type);
+
+    // Lookups.
+    QMap<quint16, BlocDescription> blocs() const;
+    BlocDescription *blocByCode(uchar classCode, uchar id);
+    BlocDescription *findBloc(const QString &className, const QString &blocName, const QString &kind,
+                              uchar *classCode = nullptr, uchar *id = nullptr);
+    QString className(uchar classCode) const;
+    QString blocName(uchar classCode, uchar id) const;
+    QStringList propertyNames(uchar classCode, uchar id, bool withBits) const;
+
+    // Codec and item access.
+    QMap<QString, QVariant> decodeBloc(uchar classCode, uchar id, const QByteArray &itemBytes) const;
+    QByteArray encodeBloc(uchar classCode, uchar id, const QMap<QString, QVariant> &values = {});
+    bool applyBlocPayload(uchar classCode, uchar id, const QByteArray &itemBytes);
+    bool setItemValue(uchar classCode, uchar id, const QString &name, const QVariant &value);
+    bool setItemValue(const QString &className, const QString &blocName, const QString &itemName, const QVariant &value,
+                      const QString &kind);
+    QVariant itemValue(uchar classCode, uchar id, const QString &name, bool *ok = nullptr) const;
+
+Q_SIGNALS:
+    // A whole item (name = item name) or a part of a bit field (name = item
+    // name, "." and the part's name).
+    void itemValueChanged(uchar blocClass, uchar blocId, QString name, QVariant newValue);
+    // A whole item.
+    void dataChanged(uchar blocClass, uchar blocId, QString name, QVariant newValue);
+    // A single bit or a bit range of a bit-field item, the two names apart.
+    void dataChanged(uchar blocClass, uchar blocId, QString itemName, QString subName, QVariant newValue);
+
+private:
+    using BlocRef = QPair<uchar, uchar>;
+
+    static quint16 blocKey(uchar classCode, uchar id) { return quint16(classCode) * 256u + id; }
+
+    const BlocDescription *constBloc(uchar classCode, uchar id) const;
+    BlocDescription *blocOrRequestBloc(uchar classCode, uchar id);
+    const QList<qsizetype> &nameOrder(const BlocDescription &bloc) const;
+
+    // Key classCode x 256 + id, iterated in key order.
+    QMap<quint16, BlocDescription> m_blocs;
+    // class key -> kind key ("commands", "status") -> bloc key -> (classCode, id);
+    // every key trimmed and in lower case.
+    QHash<QString, QHash<QString, QHash<QString, BlocRef>>> m_blocIndex;
+    QHash<QString, uchar> m_classCodes;
+    QHash<uchar, QString> m_classNames;
+    // Per bloc key: item indexes in name order, for decodeBloc.
+    struct NameOrder
+    {
+        QStringList names;
+        QList<qsizetype> order;
+    };
+    mutable QHash<quint16, NameOrder> m_nameOrder;
+};

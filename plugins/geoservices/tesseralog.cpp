@@ -1,0 +1,3 @@
+#include "tesseralog.h"
+
+Q_LOGGING_CATEGORY(tesseraPluginLog, "tessera.plugin")

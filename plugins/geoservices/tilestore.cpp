@@ -1,0 +1,120 @@
+#include "tilestore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStringList>
+
+namespace TileStore {
+
+namespace {
+
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+constexpr Qt::CaseSensitivity pathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity pathCase = Qt::CaseSensitive;
+#endif
+
+// Set on the GUI thread when an engine is made and read everywhere else; the
+// lock keeps a read from ever seeing half a string.
+QMutex rootMutex;
+QString configuredRoot;
+
+QString defaultRoot()
+{
+    static const QString root = [] {
+        const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/maps"));
+        QDir().mkpath(path);
+        return path;
+    }();
+    return root;
+}
+
+QString currentRoot()
+{
+    QMutexLocker lock(&rootMutex);
+    return configuredRoot;
+}
+
+bool isInside(const QString &cleanedPath, const QString &root)
+{
+    if (root.isEmpty())
+        return false;
+    if (cleanedPath.compare(root, pathCase) == 0)
+        return true;
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return cleanedPath.startsWith(prefix, pathCase);
+}
+
+} // namespace
+
+QString tilesRoot()
+{
+    const QString configured = currentRoot();
+    if (configured.isEmpty())
+        return defaultRoot();
+    const QString root = QDir::cleanPath(configured);
+    QDir().mkpath(root);
+    return root;
+}
+
+void setTilesRoot(const QString &path)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const QString absolute = QDir::current().absoluteFilePath(trimmed);
+    if (absolute.isEmpty())
+        return;
+    QMutexLocker lock(&rootMutex);
+    configuredRoot = absolute;
+}
+
+QString sanitizeRelativePath(const QString &path)
+{
+    QString slashed = path;
+    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList kept;
+    const QStringList segments = slashed.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &segment : segments) {
+        if (segment != QLatin1String(".") && segment != QLatin1String(".."))
+            kept.append(segment);
+    }
+    return kept.join(QLatin1Char('/'));
+}
+
+QString mapFolderName(const QString &name)
+{
+    const QString fallback = QStringLiteral("map0");
+    const QString trimmed = name.trimmed();
+    const QString folder = sanitizeRelativePath(trimmed.isEmpty() ? fallback : trimmed);
+    return folder.isEmpty() ? fallback : folder;
+}
+
+QString tileFilePath(const QString &mapName, int z, int x, int y)
+{
+    QString rel = sanitizeRelativePath(QStringLiteral("%1/%2/%3.png").arg(z).arg(x).arg(y));
+    if (rel.isEmpty())
+        rel = QStringLiteral("0/0/0.png");
+    const QString root = tilesRoot();
+    const QString path = QDir::cleanPath(root + QLatin1Char('/') + mapFolderName(mapName) + QLatin1Char('/') + rel);
+    if (isInside(path, root))
+        return path;
+    return QDir::cleanPath(root + QLatin1Char('/') + rel);
+}
+
+bool isInsideTilesRoot(const QString &path)
+{
+    return isInside(QDir::cleanPath(path), tilesRoot());
+}
+
+bool ensureTileFolder(const QString &path)
+{
+    const QString cleaned = QDir::cleanPath(path);
+    if (!isInside(cleaned, tilesRoot()))
+        return false;
+    return QDir().mkpath(QFileInfo(cleaned).absolutePath());
+}
+
+} // namespace TileStore

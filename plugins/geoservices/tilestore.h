@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Where tile images live: {tiles root}/{map folder}/{z}/{x}/{y}.png, whatever
+// the image format inside. Every part of the plug-in names tile files through
+// these functions, which keep every tile path inside the tiles root. The
+// tiles root is process-wide; each mapping engine sets it when it is made.
+namespace TileStore {
+
+// The tiles root, cleaned; its folder is created. Until an engine sets one,
+// the folder "maps" beside the program.
+QString tilesRoot();
+// Ignored for an empty path; a relative one is taken from the current folder.
+void setTilesRoot(const QString &path);
+
+QString mapFolderName(const QString &name);
+// PATH as relative segments: backslashes count as slashes, and empty, "."
+// and ".." segments are dropped.
+QString sanitizeRelativePath(const QString &path);
+QString tileFilePath(const QString &mapName, int z, int x, int y);
+// The path is the tiles root or lies below it. Case matters where the file
+// system's names are case-sensitive (Linux).
+bool isInsideTilesRoot(const QString &path);
+// Creates the folder of a tile file inside the tiles root; false for a path
+// outside it or a folder that cannot be made.
+bool ensureTileFolder(const QString &path);
+
+} // namespace TileStore

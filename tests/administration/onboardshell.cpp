@@ -1,0 +1,36 @@
+#include "onboardshell.h"
+
+#include <administration/terminalpane.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+std::unique_ptr<ApiSession> loggedInSession(const OnboardSimProcess &sim)
+{
+    auto session = std::make_unique<ApiSession>();
+    session->setBaseUrl(sim.baseUrl());
+    QSignalSpy succeeded(session.get(), &ApiSession::loginSucceeded);
+    session->login(OnboardSimProcess::email, OnboardSimProcess::password);
+    if (!succeeded.wait(10000))
+        return nullptr;
+    return session;
+}
+
+bool OnboardShell::start()
+{
+    if (!m_sim.start())
+        return false;
+    m_session = loggedInSession(m_sim);
+    if (!m_session)
+        return false;
+    m_core = std::make_unique<TerminalCore>(m_session.get());
+    return true;
+}
+
+TerminalPane *OnboardShell::connectedPane()
+{
+    TerminalPane *pane = m_core->createPane();
+    if (!QTest::qWaitFor([pane] { return pane->status() == TerminalPane::Connected; }, 10000))
+        return nullptr;
+    return pane;
+}

@@ -1,0 +1,88 @@
+#include "programrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Starts of the real program that an operator meets in the first minutes:
+// a log file read while the program still runs, and a system without a
+// language (the C and POSIX locales).
+class tst_StartupFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
+        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        QVERIFY(QFileInfo::exists(orvantaProgram()));
+    }
+
+    void init() { QSettings().clear(); }
+
+    // The log file holds the start-up's lines while the program runs: a crash
+    // a moment later would not take them along.
+    void logFileIsWrittenWhileRunning()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("live.txt"));
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("DebugLogWindow/file/enabled"), true);
+            settings.setValue(QStringLiteral("DebugLogWindow/file/path"), path);
+        }
+        ProgramRun program;
+        program.setEnvironment({{QStringLiteral("OV_LOG_UI"), QStringLiteral("1")}});
+        program.process.start();
+        QVERIFY(program.process.waitForStarted());
+
+        const auto content = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        // A warning of the start-up (no system profile yet), on disk at once,
+        // and the debug lines logged around it within a second.
+        QTRY_VERIFY_WITH_TIMEOUT(content().contains(QStringLiteral("WARNING [ActionManager] loadJsonProfile")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(content().contains(QStringLiteral("[core.useraccess] DEBUG Aucune session trouvée.")),
+                                 10000);
+        QVERIFY(content().startsWith(QStringLiteral("===== Session ")));
+        QCOMPARE(program.process.state(), QProcess::Running);
+
+        QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), 20000);
+        QVERIFY(program.process.waitForFinished(20000));
+        QCOMPARE(program.process.exitCode(), 0);
+    }
+
+    // No language at all: English, as for a language without a translation,
+    // and no complaint about it.
+    void languagelessLocaleSpeaksEnglish_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("POSIX") << "POSIX";
+    }
+
+    void languagelessLocaleSpeaksEnglish()
+    {
+        QFETCH(QString, locale);
+        QTemporaryDir folder;
+        ProgramRun program;
+        program.setEnvironment({{QStringLiteral("OV_SPLASH_CAPTURE"), folder.filePath(QStringLiteral("s.png"))},
+                                {QStringLiteral("LC_ALL"), locale},
+                                {QStringLiteral("LANG"), locale}});
+        QVERIFY(program.runToEnd());
+        QCOMPARE(program.process.exitCode(), 0);
+        const QString log = program.output();
+        QVERIFY2(log.contains(QStringLiteral("Tentative de chargement de la langue: "
+                                             ":/langue/Ressources/translation/bin/OrvantaTranslation_en.qm")),
+                 qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("Impossible de charger")));
+        QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(), QString());
+    }
+};
+
+QTEST_MAIN(tst_StartupFaults)
+#include "tst_startupfaults.moc"

@@ -1,0 +1,145 @@
+#include "discoverypeer.h"
+
+#include "discoverylab.h"
+
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTest>
+
+DiscoveryPeer::DiscoveryPeer(QObject *parent)
+    : QObject(parent)
+{
+    m_clock.start();
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, &DiscoveryPeer::readEvents);
+    connect(&m_process, &QProcess::readyReadStandardError, this, [this] {
+        qWarning().noquote() << "[discoverypeer]" << QString::fromLocal8Bit(m_process.readAllStandardError());
+    });
+}
+
+DiscoveryPeer::~DiscoveryPeer()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    command({{QStringLiteral("cmd"), QStringLiteral("quit")}});
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+bool DiscoveryPeer::start()
+{
+    const QString ip = QStandardPaths::findExecutable(
+        QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin")});
+    // `ip netns exec` execs the script in the payload's namespace: the process
+    // QProcess knows is the peer itself.
+    m_process.start(ip, {QStringLiteral("netns"), QStringLiteral("exec"), DiscoveryLab::payloadNamespace(),
+                         QStringLiteral("/usr/bin/python3"), DiscoveryLab::peerScript(), QStringLiteral("--ip"),
+                         DiscoveryLab::payloadAddress()});
+    if (!m_process.waitForStarted(5000))
+        return false;
+    return waitFor([](const QJsonObject &e) { return e.value(QLatin1String("event")) == QLatin1String("ready"); },
+                   10000)
+           >= 0;
+}
+
+void DiscoveryPeer::command(const QJsonObject &command)
+{
+    m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+}
+
+bool DiscoveryPeer::join(const QString &address)
+{
+    const int from = m_events.size();
+    command({{QStringLiteral("cmd"), QStringLiteral("join")}, {QStringLiteral("ip"), address}});
+    return waitFor(
+               [address](const QJsonObject &e) {
+                   return e.value(QLatin1String("event")) == QLatin1String("joined")
+                          && e.value(QLatin1String("ip")) == address;
+               },
+               5000, from)
+           >= 0;
+}
+
+void DiscoveryPeer::respond(const QByteArray &text)
+{
+    command({{QStringLiteral("cmd"), QStringLiteral("respond")},
+             {QStringLiteral("text"), text.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(text))}});
+    const bool on = !text.isEmpty();
+    waitFor(
+        [on](const QJsonObject &e) {
+            return e.value(QLatin1String("event")) == QLatin1String("responding") && e.value(QLatin1String("on")) == on;
+        },
+        5000, m_events.size());
+}
+
+void DiscoveryPeer::send(const QString &id, const QString &to, int port, const QByteArray &data, int everyMs,
+                         const QString &from)
+{
+    QJsonObject cmd {{QStringLiteral("cmd"), QStringLiteral("send")},
+                     {QStringLiteral("id"), id},
+                     {QStringLiteral("to"), to},
+                     {QStringLiteral("port"), port},
+                     {QStringLiteral("data"), QString::fromUtf8(data)}};
+    if (everyMs > 0)
+        cmd.insert(QStringLiteral("every_ms"), everyMs);
+    if (!from.isEmpty())
+        cmd.insert(QStringLiteral("from"), from);
+    command(cmd);
+}
+
+bool DiscoveryPeer::cancel(const QString &id)
+{
+    const int from = m_events.size();
+    command({{QStringLiteral("cmd"), QStringLiteral("cancel")}, {QStringLiteral("id"), id}});
+    return waitFor(
+               [id](const QJsonObject &e) {
+                   return e.value(QLatin1String("event")) == QLatin1String("cancelled")
+                          && e.value(QLatin1String("id")) == id;
+               },
+               5000, from)
+           >= 0;
+}
+
+int DiscoveryPeer::waitFor(const std::function<bool(const QJsonObject &)> &matches, int timeoutMs, int from)
+{
+    int found = -1;
+    auto scan = [&] {
+        for (int i = from; i < m_events.size(); ++i) {
+            if (matches(m_events.at(i).body)) {
+                found = i;
+                return true;
+            }
+        }
+        from = m_events.size();
+        return false;
+    };
+    (void)QTest::qWaitFor(scan, timeoutMs);
+    return found;
+}
+
+QList<QPair<QString, QByteArray>> DiscoveryPeer::ssdpDatagrams(int from) const
+{
+    QList<QPair<QString, QByteArray>> out;
+    for (int i = from; i < m_events.size(); ++i) {
+        const QJsonObject &e = m_events.at(i).body;
+        if (e.value(QLatin1String("event")) == QLatin1String("ssdp")) {
+            out.append({e.value(QLatin1String("from")).toString(),
+                        QByteArray::fromHex(e.value(QLatin1String("hex")).toString().toLatin1())});
+        }
+    }
+    return out;
+}
+
+void DiscoveryPeer::readEvents()
+{
+    m_buffer += m_process.readAllStandardOutput();
+    qsizetype end;
+    while ((end = m_buffer.indexOf('\n')) >= 0) {
+        const QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end + 1);
+        const QJsonObject body = QJsonDocument::fromJson(line).object();
+        if (!body.isEmpty())
+            m_events.append({body, m_clock.elapsed()});
+    }
+}

@@ -1,0 +1,94 @@
+#include "tileserverpeer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTest>
+
+TileServerPeer::~TileServerPeer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+bool TileServerPeer::start(const QString &root)
+{
+    m_process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TILE_SERVER_SCRIPT), root});
+    if (!m_process.waitForStarted())
+        return false;
+    if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 20000))
+        return false;
+    const QByteArray line = m_process.readLine().trimmed();
+    if (!line.startsWith("PORT "))
+        return false;
+    m_port = line.mid(5).toInt();
+    return m_port > 0;
+}
+
+QString TileServerPeer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + path;
+}
+
+QStringList TileServerPeer::takeRequests()
+{
+    QStringList lines;
+    while (m_process.canReadLine())
+        lines.append(QString::fromUtf8(m_process.readLine().trimmed()));
+    return lines;
+}
+
+QByteArray makeTile(const QString &format, const QColor &color, const QString &label)
+{
+    if (format == QLatin1String("gif")) {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                      QStringLiteral("-i"), QStringLiteral("color=c=0x%1:s=256x256").arg(color.name().mid(1)),
+                      QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("gif"),
+                      QStringLiteral("-")});
+        if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+            return QByteArray();
+        return ffmpeg.readAllStandardOutput();
+    }
+
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(color);
+    if (!label.isEmpty()) {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(image.rect().adjusted(1, 1, -2, -2));
+        QFont font = painter.font();
+        font.setPixelSize(28);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 160, 256, 80), Qt::AlignCenter, label);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format == QLatin1String("jpg") ? "jpeg" : format.toLatin1());
+    if (format != QLatin1String("png"))
+        writer.setQuality(90);
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

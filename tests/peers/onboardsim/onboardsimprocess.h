@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// The onboard-computer simulator (onboardsim.py) run by a test: it serves the
+// HTTP API and the terminal on port 3000 of a loopback address it picks, and
+// runs the terminal's shell as a test account with sudo.
+class OnboardSimProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString email = QStringLiteral("operator@talvek.invalid");
+    static inline const QString password = QStringLiteral("api-password");
+    static inline const QString sudoPassword = QStringLiteral("sudo-password");
+    static inline const QString account = QStringLiteral("talvekuser");
+
+    explicit OnboardSimProcess(QObject *parent = nullptr);
+    ~OnboardSimProcess() override;
+
+    // Starts the simulator and waits until it serves. False when it could
+    // not; unavailable() then says whether this machine cannot run it at all
+    // (not root), which a test reports as a skip.
+    bool start(int timeoutMs = 20000);
+    bool unavailable() const { return m_unavailable; }
+    QString errorText() const { return m_error; }
+
+    QString host() const;
+    QUrl baseUrl() const;
+    // The media store's root and the temporary file store's folder, as this
+    // machine sees them.
+    QString mediaRoot() const;
+    QString workFolder() const;
+    // The temporary file store's folder as the onboard shell sees it.
+    QString remoteWorkFolder() const;
+
+    // Sends one command to the simulator ({"cmd": NAME}) and waits for it.
+    bool command(const QString &name, int timeoutMs = 5000);
+
+    QList<QJsonObject> events(const QString &kind = QString()) const;
+    // The HTTP requests it received for PATH (all when empty).
+    QList<QJsonObject> requests(const QString &path = QString()) const;
+
+    // Each call of a tool stand-in: {"tool", "argv", "uid"}.
+    QList<QJsonObject> toolCalls(const QString &tool = QString()) const;
+    // What the stand-ins answer from: connections, units, packages, signature.
+    QJsonObject stubState() const;
+    bool setStubState(const QJsonObject &state);
+
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
+
+private:
+    void readReports();
+    QString listening(const QString &field) const;
+    QString simDir() const;
+
+    QProcess m_process;
+    QByteArray m_pending;
+    QList<QJsonObject> m_events;
+    QString m_error;
+    bool m_unavailable = false;
+};
