@@ -3,6 +3,7 @@
 #include "lockproblem.h"
 
 #include <support/atomicfile.h>
+#include <support/secretcompare.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -24,18 +25,6 @@ const QString schemeTag = QStringLiteral("pbkdf2-sha256");
 const QChar separator = QLatin1Char('$');
 // How long a change waits for another program's change to the accounts.
 constexpr int lockWaitMs = 10000;
-
-// Compares two digests in time that depends on their length only, so a
-// timing probe learns nothing about how many leading characters matched.
-bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return difference == 0;
-}
 
 // The lock file beside the accounts, held while one program reads, changes
 // and writes them.
@@ -303,11 +292,11 @@ UserRepository::Match UserRepository::passwordMatches(const QString &password, c
         if (!numeric || iterations <= 0 || iterations > maximumIterations)
             return Match::Damaged;
         const QString computed = hashPassword(password, stored.salt, iterations);
-        if (!constantTimeEquals(computed.toLatin1(), stored.passwordHash.toLatin1()))
+        if (!SecretCompare::equal(computed.toLatin1(), stored.passwordHash.toLatin1()))
             return Match::No;
         return iterations < pbkdf2Iterations ? Match::Outdated : Match::Current;
     }
-    return constantTimeEquals(legacyDigest(password, stored.salt).toLatin1(), stored.passwordHash.toUtf8())
+    return SecretCompare::equal(legacyDigest(password, stored.salt).toLatin1(), stored.passwordHash.toUtf8())
                ? Match::Outdated
                : Match::No;
 }

@@ -1,5 +1,7 @@
 #include "overridepassphrase.h"
 
+#include <support/secretcompare.h>
+
 #include <QByteArrayList>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -15,18 +17,6 @@ QByteArray derive(const QString &phrase, const QByteArray &salt, int rounds)
 {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, phrase.trimmed().toUtf8(), salt, rounds,
                                               keyBytes);
-}
-
-// Takes as long whatever the bytes, so that the time of a refusal says
-// nothing about how much of the hash was right.
-bool sameBytes(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return difference == 0;
 }
 
 } // namespace
@@ -61,5 +51,5 @@ bool OverridePassPhrase::matches(const QString &phrase)
     const QByteArray expected = QByteArray::fromBase64(record.at(3));
     if (!ok || rounds < 1 || rounds > 100 * iterations || salt.isEmpty() || expected.size() != keyBytes)
         return false;
-    return sameBytes(derive(phrase, salt, rounds), expected);
+    return SecretCompare::equal(derive(phrase, salt, rounds), expected);
 }
