@@ -90,6 +90,7 @@ private Q_SLOTS:
     void replacedMapTypesFetchedAgain_data();
     void replacedMapTypesFetchedAgain();
     void cacheSizedFromTheViewport();
+    void engineGoesWhileTilesDecode();
 };
 
 void tst_GeoTiledMappingManagerEngine::twoMapsAskForATileOnce()
@@ -410,6 +411,34 @@ void tst_GeoTiledMappingManagerEngine::cacheSizedFromTheViewport()
     auto third = given.map(QGeoCoordinate(0, 0), 12);
     third->setViewportSize(QSizeF(3840, 2160));
     QCOMPARE(given.engine->cacheByteLimit(), 300'000'000);
+}
+
+void tst_GeoTiledMappingManagerEngine::engineGoesWhileTilesDecode()
+{
+    // Tiles that take their time to decode.
+    QTemporaryDir store;
+    QImage image(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+    }
+    QVERIFY(image.save(store.filePath(QStringLiteral("tile.png")), "PNG", 0));
+
+    // A map the size of a large screen, gone with its engine as soon as
+    // every tile was read: the decoding still under way finds no one to tell.
+    {
+        TestEngine test({{"store", store.path()}});
+        auto map = test.map(QGeoCoordinate(43.6, 1.44), 12);
+        map->setViewportSize(QSizeF(3840, 2160));
+        const qsizetype tiles = map->visibleTiles().size();
+        QTRY_COMPARE(test.requests().size(), tiles);
+    }
+
+    // Decoding goes on in the same pool for the next engine.
+    TestEngine next({{"store", store.path()}});
+    auto map = next.map(QGeoCoordinate(43.6, 1.44), 12);
+    QTRY_VERIFY(allExact(*map));
+    QCOMPARE(map->tileDraws().first().image.pixel(10, 20), image.pixel(10, 20));
 }
 
 QTEST_MAIN(tst_GeoTiledMappingManagerEngine)
