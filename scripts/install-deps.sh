@@ -27,8 +27,10 @@ test_packages=(
   python3-gi python3-gst-1.0 gir1.2-gst-rtsp-server-1.0 gstreamer1.0-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav socat python3-websockets
-  minissdpd gssdp-tools iproute2 dbus-daemon xdotool python3-aiohttp sudo
+  minissdpd gssdp-tools iproute2 dbus-daemon xdotool python3-aiohttp sudo openbox
   gdal-bin
+  minissdpd gssdp-tools iproute2 dbus-daemon xdotool python3-aiohttp sudo
+  gdal-bin nginx openssl
 )
 
 packages=("${build_packages[@]}")

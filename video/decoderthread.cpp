@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <support/devicevideoprotocols.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -48,7 +50,7 @@ QString timeshiftFolder()
 
 } // namespace
 
-const char *const DecoderThread::deviceProtocolWhitelist = "rtsp,rtsps,rtp,udp,tcp,tls,http,https";
+const char *const DecoderThread::deviceProtocolWhitelist = DeviceVideoProtocols::whitelist;
 
 DecoderThread::DecoderThread(const QString &url, QObject *parent)
     : QThread(parent)

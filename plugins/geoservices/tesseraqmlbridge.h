@@ -3,41 +3,66 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 // The plug-in's object for QML, the singleton "Tessera" of the module
 // "Tessera" 1.0: one per QML engine, made on the engine's first use of the
-// type. It shows the map catalogue, adds and removes definitions, and moves
-// the table store to another storage root.
+// type. It shows the map catalogue and the stored offline zones, adds and
+// removes map definitions, plans, replaces and removes offline zones, and
+// moves the table store to another storage root. Every call runs on the
+// engine's thread and is finished, file work included, when it returns.
 class TesseraQmlBridge : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QVariantList offlineZones READ offlineZones NOTIFY offlineZonesChanged)
     Q_PROPERTY(QVariantList maps READ maps NOTIFY mapsChanged)
     Q_PROPERTY(QString storageRoot READ storageRoot WRITE setStorageRoot NOTIFY storageRootChanged)
+    Q_PROPERTY(QVariantList activeDownloads READ activeDownloads NOTIFY activeDownloadsChanged)
 
 public:
     explicit TesseraQmlBridge(QObject *parent = nullptr);
     ~TesseraQmlBridge() override;
 
+    QVariantList offlineZones() const { return m_offlineZones; }
     QVariantList maps() const { return m_maps; }
     QString storageRoot() const { return m_storageRoot; }
+    QVariantList activeDownloads() const { return m_activeDownloads; }
     // The map new zones are filed under when none is named: the first map of
     // the catalogue, "standard" when it is empty.
     QString defaultMapName() const { return m_defaultMapName; }
 
     Q_INVOKABLE void refresh();
     Q_INVOKABLE bool setStorageRoot(const QString &path);
+    Q_INVOKABLE bool removeOfflineZone(const QString &zoneId);
+    Q_INVOKABLE int removeOfflineZonesFor(const QString &map, int zoom);
+    Q_INVOKABLE QVariantMap planOfflineZone(const QVariantMap &zone, bool withElevation);
+    Q_INVOKABLE QString startOfflineDownload(const QVariantMap &zone, bool withElevation);
+    Q_INVOKABLE QVariantList offlineZonesForMap(const QString &map) const;
+    Q_INVOKABLE bool setOfflineZones(const QVariantList &zones);
+    Q_INVOKABLE bool exportOfflineZones(const QVariantList &zoneIds, const QString &filePath);
+    Q_INVOKABLE int importOfflineZones(const QString &filePath, const QString &mapName);
     Q_INVOKABLE bool saveMap(const QString &name, const QString &url);
     Q_INVOKABLE bool removeMap(const QString &name);
 
 Q_SIGNALS:
+    void offlineZonesChanged();
     void mapsChanged();
     void storageRootChanged();
+    void activeDownloadsChanged();
+    void offlineDownloadStarted(const QString &id, const QVariantMap &meta);
+    void offlineDownloadProgress(const QString &id, int percent, int tilesDone, int tilesTotal, qlonglong bytes,
+                                 bool withElevation);
+    void offlineDownloadFinished(const QString &id, bool ok, const QString &errorString);
 
 private:
     void reloadMapDefinitions();
+    // Reads the table "offline_zones" again into offlineZones; always emits.
+    void refreshOfflineZones();
     static QString quobbaDbRoot();
 
+    QVariantList m_offlineZones;
     QVariantList m_maps;
     QString m_storageRoot;
+    QVariantList m_activeDownloads;
     QString m_defaultMapName = QStringLiteral("standard");
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringList>
@@ -45,6 +46,27 @@ bool isInside(const QString &cleanedPath, const QString &root)
         return true;
     const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
     return cleanedPath.startsWith(prefix, pathCase);
+}
+
+// The file or folder exists and its real location, links followed, lies
+// inside REAL_ROOT: what a link inside the store points at elsewhere is not
+// the store's to count or delete.
+bool resolvesInside(const QString &path, const QString &realRoot)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !real.isEmpty() && isInside(real, realRoot);
+}
+
+// A column or row folded into a file name the way tileFilePath writes it:
+// no sign for positives, no leading zeros.
+bool indexFromName(const QString &name, int *index)
+{
+    bool ok = false;
+    const int value = name.toInt(&ok);
+    if (!ok || QString::number(value) != name)
+        return false;
+    *index = value;
+    return true;
 }
 
 } // namespace
@@ -115,6 +137,36 @@ bool ensureTileFolder(const QString &path)
     if (!isInside(cleaned, tilesRoot()))
         return false;
     return QDir().mkpath(QFileInfo(cleaned).absolutePath());
+}
+
+void forEachTileFile(const QString &layer, int z, const TileGrid::TileRange &range,
+                     const std::function<void(int x, int y, const QFileInfo &file)> &visit)
+{
+    if (range.isEmpty())
+        return;
+    const QString realRoot = QFileInfo(tilesRoot()).canonicalFilePath();
+    if (realRoot.isEmpty())
+        return;
+    // {root}/{map}/{z}: two folders above any tile of the level.
+    const QString levelFolder = QFileInfo(QFileInfo(tileFilePath(layer, z, 0, 0)).path()).path();
+    const QString suffix = QStringLiteral(".png");
+    QDirIterator columns(levelFolder, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (columns.hasNext()) {
+        columns.next();
+        int x = 0;
+        if (!indexFromName(columns.fileName(), &x) || x < range.minX || x > range.maxX)
+            continue;
+        QDirIterator rows(columns.filePath(), {QStringLiteral("*") + suffix}, QDir::Files);
+        while (rows.hasNext()) {
+            rows.next();
+            int y = 0;
+            if (!indexFromName(rows.fileName().chopped(suffix.size()), &y) || y < range.minY || y > range.maxY)
+                continue;
+            const QFileInfo file(tileFilePath(layer, z, x, y));
+            if (file.isFile() && resolvesInside(file.filePath(), realRoot))
+                visit(x, y, file);
+        }
+    }
 }
 
 } // namespace TileStore

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "tilegrid.h"
+
 #include <QString>
+
+#include <functional>
+
+class QFileInfo;
 
 // Where tile images live: {tiles root}/{map folder}/{z}/{x}/{y}.png, whatever
 // the image format inside. Every part of the plug-in names tile files through
@@ -25,5 +31,14 @@ bool isInsideTilesRoot(const QString &path);
 // Creates the folder of a tile file inside the tiles root; false for a path
 // outside it or a folder that cannot be made.
 bool ensureTileFolder(const QString &path);
+
+// Calls VISIT with each tile of LAYER at zoom Z within RANGE that is on disk:
+// a regular file under the path tileFilePath gives whose real location, links
+// followed, lies inside the tiles root's (what a link in the store points at
+// elsewhere is not the store's to count or delete). Only what the level's
+// folder holds is looked at, so the cost follows the files present, not the
+// size of the range.
+void forEachTileFile(const QString &layer, int z, const TileGrid::TileRange &range,
+                     const std::function<void(int x, int y, const QFileInfo &file)> &visit);
 
 } // namespace TileStore

@@ -32,6 +32,18 @@ namespace {
 const QString pluginFile = QStringLiteral(ORVANTA_BINARY_DIR "/plugins/geoservices/libqtgeoservices_tessera.so");
 const QStringList formats = {"png", "jpg", "gif", "webp"};
 constexpr int zoom = 2;
+// The operator's screen.
+const QSize viewSize(1366, 768);
+// Centre (0, 0) at zoom 2: the 1024-pixel world's centre sits in the middle
+// of the view, so tile (x, y) of zoom 2 starts at tileOrigin + (x*256, y*256).
+const QPoint tileOrigin(viewSize.width() / 2 - 512, viewSize.height() / 2 - 512);
+
+// Tiles X0..X1 by Y0..Y1 of level Z on screen.
+QRect tilesOnScreen(int z, int x0, int x1, int y0, int y1)
+{
+    const int side = 1024 >> z;
+    return QRect(tileOrigin + QPoint(x0 * side, y0 * side), QSize((x1 - x0 + 1) * side, (y1 - y0 + 1) * side));
+}
 
 QColor tileColor(int x, int y)
 {
@@ -87,11 +99,14 @@ private Q_SLOTS:
     void eachQmlEngineHasItsOwnBridge();
     void eachPluginElementHasItsOwnEngine();
     void mapShowsTilesFromServerThenStore();
+    void offlineZonesDrawnOverTheirTiles();
 
 private:
-    // A map of the tile server's grid, once every tile on screen shows its
-    // colour; the view is grabbed into SHOT.
-    bool showGrid(QQuickView &view, QImage *shot);
+    // A map of the tile server's grid (the page PAGE of the test data), once
+    // every tile on screen outside COVERED shows its colour; the view is
+    // grabbed into SHOT.
+    bool showGrid(QQuickView &view, QImage *shot, const QString &page = QStringLiteral("gridmap.qml"),
+                  const QList<QRect> &covered = {});
 
     // Screenshots are kept when ORVANTA_SCREENSHOT_DIR names a folder.
     QString screenshotFolder() const
@@ -248,12 +263,12 @@ Item {
     QVERIFY(maps.at(0)->engine() != maps.at(1)->engine());
 }
 
-bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot)
+bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot, const QString &page, const QList<QRect> &covered)
 {
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(800, 600);
+    view.resize(viewSize);
     view.setInitialProperties({{QStringLiteral("storageRoot"), m_store.path()}});
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/gridmap.qml")));
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + page));
     if (view.status() != QQuickView::Ready) {
         qWarning() << view.errors();
         return false;
@@ -262,14 +277,13 @@ bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot)
     if (!QTest::qWaitForWindowExposed(&view))
         return false;
 
-    // Centre (0, 0) at zoom 2: the 1024-pixel world's centre sits in the
-    // middle of the view, so tile (x, y) starts at (x*256 - 112, y*256 - 212).
     const auto everyTileShown = [&] {
         *shot = view.grabWindow();
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 4; ++y) {
-                const QPoint probe(x * 256 - 112 + 64, y * 256 - 212 + 64);
-                if (!shot->rect().adjusted(8, 8, -8, -8).contains(probe))
+                const QPoint probe = tilesOnScreen(zoom, x, x, y, y).topLeft() + QPoint(64, 64);
+                if (!shot->rect().adjusted(8, 8, -8, -8).contains(probe)
+                    || std::any_of(covered.cbegin(), covered.cend(), [&](const QRect &r) { return r.contains(probe); }))
                     continue;
                 if (!near(meanColor(*shot, probe), tileColor(x, y)))
                     return false;
@@ -311,6 +325,70 @@ void tst_TesseraPlugin::mapShowsTilesFromServerThenStore()
         QVERIFY(showGrid(view, &shot));
     }
     QVERIFY(m_server.takeRequests().isEmpty());
+}
+
+// The singleton's zone bounds, drawn on the map, fall on the edges of the
+// zone's tiles: the rectangles cover exactly those tiles of the grid. A zone
+// removed while the map shows it leaves the map and takes its tiles from the
+// store; the other zone stays.
+void tst_TesseraPlugin::offlineZonesDrawnOverTheirTiles()
+{
+    const QRect level2 = tilesOnScreen(2, 1, 1, 1, 1);
+    const QRect level3 = tilesOnScreen(3, 4, 5, 5, 5);
+    QQuickView view;
+    view.setInitialProperties({{QStringLiteral("storageRoot"), m_store.path()}});
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/zonesmap.qml")));
+    QVERIFY2(view.status() == QQuickView::Ready,
+             qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+    QObject *tessera = view.rootObject()->property("tessera").value<QObject *>();
+    QVERIFY(tessera);
+    QMetaObject::invokeMethod(tessera, "setStorageRoot", Q_ARG(QString, m_store.path()));
+    const QVariantList zones {
+        QVariantMap {
+            {"id", "one"}, {"map", "localgrid"}, {"zoom", 2}, {"minX", 1}, {"maxX", 1}, {"minY", 1}, {"maxY", 1}},
+        QVariantMap {
+            {"id", "two"}, {"map", "localgrid"}, {"zoom", 3}, {"minX", 4}, {"maxX", 5}, {"minY", 5}, {"maxY", 5}},
+    };
+    bool stored = false;
+    QVERIFY(
+        QMetaObject::invokeMethod(tessera, "setOfflineZones", Q_RETURN_ARG(bool, stored), Q_ARG(QVariantList, zones)));
+    QVERIFY(stored);
+
+    QImage shot;
+    QVERIFY(showGrid(view, &shot, QStringLiteral("zonesmap.qml"), {level2, level3}));
+    const auto isBlack = [&shot](const QPoint &p) { return qGray(shot.pixel(p)) < 30; };
+    const auto drawn = [&](const QList<QRect> &zonesOnScreen) {
+        shot = view.grabWindow();
+        for (const QRect &r : zonesOnScreen) {
+            const QRect inside = r.adjusted(4, 4, -4, -4);
+            for (const QPoint &p :
+                 {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(), inside.center()}) {
+                if (!isBlack(p))
+                    return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return drawn({level2, level3}); }, 20000));
+    QVERIFY(shot.save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-zones.png"))));
+    // Just outside each rectangle, the tiles' own colours.
+    for (const QRect &r : {level2, level3}) {
+        const QRect outside = r.adjusted(-4, -4, 4, 4);
+        for (const QPoint &p : {outside.topLeft(), outside.topRight(), outside.bottomLeft(), outside.bottomRight()})
+            QVERIFY2(!isBlack(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+
+    const QString ownTile = m_store.filePath(QStringLiteral("maps/localgrid/2/1/1.png"));
+    const QString sharedTile = m_store.filePath(QStringLiteral("maps/localgrid/2/2/2.png"));
+    QVERIFY(QFile::exists(ownTile) && QFile::exists(sharedTile));
+    bool removed = false;
+    QVERIFY(QMetaObject::invokeMethod(tessera, "removeOfflineZone", Q_RETURN_ARG(bool, removed),
+                                      Q_ARG(QString, QStringLiteral("one"))));
+    QVERIFY(removed);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn({level3}) && near(meanColor(shot, level2.center()), tileColor(1, 1)), 20000);
+    QVERIFY(shot.save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-zone-removed.png"))));
+    QVERIFY(!QFile::exists(ownTile));
+    QVERIFY(QFile::exists(sharedTile)); // under zone "two" at level 2
 }
 
 QTEST_MAIN(tst_TesseraPlugin)

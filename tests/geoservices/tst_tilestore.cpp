@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void isInsideTilesRoot();
     void ensureTileFolder();
     void setTilesRoot();
+    void forEachTileFile();
+    void rootReachedThroughALink();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -146,6 +149,66 @@ void tst_TileStore::setTilesRoot()
     QCOMPARE(TileStore::tilesRoot(), cwd.filePath(QStringLiteral("relative/tiles")));
     QVERIFY(QFileInfo(cwd.filePath(QStringLiteral("relative/tiles"))).isDir());
     QVERIFY(QDir::setCurrent(previous));
+}
+
+namespace {
+
+bool touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("tile") == 4;
+}
+
+// "x/y" of every tile visited, sorted.
+QStringList visited(const QString &layer, int z, const TileGrid::TileRange &range)
+{
+    QStringList tiles;
+    TileStore::forEachTileFile(layer, z, range, [&tiles](int x, int y, const QFileInfo &file) {
+        QCOMPARE(file.filePath(), TileStore::tileFilePath(QStringLiteral("m"), 4, x, y));
+        tiles.append(QStringLiteral("%1/%2").arg(x).arg(y));
+    });
+    tiles.sort();
+    return tiles;
+}
+
+} // namespace
+
+void tst_TileStore::forEachTileFile()
+{
+    for (const auto &[x, y] : {std::pair {1, 1}, {1, 2}, {2, 2}, {3, 1}, {2, 9}})
+        QVERIFY(touch(TileStore::tileFilePath(QStringLiteral("m"), 4, x, y)));
+    QVERIFY(touch(m_root->filePath(QStringLiteral("m/4/1/3.jpg"))));
+    QVERIFY(touch(m_root->filePath(QStringLiteral("m/4/1/03.png")))); // not a name the store gives
+    QVERIFY(touch(m_root->filePath(QStringLiteral("m/4/+2/2.png"))));
+    QVERIFY(QDir().mkpath(m_root->filePath(QStringLiteral("m/4/2/4.png")))); // a folder
+    QVERIFY(touch(m_root->filePath(QStringLiteral("m/5/1/1.png"))));         // another level
+    QTemporaryDir outside;
+    QVERIFY(touch(outside.filePath(QStringLiteral("5.png"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("5.png")), m_root->filePath(QStringLiteral("m/4/2/5.png"))));
+    QVERIFY(QFile::link(outside.path(), m_root->filePath(QStringLiteral("m/4/4"))));
+    QVERIFY(touch(m_root->filePath(QStringLiteral("m/4/1/6.png"))));
+    QVERIFY(
+        QFile::link(m_root->filePath(QStringLiteral("m/4/1/6.png")), m_root->filePath(QStringLiteral("m/4/1/7.png"))));
+
+    QCOMPARE(visited(QStringLiteral("m"), 4, {0, 15, 0, 15}),
+             QStringList({"1/1", "1/2", "1/6", "1/7", "2/2", "2/9", "3/1"}));
+    QCOMPARE(visited(QStringLiteral("m"), 4, {1, 2, 2, 8}), QStringList({"1/2", "1/6", "1/7", "2/2"}));
+    QCOMPARE(visited(QStringLiteral("m"), 4, {4, 4, 0, 15}), QStringList());
+    QCOMPARE(visited(QStringLiteral("m"), 4, TileGrid::TileRange()), QStringList());
+    QCOMPARE(visited(QStringLiteral("other"), 4, {0, 15, 0, 15}), QStringList());
+}
+
+// A tiles root that is itself a link (a store on another disk) holds its
+// tiles all the same.
+void tst_TileStore::rootReachedThroughALink()
+{
+    QTemporaryDir real;
+    QVERIFY(QFile::link(real.path(), m_root->filePath(QStringLiteral("linked"))));
+    TileStore::setTilesRoot(m_root->filePath(QStringLiteral("linked")));
+    QVERIFY(touch(TileStore::tileFilePath(QStringLiteral("m"), 4, 1, 1)));
+    QVERIFY(QFileInfo::exists(real.filePath(QStringLiteral("m/4/1/1.png"))));
+    QCOMPARE(visited(QStringLiteral("m"), 4, {0, 15, 0, 15}), QStringList({"1/1"}));
 }
 
 QTEST_GUILESS_MAIN(tst_TileStore)

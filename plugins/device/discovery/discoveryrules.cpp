@@ -17,14 +17,6 @@ bool standsForSender(const QString &address)
     return address.isEmpty() || isLocalHost(address);
 }
 
-// A host as it goes into a URL: an IPv6 address in brackets.
-QString urlHost(const QString &host)
-{
-    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
-        return QLatin1Char('[') + host + QLatin1Char(']');
-    return host;
-}
-
 bool isHttpScheme(const QString &scheme)
 {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
@@ -100,6 +92,13 @@ QUrl toLocationUrl(const QString &text)
 // The loopback addresses in every spelling (127.0.0.0/8, ::1, the IPv4-mapped
 // loopback, "localhost" with or without its final dot), and the any-address:
 // none of them reaches the payload from here.
+QString urlHost(const QString &host)
+{
+    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
+        return QLatin1Char('[') + host + QLatin1Char(']');
+    return host;
+}
+
 bool isLocalHost(const QString &host)
 {
     QString h = host.trimmed().toLower();

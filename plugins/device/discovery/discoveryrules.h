@@ -41,7 +41,10 @@ QString normalizeUsn(const QString &usn);
 // A location as written by a payload ("10.0.0.5:8080/desc.xml", a full URL...)
 // as a URL, http when no scheme is given; invalid when unusable.
 QUrl toLocationUrl(const QString &text);
+// "localhost", a loopback or a wildcard address, in any spelling.
 bool isLocalHost(const QString &host);
+// A host as it goes into a URL: an IPv6 address in brackets.
+QString urlHost(const QString &host);
 bool isUnusableLocation(const QString &location);
 int locationPort(const QString &location);
 QString makeUrl(const QString &scheme, const QString &host, int port);

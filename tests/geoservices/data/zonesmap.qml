@@ -1,0 +1,30 @@
+import QtQuick
+import QtPositioning
+import GeoKit
+import Tessera 1.0
+
+// The local tile server's grid with the stored offline zones over it, drawn
+// as the map pages draw them: a rectangle from (north, west) to (south, east)
+// for each zone of the singleton.
+Map {
+    id: map
+    property string storageRoot
+    property QtObject tessera: Tessera
+    plugin: Plugin {
+        name: "tessera"
+        PluginParameter { name: "storageRoot"; value: map.storageRoot }
+        PluginParameter { name: "defaultMap"; value: "localgrid" }
+    }
+    center: QtPositioning.coordinate(0, 0)
+    zoomLevel: 2
+
+    MapItemView {
+        model: Tessera.offlineZones
+        delegate: MapRectangle {
+            topLeft: QtPositioning.coordinate(modelData.north, modelData.west)
+            bottomRight: QtPositioning.coordinate(modelData.south, modelData.east)
+            color: "black"
+            border.width: 0
+        }
+    }
+}
