@@ -77,6 +77,11 @@ QSGNode *GeoMap::updateSceneGraph(QSGNode *oldNode, QQuickWindow *window)
     return nullptr;
 }
 
+bool GeoMap::coversViewport() const
+{
+    return false;
+}
+
 void GeoMap::viewChanged()
 {
     Q_EMIT sgNodeChanged();

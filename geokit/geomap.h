@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geokit_global.h"
 #include "geocameradata.h"
+#include "geokit_global.h"
 #include "geomaptype.h"
 #include "geoprojection.h"
 
@@ -55,6 +55,10 @@ public:
     // returns another node than oldNode, the caller removes and deletes
     // oldNode.
     virtual QSGNode *updateSceneGraph(QSGNode *oldNode, QQuickWindow *window);
+    // Whether the content that updateSceneGraph() made last covers the
+    // whole viewport with opaque pixels: the map item then draws no
+    // background under it. None does by default.
+    virtual bool coversViewport() const;
 
 Q_SIGNALS:
     // The map has something new to draw.

@@ -5,6 +5,7 @@
 #include "geokitlog.h"
 #include "geomappingmanagerengine.h"
 #include "geoserviceproviderfactory.h"
+#include "geotiledmappingmanagerengine.h"
 #include "osmserviceproviderfactory.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,8 @@ namespace geokit {
 
 namespace {
 
-struct ProviderEntry {
+struct ProviderEntry
+{
     QString name;
     int version = 0;
     bool experimental = false;
@@ -162,6 +164,12 @@ GeoMappingManagerEngine *GeoServiceProvider::mappingEngine() const
     }
     m_mappingEngine->setManagerName(m_providerName);
     m_mappingEngine->setManagerVersion(m_version);
+    if (auto *tiled = qobject_cast<GeoTiledMappingManagerEngine *>(m_mappingEngine)) {
+        bool ok = false;
+        const qint64 bytes = m_parameters.value(QStringLiteral("memoryCacheBytes")).toLongLong(&ok);
+        if (ok && bytes > 0)
+            tiled->setCacheByteLimit(bytes);
+    }
     return m_mappingEngine;
 }
 

@@ -23,7 +23,9 @@ class GeoServiceProviderFactory;
 // found in each library path's "geoservices" folder, known by their metadata
 // ("Provider", "Version", "Experimental"); of several with one name the
 // highest version wins, and experimental ones count only when allowed.
-// The plug-in is loaded, and each service made, when first asked for.
+// The plug-in is loaded, and each service made, when first asked for. Of the
+// parameters, which go to the plug-in as they are, one is the provider's own:
+// "memoryCacheBytes", the size of a tiled engine's in-memory tile cache.
 class GEOKIT_EXPORT GeoServiceProvider : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,9 @@
 #include "geotiledmap.h"
 
-#include "geotilelayernode.h"
 #include "geotiledmappingmanagerengine.h"
+#include "geotilelayernode.h"
+
+#include <QQuickWindow>
 
 #include <cmath>
 
@@ -11,8 +13,10 @@ GeoTiledMap::GeoTiledMap(GeoTiledMappingManagerEngine *engine, QObject *parent)
     : GeoMap(engine, parent)
     , m_engine(engine)
 {
-    if (engine)
+    if (engine) {
+        engine->registerMap(this);
         connect(engine, &GeoMappingManagerEngine::initialized, this, &GeoTiledMap::requestMissingTiles);
+    }
 }
 
 GeoTiledMap::~GeoTiledMap()
@@ -80,8 +84,11 @@ void GeoTiledMap::viewChanged()
         m_requested.unite(fetch);
         m_visible = visible;
         evaluateCopyrights(m_visible);
-        if (m_engine && (!fetch.isEmpty() || !cancel.isEmpty()))
-            m_engine->updateTileRequests(this, fetch, cancel);
+        if (m_engine) {
+            m_engine->mapTileCountChanged(this, m_visible.size());
+            if (!fetch.isEmpty() || !cancel.isEmpty())
+                m_engine->updateTileRequests(this, fetch, cancel);
+        }
     }
     Q_EMIT sgNodeChanged();
 }
@@ -120,6 +127,27 @@ void GeoTiledMap::tileFailed(const GeoTileSpec &spec)
         m_failed.insert(spec);
 }
 
+void GeoTiledMap::forgetTiles(const QSet<int> &mapIds)
+{
+    bool forgotten = false;
+    for (auto it = m_images.begin(); it != m_images.end();) {
+        if (mapIds.contains(it.key().mapId())) {
+            it = m_images.erase(it);
+            forgotten = true;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_failed.begin(); it != m_failed.end();) {
+        if (mapIds.contains(it->mapId()))
+            it = m_failed.erase(it);
+        else
+            ++it;
+    }
+    if (forgotten)
+        requestMissingTiles();
+}
+
 void GeoTiledMap::clearData()
 {
     if (m_engine)
@@ -146,22 +174,31 @@ QList<GeoTiledMap::TileDraw> GeoTiledMap::tileDraws() const
             draws.append({spec, slot.rect, image, QRectF(QPointF(0, 0), image.size())});
             continue;
         }
-        // The nearest loaded ancestor: its part over this tile, scaled up.
-        for (int up = 1; up <= m_tileZoom; ++up) {
-            const GeoTileSpec parent(plugin, type.mapId(), m_tileZoom - up, x >> up, slot.y >> up);
-            QImage parentImage = m_images.value(parent);
-            if (parentImage.isNull() && m_engine)
-                parentImage = m_engine->getTileTexture(parent);
-            if (parentImage.isNull())
-                continue;
-            const int mask = (1 << up) - 1;
-            const double w = parentImage.width() / double(1 << up);
-            const double h = parentImage.height() / double(1 << up);
-            draws.append({parent, slot.rect, parentImage, QRectF((x & mask) * w, (slot.y & mask) * h, w, h)});
-            break;
-        }
+        TileDraw ancestor = ancestorDraw(x, slot.y, slot.rect);
+        if (!ancestor.image.isNull())
+            draws.append(std::move(ancestor));
     }
     return draws;
+}
+
+GeoTiledMap::TileDraw GeoTiledMap::ancestorDraw(int x, int y, const QRectF &target) const
+{
+    const GeoMapType type = activeMapType();
+    const QString plugin = QString::fromLatin1(type.pluginName());
+    // Its part over this tile, scaled up.
+    for (int up = 1; up <= m_tileZoom; ++up) {
+        const GeoTileSpec parent(plugin, type.mapId(), m_tileZoom - up, x >> up, y >> up);
+        QImage parentImage = m_images.value(parent);
+        if (parentImage.isNull() && m_engine)
+            parentImage = m_engine->getTileTexture(parent);
+        if (parentImage.isNull())
+            continue;
+        const int mask = (1 << up) - 1;
+        const double w = parentImage.width() / double(1 << up);
+        const double h = parentImage.height() / double(1 << up);
+        return {parent, target, parentImage, QRectF((x & mask) * w, (y & mask) * h, w, h)};
+    }
+    return {};
 }
 
 QSGNode *GeoTiledMap::updateSceneGraph(QSGNode *oldNode, QQuickWindow *window)
@@ -169,8 +206,32 @@ QSGNode *GeoTiledMap::updateSceneGraph(QSGNode *oldNode, QQuickWindow *window)
     auto *node = static_cast<GeoTileLayerNode *>(oldNode);
     if (!node)
         node = new GeoTileLayerNode;
-    node->setMatrix(QMatrix4x4(projection().bearingTransform()));
-    node->update(tileDraws(), window);
+    QTransform transform = projection().bearingTransform();
+    // North up at a whole zoom level, tiles are drawn pixel for pixel: their
+    // corners are put on whole pixels of the screen, which keeps them crisp
+    // (and lets a software renderer copy rather than filter them).
+    const GeoCameraData camera = cameraData();
+    if (camera.bearing() == 0 && !m_slots.isEmpty() && camera.zoomLevel() == std::floor(camera.zoomLevel())) {
+        const double ratio = window ? window->effectiveDevicePixelRatio() : 1.0;
+        const QPointF corner = m_slots.first().rect.topLeft() * ratio;
+        transform.translate((std::round(corner.x()) - corner.x()) / ratio,
+                            (std::round(corner.y()) - corner.y()) / ratio);
+    }
+    node->setMatrix(QMatrix4x4(transform));
+    const GeoTileLayerNode::Outcome outcome = node->update(*this, window);
+    // Tiles left for later frames ask for the next one from the GUI
+    // thread, once this frame is done.
+    if (outcome.postponed)
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT sgNodeChanged(); }, Qt::QueuedConnection);
+    // Near the poles the tiles end before the viewport does.
+    m_coversViewport = outcome.whole;
+    const QSizeF size = viewportSize();
+    for (const QPointF &corner :
+         {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()), QPointF(size.width(), size.height())}) {
+        const double y = projection().itemPositionToMercator(corner).y();
+        m_coversViewport = m_coversViewport && y >= 0 && y <= 1;
+    }
     return node;
 }
 

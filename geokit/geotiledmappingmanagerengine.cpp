@@ -1,21 +1,36 @@
 #include "geotiledmappingmanagerengine.h"
 
 #include "geokitlog.h"
+#include "geotiledecoder.h"
 #include "geotiledmap.h"
 #include "geotilefetcher.h"
 
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace geokit {
 
 namespace {
-constexpr qint64 defaultCacheBytes = 64 * 1024 * 1024;
-}
+constexpr qint64 minimumCacheBytes = 64 * 1024 * 1024;
+// How many screens of tiles the cache holds by default: enough to pan back
+// and forth, or zoom in and out by a level, without decoding again.
+constexpr qint64 cachedScreens = 4;
+} // namespace
 
 GeoTiledMappingManagerEngine::GeoTiledMappingManagerEngine(QObject *parent)
     : GeoMappingManagerEngine(parent)
-    , m_cache(defaultCacheBytes)
+    , m_decoder(new GeoTileDecoder(this))
+    , m_cache(minimumCacheBytes)
 {
+    connect(m_decoder, &GeoTileDecoder::tileDecoded, this, &GeoTiledMappingManagerEngine::tileDecoded);
+    connect(m_decoder, &GeoTileDecoder::tileNotDecoded, this,
+            [this](const GeoTileSpec &spec) { engineTileError(spec, tr("The tile image could not be decoded.")); });
+    // Connected before any map hears of the change, so that no map picks up
+    // a tile of the replaced map type.
+    connect(this, &GeoMappingManagerEngine::supportedMapTypesChanged, this,
+            &GeoTiledMappingManagerEngine::mapTypesReplaced);
 }
 
 GeoTiledMappingManagerEngine::~GeoTiledMappingManagerEngine() = default;
@@ -51,6 +66,7 @@ void GeoTiledMappingManagerEngine::setTileFetcher(GeoTileFetcher *fetcher)
 void GeoTiledMappingManagerEngine::setTileSize(const QSize &tileSize)
 {
     m_tileSize = tileSize;
+    updateCacheLimit();
 }
 
 void GeoTiledMappingManagerEngine::updateTileRequests(GeoTiledMap *map, const QSet<GeoTileSpec> &tilesAdded,
@@ -76,14 +92,41 @@ void GeoTiledMappingManagerEngine::updateTileRequests(GeoTiledMap *map, const QS
     for (const GeoTileSpec &spec : tilesAdded) {
         mine.insert(spec);
         QSet<GeoTiledMap *> &waiting = m_tileMaps[spec];
-        if (waiting.isEmpty())
+        // A tile being decoded is on its way already.
+        if (waiting.isEmpty() && !m_decoder->isDecoding(spec))
             fetch.insert(spec);
         waiting.insert(map);
     }
     if (mine.isEmpty())
         m_mapTiles.remove(map);
-    if (m_fetcher && (!fetch.isEmpty() || !cancel.isEmpty()))
-        m_fetcher->updateTileRequests(fetch, cancel);
+    askFetcher(map, fetch, cancel);
+}
+
+void GeoTiledMappingManagerEngine::askFetcher(const GeoTiledMap *map, const QSet<GeoTileSpec> &fetch,
+                                              const QSet<GeoTileSpec> &cancel)
+{
+    if (!m_fetcher || (fetch.isEmpty() && cancel.isEmpty()))
+        return;
+    // Nearest to the middle of the map first, the way round the world that
+    // is shorter.
+    QList<std::pair<double, GeoTileSpec>> byDistance;
+    byDistance.reserve(fetch.size());
+    const QPointF middle = map ? map->projection().centerMercator() : QPointF(0.5, 0.5);
+    for (const GeoTileSpec &spec : fetch) {
+        const double n = std::exp2(spec.zoom());
+        double dx = (spec.x() + 0.5) / n - middle.x();
+        dx -= std::round(dx);
+        const double dy = (spec.y() + 0.5) / n - middle.y();
+        byDistance.append({dx * dx + dy * dy, spec});
+    }
+    std::sort(byDistance.begin(), byDistance.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first || (a.first == b.first && a.second < b.second);
+    });
+    QList<GeoTileSpec> ordered;
+    ordered.reserve(byDistance.size());
+    for (const auto &entry : std::as_const(byDistance))
+        ordered.append(entry.second);
+    m_fetcher->requestTiles(ordered, cancel);
 }
 
 QImage GeoTiledMappingManagerEngine::getTileTexture(const GeoTileSpec &spec)
@@ -98,6 +141,33 @@ void GeoTiledMappingManagerEngine::releaseMap(GeoTiledMap *map)
     if (!tiles.isEmpty())
         updateTileRequests(map, {}, tiles);
     m_mapTiles.remove(map);
+    m_mapTileCounts.remove(map);
+    updateCacheLimit();
+}
+
+void GeoTiledMappingManagerEngine::registerMap(GeoTiledMap *map)
+{
+    m_mapTileCounts.insert(map, 0);
+}
+
+void GeoTiledMappingManagerEngine::mapTileCountChanged(GeoTiledMap *map, qsizetype tiles)
+{
+    const auto it = m_mapTileCounts.find(map);
+    if (it == m_mapTileCounts.end() || it.value() == tiles)
+        return;
+    it.value() = tiles;
+    updateCacheLimit();
+}
+
+void GeoTiledMappingManagerEngine::updateCacheLimit()
+{
+    if (m_cacheLimitSet)
+        return;
+    qint64 tiles = 0;
+    for (const qsizetype count : std::as_const(m_mapTileCounts))
+        tiles += count;
+    const qint64 tileBytes = qint64(m_tileSize.width()) * m_tileSize.height() * 4;
+    m_cache.setMaxCost(std::max(minimumCacheBytes, cachedScreens * tiles * tileBytes));
 }
 
 qint64 GeoTiledMappingManagerEngine::cacheByteLimit() const
@@ -107,6 +177,7 @@ qint64 GeoTiledMappingManagerEngine::cacheByteLimit() const
 
 void GeoTiledMappingManagerEngine::setCacheByteLimit(qint64 bytes)
 {
+    m_cacheLimitSet = true;
     m_cache.setMaxCost(qMax<qint64>(0, bytes));
 }
 
@@ -133,23 +204,57 @@ void GeoTiledMappingManagerEngine::setTileRetryDelay(int milliseconds)
 void GeoTiledMappingManagerEngine::engineTileFinished(const GeoTileSpec &spec, const QByteArray &bytes,
                                                       const QString &format)
 {
-    QImage image = QImage::fromData(bytes, format.toLatin1().constData());
-    if (image.isNull())
-        image = QImage::fromData(bytes);
-    if (image.isNull()) {
-        engineTileError(spec, tr("The tile image could not be decoded."));
-        return;
-    }
-    // Palette images are expanded once here rather than at every upload.
-    const QImage::Format drawable = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                            : QImage::Format_RGB32;
-    if (image.format() != drawable)
-        image.convertTo(drawable);
-    m_cache.insert(spec, new QImage(image), image.sizeInBytes());
+    m_decoder->decode(spec, bytes, format);
+}
 
+void GeoTiledMappingManagerEngine::tileDecoded(const GeoTileSpec &spec, const QImage &image)
+{
+    m_cache.insert(spec, new QImage(image), image.sizeInBytes());
     m_failures.remove(spec);
     m_retryWaiting.remove(spec);
     endTileWait(spec, [&spec, &image](GeoTiledMap *map) { map->tileFetched(spec, image); });
+}
+
+void GeoTiledMappingManagerEngine::mapTypesReplaced()
+{
+    const QList<GeoMapType> types = supportedMapTypes();
+    QSet<int> changed;
+    for (const GeoMapType &old : std::as_const(m_knownMapTypes)) {
+        const auto now = std::find_if(types.cbegin(), types.cend(),
+                                      [&old](const GeoMapType &type) { return type.mapId() == old.mapId(); });
+        if (now == types.cend() || *now != old)
+            changed.insert(old.mapId());
+    }
+    m_knownMapTypes = types;
+    if (changed.isEmpty())
+        return;
+    qCDebug(geokitLog) << "[GeoTiledMappingManagerEngine] map types replaced; tiles of map ids" << changed
+                       << "fetched again";
+
+    const QList<GeoTileSpec> cached = m_cache.keys();
+    for (const GeoTileSpec &spec : cached) {
+        if (changed.contains(spec.mapId()))
+            m_cache.remove(spec);
+    }
+    // A tile on its way would bring the old map type's image: it is asked
+    // for again.
+    QSet<GeoTileSpec> stale;
+    for (auto it = m_tileMaps.cbegin(); it != m_tileMaps.cend(); ++it) {
+        if (changed.contains(it.key().mapId()))
+            stale.insert(it.key());
+    }
+    for (const GeoTileSpec &spec : std::as_const(stale)) {
+        m_decoder->cancel(spec);
+        m_failures.remove(spec);
+        m_retryWaiting.remove(spec);
+    }
+    if (m_fetcher && !stale.isEmpty()) {
+        m_fetcher->requestTiles({}, stale);
+        askFetcher(nullptr, stale, {});
+    }
+    const QList<GeoTiledMap *> maps = m_mapTileCounts.keys();
+    for (GeoTiledMap *map : maps)
+        map->forgetTiles(changed);
 }
 
 void GeoTiledMappingManagerEngine::engineTileError(const GeoTileSpec &spec, const QString &errorString)
@@ -192,7 +297,7 @@ void GeoTiledMappingManagerEngine::retryTile(const GeoTileSpec &spec)
     // for afresh, in the meantime.
     if (!m_retryWaiting.remove(spec) || !m_tileMaps.contains(spec) || !m_fetcher)
         return;
-    m_fetcher->updateTileRequests({spec}, {});
+    m_fetcher->requestTiles({spec}, {});
 }
 
 } // namespace geokit

@@ -14,7 +14,8 @@ namespace geokit {
 class GeoTiledMapReply;
 
 // Turns tile requests into provider replies. Requests are queued and started
-// from the event loop, one provider call per tile; a reply finished when
+// from the event loop in the order they came, one provider call per tile, a
+// few milliseconds' worth in each turn of the loop; a reply finished when
 // getTileImage() returns is handled at once, any other one from the event
 // loop after it emits finished(). A tile taken out of the requests is dropped
 // from the queue, and its pending reply is aborted.
@@ -26,9 +27,13 @@ public:
     explicit GeoTileFetcher(QObject *parent = nullptr);
     ~GeoTileFetcher() override;
 
+    // The tiles to add are asked for in the order given, after those queued
+    // already.
+    void requestTiles(const QList<GeoTileSpec> &tilesAdded, const QSet<GeoTileSpec> &tilesRemoved);
+
 public Q_SLOTS:
-    void updateTileRequests(const QSet<geokit::GeoTileSpec> &tilesAdded,
-                            const QSet<geokit::GeoTileSpec> &tilesRemoved);
+    // The same, in no particular order.
+    void updateTileRequests(const QSet<geokit::GeoTileSpec> &tilesAdded, const QSet<geokit::GeoTileSpec> &tilesRemoved);
 
 Q_SIGNALS:
     void tileFinished(const geokit::GeoTileSpec &spec, const QByteArray &bytes, const QString &format);
@@ -50,6 +55,7 @@ private:
     void replyFinished(GeoTiledMapReply *reply, const GeoTileSpec &spec);
 
     QList<GeoTileSpec> m_queue;
+    QSet<GeoTileSpec> m_queued;
     QHash<GeoTileSpec, GeoTiledMapReply *> m_pending;
     QBasicTimer m_timer;
 };

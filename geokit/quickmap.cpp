@@ -11,6 +11,9 @@
 #include <QQuickWindow>
 #include <QSGRectangleNode>
 
+#include <QtMath>
+
+#include <algorithm>
 #include <cmath>
 
 namespace geokit {
@@ -183,16 +186,56 @@ GeoCameraCapabilities QuickMap::capabilities() const
     return m_engine->cameraCapabilities(m_activeMapType.mapId());
 }
 
+void QuickMap::updateZoomLimits()
+{
+    const GeoCameraCapabilities caps = capabilities();
+    const GeoCameraCapabilities limits = caps.isValid() ? caps : GeoCameraCapabilities();
+    const double maximum = limits.maximumZoomLevel();
+    double minimum = limits.minimumZoomLevel();
+    // The zoom level at which the world is as wide as the element's longer
+    // side.
+    const double longest = std::max(width(), height());
+    if (longest > 0)
+        minimum = std::max(minimum, std::log2(longest / GeoProjection::tileSize));
+    minimum = std::min(minimum, maximum);
+    if (minimum != m_minimumZoomLevel) {
+        m_minimumZoomLevel = minimum;
+        Q_EMIT minimumZoomLevelChanged(minimum);
+    }
+    if (maximum != m_maximumZoomLevel) {
+        m_maximumZoomLevel = maximum;
+        Q_EMIT maximumZoomLevelChanged(maximum);
+    }
+}
+
+QGeoCoordinate QuickMap::clampedCenter(const QGeoCoordinate &center, double zoomLevel, double bearing) const
+{
+    if (!center.isValid() || width() <= 0 || height() <= 0)
+        return center;
+    // Half the height, in Mercator units, of the box around the turned
+    // element.
+    const double turn = qDegreesToRadians(bearing);
+    const double halfHeight = (std::abs(width() * std::sin(turn)) + std::abs(height() * std::cos(turn))) / 2.0
+                              / GeoProjection::worldSize(zoomLevel);
+    const QPointF mercator = GeoProjection::coordinateToMercator(center);
+    const double y = halfHeight >= 0.5 ? 0.5 : std::clamp(mercator.y(), halfHeight, 1.0 - halfHeight);
+    if (y == mercator.y() && std::abs(center.latitude()) <= GeoProjection::maximumLatitude)
+        return center;
+    QGeoCoordinate clamped = center;
+    clamped.setLatitude(GeoProjection::mercatorToCoordinate(QPointF(mercator.x(), y)).latitude());
+    return clamped;
+}
+
 void QuickMap::applyCamera(const GeoCameraData &requested)
 {
+    updateZoomLimits();
     GeoCameraData camera = requested;
     camera.setBearing(normalizedBearing(requested.bearing()));
+    camera.setZoomLevel(qBound(m_minimumZoomLevel, requested.zoomLevel(), m_maximumZoomLevel));
     const GeoCameraCapabilities caps = capabilities();
-    if (caps.isValid()) {
-        camera.setZoomLevel(qBound(caps.minimumZoomLevel(), requested.zoomLevel(), caps.maximumZoomLevel()));
-        camera.setTilt(caps.supportsTilting() ? qBound(caps.minimumTilt(), requested.tilt(), caps.maximumTilt())
-                                              : 0.0);
-    }
+    if (caps.isValid())
+        camera.setTilt(caps.supportsTilting() ? qBound(caps.minimumTilt(), requested.tilt(), caps.maximumTilt()) : 0.0);
+    camera.setCenter(clampedCenter(requested.center(), camera.zoomLevel(), camera.bearing()));
 
     const GeoCameraData old = m_camera;
     m_camera = camera;
@@ -322,8 +365,8 @@ void QuickMap::pan(int dx, int dy)
 {
     if (dx == 0 && dy == 0)
         return;
-    const QGeoCoordinate target =
-        m_projection.itemPositionToCoordinate(QPointF(width() / 2.0 + dx, height() / 2.0 + dy), false);
+    const QGeoCoordinate target = m_projection.itemPositionToCoordinate(
+        QPointF(width() / 2.0 + dx, height() / 2.0 + dy), false);
     if (target.isValid())
         setCenter(target);
 }
@@ -354,7 +397,12 @@ void QuickMap::removeFollower(QQuickItem *item)
 void QuickMap::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    // A new size may ask for a deeper zoom level or another centre.
+    const GeoCameraData before = m_camera;
+    applyCamera(m_camera);
+    if (m_camera == before)
         viewChanged();
 }
 
@@ -366,9 +414,6 @@ QSGNode *QuickMap::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         root->background = window()->createRectangleNode();
         root->appendChildNode(root->background);
     }
-    root->background->setRect(boundingRect());
-    root->background->setColor(m_color);
-
     QSGNode *content = m_map ? m_map->updateSceneGraph(root->content, window()) : nullptr;
     if (content != root->content) {
         if (root->content) {
@@ -379,6 +424,11 @@ QSGNode *QuickMap::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         if (content)
             root->appendChildNode(content);
     }
+    // Under content that covers it all, the background would only cost a
+    // fill of the whole element.
+    const bool covered = content && m_map->coversViewport();
+    root->background->setRect(covered ? QRectF() : boundingRect());
+    root->background->setColor(m_color);
     return root;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geokit_global.h"
 #include "geocameracapabilities.h"
 #include "geocameradata.h"
+#include "geokit_global.h"
 #include "geomaptype.h"
 #include "geoprojection.h"
 
@@ -25,7 +25,10 @@ class QuickPlugin;
 // any Component.onCompleted handler runs, from the provider of its Plugin.
 // It has no gestures of its own and shows no attribution. The zoom level and
 // the tilt are kept within what the active map type's camera may do; the
-// bearing is kept within [0, 360).
+// bearing is kept within [0, 360). The map never shows space beyond the
+// poles: the zoom level is at least the one at which the world fills the
+// element, and the centre's latitude keeps the element's (turned) edges
+// within the world.
 class GEOKIT_EXPORT QuickMap : public QQuickItem
 {
     Q_OBJECT
@@ -35,6 +38,8 @@ class GEOKIT_EXPORT QuickMap : public QQuickItem
     Q_PROPERTY(geokit::QuickPlugin *plugin READ plugin WRITE setPlugin NOTIFY pluginChanged)
     Q_PROPERTY(QGeoCoordinate center READ center WRITE setCenter NOTIFY centerChanged)
     Q_PROPERTY(qreal zoomLevel READ zoomLevel WRITE setZoomLevel NOTIFY zoomLevelChanged)
+    Q_PROPERTY(qreal minimumZoomLevel READ minimumZoomLevel NOTIFY minimumZoomLevelChanged)
+    Q_PROPERTY(qreal maximumZoomLevel READ maximumZoomLevel NOTIFY maximumZoomLevelChanged)
     Q_PROPERTY(qreal bearing READ bearing WRITE setBearing NOTIFY bearingChanged)
     Q_PROPERTY(qreal tilt READ tilt WRITE setTilt NOTIFY tiltChanged)
     Q_PROPERTY(QList<geokit::GeoMapType> supportedMapTypes READ supportedMapTypes NOTIFY supportedMapTypesChanged)
@@ -53,6 +58,10 @@ public:
     void setCenter(const QGeoCoordinate &center);
     qreal zoomLevel() const { return m_camera.zoomLevel(); }
     void setZoomLevel(qreal zoomLevel);
+    // From the active map type's camera capabilities; the minimum is raised
+    // to the zoom level at which the world fills the element.
+    qreal minimumZoomLevel() const { return m_minimumZoomLevel; }
+    qreal maximumZoomLevel() const { return m_maximumZoomLevel; }
     qreal bearing() const { return m_camera.bearing(); }
     void setBearing(qreal bearing);
     qreal tilt() const { return m_camera.tilt(); }
@@ -91,6 +100,8 @@ Q_SIGNALS:
     void pluginChanged(geokit::QuickPlugin *plugin);
     void centerChanged(const QGeoCoordinate &coordinate);
     void zoomLevelChanged(qreal zoomLevel);
+    void minimumZoomLevelChanged(qreal minimumZoomLevel);
+    void maximumZoomLevelChanged(qreal maximumZoomLevel);
     void bearingChanged(qreal bearing);
     void tiltChanged(qreal tilt);
     void supportedMapTypesChanged();
@@ -110,13 +121,18 @@ private:
     void engineMapTypesChanged();
     void engineInitialized();
     GeoCameraCapabilities capabilities() const;
-    // Brings the camera within the capabilities, then hands it on.
+    void updateZoomLimits();
+    // Brings the camera within the capabilities and the viewport rule, then
+    // hands it on.
     void applyCamera(const GeoCameraData &requested);
+    QGeoCoordinate clampedCenter(const QGeoCoordinate &center, double zoomLevel, double bearing) const;
     void viewChanged();
     void setMapReady(bool ready);
 
     QPointer<QuickPlugin> m_plugin;
     GeoCameraData m_camera;
+    qreal m_minimumZoomLevel = 0;
+    qreal m_maximumZoomLevel = GeoCameraCapabilities().maximumZoomLevel();
     GeoProjection m_projection;
     QColor m_color;
     QList<GeoMapType> m_supportedMapTypes;

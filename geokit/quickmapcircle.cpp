@@ -20,7 +20,7 @@ void QuickMapCircle::setCenter(const QGeoCoordinate &center)
     if (m_center == center)
         return;
     m_center = center;
-    polish();
+    outlineChanged();
     Q_EMIT centerChanged(center);
 }
 
@@ -29,7 +29,7 @@ void QuickMapCircle::setRadius(qreal radius)
     if (m_radius == radius)
         return;
     m_radius = radius;
-    polish();
+    outlineChanged();
     Q_EMIT radiusChanged(radius);
 }
 

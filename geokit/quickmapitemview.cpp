@@ -48,50 +48,88 @@ void QuickMapItemView::setModel(const QVariant &model)
     if (m_model == model)
         return;
     m_model = model;
-    if (m_itemModel)
-        m_itemModel->disconnect(this);
-    m_itemModel = nullptr;
-    m_values.clear();
-    m_count = 0;
 
     QVariant value = model;
     if (value.metaType() == QMetaType::fromType<QJSValue>())
         value = value.value<QJSValue>().toVariant();
-    if (auto *object = value.value<QObject *>()) {
-        if (auto *itemModel = qobject_cast<QAbstractItemModel *>(object)) {
-            m_itemModel = itemModel;
-            connect(itemModel, &QAbstractItemModel::rowsInserted, this,
-                    [this](const QModelIndex &parent, int first, int last) {
-                        if (!parent.isValid())
-                            insertRows(first, last);
-                    });
-            connect(itemModel, &QAbstractItemModel::rowsRemoved, this,
-                    [this](const QModelIndex &parent, int first, int last) {
-                        if (!parent.isValid())
-                            removeRows(first, last);
-                    });
-            connect(itemModel, &QAbstractItemModel::dataChanged, this,
-                    [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                        if (!topLeft.parent().isValid())
-                            refreshRows(topLeft.row(), bottomRight.row());
-                    });
-            connect(itemModel, &QAbstractItemModel::rowsMoved, this, &QuickMapItemView::rebuild);
-            connect(itemModel, &QAbstractItemModel::modelReset, this, &QuickMapItemView::rebuild);
-            connect(itemModel, &QAbstractItemModel::layoutChanged, this, &QuickMapItemView::rebuild);
-            connect(itemModel, &QObject::destroyed, this, &QuickMapItemView::clearRows);
-        } else {
-            m_values = {QVariant::fromValue(object)};
-        }
-    } else if (value.metaType() == QMetaType::fromType<QVariantList>() || value.metaType() == QMetaType::fromType<QStringList>()) {
-        m_values = value.toList();
+    auto *object = value.value<QObject *>();
+    auto *itemModel = qobject_cast<QAbstractItemModel *>(object);
+    if (itemModel && itemModel == m_itemModel) {
+        Q_EMIT modelChanged();
+        return;
+    }
+    const bool wasItemModel = m_itemModel;
+    if (m_itemModel)
+        m_itemModel->disconnect(this);
+    m_itemModel = itemModel;
+    if (itemModel) {
+        m_values.clear();
+        m_count = 0;
+        followItemModel(itemModel);
+        rebuild();
+        Q_EMIT modelChanged();
+        return;
+    }
+
+    QVariantList values;
+    int count = 0;
+    if (object) {
+        values = {QVariant::fromValue(object)};
+    } else if (value.metaType() == QMetaType::fromType<QVariantList>()
+               || value.metaType() == QMetaType::fromType<QStringList>()) {
+        values = value.toList();
     } else if (value.metaType().id() == QMetaType::Int || value.metaType().id() == QMetaType::Double
                || value.metaType().id() == QMetaType::LongLong || value.metaType().id() == QMetaType::UInt) {
-        m_count = qMax(0, value.toInt());
+        count = qMax(0, value.toInt());
     } else if (value.isValid()) {
-        m_values = {value};
+        values = {value};
     }
-    rebuild();
+    if (wasItemModel)
+        clearRows();
+    updateValues(values, count);
     Q_EMIT modelChanged();
+}
+
+void QuickMapItemView::followItemModel(QAbstractItemModel *itemModel)
+{
+    connect(itemModel, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
+        if (!parent.isValid())
+            insertRows(first, last);
+    });
+    connect(itemModel, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &parent, int first, int last) {
+        if (!parent.isValid())
+            removeRows(first, last);
+    });
+    connect(itemModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                if (!topLeft.parent().isValid())
+                    refreshRows(topLeft.row(), bottomRight.row(), roles);
+            });
+    connect(itemModel, &QAbstractItemModel::rowsMoved, this, &QuickMapItemView::rebuild);
+    connect(itemModel, &QAbstractItemModel::modelReset, this, &QuickMapItemView::rebuild);
+    connect(itemModel, &QAbstractItemModel::layoutChanged, this, &QuickMapItemView::rebuild);
+    connect(itemModel, &QObject::destroyed, this, &QuickMapItemView::clearRows);
+}
+
+// A new array or count keeps the delegate of each row that stays: a row
+// whose element changed is given the new one, and only the rows added or
+// taken off are made or destroyed.
+void QuickMapItemView::updateValues(const QVariantList &values, int count)
+{
+    const QVariantList old = std::exchange(m_values, values);
+    m_count = count;
+    const int rows = rowCount();
+    const int kept = std::min(rows, int(m_rows.size()));
+    for (int index = 0; index < kept; ++index) {
+        const QVariant now = m_values.isEmpty() ? QVariant(index) : m_values.at(index);
+        const QVariant before = old.isEmpty() ? QVariant(index) : old.value(index);
+        if (now != before)
+            applyValues(m_rows[index], {{QStringLiteral("modelData"), now}});
+    }
+    if (rows > m_rows.size())
+        insertRows(int(m_rows.size()), rows - 1);
+    else if (rows < m_rows.size())
+        removeRows(rows, int(m_rows.size()) - 1);
 }
 
 void QuickMapItemView::setDelegate(QQmlComponent *delegate)
@@ -140,25 +178,34 @@ void QuickMapItemView::rebuild()
 void QuickMapItemView::clearRows()
 {
     const QList<Row> rows = std::exchange(m_rows, {});
-    for (const Row &row : rows) {
-        if (!row.object)
-            continue;
+    for (const Row &row : rows)
+        releaseRow(row);
+}
+
+void QuickMapItemView::releaseRow(const Row &row)
+{
+    if (row.object) {
         if (auto *item = qobject_cast<QQuickItem *>(row.object.data()))
             item->setParentItem(nullptr);
         row.object->deleteLater();
     }
+    if (row.context)
+        row.context->deleteLater();
 }
 
-QVariantMap QuickMapItemView::valuesOf(int row) const
+QVariantMap QuickMapItemView::valuesOf(int row, const QList<int> &changedRoles) const
 {
     QVariantMap values;
-    values.insert(QStringLiteral("index"), row);
+    if (changedRoles.isEmpty())
+        values.insert(QStringLiteral("index"), row);
     if (m_itemModel) {
         const QModelIndex index = m_itemModel->index(row, 0);
         const QHash<int, QByteArray> roles = m_itemModel->roleNames();
-        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-            values.insert(QString::fromUtf8(it.value()), index.data(it.key()));
-        if (roles.size() == 1)
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it) {
+            if (changedRoles.isEmpty() || changedRoles.contains(it.key()))
+                values.insert(QString::fromUtf8(it.value()), index.data(it.key()));
+        }
+        if (roles.size() == 1 && (changedRoles.isEmpty() || changedRoles.contains(roles.cbegin().key())))
             values.insert(QStringLiteral("modelData"), index.data(roles.cbegin().key()));
     } else if (!m_values.isEmpty()) {
         values.insert(QStringLiteral("modelData"), m_values.value(row));
@@ -170,6 +217,8 @@ QVariantMap QuickMapItemView::valuesOf(int row) const
 
 void QuickMapItemView::applyValues(Row &row, const QVariantMap &values)
 {
+    if (!row.context)
+        return;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         row.modelObject->insert(it.key(), it.value());
         row.context->setContextProperty(it.key(), it.value());
@@ -206,6 +255,9 @@ void QuickMapItemView::insertRows(int first, int last)
         if (!object) {
             qCWarning(geokitLog) << "[MapItemView] the delegate could not be made:" << m_delegate->errors();
             delete row.context;
+            // The row stays, empty, so that the rows after it keep their
+            // indices.
+            m_rows.insert(index, Row());
             continue;
         }
         QVariantMap initial;
@@ -219,7 +271,9 @@ void QuickMapItemView::insertRows(int first, int last)
             m_delegate->setInitialProperties(object, initial);
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         object->setParent(this);
-        row.context->setParent(object);
+        // The context is the view's, so that it outlives a delegate that
+        // something else destroys; it goes with its row.
+        row.context->setParent(this);
         auto *item = qobject_cast<QQuickItem *>(object);
         if (item) {
             item->setParentItem(this);
@@ -242,20 +296,18 @@ void QuickMapItemView::removeRows(int first, int last)
     for (int index = last; index >= first; --index) {
         if (index < 0 || index >= m_rows.size())
             continue;
-        const Row row = m_rows.takeAt(index);
-        if (!row.object)
-            continue;
-        if (auto *item = qobject_cast<QQuickItem *>(row.object.data()))
-            item->setParentItem(nullptr);
-        row.object->deleteLater();
+        releaseRow(m_rows.takeAt(index));
     }
     renumberFrom(first);
 }
 
-void QuickMapItemView::refreshRows(int first, int last)
+void QuickMapItemView::refreshRows(int first, int last, const QList<int> &roles)
 {
-    for (int index = qMax(0, first); index <= last && index < m_rows.size(); ++index)
-        applyValues(m_rows[index], valuesOf(index));
+    for (int index = qMax(0, first); index <= last && index < m_rows.size(); ++index) {
+        const QVariantMap values = valuesOf(index, roles);
+        if (!values.isEmpty())
+            applyValues(m_rows[index], values);
+    }
 }
 
 void QuickMapItemView::renumberFrom(int first)

@@ -20,9 +20,11 @@ namespace geokit {
 // an item model (each role a context property, and the delegate's property of
 // that name when it has one, as a required property; "model" holds them
 // all), a JavaScript array or list (each element is "modelData"), a single
-// object, or a count. An item model's
-// inserts, removals, moves, resets and data changes are followed row by row;
-// a new array or count remakes the items.
+// object, or a count. An item model's inserts, removals and data changes are
+// followed row by row (a data change sets only the roles it names); moves,
+// resets and layout changes remake the items. A new array or count keeps the
+// item of each row that remains, gives it its new element when that differs,
+// and makes or destroys only the rows added or taken off.
 class GEOKIT_EXPORT QuickMapItemView : public QuickMapItemGroup
 {
     Q_OBJECT
@@ -50,19 +52,24 @@ protected:
     void componentComplete() override;
 
 private:
-    struct Row {
+    struct Row
+    {
         QPointer<QObject> object;
         QQmlContext *context = nullptr;
         QQmlPropertyMap *modelObject = nullptr;
     };
 
+    void followItemModel(QAbstractItemModel *itemModel);
+    void updateValues(const QVariantList &values, int count);
     void rebuild();
     void clearRows();
+    void releaseRow(const Row &row);
     void insertRows(int first, int last);
     void removeRows(int first, int last);
-    void refreshRows(int first, int last);
+    void refreshRows(int first, int last, const QList<int> &roles);
     void renumberFrom(int first);
-    QVariantMap valuesOf(int row) const;
+    // The values of a row: all of them, or those of the roles named.
+    QVariantMap valuesOf(int row, const QList<int> &changedRoles = {}) const;
     void applyValues(Row &row, const QVariantMap &values);
     int rowCount() const;
 

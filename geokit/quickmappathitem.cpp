@@ -20,7 +20,7 @@ void QuickMapPathItem::setPath(const QVariantList &path)
     if (m_path == coordinates)
         return;
     m_path = coordinates;
-    polish();
+    outlineChanged();
     Q_EMIT pathChanged();
 }
 

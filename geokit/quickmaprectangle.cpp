@@ -14,7 +14,7 @@ void QuickMapRectangle::setTopLeft(const QGeoCoordinate &topLeft)
     if (m_topLeft == topLeft)
         return;
     m_topLeft = topLeft;
-    polish();
+    outlineChanged();
     Q_EMIT topLeftChanged(topLeft);
 }
 
@@ -23,7 +23,7 @@ void QuickMapRectangle::setBottomRight(const QGeoCoordinate &bottomRight)
     if (m_bottomRight == bottomRight)
         return;
     m_bottomRight = bottomRight;
-    polish();
+    outlineChanged();
     Q_EMIT bottomRightChanged(bottomRight);
 }
 

@@ -2,6 +2,7 @@
 
 #include "geoprojection.h"
 #include "geoshapepainternode.h"
+#include "geoshaperotation.h"
 #include "geoshapetessellator.h"
 #include "quickmap.h"
 #include "quickmaplineproperties.h"
@@ -9,56 +10,78 @@
 #include <QJSValue>
 #include <QPolygonF>
 #include <QQuickWindow>
-#include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGRendererInterface>
+#include <QSGVertexColorMaterial>
+#include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace geokit {
 
 namespace {
 
-// The shape for the geometry-based renderers: fill below, outline above.
+// The shape for the geometry-based renderers: fill below, outline above,
+// each vertex coloured with its colour at the vertex's coverage.
 class ShapeGeometryNode : public QSGNode
 {
 public:
+    struct Part
+    {
+        QSGGeometryNode node;
+        QList<float> coverage;
+        QColor color;
+    };
+
     ShapeGeometryNode()
     {
-        for (QSGGeometryNode *node : {&fill, &line}) {
-            auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0);
+        for (Part *part : {&fill, &line}) {
+            auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
             geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-            node->setGeometry(geometry);
-            node->setFlag(QSGNode::OwnsGeometry);
-            node->setMaterial(new QSGFlatColorMaterial);
-            node->setFlag(QSGNode::OwnsMaterial);
+            part->node.setGeometry(geometry);
+            part->node.setFlag(QSGNode::OwnsGeometry);
+            part->node.setMaterial(new QSGVertexColorMaterial);
+            part->node.setFlag(QSGNode::OwnsMaterial);
             // Members, not heap nodes: the parent must not delete them.
-            node->setFlag(QSGNode::OwnedByParent, false);
-            appendChildNode(node);
+            part->node.setFlag(QSGNode::OwnedByParent, false);
+            appendChildNode(&part->node);
         }
     }
-    ~ShapeGeometryNode() override
+    ~ShapeGeometryNode() override { removeAllChildNodes(); }
+
+    static void setMesh(Part &part, const GeoShapeTessellator::Mesh &mesh, const QColor &color)
     {
-        removeAllChildNodes();
+        QSGGeometry *geometry = part.node.geometry();
+        geometry->allocate(int(mesh.points.size()));
+        QSGGeometry::ColoredPoint2D *vertices = geometry->vertexDataAsColoredPoint2D();
+        for (qsizetype i = 0; i < mesh.points.size(); ++i)
+            vertices[i].x = float(mesh.points.at(i).x()), vertices[i].y = float(mesh.points.at(i).y());
+        part.coverage = mesh.coverage;
+        part.color = QColor();
+        setColor(part, color);
     }
 
-    static void setTriangles(QSGGeometryNode &node, const QList<QPointF> &triangles, const QColor &color)
+    static void setColor(Part &part, const QColor &color)
     {
-        QSGGeometry *geometry = node.geometry();
-        geometry->allocate(int(triangles.size()));
-        QSGGeometry::Point2D *vertices = geometry->vertexDataAsPoint2D();
-        for (qsizetype i = 0; i < triangles.size(); ++i)
-            vertices[i].set(float(triangles.at(i).x()), float(triangles.at(i).y()));
-        node.markDirty(QSGNode::DirtyGeometry);
-        auto *material = static_cast<QSGFlatColorMaterial *>(node.material());
-        if (material->color() != color) {
-            material->setColor(color);
-            node.markDirty(QSGNode::DirtyMaterial);
+        if (part.color == color)
+            return;
+        part.color = color;
+        // Premultiplied, as the material blends.
+        const float r = color.redF(), g = color.greenF(), b = color.blueF(), a = color.alphaF();
+        QSGGeometry::ColoredPoint2D *vertices = part.node.geometry()->vertexDataAsColoredPoint2D();
+        for (qsizetype i = 0; i < part.coverage.size(); ++i) {
+            const float alpha = a * part.coverage.at(i);
+            vertices[i].r = uchar(std::lround(r * alpha * 255));
+            vertices[i].g = uchar(std::lround(g * alpha * 255));
+            vertices[i].b = uchar(std::lround(b * alpha * 255));
+            vertices[i].a = uchar(std::lround(alpha * 255));
         }
+        part.node.markDirty(QSGNode::DirtyGeometry);
     }
 
-    QSGGeometryNode fill;
-    QSGGeometryNode line;
+    Part fill;
+    Part line;
 };
 
 QGeoCoordinate coordinateOf(const QVariant &value)
@@ -90,9 +113,12 @@ QuickMapShapeItem::QuickMapShapeItem(bool closed, QQuickItem *parent)
     : QuickMapItemBase(parent)
     , m_closed(closed)
     , m_line(new QuickMapLineProperties(this))
+    , m_rotation(new GeoShapeRotation(this))
+    , m_geometryZoom(qQNaN())
 {
     setFlag(ItemHasContents, true);
-    connect(m_line, &QuickMapLineProperties::widthChanged, this, &QQuickItem::polish);
+    m_rotation->appendToItem(this);
+    connect(m_line, &QuickMapLineProperties::widthChanged, this, &QuickMapShapeItem::outlineChanged);
     connect(m_line, &QuickMapLineProperties::colorChanged, this, &QQuickItem::update);
 }
 
@@ -125,18 +151,41 @@ bool QuickMapShapeItem::setFillColor(const QColor &color)
     return true;
 }
 
+void QuickMapShapeItem::outlineChanged()
+{
+    m_outlineChanged = true;
+    polish();
+}
+
 void QuickMapShapeItem::updateMapGeometry()
 {
+    QuickMap *map = quickMap();
+    if (!map) {
+        m_points.clear();
+        m_pointsChanged = true;
+        m_geometryZoom = qQNaN();
+        setSize(QSizeF(0, 0));
+        update();
+        return;
+    }
+    if (m_outlineChanged || map->zoomLevel() != m_geometryZoom) {
+        m_outlineChanged = false;
+        makeGeometry(map->zoomLevel());
+    }
+    if (!m_points.isEmpty())
+        place(*map);
+}
+
+void QuickMapShapeItem::makeGeometry(double zoomLevel)
+{
+    m_geometryZoom = zoomLevel;
     m_points.clear();
     m_pointsChanged = true;
     update();
-    QuickMap *map = quickMap();
     QList<QGeoCoordinate> coordinates;
-    if (map) {
-        for (const QGeoCoordinate &coordinate : outline()) {
-            if (coordinate.isValid())
-                coordinates.append(coordinate);
-        }
+    for (const QGeoCoordinate &coordinate : outline()) {
+        if (coordinate.isValid())
+            coordinates.append(coordinate);
     }
     if (coordinates.size() < (m_closed ? 3 : 2)) {
         setSize(QSizeF(0, 0));
@@ -144,39 +193,43 @@ void QuickMapShapeItem::updateMapGeometry()
     }
 
     // Each point is taken on the copy of the world nearest to the one
-    // before, then the whole shape on the copy nearest to the centre.
+    // before.
     QList<QPointF> mercator;
     mercator.reserve(coordinates.size());
-    double minX = 0;
-    double maxX = 0;
+    QPointF low;
+    QPointF high;
     for (const QGeoCoordinate &coordinate : std::as_const(coordinates)) {
         QPointF m = GeoProjection::coordinateToMercator(coordinate);
         if (!mercator.isEmpty())
             m.rx() -= std::round(m.x() - mercator.last().x());
-        minX = mercator.isEmpty() ? m.x() : std::min(minX, m.x());
-        maxX = mercator.isEmpty() ? m.x() : std::max(maxX, m.x());
+        low = mercator.isEmpty() ? m : QPointF(std::min(low.x(), m.x()), std::min(low.y(), m.y()));
+        high = mercator.isEmpty() ? m : QPointF(std::max(high.x(), m.x()), std::max(high.y(), m.y()));
         mercator.append(m);
     }
-    const GeoProjection &projection = map->projection();
-    const double shift = std::round(projection.centerMercator().x() - (minX + maxX) / 2.0);
+    // Room for the line and its smooth edge.
+    const double scale = GeoProjection::worldSize(zoomLevel);
+    m_margin = std::max(0.0, m_line->width()) / 2.0 + 2.0;
+    m_origin = low;
+    m_middleX = (low.x() + high.x()) / 2.0;
+    m_points.reserve(mercator.size());
+    for (const QPointF &m : std::as_const(mercator))
+        m_points.append((m - low) * scale + QPointF(m_margin, m_margin));
+    setSize(QSizeF((high.x() - low.x()) * scale + 2 * m_margin, (high.y() - low.y()) * scale + 2 * m_margin));
+}
 
-    QList<QPointF> points;
-    points.reserve(mercator.size());
-    QPointF low;
-    QPointF high;
-    for (const QPointF &m : std::as_const(mercator)) {
-        const QPointF p = projection.mercatorToItemPosition(QPointF(m.x() + shift, m.y()), false);
-        low = points.isEmpty() ? p : QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
-        high = points.isEmpty() ? p : QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
-        points.append(p);
-    }
-    const double margin = std::max(0.0, m_line->width()) / 2.0 + 1.0;
-    const QRectF bounds(low - QPointF(margin, margin), high + QPointF(margin, margin));
-    for (QPointF &p : points)
-        p -= bounds.topLeft();
-    m_points = points;
-    setPosition(bounds.topLeft());
-    setSize(bounds.size());
+void QuickMapShapeItem::place(const QuickMap &map)
+{
+    // The whole shape on the copy of the world nearest to the centre.
+    const GeoProjection &projection = map.projection();
+    const double shift = std::round(projection.centerMercator().x() - m_middleX);
+    const QPointF origin = projection.mercatorToItemPosition(QPointF(m_origin.x() + shift, m_origin.y()), false);
+    // The item turns about its top-left corner, which lies a margin away
+    // from the outline's north-west corner along the turned axes.
+    const double angle = -map.bearing();
+    const double turn = qDegreesToRadians(angle);
+    const QPointF margin(m_margin * (std::cos(turn) - std::sin(turn)), m_margin * (std::sin(turn) + std::cos(turn)));
+    m_rotation->setAngle(angle);
+    setPosition(origin - margin);
 }
 
 QSGNode *QuickMapShapeItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -199,20 +252,17 @@ QSGNode *QuickMapShapeItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
         node = new ShapeGeometryNode;
         m_pointsChanged = true;
     }
-    // Triangles are made again only when the outline moved; a colour change
-    // keeps them.
+    // Triangles are made again only when the points moved; a colour change
+    // only colours them again.
     if (m_pointsChanged) {
         m_pointsChanged = false;
-        ShapeGeometryNode::setTriangles(node->fill, m_closed ? GeoShapeTessellator::fill(m_points) : QList<QPointF>(), fill);
-        ShapeGeometryNode::setTriangles(node->line, GeoShapeTessellator::stroke(m_points, lineWidth, m_closed), lineColor);
+        ShapeGeometryNode::setMesh(
+            node->fill, m_closed ? GeoShapeTessellator::smoothFill(m_points) : GeoShapeTessellator::Mesh(), fill);
+        ShapeGeometryNode::setMesh(node->line, GeoShapeTessellator::smoothStroke(m_points, lineWidth, m_closed),
+                                   lineColor);
     } else {
-        for (auto [geometryNode, color] : {std::pair {&node->fill, fill}, std::pair {&node->line, lineColor}}) {
-            auto *material = static_cast<QSGFlatColorMaterial *>(geometryNode->material());
-            if (material->color() != color) {
-                material->setColor(color);
-                geometryNode->markDirty(QSGNode::DirtyMaterial);
-            }
-        }
+        ShapeGeometryNode::setColor(node->fill, fill);
+        ShapeGeometryNode::setColor(node->line, lineColor);
     }
     return node;
 }

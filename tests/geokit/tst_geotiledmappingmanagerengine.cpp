@@ -1,20 +1,25 @@
 #include "testplugins.h"
 
+#include <geokit/geoprojection.h>
 #include <geokit/geoserviceprovider.h>
 #include <geokit/geotiledmap.h>
 #include <geokit/geotiledmappingmanagerengine.h>
 #include <geokit/geotilefetcher.h>
 
+#include <QImageWriter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace geokit;
 
 namespace {
 
-struct TestEngine {
+struct TestEngine
+{
     GeoPluginFolder folder {{"geokittestprovider1"}};
     std::unique_ptr<GeoServiceProvider> provider;
     GeoTiledMappingManagerEngine *engine = nullptr;
@@ -79,6 +84,13 @@ private Q_SLOTS:
     void cacheIsBoundedInBytes();
     void failedTilesRetriedBoundedly_data();
     void failedTilesRetriedBoundedly();
+    void tilesDecodedByFormatName_data();
+    void tilesDecodedByFormatName();
+    void centreTilesAskedForFirst();
+    void replacedMapTypesFetchedAgain_data();
+    void replacedMapTypesFetchedAgain();
+    void cacheSizedFromTheViewport();
+    void engineGoesWhileTilesDecode();
 };
 
 void tst_GeoTiledMappingManagerEngine::twoMapsAskForATileOnce()
@@ -238,6 +250,195 @@ void tst_GeoTiledMappingManagerEngine::failedTilesRetriedBoundedly()
         TestEngine::look(*map, QGeoCoordinate(10, 10), 3);
         QTRY_COMPARE_GE(test.requests().size(), tiles * attempts + tiles);
     }
+}
+
+void tst_GeoTiledMappingManagerEngine::tilesDecodedByFormatName_data()
+{
+    QTest::addColumn<QByteArray>("writer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("decoded");
+
+    QTest::newRow("webp") << QByteArray("webp") << "tile.webp" << true;
+    // Qt writes no GIF: a file made once.
+    QTest::newRow("gif") << QByteArray("fixture") << "tile.gif" << true;
+    QTest::newRow("jpeg as jpg") << QByteArray("jpeg") << "tile.jpg" << true;
+    QTest::newRow("png") << QByteArray("png") << "tile.png" << true;
+    QTest::newRow("upper-case name") << QByteArray("png") << "tile.PNG" << true;
+    // A store names every file .png, whatever it holds.
+    QTest::newRow("jpeg named png") << QByteArray("jpeg") << "tile.png" << true;
+    QTest::newRow("not an image") << QByteArray() << "tile.png" << false;
+}
+
+void tst_GeoTiledMappingManagerEngine::tilesDecodedByFormatName()
+{
+    QFETCH(QByteArray, writer);
+    QFETCH(QString, file);
+    QFETCH(bool, decoded);
+
+    // One colour the lossy formats keep.
+    const QColor colour(40, 120, 200);
+    QTemporaryDir store;
+    QFile out(store.filePath(file));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    if (writer.isEmpty()) {
+        out.write("<html>Not found</html>");
+    } else if (writer == "fixture") {
+        QFile fixture(QStringLiteral(TEST_DATA_DIR "/") + file);
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        out.write(fixture.readAll());
+    } else {
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(colour);
+        QImageWriter imageWriter(&out, writer);
+        QVERIFY2(imageWriter.write(image), qPrintable(imageWriter.errorString()));
+    }
+    out.close();
+
+    TestEngine test({{"store", store.path()}});
+    test.engine->setTileRetryLimit(0);
+    QSignalSpy errors(test.engine, &GeoTiledMappingManagerEngine::tileError);
+    auto map = test.map(QGeoCoordinate(10, 10), 3);
+    const qsizetype tiles = map->visibleTiles().size();
+    if (!decoded) {
+        QTRY_COMPARE(errors.size(), tiles);
+        QCOMPARE(errors.first().at(1).toString(), QStringLiteral("The tile image could not be decoded."));
+        QVERIFY(map->tileDraws().isEmpty());
+        return;
+    }
+    QTRY_VERIFY(allExact(*map));
+    QVERIFY(errors.isEmpty());
+    for (const GeoTiledMap::TileDraw &draw : map->tileDraws()) {
+        const QColor seen = draw.image.pixelColor(128, 128);
+        QVERIFY2(std::abs(seen.red() - colour.red()) < 8 && std::abs(seen.green() - colour.green()) < 8
+                     && std::abs(seen.blue() - colour.blue()) < 8,
+                 qPrintable(seen.name()));
+    }
+}
+
+void tst_GeoTiledMappingManagerEngine::centreTilesAskedForFirst()
+{
+    TestEngine test({{"replies", "pending"}});
+    auto map = test.map(QGeoCoordinate(43.6, 1.44), 10);
+    const qsizetype tiles = map->visibleTiles().size();
+    QTRY_COMPARE(test.pending(), tiles);
+
+    // Requests come as "map:z/x/y", each no further from the middle than
+    // the one after it.
+    const QPointF middle = GeoProjection::coordinateToMercator(map->cameraData().center()) * 1024.0;
+    QList<double> distances;
+    for (const QString &request : test.requests()) {
+        const QStringList xy = request.section(QLatin1Char('/'), 1).split(QLatin1Char('/'));
+        distances.append(QLineF(middle, QPointF(xy.at(0).toDouble() + 0.5, xy.at(1).toDouble() + 0.5)).length());
+    }
+    QCOMPARE(distances.size(), tiles);
+    QVERIFY2(std::is_sorted(distances.cbegin(), distances.cend()), qPrintable(test.requests().join(' ')));
+    QCOMPARE_LT(distances.first(), 0.75);
+}
+
+void tst_GeoTiledMappingManagerEngine::replacedMapTypesFetchedAgain_data()
+{
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("tiles shown") << false;
+    QTest::newRow("tiles on their way") << true;
+}
+
+void tst_GeoTiledMappingManagerEngine::replacedMapTypesFetchedAgain()
+{
+    QFETCH(bool, pending);
+    TestEngine test(pending ? QVariantMap {{"replies", "pending"}} : QVariantMap {});
+    auto map = test.map(QGeoCoordinate(43.6, 1.44), 6);
+    QCOMPARE(map->activeMapType().mapId(), 1);
+    const qsizetype tiles = map->visibleTiles().size();
+    if (pending)
+        QTRY_COMPARE(test.pending(), tiles);
+    else
+        QTRY_VERIFY(allExact(*map));
+    const GeoTileSpec some = *map->visibleTiles().cbegin();
+
+    // Map id 1 now stands for the plain map: whatever was fetched under it
+    // is the grid's and goes.
+    QSignalSpy replaced(test.engine, &GeoMappingManagerEngine::supportedMapTypesChanged);
+    QVERIFY(QMetaObject::invokeMethod(test.engine, "swapMapTypes"));
+    QCOMPARE(replaced.size(), 1);
+    QVERIFY(test.engine->getTileTexture(some).isNull());
+    if (pending) {
+        QCOMPARE(test.aborted().size(), tiles);
+        QTRY_COMPARE(test.pending(), tiles);
+        test.finishPending();
+    }
+    QTRY_COMPARE(test.requests().size(), 2 * tiles);
+    QTRY_VERIFY(allExact(*map));
+    // TestTileFetcher's colours of zoom level 6.
+    const QColor plain = QColor::fromHsv((6 * 47) % 360, 200, 230);
+    const QColor plainDark = QColor::fromHsv((6 * 47) % 360, 200, 150);
+    for (const GeoTiledMap::TileDraw &draw : map->tileDraws()) {
+        const QColor seen = draw.image.pixelColor(10, 10);
+        QVERIFY2(seen.rgb() == plain.rgb() || seen.rgb() == plainDark.rgb(), qPrintable(seen.name()));
+    }
+
+    // The same map types once more change nothing.
+    QMetaObject::invokeMethod(test.engine, "swapMapTypes");
+    QCoreApplication::processEvents();
+    QCOMPARE(test.requests().size(), 2 * tiles);
+}
+
+void tst_GeoTiledMappingManagerEngine::cacheSizedFromTheViewport()
+{
+    constexpr qint64 tileBytes = 256 * 256 * 4;
+    {
+        TestEngine test({});
+        QCOMPARE(test.engine->cacheByteLimit(), 64 * 1024 * 1024);
+
+        // Four screens of tiles of every map.
+        auto map = test.map(QGeoCoordinate(43.6, 1.44), 12);
+        map->setViewportSize(QSizeF(3840, 2160));
+        auto second = test.map(QGeoCoordinate(0, 0), 12);
+        second->setViewportSize(QSizeF(3840, 2160));
+        const qsizetype tiles = map->visibleTiles().size() + second->visibleTiles().size();
+        QCOMPARE_GT(4 * tiles * tileBytes, 64 * 1024 * 1024);
+        QCOMPARE(test.engine->cacheByteLimit(), 4 * tiles * tileBytes);
+        second.reset();
+        QCOMPARE(test.engine->cacheByteLimit(), 4 * map->visibleTiles().size() * tileBytes);
+
+        // A limit the provider sets holds whatever the maps show.
+        test.engine->setCacheByteLimit(10 * tileBytes);
+        map->setViewportSize(QSizeF(5000, 3000));
+        QCOMPARE(test.engine->cacheByteLimit(), 10 * tileBytes);
+    }
+
+    // Or the provider's parameter.
+    TestEngine given({{"memoryCacheBytes", 300'000'000}});
+    auto third = given.map(QGeoCoordinate(0, 0), 12);
+    third->setViewportSize(QSizeF(3840, 2160));
+    QCOMPARE(given.engine->cacheByteLimit(), 300'000'000);
+}
+
+void tst_GeoTiledMappingManagerEngine::engineGoesWhileTilesDecode()
+{
+    // Tiles that take their time to decode.
+    QTemporaryDir store;
+    QImage image(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+    }
+    QVERIFY(image.save(store.filePath(QStringLiteral("tile.png")), "PNG", 0));
+
+    // A map the size of a large screen, gone with its engine as soon as
+    // every tile was read: the decoding still under way finds no one to tell.
+    {
+        TestEngine test({{"store", store.path()}});
+        auto map = test.map(QGeoCoordinate(43.6, 1.44), 12);
+        map->setViewportSize(QSizeF(3840, 2160));
+        const qsizetype tiles = map->visibleTiles().size();
+        QTRY_COMPARE(test.requests().size(), tiles);
+    }
+
+    // Decoding goes on in the same pool for the next engine.
+    TestEngine next({{"store", store.path()}});
+    auto map = next.map(QGeoCoordinate(43.6, 1.44), 12);
+    QTRY_VERIFY(allExact(*map));
+    QCOMPARE(map->tileDraws().first().image.pixel(10, 20), image.pixel(10, 20));
 }
 
 QTEST_MAIN(tst_GeoTiledMappingManagerEngine)

@@ -1,18 +1,21 @@
 #include "testplugins.h"
 
-#include <geokit/geotilefetcher.h>
+#include <geokit/geoprojection.h>
 #include <geokit/geotiledmap.h>
 #include <geokit/geotiledmappingmanagerengine.h>
+#include <geokit/geotilefetcher.h>
 #include <geokit/quickmap.h>
 #include <geokit/quickmapitemview.h>
 #include <geokit/quickmapquickitem.h>
 
+#include <QAbstractListModel>
 #include <QGeoRectangle>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -24,7 +27,8 @@ using geokit::QuickMap;
 namespace {
 
 // A QML scene in a window of its own.
-struct Scene {
+struct Scene
+{
     std::unique_ptr<QQuickView> view = std::make_unique<QQuickView>();
 
     bool load(const QByteArray &qml, const QSize &size = {800, 600})
@@ -63,7 +67,10 @@ struct Scene {
         return map ? map : root()->findChild<QuickMap *>();
     }
     template<typename T = QQuickItem>
-    T *item(const char *name) const { return root()->findChild<T *>(QString::fromLatin1(name)); }
+    T *item(const char *name) const
+    {
+        return root()->findChild<T *>(QString::fromLatin1(name));
+    }
     QImage grab() const { return view->grabWindow(); }
 
     QObject *fetcher() const
@@ -79,7 +86,7 @@ struct Scene {
 bool near(const QColor &a, const QColor &b, int tolerance = 40)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 QString describe(const QColor &c)
@@ -122,12 +129,18 @@ private Q_SLOTS:
     void mapMadeBeforeOnCompleted();
     void cameraLimits_data();
     void cameraLimits();
+    void viewportRule_data();
+    void viewportRule();
+    void zoomLimitsFollowSizeAndProvider();
     void conversionsInQml_data();
     void conversionsInQml();
     void mapTypesAndRegion();
     void panAndClearData();
     void sceneWithEveryItem();
     void itemsFollowTheCamera();
+    void smoothEdges_data();
+    void smoothEdges();
+    void shapeKeptWhilePanningAndTurning();
     void mouseAreaInSourceItem();
     void addAndRemoveMapItem();
     void tilesAndParentWhileLoading();
@@ -135,6 +148,9 @@ private Q_SLOTS:
     void itemViewFollowsItemModel();
     void itemViewOtherModels_data();
     void itemViewOtherModels();
+    void itemViewReusesDelegates_data();
+    void itemViewReusesDelegates();
+    void itemViewReadsChangedRolesOnly();
 
 private:
     std::unique_ptr<GeoPluginFolder> m_plugins;
@@ -189,15 +205,25 @@ void tst_QuickMap::cameraLimits_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("zoom above the maximum") << "" << "zoomLevel" << 25.0 << 19.0;
-    QTest::newRow("zoom of a narrow provider") << "maximumZoomLevel: 12" << "zoomLevel" << 14.5 << 12.0;
-    QTest::newRow("zoom below the minimum") << "" << "zoomLevel" << -3.0 << 0.0;
-    QTest::newRow("zoom within") << "" << "zoomLevel" << 7.25 << 7.25;
-    QTest::newRow("tilt without tilting") << "" << "tilt" << 30.0 << 0.0;
-    QTest::newRow("tilt above the maximum") << "maximumTilt: 20" << "tilt" << 30.0 << 20.0;
-    QTest::newRow("tilt within") << "maximumTilt: 20" << "tilt" << 12.0 << 12.0;
-    QTest::newRow("bearing past a turn") << "" << "bearing" << 370.0 << 10.0;
-    QTest::newRow("negative bearing") << "" << "bearing" << -30.0 << 330.0;
+    QTest::newRow("zoom above the maximum") << ""
+                                            << "zoomLevel" << 25.0 << 19.0;
+    QTest::newRow("zoom of a narrow provider") << "maximumZoomLevel: 12"
+                                               << "zoomLevel" << 14.5 << 12.0;
+    // The world fills the element's 800 pixels.
+    QTest::newRow("zoom below the minimum") << ""
+                                            << "zoomLevel" << -3.0 << std::log2(800.0 / 256.0);
+    QTest::newRow("zoom within") << ""
+                                 << "zoomLevel" << 7.25 << 7.25;
+    QTest::newRow("tilt without tilting") << ""
+                                          << "tilt" << 30.0 << 0.0;
+    QTest::newRow("tilt above the maximum") << "maximumTilt: 20"
+                                            << "tilt" << 30.0 << 20.0;
+    QTest::newRow("tilt within") << "maximumTilt: 20"
+                                 << "tilt" << 12.0 << 12.0;
+    QTest::newRow("bearing past a turn") << ""
+                                         << "bearing" << 370.0 << 10.0;
+    QTest::newRow("negative bearing") << ""
+                                      << "bearing" << -30.0 << 330.0;
 }
 
 void tst_QuickMap::cameraLimits()
@@ -227,6 +253,110 @@ Map { plugin: Plugin { name: "geokittest"; %1 } %2: %3 })")
     map->setProperty(property.toLatin1(), 5.0);
     map->setProperty(property.toLatin1(), value);
     QCOMPARE(map->property(property.toLatin1()).toDouble(), expected);
+}
+
+void tst_QuickMap::viewportRule_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("bearing");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("expectedZoom");
+    QTest::addColumn<bool>("atPole");
+
+    QTest::newRow("centre far north") << QSize(800, 600) << 0.0 << 89.0 << 3.0 << 3.0 << true;
+    QTest::newRow("centre far south, turned") << QSize(800, 600) << 45.0 << -80.0 << 4.0 << 4.0 << true;
+    QTest::newRow("centre within") << QSize(800, 600) << 30.0 << 43.6 << 10.0 << 10.0 << false;
+    QTest::newRow("world narrower than the element")
+        << QSize(1920, 1080) << 0.0 << 0.0 << 1.0 << std::log2(1920.0 / 256.0) << false;
+    QTest::newRow("tall element") << QSize(300, 1000) << 0.0 << 70.0 << 0.0 << std::log2(1000.0 / 256.0) << true;
+}
+
+void tst_QuickMap::viewportRule()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, bearing);
+    QFETCH(double, latitude);
+    QFETCH(double, zoom);
+    QFETCH(double, expectedZoom);
+    QFETCH(bool, atPole);
+
+    Scene scene;
+    QVERIFY(scene.load(QStringLiteral(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    plugin: Plugin { name: "geokittest" }
+    center: QtPositioning.coordinate(%1, 20)
+    zoomLevel: %2
+    bearing: %3
+})")
+                           .arg(latitude)
+                           .arg(zoom)
+                           .arg(bearing)
+                           .toUtf8(),
+                       size));
+    QuickMap *map = scene.map();
+    QCOMPARE(map->size(), QSizeF(size));
+    QCOMPARE(map->zoomLevel(), expectedZoom);
+    QCOMPARE(map->center().longitude(), 20.0);
+    if (!atPole)
+        QCOMPARE(map->center().latitude(), latitude);
+
+    // No corner lies beyond the world's edge; with the centre pushed back,
+    // one edge touches it.
+    double outermost = 0;
+    for (const QPointF &corner :
+         {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()), QPointF(size.width(), size.height())}) {
+        const QGeoCoordinate c = map->toCoordinate(corner);
+        QVERIFY(c.isValid());
+        outermost = std::max(outermost, std::abs(c.latitude()));
+    }
+    QCOMPARE_LE(outermost, geokit::GeoProjection::maximumLatitude + 1e-6);
+    if (atPole)
+        QCOMPARE_GT(outermost, geokit::GeoProjection::maximumLatitude - 1e-6);
+}
+
+void tst_QuickMap::zoomLimitsFollowSizeAndProvider()
+{
+    Scene scene;
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Item {
+    property alias map: map
+    property var limits: [map.minimumZoomLevel, map.maximumZoomLevel]
+    Map {
+        id: map
+        width: 512; height: 256
+        plugin: Plugin { name: "geokittest"; PluginParameter { name: "maximumZoomLevel"; value: 12 } }
+        center: QtPositioning.coordinate(60, 10)
+        zoomLevel: 1.5
+    }
+})"));
+    QuickMap *map = scene.map();
+    QCOMPARE(scene.root()->property("limits").toList(), QVariantList({1.0, 12.0}));
+    QCOMPARE(map->zoomLevel(), 1.5);
+
+    // A larger element raises the minimum, and the zoom level with it; the
+    // centre moves south so that the north edge stays on the world's.
+    QSignalSpy minimum(map, &QuickMap::minimumZoomLevelChanged);
+    map->setSize(QSizeF(1024, 700));
+    QCOMPARE(minimum.size(), 1);
+    QCOMPARE(scene.root()->property("limits").toList(), QVariantList({2.0, 12.0}));
+    QCOMPARE(map->zoomLevel(), 2.0);
+    QCOMPARE_LT(map->center().latitude(), 60.0);
+    QVERIFY(std::abs(map->toCoordinate(QPointF(512, 0)).latitude() - geokit::GeoProjection::maximumLatitude) < 1e-6);
+
+    // A smaller one lowers the minimum and leaves the zoom level.
+    map->setSize(QSizeF(300, 200));
+    QCOMPARE(minimum.size(), 2);
+    QCOMPARE(map->minimumZoomLevel(), std::log2(300.0 / 256.0));
+    QCOMPARE(map->zoomLevel(), 2.0);
+    map->setZoomLevel(20);
+    QCOMPARE(map->zoomLevel(), 12.0);
 }
 
 void tst_QuickMap::conversionsInQml_data()
@@ -260,8 +390,8 @@ Map {
                 toCoordinate(Qt.point(width, height)).isValid]
     }
 })")
-                                  .arg(bearing)
-                                  .toUtf8()));
+                           .arg(bearing)
+                           .toUtf8()));
     QVariant result;
     QVERIFY(QMetaObject::invokeMethod(scene.map(), "probe", Q_RETURN_ARG(QVariant, result)));
     const QVariantList values = result.toList();
@@ -363,14 +493,16 @@ void tst_QuickMap::sceneWithEveryItem()
     const QByteArray shots = qgetenv("GEOKIT_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
         const bool software = scene.view->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-        image.save(QString::fromLocal8Bit(shots) + (software ? "/geokit-scene-software.png" : "/geokit-scene-opengl.png"));
+        image.save(QString::fromLocal8Bit(shots)
+                   + (software ? "/geokit-scene-software.png" : "/geokit-scene-opengl.png"));
     }
 
     auto colourAt = [&](double lat, double lon) {
         const QPointF p = map->fromCoordinate(QGeoCoordinate(lat, lon));
         return image.pixelColor(p.toPoint());
     };
-    struct Probe {
+    struct Probe
+    {
         const char *what;
         double lat;
         double lon;
@@ -436,14 +568,107 @@ void tst_QuickMap::itemsFollowTheCamera()
         scene.grab();
         const QPointF expected = map->fromCoordinate(marker->coordinate(), false);
         const QPointF anchor = marker->mapToItem(map, marker->anchorPoint());
-        QVERIFY2(QLineF(anchor, expected).length() < 0.01,
-                 qPrintable(QStringLiteral("%1,%2 against %3,%4").arg(anchor.x()).arg(anchor.y()).arg(expected.x()).arg(expected.y())));
+        QVERIFY2(QLineF(anchor, expected).length() < 0.01, qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                                                          .arg(anchor.x())
+                                                                          .arg(anchor.y())
+                                                                          .arg(expected.x())
+                                                                          .arg(expected.y())));
         // The rectangle's box holds all four corners.
         const QRectF box = rectangle->mapRectToItem(map, QRectF(0, 0, rectangle->width(), rectangle->height()));
         for (const QGeoCoordinate &corner : {QGeoCoordinate(43.72, 1.50), QGeoCoordinate(43.66, 1.62),
                                              QGeoCoordinate(43.72, 1.62), QGeoCoordinate(43.66, 1.50)})
             QVERIFY(box.contains(map->fromCoordinate(corner, false)));
     }
+}
+
+void tst_QuickMap::smoothEdges_data()
+{
+    QTest::addColumn<QByteArray>("shape");
+    QTest::newRow("line") << QByteArray(
+        "MapPolyline { line.width: 3; line.color: \"black\"; path: [QtPositioning.coordinate(10, -20), "
+        "QtPositioning.coordinate(-10, 20)] }");
+    QTest::newRow("fill without border") << QByteArray(
+        "MapPolygon { color: \"black\"; border.width: 0; path: [QtPositioning.coordinate(-15, -30), "
+        "QtPositioning.coordinate(15, 30), QtPositioning.coordinate(-15, 30)] }");
+}
+
+void tst_QuickMap::smoothEdges()
+{
+    QFETCH(QByteArray, shape);
+    // No tile ever comes: the shape lies on the map's own grey.
+    Scene scene;
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    plugin: Plugin { name: "geokittest"; PluginParameter { name: "replies"; value: "pending" } }
+    center: QtPositioning.coordinate(0, 0)
+    zoomLevel: 3
+    )" + shape + R"(
+})",
+                       QSize(400, 400)));
+    const QImage image = scene.grab();
+    // Down the middle column, the edges the shape crosses show shades
+    // between black and grey.
+    int shades = 0;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(200, y);
+        if (near(c, Qt::black, 3))
+            ++black;
+        else if (!near(c, QColor(230, 230, 230), 3))
+            ++shades;
+    }
+    QCOMPARE_GT(black, 0);
+    QCOMPARE_GE(shades, 2);
+}
+
+void tst_QuickMap::shapeKeptWhilePanningAndTurning()
+{
+    Scene scene;
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    plugin: Plugin { name: "geokittest"; PluginParameter { name: "replies"; value: "pending" } }
+    center: QtPositioning.coordinate(43.6, 1.44)
+    zoomLevel: 12
+    MapPolyline {
+        objectName: "line"
+        line.width: 6
+        line.color: "#20a040"
+        path: [QtPositioning.coordinate(43.62, 1.40), QtPositioning.coordinate(43.58, 1.47),
+               QtPositioning.coordinate(43.60, 1.50)]
+    }
+})"));
+    QuickMap *map = scene.map();
+    QQuickItem *line = scene.item("line");
+    scene.grab();
+    const QSizeF size = line->size();
+
+    // Moved and turned, the line keeps its geometry and is drawn where its
+    // coordinates are.
+    const QList<std::function<void()>> moves {
+        [map] { map->pan(120, -40); },
+        [map] { map->setBearing(40); },
+        [map] { map->setCenter(QGeoCoordinate(43.59, 1.46)); },
+    };
+    for (const auto &move : moves) {
+        move();
+        const QImage image = scene.grab();
+        QCOMPARE(line->size(), size);
+        for (const QGeoCoordinate &onLine :
+             {QGeoCoordinate(43.60, 1.435), QGeoCoordinate(43.59, 1.485), QGeoCoordinate(43.62, 1.40)}) {
+            const QPoint p = map->fromCoordinate(onLine).toPoint();
+            QVERIFY2(near(image.pixelColor(p), QColor("#20a040"), 30), qPrintable(describe(image.pixelColor(p))));
+        }
+    }
+    // A zoom level makes it again.
+    map->setZoomLevel(13);
+    scene.grab();
+    QCOMPARE_GT(line->width(), 1.8 * size.width());
 }
 
 void tst_QuickMap::mouseAreaInSourceItem()
@@ -504,11 +729,14 @@ void tst_QuickMap::tilesAndParentWhileLoading()
 
     // Nothing drawn yet: the map's colour.
     QImage image = scene.grab();
-    QVERIFY2(near(image.pixelColor(256, 256), QColor(230, 230, 230), 3), qPrintable(describe(image.pixelColor(256, 256))));
+    QVERIFY2(near(image.pixelColor(256, 256), QColor(230, 230, 230), 3),
+             qPrintable(describe(image.pixelColor(256, 256))));
 
     scene.finishPending();
     QTRY_VERIFY((image = scene.grab(), !near(image.pixelColor(256, 256), QColor(230, 230, 230), 3)));
-    auto isZoom = [](const QColor &c, int zoom) { return near(c, plainColor(zoom), 6) || near(c, plainColorDark(zoom), 6); };
+    auto isZoom = [](const QColor &c, int zoom) {
+        return near(c, plainColor(zoom), 6) || near(c, plainColorDark(zoom), 6);
+    };
     QVERIFY2(isZoom(image.pixelColor(256, 256), 5), qPrintable(describe(image.pixelColor(256, 256))));
 
     // A level deeper the parent stands in until the tiles come.
@@ -518,8 +746,9 @@ void tst_QuickMap::tilesAndParentWhileLoading()
     QVERIFY2(isZoom(image.pixelColor(256, 256), 5), qPrintable(describe(image.pixelColor(256, 256))));
     QVERIFY(isZoom(image.pixelColor(20, 20), 5));
     scene.finishPending();
+    // The middle first, the corners in a later frame.
     QTRY_VERIFY((image = scene.grab(), isZoom(image.pixelColor(256, 256), 6)));
-    QVERIFY(isZoom(image.pixelColor(20, 20), 6));
+    QTRY_VERIFY((image = scene.grab(), isZoom(image.pixelColor(20, 20), 6)));
 }
 
 void tst_QuickMap::itemViewFollowsListModel()
@@ -559,7 +788,9 @@ Map {
     }
 })"));
     auto *view = scene.item<geokit::QuickMapItemView>("view");
-    auto edit = [&](const char *step) { QMetaObject::invokeMethod(scene.map(), "edit", Q_ARG(QVariant, QString::fromLatin1(step))); };
+    auto edit = [&](const char *step) {
+        QMetaObject::invokeMethod(scene.map(), "edit", Q_ARG(QVariant, QString::fromLatin1(step)));
+    };
     auto coordinates = [view] {
         QList<QGeoCoordinate> list;
         for (QQuickItem *item : view->delegateItems()) {
@@ -587,7 +818,8 @@ Map {
     QQuickItem *item = view->delegateItems().value(0);
     QVERIFY(item);
     QVERIFY(QLineF(item->mapToItem(scene.map(), QPointF(0, 0)), scene.map()->fromCoordinate(QGeoCoordinate(-10, 20)))
-                .length() < 0.01);
+                .length()
+            < 0.01);
 }
 
 void tst_QuickMap::itemViewFollowsItemModel()
@@ -669,7 +901,8 @@ Map {
     plugin: Plugin { name: "geokittest" }
     MapItemView {
         objectName: "view"
-        model: )") + model + R"(
+        model: )") + model
+                       + R"(
         delegate: MapQuickItem {
             property int row: index
             coordinate: typeof modelData === "number" ? QtPositioning.coordinate(modelData, modelData)
@@ -686,9 +919,152 @@ Map {
     }
     QCOMPARE(state, expected);
 
-    // A new model remakes the items.
+    // A count in place of the list keeps as many rows.
     view->setModel(1);
     QCOMPARE(view->delegateItems().size(), 1);
+}
+
+void tst_QuickMap::itemViewReusesDelegates_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::addColumn<int>("made");
+    QTest::addColumn<int>("gone");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("one appended") << QByteArray("points.concat([{ lat: 4, lon: 4 }])") << 1 << 0
+                                  << QStringList({"0:1,1", "1:2,2", "2:3,3", "3:4,4"});
+    QTest::newRow("one changed") << QByteArray("[{ lat: 1, lon: 1 }, { lat: 9, lon: 9 }, { lat: 3, lon: 3 }]") << 0 << 0
+                                 << QStringList({"0:1,1", "1:9,9", "2:3,3"});
+    QTest::newRow("last taken off") << QByteArray("points.slice(0, 2)") << 0 << 1 << QStringList({"0:1,1", "1:2,2"});
+    QTest::newRow("first taken off") << QByteArray("points.slice(1)") << 0 << 1 << QStringList({"0:2,2", "1:3,3"});
+    QTest::newRow("equal copy") << QByteArray("JSON.parse(JSON.stringify(points))") << 0 << 0
+                                << QStringList({"0:1,1", "1:2,2", "2:3,3"});
+    QTest::newRow("a count") << QByteArray("2") << 0 << 1 << QStringList({"0:0,0", "1:1,1"});
+    QTest::newRow("emptied") << QByteArray("[]") << 0 << 3 << QStringList();
+}
+
+void tst_QuickMap::itemViewReusesDelegates()
+{
+    QFETCH(QByteArray, change);
+    QFETCH(int, made);
+    QFETCH(int, gone);
+    QFETCH(QStringList, expected);
+
+    Scene scene;
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    id: map
+    plugin: Plugin { name: "geokittest" }
+    property var points: [{ lat: 1, lon: 1 }, { lat: 2, lon: 2 }, { lat: 3, lon: 3 }]
+    property int made: 0
+    property int gone: 0
+    property int dataWrites: 0
+    function change() { view.model = )"
+                       + change + R"( }
+    MapItemView {
+        id: view
+        objectName: "view"
+        model: map.points
+        delegate: MapQuickItem {
+            property int row: index
+            property var data: modelData
+            onDataChanged: map.dataWrites++
+            coordinate: typeof modelData === "number" ? QtPositioning.coordinate(modelData, modelData)
+                                                      : QtPositioning.coordinate(modelData.lat, modelData.lon)
+            sourceItem: Rectangle { width: 4; height: 4 }
+            Component.onCompleted: map.made++
+            Component.onDestruction: map.gone++
+        }
+    }
+})"));
+    QuickMap *map = scene.map();
+    auto *view = scene.item<geokit::QuickMapItemView>("view");
+    QCOMPARE(map->property("made").toInt(), 3);
+    const QList<QQuickItem *> made0 = view->delegateItems();
+    const QList<QPointer<QQuickItem>> before(made0.cbegin(), made0.cend());
+    map->setProperty("made", 0);
+    map->setProperty("dataWrites", 0);
+
+    QVERIFY(QMetaObject::invokeMethod(map, "change"));
+    QCOMPARE(map->property("made").toInt(), made);
+    QTRY_COMPARE(map->property("gone").toInt(), gone);
+    QStringList state;
+    const QList<QQuickItem *> items = view->delegateItems();
+    for (QQuickItem *item : items) {
+        const QGeoCoordinate c = qobject_cast<geokit::QuickMapQuickItem *>(item)->coordinate();
+        state << QStringLiteral("%1:%2,%3").arg(item->property("row").toInt()).arg(c.latitude()).arg(c.longitude());
+    }
+    QCOMPARE(state, expected);
+    // The rows that remain keep their delegates; only those whose element
+    // changed hear of it.
+    for (qsizetype i = 0; i < std::min(before.size(), items.size()); ++i)
+        QCOMPARE(items.at(i), before.at(i).data());
+    if (QTest::currentDataTag() == QByteArrayLiteral("equal copy"))
+        QCOMPARE(map->property("dataWrites").toInt(), 0);
+    if (QTest::currentDataTag() == QByteArrayLiteral("one changed"))
+        QCOMPARE(map->property("dataWrites").toInt(), 1);
+}
+
+namespace {
+
+// A list model that counts what its views read of each role.
+class CountingModel : public QAbstractListModel
+{
+public:
+    enum Roles { Lat = Qt::UserRole + 1, Lon };
+
+    QList<QPointF> points {{1, 1}, {2, 2}, {3, 3}};
+    mutable QHash<int, int> reads;
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(points.size()); }
+    QHash<int, QByteArray> roleNames() const override { return {{Lat, "lat"}, {Lon, "lon"}}; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads[role];
+        const QPointF p = points.value(index.row());
+        return role == Lat ? p.x() : role == Lon ? p.y() : QVariant();
+    }
+    void setLat(int row, double lat)
+    {
+        points[row].setX(lat);
+        Q_EMIT dataChanged(index(row), index(row), {Lat});
+    }
+};
+
+} // namespace
+
+void tst_QuickMap::itemViewReadsChangedRolesOnly()
+{
+    CountingModel model;
+    Scene scene;
+    scene.view->rootContext()->setContextProperty(QStringLiteral("pointModel"), &model);
+    QVERIFY(scene.load(R"(
+import QtQuick
+import QtPositioning
+import GeoKit
+Map {
+    plugin: Plugin { name: "geokittest" }
+    MapItemView {
+        objectName: "view"
+        model: pointModel
+        delegate: MapQuickItem {
+            required property real lat
+            required property real lon
+            coordinate: QtPositioning.coordinate(lat, lon)
+            sourceItem: Rectangle { width: 4; height: 4 }
+        }
+    }
+})"));
+    auto *view = scene.item<geokit::QuickMapItemView>("view");
+    model.reads.clear();
+    model.setLat(1, 7);
+    QCOMPARE(model.reads.value(CountingModel::Lat), 1);
+    QCOMPARE(model.reads.value(CountingModel::Lon), 0);
+    QCOMPARE(qobject_cast<geokit::QuickMapQuickItem *>(view->delegateItems().at(1))->coordinate(),
+             QGeoCoordinate(7, 2));
 }
 
 QTEST_MAIN(tst_QuickMap)

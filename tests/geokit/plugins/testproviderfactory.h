@@ -7,7 +7,9 @@
 // The root object of the test geo-service plug-ins. The same class is built
 // under three sets of metadata: "geokittest" version 1 and version 2, and the
 // experimental "geokitexperimental".
-class TestProviderFactory : public QObject, public geokit::GeoServiceProviderFactory
+class TestProviderFactory
+    : public QObject
+    , public geokit::GeoServiceProviderFactory
 {
     Q_OBJECT
 #if defined(TEST_PROVIDER_V2)

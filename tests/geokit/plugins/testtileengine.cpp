@@ -2,6 +2,8 @@
 
 #include "testtilefetcher.h"
 
+#include <algorithm>
+
 TestTileEngine::TestTileEngine(const QVariantMap &parameters, QObject *parent)
     : GeoTiledMappingManagerEngine(parent)
 {
@@ -16,14 +18,32 @@ TestTileEngine::TestTileEngine(const QVariantMap &parameters, QObject *parent)
     setCameraCapabilities(capabilities);
     setTileSize(QSize(256, 256));
 
-    const QByteArray plugin = parameters.value(QStringLiteral("pluginName"), QStringLiteral("geokittest")).toByteArray();
-    setSupportedMapTypes({
-        geokit::GeoMapType(geokit::GeoMapType::CustomMap, QStringLiteral("Grid"), QStringLiteral("z/x/y labels"),
-                           false, false, 1, plugin, capabilities, {{QStringLiteral("style"), QStringLiteral("grid")}}),
-        geokit::GeoMapType(geokit::GeoMapType::CustomMap, QStringLiteral("Plain"), QStringLiteral("zoom colours"),
-                           false, false, 2, plugin, capabilities, {{QStringLiteral("style"), QStringLiteral("plain")}}),
-    });
-    setTileFetcher(new TestTileFetcher(parameters.value(QStringLiteral("replies")).toString() == QLatin1String("pending"),
-                                       parameters.value(QStringLiteral("failures"), 0).toInt(), this));
+    m_capabilities = capabilities;
+    m_plugin = parameters.value(QStringLiteral("pluginName"), QStringLiteral("geokittest")).toByteArray();
+    publishMapTypes(1, 2);
+    m_fetcher = new TestTileFetcher(parameters.value(QStringLiteral("replies")).toString() == QLatin1String("pending"),
+                                    parameters.value(QStringLiteral("failures"), 0).toInt(),
+                                    parameters.value(QStringLiteral("store")).toString(), this);
+    setTileFetcher(m_fetcher);
     engineInitialized();
+}
+
+void TestTileEngine::swapMapTypes()
+{
+    m_fetcher->setPlainMapId(1);
+    publishMapTypes(2, 1);
+}
+
+void TestTileEngine::publishMapTypes(int gridId, int plainId)
+{
+    QList<geokit::GeoMapType> types {
+        geokit::GeoMapType(geokit::GeoMapType::CustomMap, QStringLiteral("Grid"), QStringLiteral("z/x/y labels"), false,
+                           false, gridId, m_plugin, m_capabilities,
+                           {{QStringLiteral("style"), QStringLiteral("grid")}}),
+        geokit::GeoMapType(geokit::GeoMapType::CustomMap, QStringLiteral("Plain"), QStringLiteral("zoom colours"),
+                           false, false, plainId, m_plugin, m_capabilities,
+                           {{QStringLiteral("style"), QStringLiteral("plain")}}),
+    };
+    std::sort(types.begin(), types.end(), [](const auto &a, const auto &b) { return a.mapId() < b.mapId(); });
+    setSupportedMapTypes(types);
 }

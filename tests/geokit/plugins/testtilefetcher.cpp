@@ -3,6 +3,9 @@
 #include "testtilereply.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -15,11 +18,16 @@ QString key(const geokit::GeoTileSpec &spec)
 
 } // namespace
 
-TestTileFetcher::TestTileFetcher(bool pending, int failures, QObject *parent)
+TestTileFetcher::TestTileFetcher(bool pending, int failures, const QString &store, QObject *parent)
     : GeoTileFetcher(parent)
     , m_pending(pending)
     , m_failures(failures)
 {
+    if (!store.isEmpty()) {
+        const QDir folder(store);
+        for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+            m_storeFiles.append(folder.filePath(name));
+    }
 }
 
 QColor TestTileFetcher::zoomColor(int zoom, bool dark)
@@ -27,11 +35,11 @@ QColor TestTileFetcher::zoomColor(int zoom, bool dark)
     return QColor::fromHsv((zoom * 47) % 360, 200, dark ? 150 : 230);
 }
 
-QByteArray TestTileFetcher::drawTile(const geokit::GeoTileSpec &spec)
+QByteArray TestTileFetcher::drawTile(const geokit::GeoTileSpec &spec) const
 {
     QImage image(256, 256, QImage::Format_RGB32);
     QPainter painter(&image);
-    if (spec.mapId() == 2) {
+    if (spec.mapId() == m_plainMapId) {
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 2; ++column)
                 painter.fillRect(column * 128, row * 128, 128, 128, zoomColor(spec.zoom(), (row + column) % 2));
@@ -75,9 +83,26 @@ geokit::GeoTiledMapReply *TestTileFetcher::getTileImage(const geokit::GeoTileSpe
         ++m_failed[spec];
         reply->fail(QStringLiteral("tile %1 refused").arg(key(spec)));
     } else {
-        reply->deliver(drawTile(spec));
+        deliver(reply);
     }
     return reply;
+}
+
+void TestTileFetcher::deliver(TestTileReply *reply) const
+{
+    const geokit::GeoTileSpec spec = reply->tileSpec();
+    if (m_storeFiles.isEmpty()) {
+        reply->deliver(drawTile(spec), QStringLiteral("png"));
+        return;
+    }
+    // Neighbouring tiles come from different files.
+    const QString path = m_storeFiles.at((qsizetype(spec.x()) * 7 + spec.y() * 13 + spec.zoom()) % m_storeFiles.size());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reply->fail(QStringLiteral("store file %1 unreadable").arg(path));
+        return;
+    }
+    reply->deliver(file.readAll(), QFileInfo(path).suffix());
 }
 
 void TestTileFetcher::noteAborted(const geokit::GeoTileSpec &spec)
@@ -92,7 +117,7 @@ int TestTileFetcher::finishPending()
     for (const QPointer<TestTileReply> &reply : waiting) {
         if (!reply || reply->isFinished())
             continue;
-        reply->deliver(drawTile(reply->tileSpec()));
+        deliver(reply);
         ++finished;
     }
     return finished;

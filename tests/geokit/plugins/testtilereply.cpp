@@ -7,10 +7,10 @@ TestTileReply::TestTileReply(const geokit::GeoTileSpec &spec, QObject *parent)
 {
 }
 
-void TestTileReply::deliver(const QByteArray &image)
+void TestTileReply::deliver(const QByteArray &image, const QString &format)
 {
     setMapImageData(image);
-    setMapImageFormat(QStringLiteral("png"));
+    setMapImageFormat(format);
     setFinished(true);
 }
 

@@ -11,7 +11,7 @@ class TestTileReply : public geokit::GeoTiledMapReply
 public:
     explicit TestTileReply(const geokit::GeoTileSpec &spec, QObject *parent = nullptr);
 
-    void deliver(const QByteArray &image);
+    void deliver(const QByteArray &image, const QString &format);
     void fail(const QString &errorString);
     void abort() override;
 };
