@@ -27,6 +27,11 @@ public:
     explicit PayloadSimProcess(QObject *parent = nullptr);
     ~PayloadSimProcess() override;
 
+    // Runs the simulator in another network namespace (through ip netns
+    // exec), as a payload at the far end of a discovery test's veth pair.
+    // Takes effect at the next start.
+    void setNetworkNamespace(const QString &name);
+
     // Starts the simulator and waits until it listens.
     bool start(const QStringList &arguments, int timeoutMs = 10000);
     // The usual UDP payload for a link bound to port: on payloadAddress(),
@@ -60,4 +65,5 @@ private:
     QByteArray m_pending;
     QList<QJsonObject> m_events;
     QString m_error;
+    QString m_namespace;
 };
