@@ -1,6 +1,7 @@
 #include "payloadsimprocess.h"
 
 #include <QJsonDocument>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -15,7 +16,6 @@ quint16 PayloadSimProcess::freeUdpPort()
 PayloadSimProcess::PayloadSimProcess(QObject *parent)
     : QObject(parent)
 {
-    m_process.setProgram(QStringLiteral(PAYLOADSIM_PATH));
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setReadChannel(QProcess::StandardOutput);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &PayloadSimProcess::readReports);
@@ -35,23 +35,39 @@ PayloadSimProcess::~PayloadSimProcess()
     }
 }
 
+void PayloadSimProcess::setNetworkNamespace(const QString &name)
+{
+    m_namespace = name;
+}
+
 bool PayloadSimProcess::start(const QStringList &arguments, int timeoutMs)
 {
-    m_process.setArguments(arguments);
+    if (m_namespace.isEmpty()) {
+        m_process.setProgram(QStringLiteral(PAYLOADSIM_PATH));
+        m_process.setArguments(arguments);
+    } else {
+        // ip execs the simulator itself: killing the process kills it.
+        m_process.setProgram(QStandardPaths::findExecutable(
+            QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin")}));
+        m_process.setArguments(
+            QStringList {QStringLiteral("netns"), QStringLiteral("exec"), m_namespace, QStringLiteral(PAYLOADSIM_PATH)}
+            + arguments);
+    }
     m_process.start();
     if (!m_process.waitForStarted(timeoutMs))
         return false;
-    return waitFor([this] { return !events(QStringLiteral("listening")).isEmpty()
-                                   || m_process.state() == QProcess::NotRunning; },
-                   timeoutMs)
-        && !events(QStringLiteral("listening")).isEmpty();
+    return waitFor(
+               [this] {
+                   return !events(QStringLiteral("listening")).isEmpty() || m_process.state() == QProcess::NotRunning;
+               },
+               timeoutMs)
+           && !events(QStringLiteral("listening")).isEmpty();
 }
 
 bool PayloadSimProcess::startUdp(quint16 port, const QStringList &moreArguments)
 {
     return start(QStringList {QStringLiteral("--address"), payloadAddress().toString(), QStringLiteral("--port"),
-                              QString::number(port), QStringLiteral("--peer"),
-                              QStringLiteral("127.0.0.1:%1").arg(port)}
+                              QString::number(port), QStringLiteral("--peer"), QStringLiteral("127.0.0.1:%1").arg(port)}
                  + moreArguments);
 }
 

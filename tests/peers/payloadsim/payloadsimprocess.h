@@ -27,6 +27,11 @@ public:
     explicit PayloadSimProcess(QObject *parent = nullptr);
     ~PayloadSimProcess() override;
 
+    // Runs the simulator in another network namespace (through ip netns
+    // exec), as a payload at the far end of a discovery test's veth pair.
+    // Takes effect at the next start.
+    void setNetworkNamespace(const QString &name);
+
     // The time-outs below only bound the wait for what never comes: each
     // call returns as soon as its condition holds, and a busy machine may
     // take many times longer than an idle one.
@@ -64,4 +69,5 @@ private:
     QByteArray m_pending;
     QList<QJsonObject> m_events;
     QString m_error;
+    QString m_namespace;
 };

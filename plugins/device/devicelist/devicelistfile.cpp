@@ -1,0 +1,94 @@
+#include "devicelistfile.h"
+
+#include <support/atomicfile.h>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStandardPaths>
+
+namespace DeviceListFile {
+
+namespace {
+
+// Renames an unreadable file out of the way of the next save.
+void keepAside(const QString &path, const QString &why)
+{
+    const QString copy = QStringLiteral("%1.unreadable-%2")
+                             .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    if (QFile::rename(path, copy)) {
+        qWarning().noquote() << "[LinkerDeviceModel] load:" << path << why << "- kept as" << copy;
+    } else {
+        qWarning().noquote() << "[LinkerDeviceModel] load:" << path << why << "- could not be kept aside";
+    }
+}
+
+} // namespace
+
+QString contextFolder(const QString &context)
+{
+    QString folder;
+    folder.reserve(context.size());
+    for (const QChar c : context) {
+        const bool unsafe = c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control
+                            || c.category() == QChar::Other_Format;
+        folder.append(unsafe ? QLatin1Char('_') : c);
+    }
+    // "." and ".." name the folder itself or its parent, and a hidden folder
+    // would not be one the operator finds.
+    if (folder.startsWith(QLatin1Char('.')))
+        folder[0] = QLatin1Char('_');
+    return folder;
+}
+
+QString path(const QString &context)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
+                           + contextFolder(context) + QStringLiteral("/TalvekCom");
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/devices.json");
+}
+
+std::optional<QJsonObject> read(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        keepAside(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray text = file.readAll();
+    file.close();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        keepAside(path, QStringLiteral("is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        keepAside(path, QStringLiteral("holds no device list"));
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+bool write(const QString &path, const QJsonObject &root)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qWarning().noquote() << "[LinkerDeviceModel] save: open fail" << path << "the folder cannot be created";
+        return false;
+    }
+    QString error;
+    if (!AtomicFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Compact), &error)) {
+        qWarning().noquote() << "[LinkerDeviceModel] save: commit fail" << path << error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace DeviceListFile

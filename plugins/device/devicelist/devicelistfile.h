@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// The device list's file, "devices.json", one per context under the
+// application's data folder: the known payloads with the operator's names and
+// last selection. The file is the operator's: it is only ever replaced whole,
+// and one that cannot be read is kept aside rather than overwritten.
+namespace DeviceListFile {
+
+// The context as one folder name: a logged-in pseudo is the user's text, so
+// separators, control characters and a leading dot are replaced and it can
+// never leave the data folder. Plain pseudos and "default" are unchanged.
+QString contextFolder(const QString &context);
+
+// DATA/CONTEXT/TalvekCom/devices.json, its folder created when missing.
+QString path(const QString &context);
+
+// The file's root object. Nothing when there is no file, or when it cannot
+// be read or is not a JSON object: such a file is then renamed beside itself
+// (a warning names the copy) so that the next save loses nothing.
+std::optional<QJsonObject> read(const QString &path);
+
+// Replaces the file with ROOT as compact JSON; on failure the previous file
+// stays whole and a warning says why.
+bool write(const QString &path, const QJsonObject &root);
+
+} // namespace DeviceListFile
