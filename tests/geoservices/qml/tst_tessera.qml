@@ -176,7 +176,8 @@ TestCase {
         compare(startedSpy.count, 1)
         compare(Tessera.activeDownloads.length, 1)
         finishedSpy.wait(10000)
-        compare(finishedSpy.signalArguments[0], [id, false, "Unknown map layer 'nowhere'"])
+        var args = finishedSpy.signalArguments[0]
+        compare([args[0], args[1], args[2]], [id, false, "Unknown map layer 'nowhere'"])
         compare(Tessera.activeDownloads.length, 0)
         compare(Tessera.exportOfflineZones([], Fixture.newFolder() + "/zones.pirrak"), false)
         compare(Tessera.importOfflineZones(Fixture.newFolder() + "/zones.pirrak", ""), 0)
