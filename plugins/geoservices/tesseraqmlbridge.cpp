@@ -4,18 +4,35 @@
 #include "quobbadb.h"
 #include "tesseranames.h"
 #include "tilegrid.h"
+#include "tilestore.h"
 
+#include <support/atomicfile.h>
+
+#include <geoservices/offline/offlinedownloadjob.h>
 #include <geoservices/offline/offlinezoneplan.h>
 #include <geoservices/offline/offlinezonerecord.h>
 #include <geoservices/offline/offlinezoneview.h>
+#include <geoservices/offline/tilerequest.h>
+#include <geoservices/offline/zonearchiveexport.h>
+#include <geoservices/offline/zonearchiveimport.h>
 #include <geoservices/offline/zonetilerelease.h>
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
+#include <QUuid>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -60,6 +77,7 @@ OfflineZoneRecord zoneFromQml(const QString &id, const QVariantMap &element)
 
 TesseraQmlBridge::TesseraQmlBridge(QObject *parent)
     : QObject(parent)
+    , m_tileTransferTimeout(TileRequest::defaultTransferTimeoutMs)
 {
     m_storageRoot = quobbaDbRoot();
     qInfo() << "[TesseraPlugin] ctor storageRoot=" << m_storageRoot << "quobbaDbExistingRoot=" << store()->storageRoot()
@@ -71,7 +89,16 @@ TesseraQmlBridge::TesseraQmlBridge(QObject *parent)
     refreshOfflineZones();
 }
 
-TesseraQmlBridge::~TesseraQmlBridge() = default;
+// Downloads still running are dropped without a signal and store nothing;
+// the zones they absorbed keep their rows.
+TesseraQmlBridge::~TesseraQmlBridge()
+{
+    for (OfflineDownloadJob *job : std::as_const(m_downloads)) {
+        dropPendingReplies(*job);
+        job->network->deleteLater();
+        delete job;
+    }
+}
 
 QString TesseraQmlBridge::quobbaDbRoot()
 {
@@ -280,25 +307,352 @@ QVariantMap TesseraQmlBridge::planOfflineZone(const QVariantMap &zone, bool with
     return plan;
 }
 
-// The download, the export and the import of zones are not part of this
-// build of the plug-in: each call is refused, says so in the log, and changes
-// nothing.
 QString TesseraQmlBridge::startOfflineDownload(const QVariantMap &zone, bool withElevation)
 {
-    Q_UNUSED(withElevation)
-    qWarning() << "[TesseraPlugin] startOfflineDownload: offline download unavailable, zone"
-               << zone.value(QStringLiteral("name")).toString() << "not downloaded";
-    return QString();
+    const QString mapName = zone.value(QStringLiteral("map")).toString().trimmed().toLower();
+    const bool elevation = withElevation && mapName != TesseraNames::elevationMap;
+    QVariantMap plan = planOfflineZone(zone, elevation);
+    if (plan.isEmpty())
+        return QString();
+    QString id = plan.value(QStringLiteral("id")).toString();
+    if (id.isEmpty())
+        id = QUuid::createUuid().toString(QUuid::Id128);
+    plan.insert(QStringLiteral("id"), id);
+
+    absorbOverlappingZones(plan);
+    m_downloadMeta.insert(id, plan);
+    Q_EMIT offlineDownloadStarted(id, plan);
+    rebuildActiveDownloads();
+
+    if (m_downloads.contains(id)) {
+        qWarning() << "[TesseraPlugin] startOfflineDownload: download already running for id=" << id;
+        return id;
+    }
+    auto *network = new QNetworkAccessManager(this);
+    m_downloads.insert(id, new OfflineDownloadJob(plan, network));
+    queuePump(id);
+    return id;
+}
+
+void TesseraQmlBridge::setTileTransferTimeout(int milliseconds)
+{
+    m_tileTransferTimeout = qMax(1, milliseconds);
+}
+
+void TesseraQmlBridge::absorbOverlappingZones(QVariantMap &plan)
+{
+    const QString mapName = plan.value(QStringLiteral("map")).toString().toLower();
+    QVariantList levels = plan.value(QStringLiteral("levels")).toList();
+    if (mapName.isEmpty() || levels.isEmpty())
+        return;
+    // A download that cannot start must not take zones with it.
+    if (MapDatabase::instance()->urlFor(mapName).isEmpty()
+        || (plan.value(QStringLiteral("withElevation")).toBool()
+            && MapDatabase::instance()->urlFor(TesseraNames::elevationMap).isEmpty()))
+        return;
+
+    store()->ensureTable(TesseraNames::offlineZonesTable);
+    const QList<OfflineZoneRecord> zones = zoneRecords(store()->rows(TesseraNames::offlineZonesTable));
+    const QString id = plan.value(QStringLiteral("id")).toString();
+    QStringList absorbed;
+    bool changed = false;
+    for (QVariant &element : levels) {
+        QVariantMap level = element.toMap();
+        const int zoom = level.value(QStringLiteral("zoom")).toInt();
+        TileGrid::TileRange range {
+            level.value(QStringLiteral("minX")).toInt(), level.value(QStringLiteral("maxX")).toInt(),
+            level.value(QStringLiteral("minY")).toInt(), level.value(QStringLiteral("maxY")).toInt()};
+        bool widened = false;
+        for (const OfflineZoneRecord &zone : zones) {
+            if (zone.id == id || zone.map != mapName || zone.zoom != zoom || zone.maxX < range.minX
+                || zone.minX > range.maxX || zone.maxY < range.minY || zone.minY > range.maxY)
+                continue;
+            range = {std::min(range.minX, zone.minX), std::max(range.maxX, zone.maxX), std::min(range.minY, zone.minY),
+                     std::max(range.maxY, zone.maxY)};
+            if (!absorbed.contains(zone.id))
+                absorbed.append(zone.id);
+            widened = true;
+        }
+        if (!widened)
+            continue;
+        level.insert(zoneLevelRange(zoom, range));
+        element = level;
+        changed = true;
+    }
+    if (changed) {
+        plan.insert(QStringLiteral("levels"), levels);
+        recomputeZoneTotals(plan);
+    }
+    if (absorbed.isEmpty())
+        return;
+    QStringList &pending = m_absorbedZones[id];
+    for (const QString &zoneId : std::as_const(absorbed)) {
+        if (!pending.contains(zoneId))
+            pending.append(zoneId);
+    }
+    qInfo() << "[TesseraPlugin] absorbed" << absorbed.size() << "existing offline zone(s) into new download id=" << id;
+}
+
+void TesseraQmlBridge::queuePump(const QString &id)
+{
+    QTimer::singleShot(0, this, [this, id] { pumpOfflineDownload(id); });
+}
+
+void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
+{
+    OfflineDownloadJob *job = m_downloads.value(id);
+    if (!job)
+        return;
+    if (MapDatabase::instance()->urlFor(job->map).isEmpty()) {
+        abortOfflineDownload(*job, QStringLiteral("Unknown map layer '%1'").arg(job->map));
+        return;
+    }
+    if (job->withElevation && MapDatabase::instance()->urlFor(TesseraNames::elevationMap).isEmpty()) {
+        abortOfflineDownload(*job, QStringLiteral("Elevation layer unavailable"));
+        return;
+    }
+
+    // Tiles found on disk cost no request; the walk still lets the event loop
+    // run now and then when a large zone is mostly there.
+    constexpr int skippedPerStep = 1500;
+    int skipped = 0;
+    WalkTile tile;
+    while (job->inFlight < job->maxInFlight && job->nextTile(&tile)) {
+        const QString path = TileStore::tileFilePath(tile.layer, tile.z, tile.x, tile.y);
+        const QFileInfo file(path);
+        if (file.isFile() && file.size() > 0) {
+            ++job->tilesDone;
+            job->countStored(tile.layer, file.size());
+            publishDownloadProgress(*job);
+            if (++skipped >= skippedPerStep) {
+                queuePump(id);
+                return;
+            }
+            continue;
+        }
+        const QString url = TileRequest::tileUrlFor(tile.layer, tile.z, tile.x, tile.y);
+        if (url.isEmpty()) {
+            ++job->tilesFailed;
+            job->keepError(QStringLiteral("Missing tile URL for '%1'").arg(tile.layer));
+            ++job->tilesDone;
+            publishDownloadProgress(*job);
+            continue;
+        }
+        QNetworkReply *reply = TileRequest::get(job->network, url, m_tileTransferTimeout);
+        ++job->inFlight;
+        job->pending.insert(reply, PendingTile {tile.layer, tile.z, tile.x, tile.y, path});
+        connect(reply, &QNetworkReply::finished, this, [this, id, reply] { onTileReplyFinished(id, reply); });
+    }
+    if (job->walkedThrough())
+        finishOfflineDownload(*job);
+    else
+        publishDownloadProgress(*job);
+}
+
+void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *reply)
+{
+    OfflineDownloadJob *job = m_downloads.value(id);
+    if (!job) {
+        reply->deleteLater();
+        return;
+    }
+    const PendingTile tile = job->pending.take(reply);
+    job->inFlight = std::max(job->inFlight - 1, 0);
+
+    QString failure;
+    QByteArray body;
+    if (reply->error() != QNetworkReply::NoError) {
+        failure = reply->errorString();
+    } else if ((body = reply->readAll()).isEmpty()) {
+        failure = QStringLiteral("Empty tile payload");
+    } else if (!TileStore::ensureTileFolder(tile.path)) {
+        failure = QStringLiteral("Cannot create cache directory");
+    } else {
+        QString reason;
+        if (!AtomicFile::write(tile.path, body, &reason)) {
+            failure = QStringLiteral("Cannot write tile to disk");
+            qWarning().noquote() << "[TesseraPlugin] offline tile not stored:" << reason;
+        }
+    }
+    if (failure.isEmpty()) {
+        job->countStored(tile.layer, body.size());
+    } else {
+        ++job->tilesFailed;
+        job->keepError(failure);
+    }
+    ++job->tilesDone;
+    publishDownloadProgress(*job);
+    reply->deleteLater();
+    if (job->walkedThrough())
+        finishOfflineDownload(*job);
+    else
+        queuePump(id);
+}
+
+void TesseraQmlBridge::publishDownloadProgress(OfflineDownloadJob &job)
+{
+    const qint64 total = std::max<qint64>(job.tilesTotal, 0);
+    const qint64 done = total > 0 ? std::clamp<qint64>(job.tilesDone, 0, total) : std::max<qint64>(job.tilesDone, 0);
+    const int percent = total > 0 ? int(done * 100 / total) : 100;
+    if (percent == job.lastPercent && done < total)
+        return;
+    job.lastPercent = percent;
+    QVariantMap meta = m_downloadMeta.value(job.id);
+    job.writeProgress(meta, percent, done);
+    m_downloadMeta.insert(job.id, meta);
+    constexpr qint64 intMax = std::numeric_limits<int>::max();
+    Q_EMIT offlineDownloadProgress(job.id, percent, int(std::min(done, intMax)), int(std::min(total, intMax)),
+                                   job.bytesDone, job.withElevation);
+    rebuildActiveDownloads();
+}
+
+void TesseraQmlBridge::finishOfflineDownload(OfflineDownloadJob &job)
+{
+    const bool ok = !job.aborted && job.tilesFailed == 0;
+    const QString errorString = ok ? QString()
+                                   : (job.error.isEmpty() ? QStringLiteral("Offline download failed") : job.error);
+    QVariantMap meta = m_downloadMeta.value(job.id);
+    job.writeProgress(meta, 100, job.tilesDone);
+    m_downloadMeta.insert(job.id, meta);
+    if (job.tilesDoneMap >= 1 || job.tilesDoneElevation >= 1)
+        storeDownloadedZone(job, ok);
+
+    const QString id = job.id;
+    job.network->deleteLater();
+    m_absorbedZones.remove(id);
+    delete m_downloads.take(id);
+    m_downloadMeta.remove(id);
+    Q_EMIT offlineDownloadFinished(id, ok, errorString);
+    rebuildActiveDownloads();
+}
+
+void TesseraQmlBridge::storeDownloadedZone(const OfflineDownloadJob &job, bool ok)
+{
+    const QVariantMap meta = m_downloadMeta.value(job.id);
+    OfflineZoneRecord record;
+    record.id = job.id;
+    record.map = job.map;
+    record.zoom = meta.value(QStringLiteral("zoom")).toInt();
+    record.minX = meta.value(QStringLiteral("tileMinX")).toInt();
+    record.maxX = meta.value(QStringLiteral("tileMaxX")).toInt();
+    record.minY = meta.value(QStringLiteral("tileMinY")).toInt();
+    record.maxY = meta.value(QStringLiteral("tileMaxY")).toInt();
+    record.tileCount = job.tilesDoneMap;
+    record.sizeBytes = job.bytesDoneMap;
+    record.tileCountElevation = job.tilesDoneElevation;
+    record.sizeElevation = job.bytesDoneElevation;
+    record.withElevation = job.withElevation;
+    record.levels = meta.value(QStringLiteral("levels")).toList();
+    record.ring = meta.value(QStringLiteral("ring")).toList();
+    QJsonObject doc = record.toJson();
+    doc.insert(QStringLiteral("complete"), ok);
+    doc.insert(QStringLiteral("tilesFailed"), job.tilesFailed);
+    doc.insert(QStringLiteral("tilesPlanned"), double(job.tilesTotal));
+    store()->ensureTable(TesseraNames::offlineZonesTable);
+    if (!store()->upsert(TesseraNames::offlineZonesTable, job.id, doc)) {
+        qWarning() << "[TesseraPlugin] offline download: failed to persist zone id=" << job.id;
+        return;
+    }
+    // The merged zone now lists the absorbed zones' tiles: their rows can go.
+    const QStringList absorbed = m_absorbedZones.value(job.id);
+    for (const QString &zoneId : absorbed)
+        store()->remove(TesseraNames::offlineZonesTable, zoneId);
+    refreshOfflineZones();
+}
+
+void TesseraQmlBridge::abortOfflineDownload(OfflineDownloadJob &job, const QString &message)
+{
+    job.keepError(message);
+    job.aborted = true;
+    dropPendingReplies(job);
+    finishOfflineDownload(job);
+}
+
+void TesseraQmlBridge::dropPendingReplies(OfflineDownloadJob &job)
+{
+    for (auto it = job.pending.cbegin(); it != job.pending.cend(); ++it) {
+        QNetworkReply *reply = it.key();
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    }
+    job.pending.clear();
+    job.inFlight = 0;
+}
+
+void TesseraQmlBridge::rebuildActiveDownloads()
+{
+    QVariantList list;
+    list.reserve(m_downloadMeta.size());
+    for (auto it = m_downloadMeta.cbegin(); it != m_downloadMeta.cend(); ++it)
+        list.append(it.value());
+    m_activeDownloads = list;
+    Q_EMIT activeDownloadsChanged();
 }
 
 bool TesseraQmlBridge::exportOfflineZones(const QVariantList &zoneIds, const QString &filePath)
 {
-    qWarning() << "[TesseraPlugin] exportOfflineZones unavailable path=" << filePath << "zones=" << zoneIds.size();
-    return false;
+    if (filePath.trimmed().isEmpty()) {
+        qWarning() << "[TesseraPlugin] exportOfflineZones: empty path";
+        return false;
+    }
+    if (m_archiveBusy) {
+        qWarning() << "[TesseraPlugin] exportOfflineZones: an export or import is already running";
+        return false;
+    }
+    const QScopedValueRollback busy(m_archiveBusy, true);
+    if (TileStore::tilesRoot().isEmpty())
+        qWarning() << "[TesseraPlugin] exportOfflineZones: cache root undefined";
+    QStringList wanted;
+    for (const QVariant &element : zoneIds) {
+        const QString id = element.toString().trimmed();
+        if (!id.isEmpty())
+            wanted.append(id);
+    }
+    const QList<PirrakZoneEntry> entries = collectZoneArchive(wanted, m_tileTransferTimeout);
+    if (entries.isEmpty()) {
+        qWarning() << "[TesseraPlugin] exportOfflineZones aborted: no zones";
+        return false;
+    }
+    QString error;
+    if (!writePirrakArchive(entries, filePath, &error)) {
+        qWarning().noquote() << "[TesseraPlugin] exportOfflineZones failed:" << error;
+        return false;
+    }
+    qInfo() << "[TesseraPlugin] exportOfflineZones ok path=" << filePath << "zones=" << entries.size();
+    return true;
 }
 
 int TesseraQmlBridge::importOfflineZones(const QString &filePath, const QString &mapName)
 {
-    qWarning() << "[TesseraPlugin] importOfflineZones unavailable path=" << filePath << "map=" << mapName;
-    return 0;
+    if (m_archiveBusy) {
+        qWarning() << "[TesseraPlugin] importOfflineZones: an export or import is already running";
+        return 0;
+    }
+    const QScopedValueRollback busy(m_archiveBusy, true);
+    QList<PirrakZoneEntry> zones;
+    QString error;
+    if (!readPirrakArchive(filePath, &zones, &error)) {
+        qWarning().noquote() << "[TesseraPlugin] importOfflineZones failed to read" << filePath << "error=" << error;
+        return 0;
+    }
+    const QString fallbackMap = mapName.trimmed().isEmpty() ? m_defaultMapName : mapName.trimmed().toLower();
+    store()->ensureTable(TesseraNames::offlineZonesTable);
+    ZoneArchiveImport import(fallbackMap);
+    if (!import.prepare(zones, &error) || !import.writeTiles(&error)) {
+        qWarning().noquote() << "[TesseraPlugin] importOfflineZones refused" << filePath << "error=" << error;
+        return 0;
+    }
+    int imported = 0;
+    for (const OfflineZoneRecord &record : import.records()) {
+        if (store()->upsert(TesseraNames::offlineZonesTable, record.id, record.toJson()))
+            ++imported;
+        else
+            qWarning() << "[TesseraPlugin] importOfflineZones: failed to persist zone id=" << record.id;
+    }
+    if (imported > 0)
+        refreshOfflineZones();
+    qInfo() << "[TesseraPlugin] importOfflineZones path=" << filePath << "map=" << fallbackMap
+            << "imported=" << imported;
+    return imported;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -11,6 +12,9 @@
 // removes map definitions, plans, replaces and removes offline zones, and
 // moves the table store to another storage root. Every call runs on the
 // engine's thread and is finished, file work included, when it returns.
+struct OfflineDownloadJob;
+class QNetworkReply;
+
 class TesseraQmlBridge : public QObject
 {
     Q_OBJECT
@@ -41,6 +45,9 @@ public:
     Q_INVOKABLE bool setOfflineZones(const QVariantList &zones);
     Q_INVOKABLE bool exportOfflineZones(const QVariantList &zoneIds, const QString &filePath);
     Q_INVOKABLE int importOfflineZones(const QString &filePath, const QString &mapName);
+    // How long a tile request may go without data before it fails.
+    void setTileTransferTimeout(int milliseconds);
+
     Q_INVOKABLE bool saveMap(const QString &name, const QString &url);
     Q_INVOKABLE bool removeMap(const QString &name);
 
@@ -60,9 +67,30 @@ private:
     void refreshOfflineZones();
     static QString quobbaDbRoot();
 
+    void absorbOverlappingZones(QVariantMap &plan);
+    void pumpOfflineDownload(const QString &id);
+    void queuePump(const QString &id);
+    void onTileReplyFinished(const QString &id, QNetworkReply *reply);
+    void publishDownloadProgress(OfflineDownloadJob &job);
+    void finishOfflineDownload(OfflineDownloadJob &job);
+    void abortOfflineDownload(OfflineDownloadJob &job, const QString &message);
+    void rebuildActiveDownloads();
+    void storeDownloadedZone(const OfflineDownloadJob &job, bool ok);
+    // Stops a job's requests: none of their answers reaches the bridge.
+    static void dropPendingReplies(OfflineDownloadJob &job);
+
     QVariantList m_offlineZones;
     QVariantList m_maps;
     QString m_storageRoot;
     QVariantList m_activeDownloads;
     QString m_defaultMapName = QStringLiteral("standard");
+    QHash<QString, OfflineDownloadJob *> m_downloads;
+    QHash<QString, QVariantMap> m_downloadMeta;
+    // Zones a running download absorbed: their rows go once the merged zone
+    // is stored, so a download that stores nothing loses nothing.
+    QHash<QString, QStringList> m_absorbedZones;
+    int m_tileTransferTimeout;
+    // The export waits for tiles in a nested event loop, where QML could
+    // call in again.
+    bool m_archiveBusy = false;
 };

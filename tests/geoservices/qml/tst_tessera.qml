@@ -21,6 +21,7 @@ TestCase {
 
     SignalSpy { id: zonesSpy; target: Tessera; signalName: "offlineZonesChanged" }
     SignalSpy { id: startedSpy; target: Tessera; signalName: "offlineDownloadStarted" }
+    SignalSpy { id: finishedSpy; target: Tessera; signalName: "offlineDownloadFinished" }
 
     function paris(zoom) {
         return { name: "Paris", mapId: 0, map: "Standard", mapDisplay: "Standard", zoom: zoom,
@@ -44,6 +45,7 @@ TestCase {
         verify(Tessera.setOfflineZones([]))
         zonesSpy.clear()
         startedSpy.clear()
+        finishedSpy.clear()
         changes = []
     }
 
@@ -166,12 +168,19 @@ TestCase {
         compare(changes, ["maps", "offlineZones"])
     }
 
-    function test_noDownloadWithoutItsEngine() {
-        compare(Tessera.startOfflineDownload(paris(3), false), "")
-        compare(startedSpy.count, 0)
+    function test_downloadOfAnUnknownMap() {
+        var zone = paris(3)
+        zone.map = "Nowhere"
+        var id = Tessera.startOfflineDownload(zone, false)
+        compare(id.length, 32)
+        compare(startedSpy.count, 1)
+        compare(Tessera.activeDownloads.length, 1)
+        finishedSpy.wait(10000)
+        var args = finishedSpy.signalArguments[0]
+        compare([args[0], args[1], args[2]], [id, false, "Unknown map layer 'nowhere'"])
         compare(Tessera.activeDownloads.length, 0)
         compare(Tessera.exportOfflineZones([], Fixture.newFolder() + "/zones.pirrak"), false)
         compare(Tessera.importOfflineZones(Fixture.newFolder() + "/zones.pirrak", ""), 0)
-        compare(changes, [])
+        compare(zonesSpy.count, 0)
     }
 }

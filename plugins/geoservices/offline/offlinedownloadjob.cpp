@@ -1,0 +1,94 @@
+#include "offlinedownloadjob.h"
+
+#include <geoservices/tesseranames.h>
+
+OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessManager *manager)
+    : id(plan.value(QStringLiteral("id")).toString())
+    , map(plan.value(QStringLiteral("map")).toString().trimmed().toLower())
+    , withElevation(plan.value(QStringLiteral("withElevation")).toBool() && map != TesseraNames::elevationMap)
+    , tilesTotal(plan.value(QStringLiteral("tilesTotal")).toLongLong())
+    , network(manager)
+{
+    const QVariantList planLevels = plan.value(QStringLiteral("levels")).toList();
+    for (const QVariant &element : planLevels) {
+        const QVariantMap level = element.toMap();
+        ZoneLevelCursor cursor;
+        cursor.zoom = level.value(QStringLiteral("zoom")).toInt();
+        cursor.minX = level.value(QStringLiteral("minX")).toInt();
+        cursor.maxX = level.value(QStringLiteral("maxX")).toInt();
+        cursor.minY = level.value(QStringLiteral("minY")).toInt();
+        cursor.maxY = level.value(QStringLiteral("maxY")).toInt();
+        cursor.curX = cursor.minX;
+        cursor.curY = cursor.minY;
+        levels.append(cursor);
+    }
+}
+
+bool OfflineDownloadJob::nextTile(WalkTile *tile)
+{
+    for (;;) {
+        while (currentLevel < levels.size()) {
+            ZoneLevelCursor &c = levels[currentLevel];
+            if (c.curX > c.maxX) {
+                ++currentLevel;
+            } else if (c.curY > c.maxY) {
+                ++c.curX;
+                c.curY = c.minY;
+            } else {
+                tile->layer = elevationPhase ? TesseraNames::elevationMap : map;
+                tile->z = c.zoom;
+                tile->x = c.curX;
+                tile->y = c.curY++;
+                return true;
+            }
+        }
+        if (!withElevation || elevationPhase)
+            return false;
+        elevationPhase = true;
+        resetCursors();
+    }
+}
+
+bool OfflineDownloadJob::walkedThrough() const
+{
+    return inFlight == 0 && currentLevel >= levels.size() && (!withElevation || elevationPhase);
+}
+
+void OfflineDownloadJob::resetCursors()
+{
+    currentLevel = 0;
+    for (ZoneLevelCursor &cursor : levels) {
+        cursor.curX = cursor.minX;
+        cursor.curY = cursor.minY;
+    }
+}
+
+void OfflineDownloadJob::keepError(const QString &text)
+{
+    if (error.isEmpty())
+        error = text;
+}
+
+void OfflineDownloadJob::countStored(const QString &layer, qint64 bytes)
+{
+    bytesDone += bytes;
+    if (layer == map) {
+        ++tilesDoneMap;
+        bytesDoneMap += bytes;
+    } else if (layer == TesseraNames::elevationMap) {
+        ++tilesDoneElevation;
+        bytesDoneElevation += bytes;
+    }
+}
+
+void OfflineDownloadJob::writeProgress(QVariantMap &meta, int percent, qint64 done) const
+{
+    meta.insert(QStringLiteral("progress"), percent);
+    meta.insert(QStringLiteral("tilesDone"), done);
+    meta.insert(QStringLiteral("bytesDone"), bytesDone);
+    meta.insert(QStringLiteral("tilesDoneMap"), tilesDoneMap);
+    meta.insert(QStringLiteral("bytesDoneMap"), bytesDoneMap);
+    meta.insert(QStringLiteral("tilesDoneElevation"), tilesDoneElevation);
+    meta.insert(QStringLiteral("bytesDoneElevation"), bytesDoneElevation);
+    meta.insert(QStringLiteral("tilesFailed"), tilesFailed);
+}

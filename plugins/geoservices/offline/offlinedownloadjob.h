@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The walk position in one level of a download: columns from minX to maxX,
+// within each column rows from minY to maxY.
+struct ZoneLevelCursor
+{
+    int zoom = 0;
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int curX = 0;
+    int curY = 0;
+};
+
+// A tile requested and not yet answered.
+struct PendingTile
+{
+    QString layer;
+    int z = 0;
+    int x = 0;
+    int y = 0;
+    QString path;
+};
+
+// One tile the walk hands out.
+struct WalkTile
+{
+    QString layer;
+    int z = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// One running offline download: where its walk stands over the plan's levels
+// (the map layer, then the terrain layer over the same levels), its requests
+// in flight and its counters. The bridge drives it and owns it.
+struct OfflineDownloadJob
+{
+    OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessManager *manager);
+
+    QString id;
+    QString map;
+    bool withElevation = false;
+    bool elevationPhase = false;
+    QList<ZoneLevelCursor> levels;
+    int currentLevel = 0;
+    int maxInFlight = 8;
+    int inFlight = 0;
+    qint64 tilesTotal = 0;
+    qint64 tilesDone = 0;
+    qint64 bytesDone = 0;
+    qint64 tilesDoneMap = 0;
+    qint64 bytesDoneMap = 0;
+    qint64 tilesDoneElevation = 0;
+    qint64 bytesDoneElevation = 0;
+    int tilesFailed = 0;
+    QString error;
+    int lastPercent = -1;
+    bool aborted = false;
+    QNetworkAccessManager *network = nullptr;
+    QHash<QNetworkReply *, PendingTile> pending;
+
+    // The next tile to try, false when both layers are walked through.
+    bool nextTile(WalkTile *tile);
+    bool walkedThrough() const;
+    // Back to the first tile of every level, for the terrain layer's turn.
+    void resetCursors();
+    // Keeps the first error only.
+    void keepError(const QString &text);
+    // A tile now on disk, counted for its layer.
+    void countStored(const QString &layer, qint64 bytes);
+    // The progress keys of the download's meta map.
+    void writeProgress(QVariantMap &meta, int percent, qint64 done) const;
+};
