@@ -5,6 +5,26 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace {
+
+// A box at (10, 10) over a shown 400 x 300 parent.
+struct Scene
+{
+    Scene()
+    {
+        parent.resize(400, 300);
+        box = new ActionToolBox(&parent);
+        box->move(10, 10);
+        parent.show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&parent); }
+
+    QWidget parent;
+    ActionToolBox *box = nullptr;
+};
+
+} // namespace
+
 class TestActionToolBox : public QObject
 {
     Q_OBJECT
@@ -25,17 +45,14 @@ private Q_SLOTS:
 
     void leftDragMovesTheBox()
     {
-        QWidget parent;
-        parent.resize(400, 300);
-        auto *box = new ActionToolBox(&parent);
-        box->move(10, 10);
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        Scene scene;
+        QVERIFY(scene.exposed());
+        ActionToolBox *box = scene.box;
         QSignalSpy moved(box, &ActionToolBox::moved);
 
         // QTest delivers to the widget it is given: aim every event at the
         // box, at the parent point the pointer is over.
-        const auto at = [&](QPoint parentPoint) { return box->mapFrom(&parent, parentPoint); };
+        const auto at = [&](QPoint parentPoint) { return box->mapFrom(&scene.parent, parentPoint); };
         const QPoint press(14, 26);
         QTest::mousePress(box, Qt::LeftButton, {}, at(press));
         QCOMPARE(box->cursor().shape(), Qt::ClosedHandCursor);
@@ -55,12 +72,9 @@ private Q_SLOTS:
 
     void rightButtonDoesNotDrag()
     {
-        QWidget parent;
-        parent.resize(400, 300);
-        auto *box = new ActionToolBox(&parent);
-        box->move(10, 10);
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        Scene scene;
+        QVERIFY(scene.exposed());
+        ActionToolBox *box = scene.box;
         QSignalSpy moved(box, &ActionToolBox::moved);
         QTest::mousePress(box, Qt::RightButton, {}, QPoint(4, 16));
         QTest::mouseMove(box, QPoint(70, 70));

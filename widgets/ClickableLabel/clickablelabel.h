@@ -29,9 +29,6 @@ public:
     Q_INVOKABLE void setImageScaled(const QImage &img);
     Q_INVOKABLE QPoint mapToImage(const QPoint &labelPoint) const;
 
-    // The crop rectangle in label coordinates; null until one is drawn.
-    QRect selection() const { return m_selection; }
-
 Q_SIGNALS:
     void activeCropImageChanged(bool active);
     void clicked(QPoint pos);
