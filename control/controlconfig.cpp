@@ -129,8 +129,11 @@ void ControlConfig::setUpRangeDisplay()
     // as the action rules reach it.
     slider->setProperty("minimum", 0.0);
     slider->setProperty("maximum", 15000.0);
-    connect(slider, SIGNAL(upperValueChanged(double)), ui->lcdNumber_3, SLOT(display(double)));
-    connect(slider, SIGNAL(lowerValueChanged(double)), ui->lcdNumber_4, SLOT(display(double)));
+    const QMetaObject *meta = slider->metaObject();
+    if (meta->indexOfSignal("upperValueChanged(double)") >= 0)
+        connect(slider, SIGNAL(upperValueChanged(double)), ui->lcdNumber_3, SLOT(display(double)));
+    if (meta->indexOfSignal("lowerValueChanged(double)") >= 0)
+        connect(slider, SIGNAL(lowerValueChanged(double)), ui->lcdNumber_4, SLOT(display(double)));
 
     const double minimum = slider->property("minimum").toDouble();
     const double maximum = slider->property("maximum").toDouble();
