@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ActionToolBox</name>
+    <message>
+        <source>ActionToolBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdminApprovalDialog</name>
     <message>
         <source>Confirmation administrateur</source>
@@ -29,9 +36,291 @@
     </message>
 </context>
 <context>
+    <name>ApiSession</name>
+    <message>
+        <source>invalid login reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Retour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControlConfig</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gimball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drift kill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm laser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Range Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type mesurment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day cam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On zoom changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Dynamic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icr filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Cam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUC Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custum palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stabilization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation mode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NavBox  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Striker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BBox Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BBox Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Ferrolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuc IR lens + Gimbal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuc IR lens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuc Gimbal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto 1hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto 4hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto 10hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto 20hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire 15s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire 25s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire 35s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire 50s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The control settings could not be saved to %1: the disk is full or the file is read-only.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -68,6 +357,58 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
 </context>
 <context>
+    <name>DropArea</name>
+    <message>
+        <source>Supprimer ce fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeoCoder</name>
+    <message>
+        <source>Adresse introuvable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HardRecording</name>
+    <message>
+        <source>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 s&apos;est arrêté : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
+Démarrage annulé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LockProblem</name>
+    <message>
+        <source>Le dossier %1 est en lecture seule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accès refusé au dossier %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le disque du dossier %1 est plein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginMenu</name>
     <message>
         <source>Form</source>
@@ -90,6 +431,50 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
     <message>
         <source>Basculer plein écran</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PackageUpdater</name>
+    <message>
+        <source>Un téléversement est déjà en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le téléversement n’a pas pu démarrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La signature de l’installateur est incorrecte — installation interrompue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase magique incorrecte — installation interrompue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature invalide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La signature de l’installateur est incorrecte.
+Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase magique requise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrez la phrase magique pour poursuivre :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation annulée</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -132,6 +517,13 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
     <message>
         <source>Port UDP utilise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResizableContainer</name>
+    <message>
+        <source>Détacher / Re-docker</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -268,6 +660,22 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
         <source>Confirmation administrateur refusée.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aucun compte ne peut être vérifié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des comptes %1 est illisible.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SkelvaneSplashScreen</name>
@@ -296,6 +704,92 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
 </context>
 <context>
+    <name>TerrainRgbProvider</name>
+    <message>
+        <source>No elevation tile %1/%2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Mapbox access token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty elevation tile %1/%2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TesseraPluginFactory</name>
+    <message>
+        <source>Tessera plugin does not provide geocoding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessera plugin does not provide routing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessera plugin does not provide places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TileServerTileFetcher</name>
+    <message>
+        <source>Tile engine unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown map style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid upstream URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile URL unresolved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TileServerTiledMapReply</name>
+    <message>
+        <source>Empty network reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile reply detached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile transfer timed out: no data for %1 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty tile payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UdpPeerDevice</name>
+    <message>
+        <source>No payload address to send to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManifest</name>
+    <message>
+        <source>No compatible update package found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
@@ -319,6 +813,29 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
 </context>
 <context>
+    <name>UserRepository</name>
+    <message>
+        <source>Le fichier des comptes est occupé par un autre programme. Réessayez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les comptes n&apos;ont pas pu être enregistrés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce pseudo est déjà utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Welcome</name>
     <message>
         <source>Form</source>
@@ -326,6 +843,25 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
     <message>
         <source>Follow us on LinkedIn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoneArchiveImport</name>
+    <message>
+        <source>Archive refusée : la carte %1 sort du dossier des tuiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive refusée : la tuile %1 sort du dossier des tuiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive refusée : %1 sort du dossier des tuiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier de %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
