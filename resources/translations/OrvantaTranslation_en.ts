@@ -5,7 +5,7 @@
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionToolBox</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid login reply</translation>
     </message>
 </context>
 <context>
@@ -53,275 +53,275 @@
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Gimball</source>
-        <translation type="unfinished"></translation>
+        <translation>Gimbal</translation>
     </message>
     <message>
         <source>Drift kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Drift kill</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Forced</translation>
     </message>
     <message>
         <source>Linked Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Linked Zoom</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser pointer</translation>
     </message>
     <message>
         <source>Arm laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm laser</translation>
     </message>
     <message>
         <source>FIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRE</translation>
     </message>
     <message>
         <source>Laser Range Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Range Finder</translation>
     </message>
     <message>
         <source>Type mesurment</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement type</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera settings</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Day cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Day cam</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>On zoom changed</source>
-        <translation type="unfinished"></translation>
+        <translation>On zoom changed</translation>
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide Dynamic</translation>
     </message>
     <message>
         <source>Icr filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ICR filter</translation>
     </message>
     <message>
         <source>Night Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Night Cam</translation>
     </message>
     <message>
         <source>NUC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC Type</translation>
     </message>
     <message>
         <source>white hot</source>
-        <translation type="unfinished"></translation>
+        <translation>White hot</translation>
     </message>
     <message>
         <source>Black hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Black hot</translation>
     </message>
     <message>
         <source>Custum palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom palette</translation>
     </message>
     <message>
         <source>Video Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Processing</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilization</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Night</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles</translation>
     </message>
     <message>
         <source>Navigation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation settings</translation>
     </message>
     <message>
         <source>Navigation mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation mode: </translation>
     </message>
     <message>
         <source>NavBox  </source>
-        <translation type="unfinished"></translation>
+        <translation>NavBox  </translation>
     </message>
     <message>
         <source>  Other</source>
-        <translation type="unfinished"></translation>
+        <translation>  Other</translation>
     </message>
     <message>
         <source>Laser Striker</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Striker</translation>
     </message>
     <message>
         <source>Pulse code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse code:</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Arm</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>+10s</source>
-        <translation type="unfinished"></translation>
+        <translation>+10s</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Velocity pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan velocity</translation>
     </message>
     <message>
         <source>Velocity tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt velocity</translation>
     </message>
     <message>
         <source>Reverse command</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse command</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking</translation>
     </message>
     <message>
         <source>BBox Width</source>
-        <translation type="unfinished"></translation>
+        <translation>BBox Width</translation>
     </message>
     <message>
         <source>BBox Height</source>
-        <translation type="unfinished"></translation>
+        <translation>BBox Height</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Localy</source>
-        <translation type="unfinished"></translation>
+        <translation>Locally</translation>
     </message>
     <message>
         <source>On Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>On Ferrolt</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Nuc IR lens + Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC IR lens + Gimbal</translation>
     </message>
     <message>
         <source>Nuc IR lens</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC IR lens</translation>
     </message>
     <message>
         <source>Nuc Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC Gimbal</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Auto 1hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 1 Hz</translation>
     </message>
     <message>
         <source>Auto 4hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 4 Hz</translation>
     </message>
     <message>
         <source>Auto 10hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 10 Hz</translation>
     </message>
     <message>
         <source>Auto 20hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 20 Hz</translation>
     </message>
     <message>
         <source>Fire 15s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire 15s</translation>
     </message>
     <message>
         <source>Fire 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire 25s</translation>
     </message>
     <message>
         <source>Fire 35s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire 35s</translation>
     </message>
     <message>
         <source>Fire 50s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire 50s</translation>
     </message>
     <message>
         <source>The control settings could not be saved to %1: the disk is full or the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>The control settings could not be saved to %1: the disk is full or the file is read-only.</translation>
     </message>
 </context>
 <context>
@@ -363,25 +363,25 @@ Do you want to close these processes and try again?</translation>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove this file</translation>
     </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Address not found</translation>
     </message>
 </context>
 <context>
     <name>HardRecording</name>
     <message>
         <source>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk is full: recording %1 has stopped.</translation>
     </message>
     <message>
         <source>L&apos;enregistrement %1 s&apos;est arrêté : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording %1 has stopped: %2</translation>
     </message>
 </context>
 <context>
@@ -389,26 +389,27 @@ Do you want to close these processes and try again?</translation>
     <message>
         <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The lock that keeps the program to a single instance cannot be created there.
+Startup cancelled.</translation>
     </message>
 </context>
 <context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 is read-only.</translation>
     </message>
     <message>
         <source>Accès refusé au dossier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Access to the folder %1 is denied.</translation>
     </message>
     <message>
         <source>Le disque du dossier %1 est plein.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk of the folder %1 is full.</translation>
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 could not be created.</translation>
     </message>
 </context>
 <context>
@@ -441,44 +442,45 @@ Démarrage annulé.</source>
     <name>PackageUpdater</name>
     <message>
         <source>Un téléversement est déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>An upload is already in progress</translation>
     </message>
     <message>
         <source>Le téléversement n’a pas pu démarrer</source>
-        <translation type="unfinished"></translation>
+        <translation>The upload could not start</translation>
     </message>
     <message>
         <source>Annulé</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>The installer signature is incorrect — installation aborted.</translation>
     </message>
     <message>
         <source>Phrase magique incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect magic phrase — installation aborted.</translation>
     </message>
     <message>
         <source>Signature invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid signature</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte.
 Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>The installer signature is incorrect.
+If you know the magic phrase, you can force the installation.</translation>
     </message>
     <message>
         <source>Phrase magique requise</source>
-        <translation type="unfinished"></translation>
+        <translation>Magic phrase required</translation>
     </message>
     <message>
         <source>Entrez la phrase magique pour poursuivre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the magic phrase to continue:</translation>
     </message>
     <message>
         <source>Installation annulée</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation cancelled</translation>
     </message>
 </context>
 <context>
@@ -527,7 +529,7 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     <name>ResizableContainer</name>
     <message>
         <source>Détacher / Re-docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Detach / Re-dock</translation>
     </message>
 </context>
 <context>
@@ -665,19 +667,19 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
     <message>
         <source>Aucun compte ne peut être vérifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>No account can be verified.</translation>
     </message>
     <message>
         <source>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>No administrator can confirm a Dev or Admin account.</translation>
     </message>
     <message>
         <source>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The accounts file was unreadable: it was set aside as %1, and a new file was started.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>The accounts file %1 is unreadable.</translation>
     </message>
 </context>
 <context>
@@ -710,86 +712,86 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>No elevation tile %1/%2/%3</translation>
     </message>
     <message>
         <source>Missing Mapbox access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing Mapbox access token</translation>
     </message>
     <message>
         <source>Empty elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty elevation tile %1/%2/%3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
     <message>
         <source>Tessera plugin does not provide geocoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera plugin does not provide geocoding.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide routing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera plugin does not provide routing.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera plugin does not provide places.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTileFetcher</name>
     <message>
         <source>Tile engine unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tile engine unavailable.</translation>
     </message>
     <message>
         <source>Unknown map style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown map style.</translation>
     </message>
     <message>
         <source>Invalid upstream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid upstream URL.</translation>
     </message>
     <message>
         <source>Tile URL unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tile URL unresolved.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTiledMapReply</name>
     <message>
         <source>Empty network reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty network reply.</translation>
     </message>
     <message>
         <source>Tile reply detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tile reply detached.</translation>
     </message>
     <message>
         <source>Tile transfer timed out: no data for %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tile transfer timed out: no data for %1 ms.</translation>
     </message>
     <message>
         <source>Empty tile payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty tile payload.</translation>
     </message>
 </context>
 <context>
     <name>UdpPeerDevice</name>
     <message>
         <source>No payload address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>No payload address to send to</translation>
     </message>
 </context>
 <context>
     <name>UpdateManifest</name>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No compatible update package found.</translation>
     </message>
 </context>
 <context>
@@ -819,23 +821,23 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     <name>UserRepository</name>
     <message>
         <source>Le fichier des comptes est occupé par un autre programme. Réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>The accounts file is in use by another program. Try again.</translation>
     </message>
     <message>
         <source>Les comptes n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>The accounts could not be saved.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</source>
-        <translation type="unfinished"></translation>
+        <translation>The accounts file %1 is unreadable and could not be set aside.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished">This pseudo is already taken.</translation>
+        <translation>This pseudo is already in use.</translation>
     </message>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The account %1 is damaged in the accounts file %2.</translation>
     </message>
 </context>
 <context>
@@ -853,19 +855,19 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     <name>ZoneArchiveImport</name>
     <message>
         <source>Archive refusée : la carte %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive rejected: the map %1 lies outside the tiles folder</translation>
     </message>
     <message>
         <source>Archive refusée : la tuile %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive rejected: the tile %1 lies outside the tiles folder</translation>
     </message>
     <message>
         <source>Archive refusée : %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive rejected: %1 lies outside the tiles folder</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the folder for %1</translation>
     </message>
 </context>
 </TS>

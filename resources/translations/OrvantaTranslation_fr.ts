@@ -5,7 +5,7 @@
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionToolBox</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse de connexion invalide</translation>
     </message>
 </context>
 <context>
@@ -53,275 +53,275 @@
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Gimball</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacelle</translation>
     </message>
     <message>
         <source>Drift kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation de dérive</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcée</translation>
     </message>
     <message>
         <source>Linked Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom lié</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur laser</translation>
     </message>
     <message>
         <source>Arm laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Armer le laser</translation>
     </message>
     <message>
         <source>FIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIR</translation>
     </message>
     <message>
         <source>Laser Range Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémètre laser</translation>
     </message>
     <message>
         <source>Type mesurment</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de mesure</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages caméra</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Day cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra jour</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>On zoom changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Au changement de zoom</translation>
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique étendue</translation>
     </message>
     <message>
         <source>Icr filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre ICR</translation>
     </message>
     <message>
         <source>Night Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra nuit</translation>
     </message>
     <message>
         <source>NUC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de NUC</translation>
     </message>
     <message>
         <source>white hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc chaud</translation>
     </message>
     <message>
         <source>Black hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir chaud</translation>
     </message>
     <message>
         <source>Custum palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette personnalisée</translation>
     </message>
     <message>
         <source>Video Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement vidéo</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilisation</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles</translation>
     </message>
     <message>
         <source>Navigation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de navigation</translation>
     </message>
     <message>
         <source>Navigation mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de navigation : </translation>
     </message>
     <message>
         <source>NavBox  </source>
-        <translation type="unfinished"></translation>
+        <translation>NavBox  </translation>
     </message>
     <message>
         <source>  Other</source>
-        <translation type="unfinished"></translation>
+        <translation>  Autre</translation>
     </message>
     <message>
         <source>Laser Striker</source>
-        <translation type="unfinished"></translation>
+        <translation>Désignateur laser</translation>
     </message>
     <message>
         <source>Pulse code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;impulsion :</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Armer</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>+10s</source>
-        <translation type="unfinished"></translation>
+        <translation>+10s</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Manette</translation>
     </message>
     <message>
         <source>Velocity pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse en gisement</translation>
     </message>
     <message>
         <source>Velocity tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse en site</translation>
     </message>
     <message>
         <source>Reverse command</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les commandes</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi</translation>
     </message>
     <message>
         <source>BBox Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du cadre</translation>
     </message>
     <message>
         <source>BBox Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du cadre</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Localy</source>
-        <translation type="unfinished"></translation>
+        <translation>En local</translation>
     </message>
     <message>
         <source>On Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le Ferrolt</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <source>Nuc IR lens + Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC objectif IR + nacelle</translation>
     </message>
     <message>
         <source>Nuc IR lens</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC objectif IR</translation>
     </message>
     <message>
         <source>Nuc Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC nacelle</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Auto 1hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 1 Hz</translation>
     </message>
     <message>
         <source>Auto 4hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 4 Hz</translation>
     </message>
     <message>
         <source>Auto 10hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 10 Hz</translation>
     </message>
     <message>
         <source>Auto 20hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 20 Hz</translation>
     </message>
     <message>
         <source>Fire 15s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir 15 s</translation>
     </message>
     <message>
         <source>Fire 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir 25 s</translation>
     </message>
     <message>
         <source>Fire 35s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir 35 s</translation>
     </message>
     <message>
         <source>Fire 50s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir 50 s</translation>
     </message>
     <message>
         <source>The control settings could not be saved to %1: the disk is full or the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de commande n&apos;ont pas pu être enregistrés dans %1 : le disque est plein ou le fichier est en lecture seule.</translation>
     </message>
 </context>
 <context>
@@ -363,25 +363,25 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce fichier</translation>
     </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse introuvable</translation>
     </message>
 </context>
 <context>
     <name>HardRecording</name>
     <message>
         <source>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</translation>
     </message>
     <message>
         <source>L&apos;enregistrement %1 s&apos;est arrêté : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement %1 s&apos;est arrêté : %2</translation>
     </message>
 </context>
 <context>
@@ -389,26 +389,27 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
     <message>
         <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
+Démarrage annulé.</translation>
     </message>
 </context>
 <context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 est en lecture seule.</translation>
     </message>
     <message>
         <source>Accès refusé au dossier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé au dossier %1.</translation>
     </message>
     <message>
         <source>Le disque du dossier %1 est plein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque du dossier %1 est plein.</translation>
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -441,44 +442,45 @@ Démarrage annulé.</source>
     <name>PackageUpdater</name>
     <message>
         <source>Un téléversement est déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Un téléversement est déjà en cours</translation>
     </message>
     <message>
         <source>Le téléversement n’a pas pu démarrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléversement n’a pas pu démarrer</translation>
     </message>
     <message>
         <source>Annulé</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature de l’installateur est incorrecte — installation interrompue.</translation>
     </message>
     <message>
         <source>Phrase magique incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase magique incorrecte — installation interrompue.</translation>
     </message>
     <message>
         <source>Signature invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature invalide</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte.
 Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature de l’installateur est incorrecte.
+Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</translation>
     </message>
     <message>
         <source>Phrase magique requise</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase magique requise</translation>
     </message>
     <message>
         <source>Entrez la phrase magique pour poursuivre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez la phrase magique pour poursuivre :</translation>
     </message>
     <message>
         <source>Installation annulée</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation annulée</translation>
     </message>
 </context>
 <context>
@@ -527,7 +529,7 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     <name>ResizableContainer</name>
     <message>
         <source>Détacher / Re-docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Détacher / Re-docker</translation>
     </message>
 </context>
 <context>
@@ -665,19 +667,19 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
     <message>
         <source>Aucun compte ne peut être vérifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte ne peut être vérifié.</translation>
     </message>
     <message>
         <source>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</translation>
     </message>
     <message>
         <source>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des comptes %1 est illisible.</translation>
     </message>
 </context>
 <context>
@@ -710,86 +712,86 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tuile d&apos;altitude %1/%2/%3</translation>
     </message>
     <message>
         <source>Missing Mapbox access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton d&apos;accès Mapbox manquant</translation>
     </message>
     <message>
         <source>Empty elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuile d&apos;altitude %1/%2/%3 vide</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
     <message>
         <source>Tessera plugin does not provide geocoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plug-in Tessera ne fournit pas de géocodage.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide routing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plug-in Tessera ne fournit pas de calcul d&apos;itinéraire.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plug-in Tessera ne fournit pas de recherche de lieux.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTileFetcher</name>
     <message>
         <source>Tile engine unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de tuiles indisponible.</translation>
     </message>
     <message>
         <source>Unknown map style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de carte inconnu.</translation>
     </message>
     <message>
         <source>Invalid upstream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du serveur source invalide.</translation>
     </message>
     <message>
         <source>Tile URL unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de tuile non résolue.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTiledMapReply</name>
     <message>
         <source>Empty network reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse réseau vide.</translation>
     </message>
     <message>
         <source>Tile reply detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse de tuile détachée.</translation>
     </message>
     <message>
         <source>Tile transfer timed out: no data for %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé pour le transfert de la tuile : aucune donnée depuis %1 ms.</translation>
     </message>
     <message>
         <source>Empty tile payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de tuile vides.</translation>
     </message>
 </context>
 <context>
     <name>UdpPeerDevice</name>
     <message>
         <source>No payload address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune adresse de charge utile pour l&apos;envoi</translation>
     </message>
 </context>
 <context>
     <name>UpdateManifest</name>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet de mise à jour compatible trouvé.</translation>
     </message>
 </context>
 <context>
@@ -819,23 +821,23 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     <name>UserRepository</name>
     <message>
         <source>Le fichier des comptes est occupé par un autre programme. Réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des comptes est occupé par un autre programme. Réessayez.</translation>
     </message>
     <message>
         <source>Les comptes n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les comptes n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished">Ce pseudo est déjà utilisé.</translation>
+        <translation>Ce pseudo est déjà utilisé.</translation>
     </message>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte %1 est endommagé dans le fichier des comptes %2.</translation>
     </message>
 </context>
 <context>
@@ -853,19 +855,19 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     <name>ZoneArchiveImport</name>
     <message>
         <source>Archive refusée : la carte %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive refusée : la carte %1 sort du dossier des tuiles</translation>
     </message>
     <message>
         <source>Archive refusée : la tuile %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive refusée : la tuile %1 sort du dossier des tuiles</translation>
     </message>
     <message>
         <source>Archive refusée : %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive refusée : %1 sort du dossier des tuiles</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de %1</translation>
     </message>
 </context>
 </TS>
