@@ -46,7 +46,14 @@ TerminalPane::TerminalPane(ApiSession *session, int number, QObject *parent)
     open();
 }
 
-TerminalPane::~TerminalPane() = default;
+TerminalPane::~TerminalPane()
+{
+    // The socket outlives the timers (members go in reverse order) and says
+    // goodbye to the board as it goes: that close must not reach a pane that
+    // is being destroyed, or it would restart a timer already gone and tell
+    // the core of a close it is not to act on.
+    m_socket.disconnect(this);
+}
 
 void TerminalPane::open()
 {

@@ -67,6 +67,7 @@ public:
         return pane;
     }
     QStringList inputs() const { return m_inputs; }
+    bool peerGone() const { return !m_client || m_client->state() == QAbstractSocket::UnconnectedState; }
     void send(const QJsonObject &frame) { m_client->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson())); }
     void output(const QString &data)
     {
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void shellExit();
     void terminalNeedsTheToken();
     void splitFrames();
+    void deletedWhileConnected();
     void sudoPromptAnsweredOnce();
     void stripAnsi_data();
     void stripAnsi();
@@ -294,6 +296,21 @@ void TestTerminalPane::splitFrames()
     QCOMPARE(result->out, QStringLiteral("red\n7\nabc"));
     QCOMPARE(result->err, QStringLiteral("\n"));
     QCOMPARE(result->code, 0);
+}
+
+void TestTerminalPane::deletedWhileConnected()
+{
+    ScriptedTerminal terminal;
+    std::unique_ptr<TerminalPane> pane = terminal.openPane();
+    QVERIFY(pane);
+    QSignalSpy closed(pane.get(), &TerminalPane::closed);
+    QSignalSpy status(pane.get(), &TerminalPane::statusChanged);
+    // The socket closes as the pane goes; the pane, half destroyed, must not
+    // hear of it (it would restart its reconnect timer, already deleted).
+    pane.reset();
+    QCOMPARE(closed.size(), 0);
+    QCOMPARE(status.size(), 0);
+    QTRY_VERIFY(terminal.peerGone());
 }
 
 void TestTerminalPane::sudoPromptAnsweredOnce()
