@@ -415,8 +415,10 @@ private Q_SLOTS:
         QVERIFY(program.process.waitForFinished(programStepMs));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
+        // The program speaks English here (the test's locale has no
+        // translation of its own).
         const QString log = program.output();
-        QVERIFY2(log.contains(QStringLiteral("[InstanceGuard] Le dossier %1 est en lecture seule.").arg(folder)),
+        QVERIFY2(log.contains(QStringLiteral("[InstanceGuard] The folder %1 is read-only.").arg(folder)),
                  qPrintable(log));
     }
 
