@@ -1,0 +1,41 @@
+#include "sliderpaint.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <QStyleOption>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace SliderPaint {
+
+QColor scaledAlpha(QColor color, double factor)
+{
+    color.setAlphaF(float(std::clamp(color.alphaF() * factor, 0.0, 1.0)));
+    return color;
+}
+
+void drawStyledBackground(QPainter &painter, QWidget *widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
+}
+
+void drawShadow(QPainter &painter, QPointF centre, double gradientRadius, double circleRadius, int centreAlpha)
+{
+    QRadialGradient shadow(centre, gradientRadius);
+    shadow.setColorAt(0.0, QColor(0, 0, 0, centreAlpha));
+    shadow.setColorAt(0.7, QColor(0, 0, 0, 35));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(centre, circleRadius, circleRadius);
+}
+
+bool sameValue(double a, double b)
+{
+    return qFuzzyCompare(1.0 + a, 1.0 + b);
+}
+
+} // namespace SliderPaint
