@@ -296,17 +296,7 @@ void RangeSlider::paintTrack(QPainter &painter, const QRect &track, bool enabled
     const QColor color = enabled ? m_trackColor : scaledAlpha(m_trackColor, 0.45);
     const QRectF bar(track);
     const double radius = bar.height() / 2;
-    QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-    fill.setColorAt(0.0, color.lighter(128));
-    fill.setColorAt(0.5, color);
-    fill.setColorAt(1.0, color.darker(135));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(bar, radius, radius);
-
-    painter.setPen(QPen(QColor(0, 0, 0, enabled ? 110 : 70), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(bar.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    SliderPaint::drawTrack(painter, bar, radius, color, 128, 135, enabled ? 110 : 70);
     paintBevel(painter, bar, radius, enabled ? 48 : 26, enabled ? 72 : 40);
 }
 
@@ -364,14 +354,8 @@ void RangeSlider::paintHandle(QPainter &painter, int x, bool highlighted, bool e
     const double r = handleRadius();
     const QPointF centre(x, height() / 2);
 
-    if (highlighted) {
-        QRadialGradient glow(centre, r + 8);
-        glow.setColorAt(0.0, scaledAlpha(accent, 0.35));
-        glow.setColorAt(1.0, scaledAlpha(accent, 0.0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(glow);
-        painter.drawEllipse(centre, r + 6, r + 6);
-    }
+    if (highlighted)
+        SliderPaint::drawGlow(painter, centre, r + 8, r + 6, scaledAlpha(accent, 0.35));
     SliderPaint::drawShadow(painter, centre + QPointF(0, 1), r + 8, r + 4, highlighted ? 80 : 65);
 
     QLinearGradient fill(centre - QPointF(0, r), centre + QPointF(0, r));

@@ -96,17 +96,7 @@ void ZoomSliderPainter::paintTrack()
     if (!m_enabled)
         color = scaledAlpha(color, 0.55);
     const QRectF track(m_geometry.track);
-    const int radius = m_geometry.trackThickness / 2;
-    QLinearGradient fill(track.topLeft(), track.bottomLeft());
-    fill.setColorAt(0.0, color.lighter(130));
-    fill.setColorAt(0.5, color);
-    fill.setColorAt(1.0, color.darker(145));
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(fill);
-    m_painter.drawRoundedRect(track, radius, radius);
-    m_painter.setPen(QPen(QColor(0, 0, 0, m_enabled ? 110 : 70), 1));
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    SliderPaint::drawTrack(m_painter, track, m_geometry.trackThickness / 2, color, 130, 145, m_enabled ? 110 : 70);
 }
 
 void ZoomSliderPainter::paintFill()
@@ -188,14 +178,8 @@ void ZoomSliderPainter::paintButton(QPoint centre, bool plus, bool hovered)
 {
     const double rb = m_geometry.buttonRadius;
     const QPointF c(centre);
-    if (hovered && m_enabled) {
-        QRadialGradient glow(c, rb + 10);
-        glow.setColorAt(0.0, scaledAlpha(m_accent, 0.28));
-        glow.setColorAt(1.0, scaledAlpha(m_accent, 0.0));
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(glow);
-        m_painter.drawEllipse(c, rb + 7, rb + 7);
-    }
+    if (hovered && m_enabled)
+        SliderPaint::drawGlow(m_painter, c, rb + 10, rb + 7, scaledAlpha(m_accent, 0.28));
     SliderPaint::drawShadow(m_painter, c + QPointF(0, 1), rb + 10, rb + 5, hovered ? 85 : 70);
 
     const QColor body = scaledAlpha(m_handle, m_enabled ? 0.22 : 0.12);
@@ -221,14 +205,8 @@ void ZoomSliderPainter::paintHandle()
     const double rh = m_geometry.handleRadius;
     const QPointF c(0.5 * m_geometry.width, m_geometry.yOf(m_slider.value()));
     const bool active = m_slider.isDragging() || m_slider.hoverZone() == ZoomSlider::Zone::Handle;
-    if (active && m_enabled) {
-        QRadialGradient glow(c, rh + 10);
-        glow.setColorAt(0.0, scaledAlpha(m_accent, 0.32));
-        glow.setColorAt(1.0, scaledAlpha(m_accent, 0.0));
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(glow);
-        m_painter.drawEllipse(c, rh + 7, rh + 7);
-    }
+    if (active && m_enabled)
+        SliderPaint::drawGlow(m_painter, c, rh + 10, rh + 7, scaledAlpha(m_accent, 0.32));
     SliderPaint::drawShadow(m_painter, c + QPointF(0, 1), rh + 10, rh + 5, active ? 90 : 75);
 
     QLinearGradient fill(c - QPointF(0, rh), c + QPointF(0, rh));
