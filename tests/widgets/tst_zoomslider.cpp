@@ -236,6 +236,35 @@ private Q_SLOTS:
         QCOMPARE(zooms.count(), 0);
     }
 
+    void hoverZonesSetTheCursor()
+    {
+        ZoomSlider slider;
+        slider.resize(48, 200);
+        slider.setRange(10, 330);
+        slider.setValue(170);
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        // The first move brings the pointer in.
+        QTest::mouseMove(&slider, QPoint(2, 2));
+        QTest::mouseMove(&slider, QPoint(24, yOf(slider, 170)));
+        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::Handle);
+        QCOMPARE(slider.cursor().shape(), Qt::SizeVerCursor);
+        QTest::mouseMove(&slider, QPoint(24, 19));
+        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::Plus);
+        QCOMPARE(slider.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(&slider, QPoint(24, 60));
+        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::Track);
+        QTest::mouseMove(&slider, QPoint(2, 100));
+        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::None);
+        QCOMPARE(slider.cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(&slider, QPoint(24, 181));
+        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::Minus);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&slider, &leave);
+        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::None);
+        QCOMPARE(slider.cursor().shape(), Qt::ArrowCursor);
+    }
+
     void wheelOutsideEverySegmentIsLeftToTheParent()
     {
         ZoomSlider slider;
