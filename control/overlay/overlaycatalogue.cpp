@@ -4,6 +4,7 @@
 
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
+#include <widgets/ZoomSlider/zoomslider.h>
 #include <widgets/toggle/qtoggle.h>
 
 namespace {
@@ -23,5 +24,6 @@ void registerOverlayCatalogue(WidgetCatalogOverridingUiLoader &loader)
     // FighterHorizonWidget, ResizableContainer, CarouselWidget.
     add<HistoryStackedWidget>(loader, "HistoryStackedWidget");
     add<QToggle>(loader, "QToggle");
+    add<ZoomSlider>(loader, "ZoomSlider");
     add<ResizableContainer>(loader, "ResizableContainer");
 }

@@ -6,6 +6,7 @@
 #include <control/overlay/widgetcatalogoverridinguiloader.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
+#include <widgets/ZoomSlider/zoomslider.h>
 #include <widgets/toggle/qtoggle.h>
 
 #include <QCheckBox>
@@ -414,6 +415,19 @@ private Q_SLOTS:
         QWidget *lower = stage.overlay->findChildWidget(QStringLiteral("toggleLower"));
         QVERIFY(lower);
         QVERIFY(!qobject_cast<QToggle *>(lower));
+
+        auto *zoom = qobject_cast<ZoomSlider *>(stage.overlay->findChildWidget(QStringLiteral("zoomSliderVideo")));
+        QVERIFY(zoom);
+        QVERIFY(!zoom->plusMinusVisible());
+        QVERIFY(!zoom->drawSegmentBackground());
+        QCOMPARE(zoom->maxTicksPerSegment(), 14);
+        QCOMPARE(zoom->maximumWidth(), 25);
+        zoom->ensurePolished();
+        QCOMPARE(zoom->handleColor().rgb(), QColor(255, 255, 255).rgb());
+        QVERIFY(zoom->handleColor().alpha() < 255);
+        QWidget *zoomLower = stage.overlay->findChildWidget(QStringLiteral("zoomLower"));
+        QVERIFY(zoomLower);
+        QVERIFY(!qobject_cast<ZoomSlider *>(zoomLower));
 
         WidgetCatalogOverridingUiLoader loader;
         loader.registerWidget(QStringLiteral("Marker"), [](QWidget *parent) { return new QLabel(parent); });
