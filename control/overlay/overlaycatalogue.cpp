@@ -2,7 +2,11 @@
 
 #include "widgetcatalogoverridinguiloader.h"
 
+#include <widgets/CarouselWidget/carouselwidget.h>
+#include <widgets/CircularSlider/CircularSlider.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
+#include <widgets/Joystick/Joystick.h>
+#include <widgets/LrfPointer/lrfpointer.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
 #include <widgets/toggle/qtoggle.h>
 
@@ -21,7 +25,11 @@ void registerOverlayCatalogue(WidgetCatalogOverridingUiLoader &loader)
     // One fixed order, each class at its place: LrfPointer, CircularSlider,
     // Joystick, HistoryStackedWidget, FugitifWidget, QToggle, ZoomSlider,
     // FighterHorizonWidget, ResizableContainer, CarouselWidget.
+    add<LrfPointer>(loader, "LrfPointer");
+    add<CircularSlider>(loader, "CircularSlider");
+    add<Joystick>(loader, "Joystick");
     add<HistoryStackedWidget>(loader, "HistoryStackedWidget");
     add<QToggle>(loader, "QToggle");
     add<ResizableContainer>(loader, "ResizableContainer");
+    add<CarouselWidget>(loader, "CarouselWidget");
 }
