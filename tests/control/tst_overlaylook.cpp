@@ -5,6 +5,9 @@
 
 #include <app/thememanager.h>
 #include <control/overlay/overlaywidget.h>
+#include <widgets/CircularSlider/CircularSlider.h>
+#include <widgets/Joystick/Joystick.h>
+#include <widgets/LrfPointer/lrfpointer.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
 #include <widgets/toggle/qtoggle.h>
@@ -41,6 +44,27 @@ private:
     QColor m_top;
     QColor m_bottom;
 };
+
+QString screenshotPath(const QString &name)
+{
+    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
+                               : QDir::tempPath();
+    return QDir(folder).filePath(name);
+}
+
+// A north arrow, as the control page gives the ring's handle.
+QIcon northArrow()
+{
+    QPixmap arrow(40, 40);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(QColor(230, 40, 40));
+    painter.drawPolygon(QPolygonF({QPointF(20, 2), QPointF(34, 36), QPointF(20, 28), QPointF(6, 36)}));
+    return QIcon(arrow);
+}
 
 } // namespace
 
@@ -81,10 +105,7 @@ private Q_SLOTS:
         QTRY_VERIFY(inset->isVisible());
 
         const QImage shot = page.grab().toImage();
-        const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                                   ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                   : QDir::tempPath();
-        QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("overlays-light-1366x768.png"))));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("overlays-light-1366x768.png"))));
 
         // The video shows through both forms where they have nothing: the
         // light theme must not paint the forms' backgrounds.
@@ -106,6 +127,61 @@ private Q_SLOTS:
         QSignalSpy clicked(photo, &QPushButton::clicked);
         QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, photo->mapTo(&page, photo->rect().center()));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // The joystick held by the operator, and the range-finder pointer inside
+    // the north ring, over the video in the light theme.
+    void instrumentsOverTheVideo()
+    {
+        ThemeManager::instance()->installAppEventFilter();
+        QVERIFY(ThemeManager::instance()->applyTheme(QStringLiteral("light")));
+
+        QWidget page;
+        page.resize(1366, 768);
+        auto *instruments = new OverlayWidget(&page);
+        instruments->resize(page.size());
+        instruments->setOverlayChildrenClickThrough(true);
+        instruments->setOverlayUi(QStringLiteral(":/overlays/look/instruments.ui"));
+        auto *video = new FakeVideo(QColor(40, 110, 170), QColor(20, 60, 40));
+        video->setParent(instruments);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *joystick = qobject_cast<Joystick *>(instruments->findChildWidget(QStringLiteral("joystickPanTile")));
+        auto *north = qobject_cast<CircularSlider *>(
+            instruments->findChildWidget(QStringLiteral("CircularSliderNorth")));
+        auto *pointer = qobject_cast<LrfPointer *>(instruments->findChildWidget(QStringLiteral("lrfPointerWiget")));
+        QVERIFY(joystick && north && pointer);
+        north->setHandleIcon(northArrow());
+        pointer->setValue(1234);
+
+        // The operator turns the north ring a quarter clockwise by its handle.
+        north->setValue(0);
+        const QPoint ringCentre = north->mapTo(&page, north->rect().center());
+        const int ringRadius = north->width() / 2 - 12;
+        QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, ringCentre - QPoint(0, ringRadius));
+        QTest::mouseMove(page.windowHandle(), ringCentre + QPoint(ringRadius / 2, -ringRadius));
+        QTest::mouseMove(page.windowHandle(), ringCentre + QPoint(ringRadius, 0));
+        QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, ringCentre + QPoint(ringRadius, 0));
+        QCOMPARE(north->value(), 90);
+
+        // And holds the joystick up and to the right.
+        QSignalSpy moved(joystick, &Joystick::joystickMoved);
+        const QPoint stickCentre = joystick->mapTo(&page, joystick->rect().center());
+        QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, stickCentre);
+        QTest::mouseMove(page.windowHandle(), stickCentre + QPoint(30, -30));
+        QVERIFY(joystick->tiltX() > 0.5 && joystick->tiltY() < -0.5);
+        QTRY_VERIFY(moved.count() >= 4);
+
+        const QImage shot = page.grab().toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("instruments-light-1366x768.png"))));
+        // The theme's window colour stays off the instruments: the video shows
+        // in their corners.
+        for (QWidget *instrument : {static_cast<QWidget *>(joystick), static_cast<QWidget *>(north)}) {
+            const QColor corner = shot.pixelColor(instrument->mapTo(&page, QPoint(2, 2)));
+            QVERIFY2(corner.red() < 100, qPrintable(corner.name()));
+        }
+        QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, stickCentre + QPoint(30, -30));
+        QCOMPARE(joystick->tiltX(), 0.0);
     }
 };
 
