@@ -6,6 +6,7 @@
 #include <control/overlay/widgetcatalogoverridinguiloader.h>
 #include <widgets/CarouselWidget/carouselwidget.h>
 #include <widgets/CircularSlider/CircularSlider.h>
+#include <widgets/FighterHorizonWidget/fighterhorizonwidget.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
 #include <widgets/Joystick/Joystick.h>
 #include <widgets/LrfPointer/lrfpointer.h>
@@ -435,6 +436,10 @@ private Q_SLOTS:
         QVERIFY(pointer);
         QVERIFY(pointer->enableCapteur());
         QVERIFY(qobject_cast<CarouselWidget *>(stage.overlay->findChildWidget(QStringLiteral("carouselPages"))));
+        auto *hud = qobject_cast<FighterHorizonWidget *>(stage.overlay->findChildWidget(QStringLiteral("hud")));
+        QVERIFY(hud);
+        QCOMPARE(hud->pxPerDeg(), 1.0);
+        QVERIFY(!hud->hudGreenTheme());
 
         WidgetCatalogOverridingUiLoader loader;
         loader.registerWidget(QStringLiteral("Marker"), [](QWidget *parent) { return new QLabel(parent); });
