@@ -6,6 +6,7 @@
 #include <app/thememanager.h>
 #include <control/overlay/overlaywidget.h>
 #include <widgets/CircularSlider/CircularSlider.h>
+#include <widgets/FighterHorizonWidget/fighterhorizonwidget.h>
 #include <widgets/Joystick/Joystick.h>
 #include <widgets/LrfPointer/lrfpointer.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
@@ -182,6 +183,50 @@ private Q_SLOTS:
         }
         QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, stickCentre + QPoint(30, -30));
         QCOMPARE(joystick->tiltX(), 0.0);
+    }
+
+    // The head-up display over the video, in its green and colour themes.
+    void headUpDisplayInBothThemes()
+    {
+        ThemeManager::instance()->installAppEventFilter();
+        QVERIFY(ThemeManager::instance()->applyTheme(QStringLiteral("light")));
+
+        FakeVideo page(QColor(150, 170, 190), QColor(90, 100, 80));
+        page.resize(1366, 768);
+        auto *hud = new FighterHorizonWidget(&page);
+        hud->setGeometry(page.rect());
+        hud->setRollDeg(12);
+        hud->setPitchDeg(4);
+        hud->setYawDeg(359.6);
+        hud->setHdgBugDeg(15);
+        hud->setAirspeedKts(250);
+        hud->setSpdBugKts(270);
+        hud->setAltitudeFt(12000);
+        hud->setAltBugFt(11500);
+        hud->setVsiFpm(800);
+        hud->setFpaPitchDeg(2);
+        hud->setFpaYawOffsetDeg(-3);
+        hud->setFdPitchCmdDeg(-1.5);
+        hud->setFdRollCmdDeg(6);
+        hud->setAoaDeg(15.1);
+        hud->setGLoad(1.2);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QPoint highSky(683, 150);
+        QImage shot = page.grab().toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("hud-green-light-1366x768.png"))));
+        // The green display leaves the video untouched away from its symbols.
+        hud->hide();
+        const QColor videoSky = page.grab().toImage().pixelColor(highSky);
+        hud->show();
+        QCOMPARE(shot.pixelColor(highSky), videoSky);
+
+        hud->setHudGreenTheme(false);
+        shot = page.grab().toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("hud-colour-light-1366x768.png"))));
+        const QColor paintedSky = shot.pixelColor(highSky);
+        QVERIFY2(paintedSky.blue() > paintedSky.red() + 60 && paintedSky != videoSky, qPrintable(paintedSky.name()));
     }
 };
 
