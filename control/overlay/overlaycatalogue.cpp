@@ -5,6 +5,7 @@
 #include <widgets/CarouselWidget/carouselwidget.h>
 #include <widgets/CircularSlider/CircularSlider.h>
 #include <widgets/FighterHorizonWidget/fighterhorizonwidget.h>
+#include <widgets/FugitifWidget/fugitifwidget.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
 #include <widgets/Joystick/Joystick.h>
 #include <widgets/LrfPointer/lrfpointer.h>
@@ -30,6 +31,7 @@ void registerOverlayCatalogue(WidgetCatalogOverridingUiLoader &loader)
     add<CircularSlider>(loader, "CircularSlider");
     add<Joystick>(loader, "Joystick");
     add<HistoryStackedWidget>(loader, "HistoryStackedWidget");
+    add<FugitifWidget>(loader, "FugitifWidget");
     add<QToggle>(loader, "QToggle");
     add<FighterHorizonWidget>(loader, "FighterHorizonWidget");
     add<ResizableContainer>(loader, "ResizableContainer");

@@ -7,6 +7,7 @@
 #include <widgets/CarouselWidget/carouselwidget.h>
 #include <widgets/CircularSlider/CircularSlider.h>
 #include <widgets/FighterHorizonWidget/fighterhorizonwidget.h>
+#include <widgets/FugitifWidget/fugitifwidget.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
 #include <widgets/Joystick/Joystick.h>
 #include <widgets/LrfPointer/lrfpointer.h>
@@ -436,6 +437,9 @@ private Q_SLOTS:
         QVERIFY(pointer);
         QVERIFY(pointer->enableCapteur());
         QVERIFY(qobject_cast<CarouselWidget *>(stage.overlay->findChildWidget(QStringLiteral("carouselPages"))));
+        auto *panel = qobject_cast<FugitifWidget *>(stage.overlay->findChildWidget(QStringLiteral("panelFugitif")));
+        QVERIFY(panel);
+        QCOMPARE(panel->dismissModes(), FugitifWidget::EscapeKey | FugitifWidget::ClickOutside);
         auto *hud = qobject_cast<FighterHorizonWidget *>(stage.overlay->findChildWidget(QStringLiteral("hud")));
         QVERIFY(hud);
         QCOMPARE(hud->pxPerDeg(), 1.0);
