@@ -1,5 +1,7 @@
 #include "CircularSlider.h"
 
+#include <widgets/StargateRingMenu/ringgeometry.h>
+
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,14 +10,6 @@
 #include <cmath>
 
 namespace {
-
-double reducedAngle(double degrees)
-{
-    double reduced = std::fmod(degrees, 360.0);
-    if (reduced < 0.0)
-        reduced += 360.0;
-    return reduced;
-}
 
 QPointF onCircle(const QPointF &centre, double radius, double degrees)
 {
@@ -128,7 +122,7 @@ void CircularSlider::setProgressBarRadius(double radius)
 
 void CircularSlider::setStartAngle(double deg)
 {
-    deg = reducedAngle(deg);
+    deg = RingGeometry::fold360(deg);
     if (qFuzzyCompare(deg, m_startAngle))
         return;
     m_startAngle = deg;
@@ -281,7 +275,7 @@ double CircularSlider::fraction() const
 
 double CircularSlider::handleAngle() const
 {
-    return reducedAngle(m_startAngle - fraction() * m_sweepAngle);
+    return RingGeometry::fold360(m_startAngle - fraction() * m_sweepAngle);
 }
 
 QPointF CircularSlider::handleCentre() const
@@ -300,8 +294,9 @@ bool CircularSlider::onHandle(const QPointF &pointer)
 void CircularSlider::applyPointer(const QPointF &pointer)
 {
     const QPointF c = m_ring.center();
-    const double pointerAngle = reducedAngle(-qRadiansToDegrees(std::atan2(pointer.y() - c.y(), pointer.x() - c.x())));
-    const double fromStart = reducedAngle(m_startAngle - pointerAngle);
+    const double pointerAngle = RingGeometry::fold360(
+        -qRadiansToDegrees(std::atan2(pointer.y() - c.y(), pointer.x() - c.x())));
+    const double fromStart = RingGeometry::fold360(m_startAngle - pointerAngle);
     const double share = m_sweepAngle > 0.0 ? qMin(m_sweepAngle, fromStart) / m_sweepAngle : 0.0;
     setValue(int(std::round(double(m_maximum - m_minimum) * share + m_minimum)));
 }

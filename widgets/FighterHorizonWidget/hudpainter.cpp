@@ -1,5 +1,7 @@
 #include "hudpainter.h"
 
+#include <widgets/StargateRingMenu/ringgeometry.h>
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -24,14 +26,6 @@ public:
 private:
     QPainter &m_painter;
 };
-
-double wrapped360(double degrees)
-{
-    double value = std::fmod(degrees, 360.0);
-    if (value < 0.0)
-        value += 360.0;
-    return value;
-}
 
 // Tick loops count in whole steps: a huge or odd reading then costs a few
 // ticks at most, never a loop whose increment is lost in rounding.
@@ -213,7 +207,7 @@ void HudPainter::paintHeadingTape()
             const bool major = std::fmod(std::abs(t), 30.0) < 0.001;
             m_painter.drawLine(QPointF(x, box.top()), QPointF(x, box.top() + (major ? 0.55 : 0.35) * box.height()));
             if (major) {
-                int label = int(std::round(wrapped360(t)));
+                int label = int(std::round(RingGeometry::fold360(t)));
                 if (label == 0)
                     label = 360;
                 const QString text = QString::number(label);
@@ -223,7 +217,7 @@ void HudPainter::paintHeadingTape()
     }
 
     // An unknown heading reads dashes rather than a made-up north.
-    const QString readout = std::isfinite(yaw) ? QStringLiteral("%1°").arg(int(std::round(wrapped360(yaw))))
+    const QString readout = std::isfinite(yaw) ? QStringLiteral("%1°").arg(int(std::round(RingGeometry::fold360(yaw))))
                                                : QStringLiteral("---°");
     const double tw = metrics.horizontalAdvance(readout);
     const double fh = metrics.height();
