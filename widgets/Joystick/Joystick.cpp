@@ -52,7 +52,7 @@ void Joystick::setStickRadius(int radius)
 
 void Joystick::setStickTransparencyFactor(float factor)
 {
-    if (qFuzzyCompare(factor, m_stickTransparencyFactor))
+    if (qFuzzyCompare(1.0f + factor, 1.0f + m_stickTransparencyFactor))
         return;
     m_stickTransparencyFactor = factor;
     Q_EMIT stickTransparencyFactorChanged();
