@@ -4,7 +4,13 @@
 
 #include <control/overlay/overlaywidget.h>
 #include <control/overlay/widgetcatalogoverridinguiloader.h>
+#include <widgets/CarouselWidget/carouselwidget.h>
+#include <widgets/CircularSlider/CircularSlider.h>
+#include <widgets/FighterHorizonWidget/fighterhorizonwidget.h>
+#include <widgets/FugitifWidget/fugitifwidget.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
+#include <widgets/Joystick/Joystick.h>
+#include <widgets/LrfPointer/lrfpointer.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
 #include <widgets/ZoomSlider/zoomslider.h>
 #include <widgets/toggle/qtoggle.h>
@@ -415,6 +421,30 @@ private Q_SLOTS:
         QWidget *lower = stage.overlay->findChildWidget(QStringLiteral("toggleLower"));
         QVERIFY(lower);
         QVERIFY(!qobject_cast<QToggle *>(lower));
+        QWidget *joystickLower = stage.overlay->findChildWidget(QStringLiteral("joystickLower"));
+        QVERIFY(joystickLower);
+        QVERIFY(!qobject_cast<Joystick *>(joystickLower));
+
+        auto *joystick = qobject_cast<Joystick *>(stage.overlay->findChildWidget(QStringLiteral("joystickPanTile")));
+        QVERIFY(joystick);
+        QCOMPARE(joystick->zoneWidth(), 80);
+        QCOMPARE(joystick->joystickMode(), Joystick::RepeateIfNotNull);
+        auto *north = qobject_cast<CircularSlider *>(
+            stage.overlay->findChildWidget(QStringLiteral("CircularSliderNorth")));
+        QVERIFY(north);
+        QCOMPARE(north->minimum(), -180);
+        QCOMPARE(north->startAngle(), 270.0);
+        auto *pointer = qobject_cast<LrfPointer *>(stage.overlay->findChildWidget(QStringLiteral("lrfPointerWiget")));
+        QVERIFY(pointer);
+        QVERIFY(pointer->enableCapteur());
+        QVERIFY(qobject_cast<CarouselWidget *>(stage.overlay->findChildWidget(QStringLiteral("carouselPages"))));
+        auto *panel = qobject_cast<FugitifWidget *>(stage.overlay->findChildWidget(QStringLiteral("panelFugitif")));
+        QVERIFY(panel);
+        QCOMPARE(panel->dismissModes(), FugitifWidget::EscapeKey | FugitifWidget::ClickOutside);
+        auto *hud = qobject_cast<FighterHorizonWidget *>(stage.overlay->findChildWidget(QStringLiteral("hud")));
+        QVERIFY(hud);
+        QCOMPARE(hud->pxPerDeg(), 1.0);
+        QVERIFY(!hud->hudGreenTheme());
 
         auto *zoom = qobject_cast<ZoomSlider *>(stage.overlay->findChildWidget(QStringLiteral("zoomSliderVideo")));
         QVERIFY(zoom);
