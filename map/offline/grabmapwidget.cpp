@@ -64,6 +64,13 @@ GrabMapWidget::GrabMapWidget(QWidget *parent)
     m_view->setClearColor(Qt::transparent);
 }
 
+// The page binds to both controllers: it goes first, so that no binding
+// reads a controller already gone.
+GrabMapWidget::~GrabMapWidget()
+{
+    delete m_view;
+}
+
 // Loading the tile plug-in's library registers its QML singleton, which the
 // page imports; the provider itself is found later through the plug-in paths.
 void GrabMapWidget::preloadTileLibrary()

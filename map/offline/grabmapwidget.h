@@ -30,6 +30,7 @@ public:
     Q_ENUM(ToolMode)
 
     explicit GrabMapWidget(QWidget *parent = nullptr);
+    ~GrabMapWidget() override;
 
     ToolMode toolMode() const { return m_toolMode; }
     void setToolMode(ToolMode mode);
