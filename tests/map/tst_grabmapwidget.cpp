@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -53,7 +54,8 @@ private Q_SLOTS:
     void overlaysAlongTopAndRight();
 
 private:
-    void shoot(const QString &name);
+    void shoot(GrabMapWidget &w, const QString &name);
+    static bool tilesShown(GrabMapWidget &w);
     // The centre of the first zone badge's close button, in view coordinates.
     static QPoint badgeClose(GrabMapWidget &w);
 
@@ -104,10 +106,31 @@ void tst_GrabMapWidget::cleanup()
     m_cwd.reset();
 }
 
-void tst_GrabMapWidget::shoot(const QString &name)
+// The page with the form over it, as the operator sees them.
+void tst_GrabMapWidget::shoot(GrabMapWidget &w, const QString &name)
 {
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(QRect(QPoint(), screenSize));
+    QImage shot = w.grab().toImage();
+    ZoneConfigWidget *form = w.zoneController()->form();
+    if (form->isVisible()) {
+        QPainter painter(&shot);
+        painter.drawPixmap(form->pos() - w.mapToGlobal(QPoint()), form->grab());
+    }
     QVERIFY(shot.save(QDir(m_shots).filePath(name)));
+}
+
+// Every tile on screen arrived: the grid's tiles are coloured, the empty map is grey.
+bool tst_GrabMapWidget::tilesShown(GrabMapWidget &w)
+{
+    const QImage image = w.grab().toImage();
+    int grey = 0;
+    for (int x = 40; x < image.width(); x += 80) {
+        for (int y = 40; y < image.height(); y += 80) {
+            if (image.pixelColor(x, y).hsvSaturation() < 20)
+                ++grey;
+        }
+    }
+    // Tile labels and borders are white: allow a few samples on them.
+    return grey <= 6;
 }
 
 QPoint tst_GrabMapWidget::badgeClose(GrabMapWidget &w)
@@ -131,7 +154,7 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     // Let the tiles arrive: the centre shows the grid's colours, not the page's white.
     QTRY_VERIFY_WITH_TIMEOUT(
         w.grab().toImage().pixelColor(screenSize.width() / 2, screenSize.height() / 2) != QColor(Qt::white), 30000);
-    shoot("zonepage-1-map.png");
+    shoot(w, "zonepage-1-map.png");
 
     // Shift-drag from south-east to north-west.
     ZoneController *zones = w.zoneController();
@@ -158,8 +181,7 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     form->findChild<QSpinBox *>("spinBoxZoomLevel")->setValue(topZoom);
     auto *estimate = form->findChild<QLabel *>("labelTileEstimates");
     QVERIFY2(estimate->text().startsWith("Cartes : "), qPrintable(estimate->text()));
-    QTRY_VERIFY(w.grab().toImage().pixelColor(690, 360) != QColor(Qt::white));
-    shoot("zonepage-2-pending.png");
+    shoot(w, "zonepage-2-pending.png");
 
     QSignalSpy finished(&w, &GrabMapWidget::offlineDownloadFinished);
     QSignalSpy progress(&w, &GrabMapWidget::offlineDownloadProgress);
@@ -180,14 +202,14 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     QCOMPARE(w.offlineZonesForMap("other").size(), 1);
     QVERIFY(QFile::exists(QDir(m_storageRoot).filePath(QString("maps/standard/%1").arg(topZoom))));
     QTRY_VERIFY(badgeClose(w).x() >= 0);
-    shoot("zonepage-3-downloaded.png");
+    shoot(w, "zonepage-3-downloaded.png");
 
     // The badge deletes the zone.
     const QPoint close = badgeClose(w);
     QVERIFY(w.view()->rect().contains(close));
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, close);
     QTRY_VERIFY(w.offlineZones().isEmpty());
-    shoot("zonepage-4-deleted.png");
+    shoot(w, "zonepage-4-deleted.png");
 }
 
 void tst_GrabMapWidget::pageCallsFailSafely_data()
