@@ -39,6 +39,7 @@ const char *const cardStyle =
     "    color: #f0f3ff;\n"
     "}\n"
     "#widgetBackground QLineEdit, #widgetBackground QSpinBox {\n"
+    "    color: #f0f3ff;\n"
     "    border: 1px solid rgba(255, 255, 255, 0.25);\n"
     "    border-radius: 6px;\n"
     "    padding: 4px 6px;\n"

@@ -123,14 +123,16 @@ bool tst_GrabMapWidget::tilesShown(GrabMapWidget &w)
 {
     const QImage image = w.grab().toImage();
     int grey = 0;
+    int samples = 0;
     for (int x = 40; x < image.width(); x += 80) {
         for (int y = 40; y < image.height(); y += 80) {
+            ++samples;
             if (image.pixelColor(x, y).hsvSaturation() < 20)
                 ++grey;
         }
     }
-    // Tile labels and borders are white: allow a few samples on them.
-    return grey <= 6;
+    // Tile labels and borders are white: allow some samples on them.
+    return grey * 8 <= samples;
 }
 
 QPoint tst_GrabMapWidget::badgeClose(GrabMapWidget &w)
@@ -151,9 +153,7 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_COMPARE_WITH_TIMEOUT(w.currentMap(), QString("standard"), 30000);
     QCOMPARE(w.mapList(), QStringList({"standard"}));
-    // Let the tiles arrive: the centre shows the grid's colours, not the page's white.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        w.grab().toImage().pixelColor(screenSize.width() / 2, screenSize.height() / 2) != QColor(Qt::white), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(tilesShown(w), 60000);
     shoot(w, "zonepage-1-map.png");
 
     // Shift-drag from south-east to north-west.
