@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void drawDownloadAndDeleteAZone();
+    void wheelZoomsAndDragPans();
     void pageCallsFailSafely_data();
     void pageCallsFailSafely();
     void overlaysAlongTopAndRight();
@@ -210,6 +212,52 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, close);
     QTRY_VERIFY(w.offlineZones().isEmpty());
     shoot(w, "zonepage-4-deleted.png");
+}
+
+static void wheel(QWidget *surface, const QPoint &at, int delta)
+{
+    QWheelEvent event(at, surface->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &event);
+}
+
+void tst_GrabMapWidget::wheelZoomsAndDragPans()
+{
+    GrabMapWidget w;
+    w.resize(screenSize);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE_WITH_TIMEOUT(w.currentMap(), QString("standard"), 30000);
+    MapGraberController *view = w.mapController();
+    QWidget *surface = w.view();
+    const QPoint centre(screenSize.width() / 2, screenSize.height() / 2);
+
+    wheel(surface, centre, 120);
+    QCOMPARE(view->zoomLevel(), 3.0);
+    view->setZoomLevel(20);
+    wheel(surface, centre, 120);
+    QCOMPARE(view->zoomLevel(), 20.0);
+    view->setZoomLevel(1.5);
+    wheel(surface, centre, -120);
+    QCOMPARE(view->zoomLevel(), 1.0);
+    QSignalSpy zoom(view, &MapGraberController::zoomLevelChanged);
+    wheel(surface, centre, -120);
+    QCOMPARE(zoom.count(), 0);
+
+    // Dragging west moves the centre east; read-only, the page ignores the mouse.
+    view->setZoomLevel(5);
+    const double longitude = view->mapCenter().longitude();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(surface, centre - QPoint(100, 0));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, centre - QPoint(100, 0));
+    QTRY_VERIFY(view->mapCenter().longitude() > longitude + 1);
+    view->setReadOnly(true);
+    const QGeoCoordinate still = view->mapCenter();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::ShiftModifier, centre);
+    QTest::mouseMove(surface, centre - QPoint(100, 50));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::ShiftModifier, centre - QPoint(100, 50));
+    QCOMPARE(view->mapCenter(), still);
+    QVERIFY(w.zoneController()->pendingZone().isEmpty());
 }
 
 void tst_GrabMapWidget::pageCallsFailSafely_data()
