@@ -41,6 +41,8 @@ private Q_SLOTS:
 private:
     static QJsonObject feature(const QJsonArray &coordinates, const QJsonObject &properties);
     static QJsonArray flatRing();
+    // A drawn square of four corners, as coordinates.
+    static QVariantList square();
     static bool writeZoneFile(const QString &path, const QJsonArray &features);
     static bool touch(const QString &path);
 
@@ -52,6 +54,12 @@ QJsonArray tst_ZoneController::flatRing()
 {
     return {QJsonArray {5.0, 45.1}, QJsonArray {5.1, 45.1}, QJsonArray {5.1, 45.0}, QJsonArray {5.0, 45.0},
             QJsonArray {5.0, 45.1}};
+}
+
+QVariantList tst_ZoneController::square()
+{
+    return {QVariant::fromValue(QGeoCoordinate(45.1, 5.0)), QVariant::fromValue(QGeoCoordinate(45.1, 5.1)),
+            QVariant::fromValue(QGeoCoordinate(45.0, 5.1)), QVariant::fromValue(QGeoCoordinate(45.0, 5.0))};
 }
 
 QJsonObject tst_ZoneController::feature(const QJsonArray &coordinates, const QJsonObject &properties)
@@ -203,9 +211,7 @@ void tst_ZoneController::proposedNames()
     auto *c = new ZoneController(&page);
     QQuickWidget view(&page);
     c->setViewMap(&view);
-    c->addZone(
-        QVariantList {QVariant::fromValue(QGeoCoordinate(45.1, 5.0)), QVariant::fromValue(QGeoCoordinate(45.1, 5.1)),
-                      QVariant::fromValue(QGeoCoordinate(45.0, 5.1)), QVariant::fromValue(QGeoCoordinate(45.0, 5.0))});
+    c->addZone(square());
     QCOMPARE(c->form()->findChild<QLineEdit *>("lineEditMapName")->text(), proposed);
 }
 
@@ -336,9 +342,7 @@ void tst_ZoneController::cancelClearsThePendingZone()
     auto *c = new ZoneController(&page);
     QQuickWidget view(&page);
     c->setViewMap(&view);
-    c->addZone(
-        QVariantList {QVariant::fromValue(QGeoCoordinate(45.1, 5.0)), QVariant::fromValue(QGeoCoordinate(45.1, 5.1)),
-                      QVariant::fromValue(QGeoCoordinate(45.0, 5.1)), QVariant::fromValue(QGeoCoordinate(45.0, 5.0))});
+    c->addZone(square());
     QVERIFY(!c->pendingZone().isEmpty());
     c->form()->onCancelClicked();
     QVERIFY(c->pendingZone().isEmpty());
