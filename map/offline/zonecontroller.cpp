@@ -465,6 +465,15 @@ bool ZoneController::loadZonesFromFile(const QString &path)
     return true;
 }
 
+bool ZoneController::isTopLevelWindow(QObject *object) const
+{
+    auto *parentWidget = qobject_cast<QWidget *>(parent());
+    if (!parentWidget)
+        return false;
+    QWidget *top = parentWidget->window();
+    return object == top || (top->windowHandle() && object == top->windowHandle());
+}
+
 void ZoneController::placeZoneForm()
 {
     auto *parentWidget = qobject_cast<QWidget *>(parent());
@@ -521,7 +530,7 @@ bool ZoneController::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::WindowStateChange:
         // The top-level widget and its native window both report the change.
-        if (m_form && watched != parent()) {
+        if (m_form && isTopLevelWindow(watched)) {
             const auto *change = static_cast<QWindowStateChangeEvent *>(event);
             onMinimizedChanged(isMinimized(watched), change->oldState() & Qt::WindowMinimized);
         }

@@ -92,6 +92,8 @@ private:
                             const QStringList &files, int mapId, int diskSize);
     void clearPendingZone();
     bool deletableTile(const QString &path) const;
+    // The page's top-level widget or its native window.
+    bool isTopLevelWindow(QObject *object) const;
     void placeZoneForm();
     void placeZoneFormLater();
     void watchTopLevelWindow();

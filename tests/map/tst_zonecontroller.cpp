@@ -37,6 +37,7 @@ private Q_SLOTS:
     void addZoneNeedsFormAndFourPoints();
     void drawnZoneIsStoredWhenItsDownloadEnds();
     void cancelClearsThePendingZone();
+    void formFollowsMinimizedWindow();
 
 private:
     static QJsonObject feature(const QJsonArray &coordinates, const QJsonObject &properties);
@@ -348,6 +349,35 @@ void tst_ZoneController::cancelClearsThePendingZone()
     QVERIFY(c->pendingZone().isEmpty());
     QVERIFY(c->zoneList().isEmpty());
     QVERIFY(!QFile::exists(ZoneController::zoneFileName));
+}
+
+void tst_ZoneController::formFollowsMinimizedWindow()
+{
+    QWidget window;
+    auto *page = new QWidget(&window);
+    auto *c = new ZoneController(page);
+    QQuickWidget view(page);
+    c->setViewMap(&view);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    c->addZone(square());
+    QVERIFY(c->form()->isVisible());
+    // The controller watches the top-level window once the event loop ran.
+    QTRY_VERIFY(window.windowHandle());
+    QCoreApplication::processEvents();
+
+    window.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!c->form()->isVisible());
+    window.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(c->form()->isVisible());
+
+    // A form the operator closed stays closed.
+    c->form()->close();
+    window.setWindowState(Qt::WindowMinimized);
+    window.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    QVERIFY(!c->form()->isVisible());
 }
 
 QTEST_MAIN(tst_ZoneController)
