@@ -28,7 +28,6 @@ private Q_SLOTS:
     void readAndWrite();
     void keepsWhatATaskDoesNotName();
     void editsAnnounceChanges();
-    void createdByClassName();
 };
 
 void tst_TaskEditorWidget::readAndWrite_data()
@@ -118,14 +117,6 @@ void tst_TaskEditorWidget::editsAnnounceChanges()
     QLineEdit *firstField = editor.findChildren<QLineEdit *>().first();
     QTest::keyClicks(firstField, "ab");
     QCOMPARE(changed.count(), 5);
-}
-
-void tst_TaskEditorWidget::createdByClassName()
-{
-    QScopedPointer<QObject> object(TaskEditorWidget::staticMetaObject.newInstance());
-    auto *editor = qobject_cast<TaskEditorWidget *>(object.data());
-    QVERIFY(editor);
-    QCOMPARE(editor->toJson(), QJsonObject());
 }
 
 QTEST_MAIN(tst_TaskEditorWidget)

@@ -1,6 +1,7 @@
 // A task list edited as a column of cards: numbering, move buttons, keys,
 // duplicate, delete, moves and the changes announced.
 
+#include <automation/designer/nocodeconfig.h>
 #include <automation/designer/taskcardwidget.h>
 #include <automation/designer/taskeditorwidget.h>
 #include <automation/designer/taskgroupeditor.h>
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void keys();
     void editsReachTheGroup();
     void collapse();
+    void createdByClassName_data();
+    void createdByClassName();
 };
 
 void tst_TaskGroupEditor::emptyThenNumbered()
@@ -221,6 +224,32 @@ void tst_TaskGroupEditor::collapse()
     QCOMPARE(toggled.last().first().toBool(), true);
     QVERIFY(body->isVisible());
     QVERIFY(body->maximumHeight() > 0);
+}
+
+void tst_TaskGroupEditor::createdByClassName_data()
+{
+    QTest::addColumn<const QMetaObject *>("meta");
+    QTest::newRow("task editor") << &TaskEditorWidget::staticMetaObject;
+    QTest::newRow("task list") << &TaskListWidget::staticMetaObject;
+    QTest::newRow("profile holder") << &NoCodeConfig::staticMetaObject;
+}
+
+void tst_TaskGroupEditor::createdByClassName()
+{
+    QFETCH(const QMetaObject *, meta);
+    QScopedPointer<QObject> object(meta->newInstance());
+    QVERIFY(object);
+    QCOMPARE(object->metaObject(), meta);
+
+    if (auto *editor = qobject_cast<TaskEditorWidget *>(object.data()))
+        QCOMPARE(editor->toJson(), QJsonObject());
+    if (auto *list = qobject_cast<TaskListWidget *>(object.data())) {
+        QCOMPARE(list->dragDropMode(), QAbstractItemView::InternalMove);
+        QCOMPARE(list->defaultDropAction(), Qt::MoveAction);
+        QCOMPARE(list->spacing(), 8);
+    }
+    if (auto *config = qobject_cast<NoCodeConfig *>(object.data()))
+        QVERIFY(config->references.isEmpty() && config->signalRules.isEmpty() && config->bridges.isEmpty());
 }
 
 QTEST_MAIN(tst_TaskGroupEditor)
