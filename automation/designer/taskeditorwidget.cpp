@@ -1,5 +1,7 @@
 #include "taskeditorwidget.h"
 
+#include "designersources.h"
+
 #include <automation/profilejson.h>
 
 #include <QComboBox>
@@ -26,9 +28,6 @@ QLineEdit:focus, QComboBox:focus, QSpinBox:focus { border: 1.5px solid #3b82f6; 
 QGroupBox { border: none; margin-top: 8px; }
 QRadioButton { padding: 2px 0; }
 )css";
-
-const QStringList deviceTypeWords {"gimbal",   "videoprocessing", "gps",      "controler",
-                                   "gamepade", "motor",           "userType", "mavlink"};
 
 QLineEdit *lineEdit(const QString &placeholder, QWidget *parent)
 {
@@ -158,7 +157,7 @@ QWidget *TaskEditorWidget::buildDevicePage()
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
     m_deviceType = new QComboBox(page);
-    for (const QString &word : deviceTypeWords)
+    for (const QString &word : DesignerSources::deviceTypeNames())
         m_deviceType->addItem(word, word);
     m_stringKey = lineEdit(QStringLiteral("ex: exposure / enable / yaw"), page);
     m_deviceValue = lineEdit(QStringLiteral("ex: 1, true, 0.45, \"auto\", transform(arg_0*2)"), page);
