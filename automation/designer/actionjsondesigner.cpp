@@ -138,7 +138,7 @@ ActionJsonDesigner::ActionJsonDesigner(const QList<IComInterface *> &interfaces,
     connectEditor();
 
     m_sources = DesignerSources::scanInterfaces(m_interfaces);
-    m_widgets = DesignerSources::scanWidgets();
+    m_widgets = DesignerSources::scanWidgets(this);
     DesignerSourceTrees::fillObjectsTree(m_objectsTree, m_widgets);
     m_signalsTree->clear();
     DesignerSourceTrees::fillDeviceTree(m_deviceTree, m_sources);
@@ -619,7 +619,7 @@ void ActionJsonDesigner::rescanInterfaces()
 
 void ActionJsonDesigner::rescanWidgets()
 {
-    m_widgets = DesignerSources::scanWidgets();
+    m_widgets = DesignerSources::scanWidgets(this);
     DesignerSourceTrees::fillObjectsTree(m_objectsTree, m_widgets);
     m_signalsTree->clear();
 }

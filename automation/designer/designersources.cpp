@@ -77,12 +77,12 @@ DesignerSourceDevice DesignerSources::readDevice(const QJsonObject &object)
     return device;
 }
 
-QList<DesignerWidgetEntry> DesignerSources::scanWidgets()
+QList<DesignerWidgetEntry> DesignerSources::scanWidgets(const QWidget *own)
 {
     QList<DesignerWidgetEntry> entries;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
-        if (!widget->objectName().isEmpty())
+        if (!widget->objectName().isEmpty() && !(own && own->isAncestorOf(widget)))
             entries.append({widget->objectName(), QString::fromLatin1(widget->metaObject()->className()), widget});
     }
     std::sort(entries.begin(), entries.end(), [](const DesignerWidgetEntry &a, const DesignerWidgetEntry &b) {

@@ -59,8 +59,9 @@ public:
     static QList<DesignerSourceInterface> scanInterfaces(const QList<QPointer<IComInterface>> &interfaces);
     static DesignerSourceInterface describe(IComInterface *iface);
     // Every widget of the application with an object name, sorted by name
-    // without regard to case.
-    static QList<DesignerWidgetEntry> scanWidgets();
+    // without regard to case. Widgets inside `own` (the designer itself) are
+    // left out: Qt names some of its internal children ("qt_scrollarea_...").
+    static QList<DesignerWidgetEntry> scanWidgets(const QWidget *own = nullptr);
     // Inherited signals included, in the meta-object's order.
     static QList<DesignerSignal> signalsOf(const QObject *object);
 

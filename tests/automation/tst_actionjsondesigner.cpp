@@ -281,8 +281,9 @@ void tst_ActionJsonDesigner::signalWorkflowRunsInTheEngine()
     QTreeWidgetItem *fireItem = itemNamed(objects, "fire");
     QVERIFY(fireItem);
     QCOMPARE(fireItem->text(1), QStringLiteral("QPushButton"));
-    // The designer's own widgets have no names and are not offered.
-    QVERIFY(!itemNamed(objects, "ActionJsonDesigner", 1));
+    // The designer's own widgets are not offered, even those Qt names.
+    for (const QString &name : {"qt_scrollarea_viewport", "qt_scrollarea_hcontainer"})
+        QVERIFY(!itemNamed(objects, name));
     objects->setCurrentItem(fireItem);
     QTreeWidgetItem *clicked = itemNamed(signalList, "2clicked(bool)");
     QVERIFY(clicked);

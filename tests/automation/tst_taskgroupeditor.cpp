@@ -1,6 +1,7 @@
 // A task list edited as a column of cards: numbering, move buttons, keys,
 // duplicate, delete, moves and the changes announced.
 
+#include <automation/designer/actionjsondesigner.h>
 #include <automation/designer/nocodeconfig.h>
 #include <automation/designer/taskcardwidget.h>
 #include <automation/designer/taskeditorwidget.h>
@@ -232,6 +233,7 @@ void tst_TaskGroupEditor::createdByClassName_data()
     QTest::newRow("task editor") << &TaskEditorWidget::staticMetaObject;
     QTest::newRow("task list") << &TaskListWidget::staticMetaObject;
     QTest::newRow("profile holder") << &NoCodeConfig::staticMetaObject;
+    QTest::newRow("profile designer") << &ActionJsonDesigner::staticMetaObject;
 }
 
 void tst_TaskGroupEditor::createdByClassName()
@@ -248,6 +250,8 @@ void tst_TaskGroupEditor::createdByClassName()
         QCOMPARE(list->defaultDropAction(), Qt::MoveAction);
         QCOMPARE(list->spacing(), 8);
     }
+    if (auto *designer = qobject_cast<ActionJsonDesigner *>(object.data()))
+        QCOMPARE(designer->buildProfileJson(), QJsonObject());
     if (auto *config = qobject_cast<NoCodeConfig *>(object.data()))
         QVERIFY(config->references.isEmpty() && config->signalRules.isEmpty() && config->bridges.isEmpty());
 }
