@@ -318,11 +318,8 @@ void tst_ActionJsonDesigner::signalWorkflowRunsInTheEngine()
 void tst_ActionJsonDesigner::bridgeFromTheRealLink()
 {
     PayloadSimProcess sim;
-    const quint16 port = PayloadSimProcess::freeUdpPort();
-    QVERIFY(sim.startUdp(port));
     DeviceLinker linker;
-    QVERIFY(connectAndSettle(
-        linker, sim, QStringLiteral("udp:%1:%2").arg(PayloadSimProcess::payloadAddress().toString()).arg(port)));
+    QVERIFY(startAndConnectOverUdp(linker, sim));
 
     ActionJsonDesigner designer({&linker, nullptr});
     QTreeWidget *devices = treeHeaded(designer, "Source devices / packets / keys");

@@ -116,11 +116,8 @@ void tst_DesignerSources::destroyedInterfacesAreSkipped()
 void tst_DesignerSources::realLinkDescription()
 {
     PayloadSimProcess sim;
-    const quint16 port = PayloadSimProcess::freeUdpPort();
-    QVERIFY(sim.startUdp(port));
     DeviceLinker linker;
-    QVERIFY(connectAndSettle(
-        linker, sim, QStringLiteral("udp:%1:%2").arg(PayloadSimProcess::payloadAddress().toString()).arg(port)));
+    QVERIFY(startAndConnectOverUdp(linker, sim));
 
     const DesignerSourceInterface source = DesignerSources::describe(&linker);
     QCOMPARE(source.typeName, DesignerSources::deviceTypeName(linker.deviceType()));
