@@ -10,18 +10,14 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ActionJsonDesigner", text);
-}
-
 const QString jsonFilter = QStringLiteral("JSON (*.json)");
 
 } // namespace
 
 void DesignerProfileFile::exportProfile(QWidget *parent, const QJsonObject &profile)
 {
-    const QString path = DesignerPrompts::saveFile(parent, translated("Enregistrer JSON"), jsonFilter);
+    const QString path = DesignerPrompts::saveFile(
+        parent, QCoreApplication::translate("ActionJsonDesigner", "Enregistrer JSON"), jsonFilter);
     if (path.isEmpty())
         return;
 
@@ -32,13 +28,15 @@ void DesignerProfileFile::exportProfile(QWidget *parent, const QJsonObject &prof
         return;
     file.write(QJsonDocument(profile).toJson(QJsonDocument::Indented));
     if (!file.commit())
-        DesignerPrompts::warning(parent, translated("Export JSON"),
-                                 translated("Écriture impossible: %1").arg(file.errorString()));
+        DesignerPrompts::warning(
+            parent, QCoreApplication::translate("ActionJsonDesigner", "Export JSON"),
+            QCoreApplication::translate("ActionJsonDesigner", "Écriture impossible: %1").arg(file.errorString()));
 }
 
 std::optional<QJsonObject> DesignerProfileFile::importProfile(QWidget *parent)
 {
-    const QString path = DesignerPrompts::openFile(parent, translated("Ouvrir JSON"), jsonFilter);
+    const QString path = DesignerPrompts::openFile(
+        parent, QCoreApplication::translate("ActionJsonDesigner", "Ouvrir JSON"), jsonFilter);
     if (path.isEmpty())
         return std::nullopt;
 
@@ -49,8 +47,9 @@ std::optional<QJsonObject> DesignerProfileFile::importProfile(QWidget *parent)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        DesignerPrompts::warning(parent, translated("Import JSON"),
-                                 translated("Fichier invalide: %1").arg(error.errorString()));
+        DesignerPrompts::warning(
+            parent, QCoreApplication::translate("ActionJsonDesigner", "Import JSON"),
+            QCoreApplication::translate("ActionJsonDesigner", "Fichier invalide: %1").arg(error.errorString()));
         return std::nullopt;
     }
     return document.object();
