@@ -56,11 +56,12 @@ struct Prompts
     QStringList warnings;
     Prompts()
     {
-        DesignerPrompts::setHandler([this](const DesignerPrompts::Request &request) {
-            if (request.kind == DesignerPrompts::Kind::Warning)
-                warnings.append(request.text);
-            return request.kind == DesignerPrompts::Kind::Warning ? QString() : path;
-        });
+        DesignerPrompts::setHandler(
+            [this](const DesignerPrompts::Request &request, const DesignerPrompts::Answer &answer) {
+                if (request.kind == DesignerPrompts::Kind::Warning)
+                    warnings.append(request.text);
+                answer({request.kind == DesignerPrompts::Kind::Warning ? QString() : path});
+            });
     }
     ~Prompts() { DesignerPrompts::setHandler({}); }
 };

@@ -10,11 +10,15 @@
 #include <automation/designer/designerprofilejson.h>
 #include <automation/designer/designerprompts.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -27,10 +31,11 @@ struct Prompts
 
     Prompts()
     {
-        DesignerPrompts::setHandler([this](const DesignerPrompts::Request &request) {
-            requests.append(request);
-            return request.kind == DesignerPrompts::Kind::Warning ? QString() : path;
-        });
+        DesignerPrompts::setHandler(
+            [this](const DesignerPrompts::Request &request, const DesignerPrompts::Answer &answer) {
+                requests.append(request);
+                answer({request.kind == DesignerPrompts::Kind::Warning ? QString() : path});
+            });
     }
     ~Prompts() { DesignerPrompts::setHandler({}); }
 
@@ -103,6 +108,7 @@ private Q_SLOTS:
     void refusedImports_data();
     void refusedImports();
     void cancelledOrUnwritableExport();
+    void realDialogs();
 };
 
 void tst_DesignerProfileFile::roundTripThroughFiles()
@@ -116,7 +122,7 @@ void tst_DesignerProfileFile::roundTripThroughFiles()
     QCOMPARE(prompts.requests.size(), 1);
     QCOMPARE(prompts.requests.first().kind, DesignerPrompts::Kind::SaveFile);
     QCOMPARE(prompts.requests.first().title, QStringLiteral("Enregistrer JSON"));
-    QCOMPARE(prompts.requests.first().text, QStringLiteral("JSON (*.json)"));
+    QCOMPARE(prompts.requests.first().filter, QStringLiteral("JSON (*.json)"));
 
     QFile file(prompts.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -250,6 +256,33 @@ void tst_DesignerProfileFile::cancelledOrUnwritableExport()
     QFile file(previous);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("{\"timers\": []}"));
+}
+
+void tst_DesignerProfileFile::realDialogs()
+{
+    ProfileFiles files;
+    const QString path = files.path("real.json");
+    // Answers the modal dialog once it is up: a file name, then the warning.
+    QTimer answerer;
+    answerer.setInterval(20);
+    connect(&answerer, &QTimer::timeout, this, [path] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            box->accept();
+        }
+    });
+    answerer.start();
+
+    DesignerProfileFile::exportProfile(nullptr, QJsonObject {{"timers", QJsonArray()}});
+    QVERIFY(QFile::exists(path));
+    const std::optional<QJsonObject> imported = DesignerProfileFile::importProfile(nullptr);
+    QVERIFY(imported.has_value());
+    QCOMPARE(*imported, (QJsonObject {{"timers", QJsonArray()}}));
+
+    files.write("real.json", "not json");
+    QVERIFY(!DesignerProfileFile::importProfile(nullptr).has_value());
 }
 
 QTEST_MAIN(tst_DesignerProfileFile)
