@@ -8,13 +8,17 @@
 #include <automation/designer/taskgroupeditor.h>
 #include <automation/designer/tasklistwidget.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -78,6 +82,7 @@ private Q_SLOTS:
     void deleteTheOnlyCard();
     void moves();
     void keys();
+    void contextMenu();
     void editsReachTheGroup();
     void collapse();
     void createdByClassName_data();
@@ -186,6 +191,44 @@ void tst_TaskGroupEditor::keys()
     QCOMPARE(cardsOf(group.editor).at(1), first);
     QTest::keyClick(first, Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(tasksOf(group.editor), (QJsonArray {invoke("a.one"), invoke("b.two"), invoke("c.three")}));
+}
+
+void tst_TaskGroupEditor::contextMenu()
+{
+    Group group;
+    TaskCardWidget *first = cardsOf(group.editor).first();
+    const auto choose = [first](const QString &entry) {
+        QStringList shown;
+        QTimer::singleShot(0, first, [&shown, entry] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    shown.append(action->text() + (action->isEnabled() ? "" : " (off)"));
+            }
+            for (QAction *action : menu->actions()) {
+                if (action->text() == entry && action->isEnabled())
+                    menu->setActiveAction(action);
+            }
+            // Chosen as the operator would, with the keyboard; Escape when
+            // the entry is disabled.
+            QTest::keyClick(menu, menu->activeAction() ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), first->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(first, &event);
+        return shown;
+    };
+
+    QCOMPARE(choose("Monter"), (QStringList {"Dupliquer", "Supprimer", "Monter (off)", "Descendre"}));
+    QCOMPARE(tasksOf(group.editor), (QJsonArray {invoke("a.one"), invoke("b.two"), invoke("c.three")}));
+    choose("Descendre");
+    QCOMPARE(cardsOf(group.editor).at(1), first);
+    choose("Dupliquer");
+    QCOMPARE(tasksOf(group.editor),
+             (QJsonArray {invoke("b.two"), invoke("a.one"), invoke("a.one"), invoke("c.three")}));
+    choose("Supprimer");
+    QCOMPARE(tasksOf(group.editor), (QJsonArray {invoke("b.two"), invoke("a.one"), invoke("c.three")}));
 }
 
 void tst_TaskGroupEditor::editsReachTheGroup()
