@@ -10,8 +10,10 @@
 #include <linktestsupport.h>
 #include <payloadsimprocess.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +220,25 @@ void tst_ActionJsonDesigner::triggerForm()
     QCOMPARE(bridge.deviceType, QStringLiteral("userType"));
     QCOMPARE(bridge.deviceId, 0);
     QCOMPARE(bridge.name, QStringLiteral("Startup+0ms"));
+
+    // The condition box gives the bridge's invoke actions their edge.
+    designer.addActionRow();
+    QTableWidget *table = actionTable(designer);
+    qobject_cast<QComboBox *>(table->cellWidget(0, 0))->setCurrentText("Invoke");
+    table->item(0, 1)->setText("page.refresh");
+    QCheckBox *edgeSwitch = nullptr;
+    for (QCheckBox *box : designer.findChildren<QCheckBox *>()) {
+        if (box->text().startsWith("Activer edge"))
+            edgeSwitch = box;
+    }
+    QVERIFY(edgeSwitch);
+    edgeSwitch->setChecked(true);
+    for (QComboBox *box : designer.findChildren<QComboBox *>()) {
+        if (box->itemText(0) == "rising")
+            box->setCurrentText("falling");
+    }
+    QCOMPARE(designer.buildProfileJson().value("bridges").toArray().at(0).toObject().value("dst").toArray(),
+             (QJsonArray {QJsonObject {{"invoke", "page.refresh"}, {"edge", "falling"}}}));
 
     // Switching workflows changes neither.
     auto *list = designer.findChild<QListWidget *>();
