@@ -1,32 +1,10 @@
 #include "shellprompts.h"
 
-#include <QEventLoop>
 #include <QFileDialog>
-#include <QPointer>
 
-#include <memory>
+#include <utility>
 
 namespace {
-
-ShellPrompts::Handler &currentHandler()
-{
-    static ShellPrompts::Handler handler;
-    return handler;
-}
-
-// An answer that reaches its receiver once at most, whatever the handler
-// does with it.
-ShellPrompts::Answer once(const ShellPrompts::Answer &answer)
-{
-    auto given = std::make_shared<bool>(false);
-    return [answer, given](const ShellPrompts::Reply &reply) {
-        if (*given)
-            return;
-        *given = true;
-        if (answer)
-            answer(reply);
-    };
-}
 
 // Blocks the whole program as the blocking dialogs did, whether the caller
 // waits for the reply or not.
@@ -48,50 +26,15 @@ ShellPrompts::Request box(ShellPrompts::Kind kind, QMessageBox::Icon icon, QWidg
     return request;
 }
 
-} // namespace
-
-void ShellPrompts::setHandler(Handler handler)
+void openReal(const ShellPrompts::Request &request, const ShellPrompts::Answer &answer)
 {
-    currentHandler() = std::move(handler);
-}
-
-void ShellPrompts::open(const Request &request, const Answer &answer)
-{
-    if (const Handler &handler = currentHandler()) {
-        handler(request, once(answer));
-        return;
-    }
-    openReal(request, once(answer));
-}
-
-ShellPrompts::Reply ShellPrompts::ask(const Request &request)
-{
-    struct Pending
-    {
-        Reply reply;
-        bool answered = false;
-        QEventLoop loop;
-    };
-    auto pending = std::make_shared<Pending>();
-    open(request, [pending](const Reply &reply) {
-        pending->reply = reply;
-        pending->answered = true;
-        pending->loop.quit();
-    });
-    if (!pending->answered)
-        pending->loop.exec(QEventLoop::DialogExec);
-    return pending->reply;
-}
-
-void ShellPrompts::openReal(const Request &request, const Answer &answer)
-{
-    if (request.kind == Kind::SaveFile) {
+    if (request.kind == ShellPrompts::Kind::SaveFile) {
         auto *dialog = new QFileDialog(request.parent, request.title, request.text, request.filter);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
         QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
-            Reply reply;
+            ShellPrompts::Reply reply;
             if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
                 reply.path = dialog->selectedFiles().constFirst();
             answer(reply);
@@ -105,11 +48,34 @@ void ShellPrompts::openReal(const Request &request, const Answer &answer)
     if (request.defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(request.defaultButton);
     QObject::connect(box, &QMessageBox::finished, box, [box, answer] {
-        Reply reply;
+        ShellPrompts::Reply reply;
         reply.button = box->standardButton(box->clickedButton());
         answer(reply);
     });
     showModal(box);
+}
+
+PromptSeam<ShellPrompts::Request, ShellPrompts::Reply> &seam()
+{
+    static PromptSeam<ShellPrompts::Request, ShellPrompts::Reply> instance(&openReal);
+    return instance;
+}
+
+} // namespace
+
+void ShellPrompts::setHandler(Handler handler)
+{
+    seam().setHandler(std::move(handler));
+}
+
+void ShellPrompts::open(const Request &request, const Answer &answer)
+{
+    seam().open(request, answer);
+}
+
+ShellPrompts::Reply ShellPrompts::ask(const Request &request)
+{
+    return seam().ask(request);
 }
 
 void ShellPrompts::warning(QWidget *parent, const QString &title, const QString &text)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <support/promptseam.h>
+
 #include <QMessageBox>
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
@@ -47,8 +47,8 @@ public:
         QString path;
     };
 
-    using Answer = std::function<void(const Reply &reply)>;
-    using Handler = std::function<void(const Request &request, const Answer &answer)>;
+    using Answer = PromptSeam<Request, Reply>::Answer;
+    using Handler = PromptSeam<Request, Reply>::Handler;
 
     static void open(const Request &request, const Answer &answer = {});
     static Reply ask(const Request &request);
@@ -62,7 +62,4 @@ public:
                                                 QMessageBox::StandardButton defaultButton);
     // A save-file request that starts from `path`.
     static Request saveFile(QWidget *parent, const QString &title, const QString &path, const QString &filter);
-
-private:
-    static void openReal(const Request &request, const Answer &answer);
 };

@@ -2,6 +2,8 @@
 
 #include "objectlookup.h"
 
+#include <support/truthword.h>
+
 #include <QApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -43,25 +45,6 @@ QVariant jsonToVariant(const QJsonValue &value)
         break;
     }
     return {};
-}
-
-// Yes/no words of conditions and of the "bool" type word. Returns false when
-// the text is neither.
-bool truthOfWord(const QString &word, bool *truth)
-{
-    static const QStringList yes {QStringLiteral("true"), QStringLiteral("1"), QStringLiteral("yes"),
-                                  QStringLiteral("on")};
-    static const QStringList no {QStringLiteral("false"), QStringLiteral("0"), QStringLiteral("no"),
-                                 QStringLiteral("off")};
-    if (yes.contains(word)) {
-        *truth = true;
-        return true;
-    }
-    if (no.contains(word)) {
-        *truth = false;
-        return true;
-    }
-    return false;
 }
 
 int truncatedToInt(double value)
@@ -257,9 +240,8 @@ bool ActionValues::evaluateCondition(const QJsonValue &value, const QVariantList
     }
 
     const QString text = result.toString().trimmed().toLower();
-    bool truth = false;
-    if (truthOfWord(text, &truth))
-        return truth;
+    if (const std::optional<bool> truth = TruthWord::parse(text))
+        return *truth;
     return !text.isEmpty();
 }
 
@@ -303,9 +285,8 @@ QVariant ActionValues::convertToPreferredType(const QVariant &value, const QStri
     if (word == QLatin1String("bool") || word == QLatin1String("boolean")) {
         if (value.typeId() == QMetaType::Bool)
             return value;
-        bool truth = false;
-        if (truthOfWord(text.trimmed().toLower(), &truth))
-            return truth;
+        if (const std::optional<bool> truth = TruthWord::parse(text.trimmed().toLower()))
+            return *truth;
         return value.toBool();
     }
 

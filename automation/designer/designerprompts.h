@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <support/promptseam.h>
 
-#include <functional>
+#include <QString>
 
 class QWidget;
 
@@ -34,8 +34,8 @@ public:
         QString path;
     };
 
-    using Answer = std::function<void(const Reply &reply)>;
-    using Handler = std::function<void(const Request &request, const Answer &answer)>;
+    using Answer = PromptSeam<Request, Reply>::Answer;
+    using Handler = PromptSeam<Request, Reply>::Handler;
 
     static void open(const Request &request, const Answer &answer = {});
     static Reply ask(const Request &request);
@@ -45,7 +45,4 @@ public:
     static QString openFile(QWidget *parent, const QString &caption, const QString &filter);
     static QString saveFile(QWidget *parent, const QString &caption, const QString &filter);
     static void warning(QWidget *parent, const QString &title, const QString &text);
-
-private:
-    static void openReal(const Request &request, const Answer &answer);
 };

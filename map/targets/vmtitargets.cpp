@@ -3,6 +3,8 @@
 #include "vmtidetection.h"
 #include "vmtimodel.h"
 
+#include <support/jsonnumber.h>
+
 #include <QJsonArray>
 
 #include <cmath>
@@ -13,13 +15,7 @@ namespace {
 // A JSON number that is a whole number within the int range, else -1.
 int wholeNumber(const QJsonValue &value)
 {
-    if (!value.isDouble())
-        return -1;
-    const double v = value.toDouble();
-    if (!std::isfinite(v) || v != std::floor(v) || v < std::numeric_limits<int>::min()
-        || v > std::numeric_limits<int>::max())
-        return -1;
-    return int(v);
+    return JsonNumber::toInt(value).value_or(-1);
 }
 
 // Column and row of a pixel number in a frame of the given width; both -1

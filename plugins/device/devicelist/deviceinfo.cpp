@@ -4,6 +4,7 @@
 #include <device/discovery/ssdpdevice.h>
 #include <support/devicevideoprotocols.h>
 #include <support/jsonnumber.h>
+#include <support/truthword.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -191,14 +192,7 @@ std::optional<bool> parseJsonBool(const QJsonValue &value)
         return std::abs(value.toDouble()) > 1e-12;
     if (!value.isString())
         return std::nullopt;
-    const QString word = value.toString().trimmed().toLower();
-    if (word == QLatin1String("true") || word == QLatin1String("1") || word == QLatin1String("yes")
-        || word == QLatin1String("on"))
-        return true;
-    if (word == QLatin1String("false") || word == QLatin1String("0") || word == QLatin1String("no")
-        || word == QLatin1String("off"))
-        return false;
-    return std::nullopt;
+    return TruthWord::parse(value.toString().trimmed().toLower());
 }
 
 std::optional<bool> officialVersionFrom(const QJsonObject &deviceProp)
