@@ -71,7 +71,7 @@ bool ElevationTiledCache::readTile(const TileKey &key, ElevationTile *tile) cons
     // Pixels are read as 32-bit RGB words; alpha plays no part in a height.
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
-    const TileEdges edges = TileMath::edges(key);
+    const TileEdges edges = TileGrid::edges(key);
     tile->south = edges.south;
     tile->north = edges.north;
     tile->west = edges.west;
@@ -118,7 +118,7 @@ double ElevationTiledCache::elevationAt(const QGeoCoordinate &c)
     const double latitude = c.latitude();
 
     for (int z = m_currentZoom; z >= 0; --z) {
-        const TileKey key {z, TileMath::wrappedColumn(longitude, z), TileMath::row(latitude, z)};
+        const TileKey key {z, TileGrid::wrappedColumn(longitude, z), TileGrid::row(latitude, z)};
         auto it = m_tiles.constFind(key);
         if (it == m_tiles.cend()) {
             if (isMissing(key) || !load(key))
@@ -159,12 +159,12 @@ void ElevationTiledCache::loadIfUnknown(const TileKey &key)
 
 void ElevationTiledCache::prefetch(int zoom, double lonMin, double latMin, double lonMax, double latMax)
 {
-    const int z = TileMath::clampZoom(zoom < 1 ? 0 : zoom);
-    const int n = TileMath::tileCount(z);
-    const int x0 = TileMath::wrappedColumn(std::min(lonMin, lonMax), z);
-    const int x1 = TileMath::wrappedColumn(std::max(lonMin, lonMax), z);
-    const int y0 = TileMath::row(std::max(latMin, latMax), z);
-    const int y1 = TileMath::row(std::min(latMin, latMax), z);
+    const int z = TileGrid::clampZoom(zoom < 1 ? 0 : zoom);
+    const int n = TileGrid::tilesPerSide(z);
+    const int x0 = TileGrid::wrappedColumn(std::min(lonMin, lonMax), z);
+    const int x1 = TileGrid::wrappedColumn(std::max(lonMin, lonMax), z);
+    const int y0 = TileGrid::row(std::max(latMin, latMax), z);
+    const int y1 = TileGrid::row(std::min(latMin, latMax), z);
     const auto visible = [&](const TileKey &key) {
         return key.z == z && key.x >= x0 && key.x <= x1 && key.y >= y0 && key.y <= y1;
     };
@@ -206,7 +206,7 @@ void ElevationTiledCache::markDataChanged()
 void ElevationTiledCache::notifyTileChanged(int z, int x, int y)
 {
     const TileKey changed {z, x, y};
-    if (TileMath::exists(changed)) {
+    if (TileGrid::exists(changed)) {
         m_tiles.removeIf([&](const auto &entry) { return overlaps(entry.key(), changed); });
         m_missing.removeIf([&](const auto &entry) { return overlaps(entry.key(), changed); });
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tilemath.h"
+#include <geokit/tilegrid.h>
 
 #include <QGeoCoordinate>
 #include <QHash>

@@ -2,8 +2,8 @@
 
 #include "elevationtiledcache.h"
 #include "terrainrgbprovider.h"
-#include "tilemath.h"
 #include "tileservices.h"
+#include <geokit/tilegrid.h>
 
 #include <map/maplog.h>
 
@@ -101,11 +101,11 @@ QStringList OsmTilePrefetcher::prefetchArea(double lonMin, double latMin, double
     const bool finite = std::isfinite(lonMin) && std::isfinite(latMin) && std::isfinite(lonMax)
                         && std::isfinite(latMax);
     const QString server = TileServices::streetMapServer();
-    for (int z = std::max(zMin, 0); finite && z <= std::min(zMax, TileMath::maxZoom); ++z) {
-        const int x0 = TileMath::clampedColumn(std::min(lonMin, lonMax), z);
-        const int x1 = TileMath::clampedColumn(std::max(lonMin, lonMax), z);
-        const int y0 = TileMath::row(std::max(latMin, latMax), z);
-        const int y1 = TileMath::row(std::min(latMin, latMax), z);
+    for (int z = std::max(zMin, 0); finite && z <= std::min(zMax, TileGrid::maximumZoom); ++z) {
+        const int x0 = TileGrid::column(std::min(lonMin, lonMax), z);
+        const int x1 = TileGrid::column(std::max(lonMin, lonMax), z);
+        const int y0 = TileGrid::row(std::max(latMin, latMax), z);
+        const int y1 = TileGrid::row(std::min(latMin, latMax), z);
         for (int x = x0; x <= x1; ++x) {
             for (int y = y0; y <= y1; ++y) {
                 const QString mapPath = mapTilePath(m_cachePath, m_mapId, z, x, y);

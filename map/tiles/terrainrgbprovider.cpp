@@ -1,8 +1,8 @@
 #include "terrainrgbprovider.h"
 
 #include "elevationtiledcache.h"
-#include "tilemath.h"
 #include "tileservices.h"
+#include <geokit/tilegrid.h>
 
 #include <map/maplog.h>
 
@@ -32,7 +32,7 @@ void TerrainRgbProvider::requestTile(int z, int x, int y, int grid)
     if (grid < 1 || grid > 256)
         grid = 32;
     const TileKey key {z, x, y};
-    if (!TileMath::exists(key)) {
+    if (!TileGrid::exists(key)) {
         Q_EMIT errorOccurred(tr("No elevation tile %1/%2/%3").arg(z).arg(x).arg(y));
         return;
     }

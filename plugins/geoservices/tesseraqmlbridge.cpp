@@ -3,8 +3,8 @@
 #include "mapdatabase.h"
 #include "quobbadb.h"
 #include "tesseranames.h"
-#include "tilegrid.h"
 #include "tilestore.h"
+#include <geokit/tilegrid.h>
 
 #include <support/atomicfile.h>
 

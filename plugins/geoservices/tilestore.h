@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tilegrid.h"
+#include <geokit/tilegrid.h>
 
 #include <QString>
 

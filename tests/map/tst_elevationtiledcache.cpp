@@ -3,8 +3,8 @@
 // around the view and the announcements of new tiles.
 #include "terraintiles.h"
 
+#include <geokit/tilegrid.h>
 #include <map/tiles/elevationtiledcache.h>
-#include <map/tiles/tilemath.h>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -84,10 +84,10 @@ void tst_ElevationTiledCache::tileArithmetic()
     QFETCH(int, clamped);
     QFETCH(int, row);
 
-    QCOMPARE(TileMath::wrappedColumn(longitude, z), wrapped);
-    QCOMPARE(TileMath::clampedColumn(longitude, z), clamped);
-    QCOMPARE(TileMath::row(latitude, z), row);
-    QVERIFY(TileMath::exists({TileMath::clampZoom(z), wrapped, row}));
+    QCOMPARE(TileGrid::wrappedColumn(longitude, z), wrapped);
+    QCOMPARE(TileGrid::column(longitude, z), clamped);
+    QCOMPARE(TileGrid::row(latitude, z), row);
+    QVERIFY(TileGrid::exists({TileGrid::clampZoom(z), wrapped, row}));
 }
 
 void tst_ElevationTiledCache::wholeMetres_data()
@@ -145,9 +145,9 @@ void tst_ElevationTiledCache::interpolation_data()
     // Pixels of the 2 x 2 world tile: 0 and 100 on the northern row, 200 and
     // 300 on the southern one; the position is linear in latitude.
     QTest::newRow("centre") << 0.0 << 0.0 << 150.0;
-    QTest::newRow("north-west corner") << -180.0 << TileMath::maxLatitude << 0.0;
-    QTest::newRow("south-east corner") << 180.0 - 1e-9 << -TileMath::maxLatitude << 300.0;
-    QTest::newRow("quarter east, northern edge") << -90.0 << TileMath::maxLatitude << 25.0;
+    QTest::newRow("north-west corner") << -180.0 << TileGrid::northEdge(0, 0) << 0.0;
+    QTest::newRow("south-east corner") << 180.0 - 1e-9 << TileGrid::northEdge(1, 0) << 300.0;
+    QTest::newRow("quarter east, northern edge") << -90.0 << TileGrid::northEdge(0, 0) << 25.0;
     QTest::newRow("western edge, middle") << -180.0 << 0.0 << 100.0;
 }
 
@@ -199,7 +199,7 @@ void tst_ElevationTiledCache::westernEdgeUsesColumnZero()
 void tst_ElevationTiledCache::lookupsStartAtTheLastPrefetchZoom()
 {
     const QGeoCoordinate toulouse(43.6, 1.44);
-    QVERIFY(TerrainTiles::writeFlat(folder(), 1, TileMath::wrappedColumn(1.44, 1), TileMath::row(43.6, 1), 140));
+    QVERIFY(TerrainTiles::writeFlat(folder(), 1, TileGrid::wrappedColumn(1.44, 1), TileGrid::row(43.6, 1), 140));
     ElevationTiledCache cache(folder());
     // Before any prefetch only zoom 0 is searched.
     QCOMPARE(cache.elevationAt(toulouse), lowest);
@@ -210,8 +210,8 @@ void tst_ElevationTiledCache::lookupsStartAtTheLastPrefetchZoom()
 void tst_ElevationTiledCache::coarserTileStandsInForFinerKeys()
 {
     const QGeoCoordinate point(43.6, 1.44);
-    const int x10 = TileMath::wrappedColumn(1.44, 10);
-    const int y10 = TileMath::row(43.6, 10);
+    const int x10 = TileGrid::wrappedColumn(1.44, 10);
+    const int y10 = TileGrid::row(43.6, 10);
     QVERIFY(TerrainTiles::writeFlat(folder(), 10, x10, y10, 150));
 
     ElevationTiledCache cache(folder());
@@ -221,8 +221,8 @@ void tst_ElevationTiledCache::coarserTileStandsInForFinerKeys()
 
     // The zoom-10 tile now answers for the keys of zooms 12 and 11 at that
     // point: a zoom-12 file written afterwards is not read.
-    QVERIFY(TerrainTiles::writeFlat(folder(), 12, TileMath::wrappedColumn(1.44, 12), TileMath::row(43.6, 12), 999));
-    QVERIFY(TerrainTiles::writeFlat(folder(), 11, TileMath::wrappedColumn(1.44, 11), TileMath::row(43.6, 11), 999));
+    QVERIFY(TerrainTiles::writeFlat(folder(), 12, TileGrid::wrappedColumn(1.44, 12), TileGrid::row(43.6, 12), 999));
+    QVERIFY(TerrainTiles::writeFlat(folder(), 11, TileGrid::wrappedColumn(1.44, 11), TileGrid::row(43.6, 11), 999));
     QCOMPARE(cache.elevationAt(point), 150.0);
 }
 
@@ -314,8 +314,8 @@ void tst_ElevationTiledCache::newTilesSeenAfterAnnouncement()
 
     const QGeoCoordinate point(43.6, 1.44);
     const int z = 8;
-    const int x = TileMath::wrappedColumn(1.44, z);
-    const int y = TileMath::row(43.6, z);
+    const int x = TileGrid::wrappedColumn(1.44, z);
+    const int y = TileGrid::row(43.6, z);
     ElevationTiledCache cache(folder());
     QSignalSpy changed(&cache, &ElevationTiledCache::cacheChanged);
     cache.prefetch(z, 1.4, 43.5, 1.5, 43.7);

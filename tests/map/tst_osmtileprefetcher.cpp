@@ -5,10 +5,10 @@
 #include "logcapture.h"
 #include "terraintiles.h"
 
+#include <geokit/tilegrid.h>
 #include <map/tiles/elevationtiledcache.h>
 #include <map/tiles/osmtileprefetcher.h>
 #include <map/tiles/terrainrgbprovider.h>
-#include <map/tiles/tilemath.h>
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -111,8 +111,8 @@ QList<tst_OsmTilePrefetcher::Tile> tst_OsmTilePrefetcher::areaTiles() const
 {
     QList<Tile> tiles;
     for (int z = 10; z <= 11; ++z)
-        for (int x = TileMath::clampedColumn(lonMin, z); x <= TileMath::clampedColumn(lonMax, z); ++x)
-            for (int y = TileMath::row(latMax, z); y <= TileMath::row(latMin, z); ++y)
+        for (int x = TileGrid::column(lonMin, z); x <= TileGrid::column(lonMax, z); ++x)
+            for (int y = TileGrid::row(latMax, z); y <= TileGrid::row(latMin, z); ++y)
                 tiles.append({z, x, y});
     return tiles;
 }
@@ -234,7 +234,7 @@ void tst_OsmTilePrefetcher::fullRun()
     ElevationTiledCache terrain(cache());
     terrain.prefetch(11, lonMin, latMin, lonMax, latMax);
     const double metres = terrain.elevationAt(QGeoCoordinate(43.6, 1.44));
-    QCOMPARE(metres, 1100.0 + TileMath::wrappedColumn(1.44, 11) % 10);
+    QCOMPARE(metres, 1100.0 + TileGrid::wrappedColumn(1.44, 11) % 10);
 
     // All on disk now: the same area ends at once and sends nothing.
     progress.clear();
@@ -391,7 +391,7 @@ void tst_OsmTilePrefetcher::cancelledTilesAreNeverSent()
                                                           "ops@example.org) REFERER=https://example.org/orvanta")
                                                .arg(t.z)
                                                .arg(t.x)
-                                               .arg(TileMath::row(latMin, 10))}));
+                                               .arg(TileGrid::row(latMin, 10))}));
 }
 
 void tst_OsmTilePrefetcher::terrainProviderAnswersAtOnce()

@@ -2,7 +2,7 @@
 
 #include "offlinezonerecord.h"
 
-#include <geoservices/tilegrid.h>
+#include <geokit/tilegrid.h>
 
 #include <QVariantList>
 #include <QtNumeric>

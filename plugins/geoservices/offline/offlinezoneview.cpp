@@ -2,9 +2,9 @@
 
 #include "offlinezonerecord.h"
 
+#include <geokit/tilegrid.h>
 #include <geoservices/quobbadb.h>
 #include <geoservices/tesseranames.h>
-#include <geoservices/tilegrid.h>
 #include <geoservices/tilestore.h>
 
 #include <QDebug>

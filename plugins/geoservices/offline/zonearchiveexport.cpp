@@ -3,9 +3,9 @@
 #include "offlinezonerecord.h"
 #include "tilerequest.h"
 
+#include <geokit/tilegrid.h>
 #include <geoservices/quobbadb.h>
 #include <geoservices/tesseranames.h>
-#include <geoservices/tilegrid.h>
 #include <geoservices/tilestore.h>
 
 #include <support/atomicfile.h>

@@ -2,8 +2,8 @@
 
 #include "zonetilerelease.h"
 
+#include <geokit/tilegrid.h>
 #include <geoservices/tesseranames.h>
-#include <geoservices/tilegrid.h>
 #include <geoservices/tileservertiledmapreply.h>
 #include <geoservices/tilestore.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geoservices/tilegrid.h>
+#include <geokit/tilegrid.h>
 
 #include <QList>
 #include <QVariantList>
