@@ -2,6 +2,213 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ActionJsonDesigner</name>
+    <message>
+        <source>Importer JSON...</source>
+        <translation>Import JSON...</translation>
+    </message>
+    <message>
+        <source>Exporter JSON...</source>
+        <translation>Export JSON...</translation>
+    </message>
+    <message>
+        <source>Rafraîchir interfaces</source>
+        <translation>Refresh interfaces</translation>
+    </message>
+    <message>
+        <source>Rescanner widgets</source>
+        <translation>Rescan widgets</translation>
+    </message>
+    <message>
+        <source>Objets</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>ObjectName</source>
+        <translation>ObjectName</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Signaux de l’objet sélectionné</source>
+        <translation>Signals of the selected object</translation>
+    </message>
+    <message>
+        <source>Signal (QSignalSpy)</source>
+        <translation>Signal (QSignalSpy)</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Raw</translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Signal) depuis sélection</source>
+        <translation>Create Workflow (Signal) from selection</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Signals</translation>
+    </message>
+    <message>
+        <source>Source devices / packets / keys</source>
+        <translation>Source devices / packets / keys</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Bridge) depuis clé sélectionnée</source>
+        <translation>Create Workflow (Bridge) from selected key</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>timerName</source>
+        <translation>timerName</translation>
+    </message>
+    <message>
+        <source>periodMs</source>
+        <translation>periodMs</translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Timer)</source>
+        <translation>Create Workflow (Timer)</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Startup</translation>
+    </message>
+    <message>
+        <source>afterMs</source>
+        <translation>afterMs</translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Startup)</source>
+        <translation>Create Workflow (Startup)</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Triggers</translation>
+    </message>
+    <message>
+        <source>Workflows</source>
+        <translation>Workflows</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>objectName</source>
+        <translation>objectName</translation>
+    </message>
+    <message>
+        <source>signalName</source>
+        <translation>signalName</translation>
+    </message>
+    <message>
+        <source>deviceType</source>
+        <translation>deviceType</translation>
+    </message>
+    <message>
+        <source>deviceId</source>
+        <translation>deviceId</translation>
+    </message>
+    <message>
+        <source>packetId</source>
+        <translation>packetId</translation>
+    </message>
+    <message>
+        <source>stringKey</source>
+        <translation>stringKey</translation>
+    </message>
+    <message>
+        <source>Condition (optionnelle)</source>
+        <translation>Condition (optional)</translation>
+    </message>
+    <message>
+        <source>Activer edge pour invoke (bridges)</source>
+        <translation>Enable edge for invoke (bridges)</translation>
+    </message>
+    <message>
+        <source>Activer expression transform(...)</source>
+        <translation>Enable transform(...) expression</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Value/Expr</source>
+        <translation>Value/Expr</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Ajouter action</source>
+        <translation>Add action</translation>
+    </message>
+    <message>
+        <source>Supprimer action</source>
+        <translation>Remove action</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Aperçu JSON ActionManager</source>
+        <translation>ActionManager JSON preview</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Enregistrer JSON</source>
+        <translation>Save JSON</translation>
+    </message>
+    <message>
+        <source>Export JSON</source>
+        <translation>Export JSON</translation>
+    </message>
+    <message>
+        <source>Écriture impossible: %1</source>
+        <translation>Cannot write: %1</translation>
+    </message>
+    <message>
+        <source>Ouvrir JSON</source>
+        <translation>Open JSON</translation>
+    </message>
+    <message>
+        <source>Import JSON</source>
+        <translation>Import JSON</translation>
+    </message>
+    <message>
+        <source>Fichier invalide: %1</source>
+        <translation>Invalid file: %1</translation>
+    </message>
+</context>
+<context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
@@ -709,6 +916,113 @@ If you know the magic phrase, you can force the installation.</translation>
     </message>
 </context>
 <context>
+    <name>TaskCardWidget</name>
+    <message>
+        <source>Tâche</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Tâche %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move down</translation>
+    </message>
+</context>
+<context>
+    <name>TaskEditorWidget</name>
+    <message>
+        <source>Tâche ActionManager</source>
+        <translation>ActionManager task</translation>
+    </message>
+    <message>
+        <source>Type de tâche :</source>
+        <translation>Task type:</translation>
+    </message>
+    <message>
+        <source>invoke (Objet.methode)</source>
+        <translation>invoke (Object.method)</translation>
+    </message>
+    <message>
+        <source>prop (Qt property)</source>
+        <translation>prop (Qt property)</translation>
+    </message>
+    <message>
+        <source>device (setValue)</source>
+        <translation>device (setValue)</translation>
+    </message>
+    <message>
+        <source>Objet Qt</source>
+        <translation>Qt object</translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Propriété</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Value (optionnel)</source>
+        <translation>Value (optional)</translation>
+    </message>
+    <message>
+        <source>deviceType</source>
+        <translation>deviceType</translation>
+    </message>
+    <message>
+        <source>stringKey</source>
+        <translation>stringKey</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Ciblage</source>
+        <translation>Targeting</translation>
+    </message>
+    <message>
+        <source>Par IDs (deviceId / packetId)</source>
+        <translation>By IDs (deviceId / packetId)</translation>
+    </message>
+    <message>
+        <source>Par Noms (deviceId / packetId)</source>
+        <translation>By names (deviceId / packetId)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskGroupEditor</name>
+    <message>
+        <source>Grappe de tâches</source>
+        <translation>Task cluster</translation>
+    </message>
+    <message>
+        <source>Ajouter une tâche</source>
+        <translation>Add a task</translation>
+    </message>
+    <message>
+        <source>Aucune tâche.
+Clique sur + pour ajouter.</source>
+        <translation>No task.
+Click + to add one.</translation>
+    </message>
+</context>
+<context>
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
@@ -868,6 +1182,140 @@ If you know the magic phrase, you can force the installation.</translation>
     <message>
         <source>Impossible de créer le dossier de %1</source>
         <translation>Cannot create the folder for %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneConfigWidget</name>
+    <message>
+        <source>Zone hors-ligne</source>
+        <translation>Offline zone</translation>
+    </message>
+    <message>
+        <source>Définissez le nom et le zoom puis lancez le téléchargement.</source>
+        <translation>Set the name and the zoom, then start the download.</translation>
+    </message>
+    <message>
+        <source>Nom de la zone</source>
+        <translation>Zone name</translation>
+    </message>
+    <message>
+        <source>Zoom maximum</source>
+        <translation>Maximum zoom</translation>
+    </message>
+    <message>
+        <source>Télécharger également l&apos;élévation</source>
+        <translation>Also download the elevation</translation>
+    </message>
+    <message>
+        <source>Cartographie</source>
+        <translation>Map tiles</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Élévation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lancer</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ajustez le nom et lancez le téléchargement.</source>
+        <translation>Adjust the name and start the download.</translation>
+    </message>
+    <message>
+        <source>Téléchargement en cours...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>Zone prête. Fermez pour revenir au configurateur.</source>
+        <translation>Zone ready. Close to return to the configurator.</translation>
+    </message>
+    <message>
+        <source>%1 o</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Emprise ~%1 × %2
+Lat %3 → %4  |  Lon %5 → %6</source>
+        <translation>Extent ~%1 × %2
+Lat %3 → %4  |  Lon %5 → %6</translation>
+    </message>
+    <message>
+        <source>activée</source>
+        <translation>enabled</translation>
+    </message>
+    <message>
+        <source>désactivée</source>
+        <translation>disabled</translation>
+    </message>
+    <message>
+        <source>Estimations fournies par le plugin…
+Élévation : %1</source>
+        <translation>Estimates provided by the plugin…
+Elevation: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de calculer les estimations.</source>
+        <translation>Cannot compute the estimates.</translation>
+    </message>
+    <message>
+        <source>Cartes : %1 tuiles (~%2)
+Élévation : %3 tuiles (~%4)
+Total estimé : ~%5</source>
+        <translation>Maps: %1 tiles (~%2)
+Elevation: %3 tiles (~%4)
+Estimated total: ~%5</translation>
+    </message>
+    <message>
+        <source>0 / %1 tuiles</source>
+        <translation>0 / %1 tiles</translation>
+    </message>
+    <message>
+        <source>0 / %1</source>
+        <translation>0 / %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 tuiles</source>
+        <translation>%1 / %2 tiles</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Erreur : %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneController</name>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,213 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ActionJsonDesigner</name>
+    <message>
+        <source>Importer JSON...</source>
+        <translation>Importer JSON...</translation>
+    </message>
+    <message>
+        <source>Exporter JSON...</source>
+        <translation>Exporter JSON...</translation>
+    </message>
+    <message>
+        <source>Rafraîchir interfaces</source>
+        <translation>Rafraîchir interfaces</translation>
+    </message>
+    <message>
+        <source>Rescanner widgets</source>
+        <translation>Rescanner widgets</translation>
+    </message>
+    <message>
+        <source>Objets</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>ObjectName</source>
+        <translation>ObjectName</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Signaux de l’objet sélectionné</source>
+        <translation>Signaux de l’objet sélectionné</translation>
+    </message>
+    <message>
+        <source>Signal (QSignalSpy)</source>
+        <translation>Signal (QSignalSpy)</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Brut</translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Signal) depuis sélection</source>
+        <translation>Créer Workflow (Signal) depuis sélection</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Signaux</translation>
+    </message>
+    <message>
+        <source>Source devices / packets / keys</source>
+        <translation>Équipements / paquets / clés sources</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Bridge) depuis clé sélectionnée</source>
+        <translation>Créer Workflow (Bridge) depuis clé sélectionnée</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Équipements</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>timerName</source>
+        <translation>timerName</translation>
+    </message>
+    <message>
+        <source>periodMs</source>
+        <translation>periodMs</translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Timer)</source>
+        <translation>Créer Workflow (Timer)</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>afterMs</source>
+        <translation>afterMs</translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Startup)</source>
+        <translation>Créer Workflow (Startup)</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Déclencheurs</translation>
+    </message>
+    <message>
+        <source>Workflows</source>
+        <translation>Workflows</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>objectName</source>
+        <translation>objectName</translation>
+    </message>
+    <message>
+        <source>signalName</source>
+        <translation>signalName</translation>
+    </message>
+    <message>
+        <source>deviceType</source>
+        <translation>deviceType</translation>
+    </message>
+    <message>
+        <source>deviceId</source>
+        <translation>deviceId</translation>
+    </message>
+    <message>
+        <source>packetId</source>
+        <translation>packetId</translation>
+    </message>
+    <message>
+        <source>stringKey</source>
+        <translation>stringKey</translation>
+    </message>
+    <message>
+        <source>Condition (optionnelle)</source>
+        <translation>Condition (optionnelle)</translation>
+    </message>
+    <message>
+        <source>Activer edge pour invoke (bridges)</source>
+        <translation>Activer edge pour invoke (bridges)</translation>
+    </message>
+    <message>
+        <source>Activer expression transform(...)</source>
+        <translation>Activer expression transform(...)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Value/Expr</source>
+        <translation>Valeur/Expr</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Ajouter action</source>
+        <translation>Ajouter action</translation>
+    </message>
+    <message>
+        <source>Supprimer action</source>
+        <translation>Supprimer action</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Aperçu JSON ActionManager</source>
+        <translation>Aperçu JSON ActionManager</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Enregistrer JSON</source>
+        <translation>Enregistrer JSON</translation>
+    </message>
+    <message>
+        <source>Export JSON</source>
+        <translation>Exporter JSON</translation>
+    </message>
+    <message>
+        <source>Écriture impossible: %1</source>
+        <translation>Écriture impossible: %1</translation>
+    </message>
+    <message>
+        <source>Ouvrir JSON</source>
+        <translation>Ouvrir JSON</translation>
+    </message>
+    <message>
+        <source>Import JSON</source>
+        <translation>Importer JSON</translation>
+    </message>
+    <message>
+        <source>Fichier invalide: %1</source>
+        <translation>Fichier invalide: %1</translation>
+    </message>
+</context>
+<context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
@@ -709,6 +916,113 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</tran
     </message>
 </context>
 <context>
+    <name>TaskCardWidget</name>
+    <message>
+        <source>Tâche</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>Tâche %1</source>
+        <translation>Tâche %1</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Descendre</translation>
+    </message>
+</context>
+<context>
+    <name>TaskEditorWidget</name>
+    <message>
+        <source>Tâche ActionManager</source>
+        <translation>Tâche ActionManager</translation>
+    </message>
+    <message>
+        <source>Type de tâche :</source>
+        <translation>Type de tâche :</translation>
+    </message>
+    <message>
+        <source>invoke (Objet.methode)</source>
+        <translation>invoke (Objet.methode)</translation>
+    </message>
+    <message>
+        <source>prop (Qt property)</source>
+        <translation>prop (propriété Qt)</translation>
+    </message>
+    <message>
+        <source>device (setValue)</source>
+        <translation>device (setValue)</translation>
+    </message>
+    <message>
+        <source>Objet Qt</source>
+        <translation>Objet Qt</translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Propriété</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value (optionnel)</source>
+        <translation>Valeur (optionnelle)</translation>
+    </message>
+    <message>
+        <source>deviceType</source>
+        <translation>deviceType</translation>
+    </message>
+    <message>
+        <source>stringKey</source>
+        <translation>stringKey</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Ciblage</source>
+        <translation>Ciblage</translation>
+    </message>
+    <message>
+        <source>Par IDs (deviceId / packetId)</source>
+        <translation>Par IDs (deviceId / packetId)</translation>
+    </message>
+    <message>
+        <source>Par Noms (deviceId / packetId)</source>
+        <translation>Par Noms (deviceId / packetId)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskGroupEditor</name>
+    <message>
+        <source>Grappe de tâches</source>
+        <translation>Grappe de tâches</translation>
+    </message>
+    <message>
+        <source>Ajouter une tâche</source>
+        <translation>Ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>Aucune tâche.
+Clique sur + pour ajouter.</source>
+        <translation>Aucune tâche.
+Clique sur + pour ajouter.</translation>
+    </message>
+</context>
+<context>
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
@@ -868,6 +1182,140 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</tran
     <message>
         <source>Impossible de créer le dossier de %1</source>
         <translation>Impossible de créer le dossier de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneConfigWidget</name>
+    <message>
+        <source>Zone hors-ligne</source>
+        <translation>Zone hors-ligne</translation>
+    </message>
+    <message>
+        <source>Définissez le nom et le zoom puis lancez le téléchargement.</source>
+        <translation>Définissez le nom et le zoom puis lancez le téléchargement.</translation>
+    </message>
+    <message>
+        <source>Nom de la zone</source>
+        <translation>Nom de la zone</translation>
+    </message>
+    <message>
+        <source>Zoom maximum</source>
+        <translation>Zoom maximum</translation>
+    </message>
+    <message>
+        <source>Télécharger également l&apos;élévation</source>
+        <translation>Télécharger également l&apos;élévation</translation>
+    </message>
+    <message>
+        <source>Cartographie</source>
+        <translation>Cartographie</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Élévation</source>
+        <translation>Élévation</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Lancer</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ajustez le nom et lancez le téléchargement.</source>
+        <translation>Ajustez le nom et lancez le téléchargement.</translation>
+    </message>
+    <message>
+        <source>Téléchargement en cours...</source>
+        <translation>Téléchargement en cours...</translation>
+    </message>
+    <message>
+        <source>Zone prête. Fermez pour revenir au configurateur.</source>
+        <translation>Zone prête. Fermez pour revenir au configurateur.</translation>
+    </message>
+    <message>
+        <source>%1 o</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>Emprise ~%1 × %2
+Lat %3 → %4  |  Lon %5 → %6</source>
+        <translation>Emprise ~%1 × %2
+Lat %3 → %4  |  Lon %5 → %6</translation>
+    </message>
+    <message>
+        <source>activée</source>
+        <translation>activée</translation>
+    </message>
+    <message>
+        <source>désactivée</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>Estimations fournies par le plugin…
+Élévation : %1</source>
+        <translation>Estimations fournies par le plugin…
+Élévation : %1</translation>
+    </message>
+    <message>
+        <source>Impossible de calculer les estimations.</source>
+        <translation>Impossible de calculer les estimations.</translation>
+    </message>
+    <message>
+        <source>Cartes : %1 tuiles (~%2)
+Élévation : %3 tuiles (~%4)
+Total estimé : ~%5</source>
+        <translation>Cartes : %1 tuiles (~%2)
+Élévation : %3 tuiles (~%4)
+Total estimé : ~%5</translation>
+    </message>
+    <message>
+        <source>0 / %1 tuiles</source>
+        <translation>0 / %1 tuiles</translation>
+    </message>
+    <message>
+        <source>0 / %1</source>
+        <translation>0 / %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 tuiles</source>
+        <translation>%1 / %2 tuiles</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Erreur : %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneController</name>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
     </message>
 </context>
 </TS>

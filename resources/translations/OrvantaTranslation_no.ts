@@ -2,6 +2,213 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>ActionJsonDesigner</name>
+    <message>
+        <source>Importer JSON...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter JSON...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rafraîchir interfaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescanner widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ObjectName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaux de l’objet sélectionné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal (QSignalSpy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Signal) depuis sélection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source devices / packets / keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Bridge) depuis clé sélectionnée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timerName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>periodMs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Timer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>afterMs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer Workflow (Startup)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workflows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>objectName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signalName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deviceType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deviceId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>packetId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stringKey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition (optionnelle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activer edge pour invoke (bridges)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activer expression transform(...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value/Expr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperçu JSON ActionManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écriture impossible: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier invalide: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
@@ -704,6 +911,112 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
 </context>
 <context>
+    <name>TaskCardWidget</name>
+    <message>
+        <source>Tâche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tâche %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskEditorWidget</name>
+    <message>
+        <source>Tâche ActionManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type de tâche :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invoke (Objet.methode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prop (Qt property)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device (setValue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objet Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propriété</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value (optionnel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deviceType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stringKey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ciblage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par IDs (deviceId / packetId)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par Noms (deviceId / packetId)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskGroupEditor</name>
+    <message>
+        <source>Grappe de tâches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter une tâche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune tâche.
+Clique sur + pour ajouter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
@@ -862,6 +1175,136 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
     <message>
         <source>Impossible de créer le dossier de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoneConfigWidget</name>
+    <message>
+        <source>Zone hors-ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Définissez le nom et le zoom puis lancez le téléchargement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom de la zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Télécharger également l&apos;élévation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartographie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Élévation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustez le nom et lancez le téléchargement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Téléchargement en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone prête. Fermez pour revenir au configurateur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 o</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emprise ~%1 × %2
+Lat %3 → %4  |  Lon %5 → %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>désactivée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimations fournies par le plugin…
+Élévation : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de calculer les estimations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartes : %1 tuiles (~%2)
+Élévation : %3 tuiles (~%4)
+Total estimé : ~%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 / %1 tuiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 / %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 tuiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoneController</name>
+    <message>
+        <source>Zone %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
