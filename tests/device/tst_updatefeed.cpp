@@ -585,13 +585,18 @@ void tst_UpdateFeed::startAndPolling()
 
     UpdateFeed polled;
     QSignalSpy polledChecked(&polled, &UpdateFeed::checked);
+    // Every check ends ready; by the time the test looks, the next poll may
+    // already be fetching.
+    QList<UpdateFeed::State> states;
+    connect(&polled, &UpdateFeed::stateChanged, this, [&](UpdateFeed::State state) { states.append(state); });
     polled.setUrl(m_server.url(path));
     polled.start(150);
     QCOMPARE(polled.state(), UpdateFeed::Fetching);
     QVERIFY(polled.findChild<QTimer *>()->isActive());
     QCOMPARE(polled.findChild<QTimer *>()->interval(), 150);
     QVERIFY(waitChecked(polledChecked, 3));
-    QCOMPARE(polled.state(), UpdateFeed::Ready);
+    QVERIFY(!states.contains(UpdateFeed::Error));
+    QVERIFY(states.count(UpdateFeed::Ready) >= 3);
 }
 
 void tst_UpdateFeed::oneRequestAtATime()

@@ -114,8 +114,9 @@ void tst_GeoTiledMappingManagerEngine::twoMapsAskForATileOnce()
 
     // One answer per tile serves both maps.
     QCOMPARE(test.finishPending(), wanted.size());
+    // Decoded tiles reach each map in its own turn.
     QTRY_VERIFY(allExact(*first));
-    QVERIFY(allExact(*second));
+    QTRY_VERIFY(allExact(*second));
     QCOMPARE(test.requests().size(), wanted.size());
 }
 

@@ -298,9 +298,11 @@ void tst_StargateDragMenuWidget::idleOpenMenuCloses()
     QSignalSpy closed(host.opener, &StargateDragMenuWidget::menuClosed);
     QSignalSpy clicked(host.ring, &StargateRingMenu::itemClicked);
     host.pressAndOpen();
-    QTest::mouseMove(&host.window, Host::onItem(2));
+    // Started before the move that restarts the close delay: the move itself
+    // may take a while on a busy machine, and that time is resting too.
     QElapsedTimer resting;
     resting.start();
+    QTest::mouseMove(&host.window, Host::onItem(2));
     QVERIFY(host.ring->isVisible());
 
     QVERIFY(closed.wait(5000));

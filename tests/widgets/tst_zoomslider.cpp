@@ -244,21 +244,22 @@ private Q_SLOTS:
         slider.setValue(170);
         slider.show();
         QVERIFY(QTest::qWaitForWindowExposed(&slider));
-        // The first move brings the pointer in.
+        // A move without a button warps the X pointer: its event comes from
+        // the server, in its own time. The first move brings the pointer in.
         QTest::mouseMove(&slider, QPoint(2, 2));
         QTest::mouseMove(&slider, QPoint(24, yOf(slider, 170)));
-        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::Handle);
+        QTRY_COMPARE(slider.hoverZone(), ZoomSlider::Zone::Handle);
         QCOMPARE(slider.cursor().shape(), Qt::SizeVerCursor);
         QTest::mouseMove(&slider, QPoint(24, 19));
-        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::Plus);
+        QTRY_COMPARE(slider.hoverZone(), ZoomSlider::Zone::Plus);
         QCOMPARE(slider.cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseMove(&slider, QPoint(24, 60));
-        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::Track);
+        QTRY_COMPARE(slider.hoverZone(), ZoomSlider::Zone::Track);
         QTest::mouseMove(&slider, QPoint(2, 100));
-        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::None);
+        QTRY_COMPARE(slider.hoverZone(), ZoomSlider::Zone::None);
         QCOMPARE(slider.cursor().shape(), Qt::ArrowCursor);
         QTest::mouseMove(&slider, QPoint(24, 181));
-        QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::Minus);
+        QTRY_COMPARE(slider.hoverZone(), ZoomSlider::Zone::Minus);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&slider, &leave);
         QCOMPARE(slider.hoverZone(), ZoomSlider::Zone::None);
