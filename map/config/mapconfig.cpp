@@ -366,6 +366,7 @@ void MapConfig::setupCardList()
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->setMouseTracking(true);
     list->viewport()->setMouseTracking(true);
+    list->viewport()->setAttribute(Qt::WA_Hover);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     list->setStyleSheet(QStringLiteral(
@@ -384,11 +385,14 @@ bool MapConfig::eventFilter(QObject *watched, QEvent *event)
 {
     QListWidget *list = m_listWidgetOffLineCardSection;
     if (list && watched == list->viewport()) {
+        // The cards lie over the viewport and take the plain mouse moves;
+        // the hover moves reach the viewport wherever the mouse is on it.
         int row = m_hoverRow;
-        if (event->type() == QEvent::Leave) {
+        if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) {
             row = -1;
-        } else if (event->type() == QEvent::MouseMove) {
-            const QListWidgetItem *item = list->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
+            const QPoint at = static_cast<QSinglePointEvent *>(event)->position().toPoint();
+            const QListWidgetItem *item = list->itemAt(at);
             row = item ? list->row(item) : -1;
         }
         if (row != m_hoverRow) {
