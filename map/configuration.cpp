@@ -14,10 +14,14 @@
 
 namespace {
 
-const char *const radioStyle = "QRadioButton { color: #ffffff; }"
+// The dots and the title follow the theme's text colour: the page lies on the
+// window's own background, light or dark.
+const char *const radioStyle = "QRadioButton { color: palette(window-text); }"
                                "QRadioButton::indicator {  width: 10px; height: 10px;  border-radius: 5px;"
-                               "  border: 1px solid rgba(255,255,255,140);  background: rgba(255,255,255,30);}"
-                               "QRadioButton::indicator:checked {  background: #ffffff;  border: 1px solid #ffffff;}";
+                               "  border: 1px solid palette(mid);  background: palette(base);}"
+                               "QRadioButton::indicator:checked {  background: palette(window-text);"
+                               "  border: 1px solid palette(window-text);}";
+constexpr int iconSide = 30;
 
 QString arrowStyle(const char *outerSide)
 {
@@ -52,7 +56,7 @@ Configuration::Configuration(QWidget *parent)
 {
     buildForm();
     QMetaObject::connectSlotsByName(this);
-    m_labelDescription->setStyleSheet(QStringLiteral("color: #ffffff;"));
+    m_labelDescription->setStyleSheet(QStringLiteral("color: palette(window-text);"));
     addPage(new MapConfig(this), tr("Map Configuration"), QString());
 }
 
@@ -83,7 +87,7 @@ void Configuration::buildForm()
     titleRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_labelIcon = new QLabel(this);
     m_labelIcon->setObjectName(QStringLiteral("labelIcon"));
-    m_labelIcon->setFixedSize(30, 30);
+    m_labelIcon->setFixedSize(iconSide, iconSide);
     m_labelDescription = new QLabel(this);
     m_labelDescription->setObjectName(QStringLiteral("labelDescription"));
     titleRow->addSpacerItem(expandingSpacer());
@@ -138,7 +142,9 @@ void Configuration::addPage(QWidget *page, const QString &title, const QString &
 void Configuration::showPageInfo(const ConfigurationPage &page)
 {
     m_labelDescription->setText(page.title);
-    m_labelIcon->setPixmap(page.iconPath.isEmpty() ? QPixmap() : QPixmap(page.iconPath));
+    m_labelIcon->setPixmap(page.iconPath.isEmpty() ? QPixmap()
+                                                   : QPixmap(page.iconPath).scaled(iconSide, iconSide, Qt::KeepAspectRatio,
+                                                                                   Qt::SmoothTransformation));
 }
 
 void Configuration::onRadioToggled(bool checked)

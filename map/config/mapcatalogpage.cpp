@@ -24,7 +24,9 @@
 
 namespace {
 
+// Its own dark ground under the light texts, whatever the program's theme.
 const char *const pageStyle =
+    "#mapConfiguration { background-color: rgb(15, 26, 35); }"
     "#mapConfiguration QLabel { color: #E8F0F5; }"
     "#labelMapCatalog, #labelOfflineZones { color: #6EC8D7; font-weight: 700; letter-spacing: 1px;"
     " font-size: 12px; }"

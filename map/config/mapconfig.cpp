@@ -228,6 +228,8 @@ QWidget *MapConfig::buildZonePanel()
     m_labelZonesTitle = new QLabel(panel);
     m_labelZonesTitle->setObjectName(QStringLiteral("labelZonesTitle"));
     m_labelZonesTitle->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    // The totals line is longer than the panel beside the import button.
+    m_labelZonesTitle->setWordWrap(true);
     m_pushButtonImportPirrak = new QPushButton(panel);
     m_pushButtonImportPirrak->setObjectName(QStringLiteral("pushButtonImportPirrak"));
     headerLayout->addWidget(m_labelZonesTitle);
@@ -363,6 +365,7 @@ void MapConfig::setupCardList()
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setSpacing(2);
     list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->setMouseTracking(true);
     list->viewport()->setMouseTracking(true);
@@ -464,6 +467,8 @@ void MapConfig::renderOfflineZones()
         auto *header = new QListWidgetItem(
             tr("Zoom %1  ·  %2 zone(s)  ·  %3").arg(zoom).arg(entries.size()).arg(formatBytes(groupBytes)));
         header->setFlags(Qt::NoItemFlags);
+        // Drawn as text, not in the pale colour of a disabled row.
+        header->setForeground(QColor(0x4a, 0x55, 0x68));
         list->addItem(header);
 
         for (const ZoneCacheEntry &entry : entries) {

@@ -72,6 +72,8 @@ void MapZoneCard::buildForm()
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
+    // The frame's own padding gives the room: the card fits the zone panel.
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
     m_frameCard = new QFrame(this);
     m_frameCard->setObjectName(QStringLiteral("frameCard"));
     m_frameCard->setFrameShape(QFrame::StyledPanel);

@@ -119,6 +119,7 @@ private:
     // Opens the card menu at ROW's card and clicks ENTRY; returns the entries seen.
     QStringList chooseFromCardMenu(MapConfig &page, int row, const QString &entry);
     void shoot(QWidget &w, const QString &name);
+    static bool tilesShown(MapConfig &page);
 
     QString m_storageRoot;
     QTemporaryDir m_served;
@@ -265,6 +266,22 @@ QStringList tst_MapConfig::chooseFromCardMenu(MapConfig &page, int row, const QS
     return seen;
 }
 
+// The map's tiles arrived: the grid's tiles are coloured, the empty map grey.
+bool tst_MapConfig::tilesShown(MapConfig &page)
+{
+    const QImage image = page.grabMapWidget()->grab().toImage();
+    int grey = 0;
+    int samples = 0;
+    for (int x = 40; x < 900; x += 80) {
+        for (int y = 90; y < image.height(); y += 80) {
+            ++samples;
+            if (image.pixelColor(x, y).hsvSaturation() < 20)
+                ++grey;
+        }
+    }
+    return grey * 4 <= samples;
+}
+
 void tst_MapConfig::shoot(QWidget &w, const QString &name)
 {
     QVERIFY(w.grab().save(QDir(m_shots).filePath(name)));
@@ -288,6 +305,8 @@ void tst_MapConfig::pagedContainer()
     QCOMPARE(text(&configuration, "labelDescription"), QString("Map Configuration"));
     QVERIFY(icon->pixmap().isNull());
     QVERIFY(radios().at(0)->icon().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(configuration.findChild<GrabMapWidget *>()->mapList().size() == 2, 30000);
+    shoot(configuration, "mapconfig-0-container.png");
 
     // One page: both arrows leave it where it is.
     QTest::mouseClick(next, Qt::LeftButton);
@@ -322,7 +341,6 @@ void tst_MapConfig::pagedContainer()
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&configuration, &change);
     QCOMPARE(text(&configuration, "labelDescription"), QString("Second"));
-    shoot(configuration, "mapconfig-0-container.png");
     second.setParent(nullptr);
     third.setParent(nullptr);
 }
@@ -361,6 +379,7 @@ void tst_MapConfig::cardsByZoomWithTotals()
     QTest::mouseMove(page.windowHandle(), over - QPoint(4, 4));
     QTest::mouseMove(page.windowHandle(), over);
     QTRY_VERIFY(card->isHovered());
+    QTRY_VERIFY_WITH_TIMEOUT(tilesShown(page), 30000);
     shoot(page, "mapconfig-1-zones.png");
 
     // Another map has no zones.
