@@ -16,19 +16,21 @@ namespace {
 
 // The dots and the title follow the theme's text colour: the page lies on the
 // window's own background, light or dark.
-const char *const radioStyle = "QRadioButton { color: palette(window-text); }"
-                               "QRadioButton::indicator {  width: 10px; height: 10px;  border-radius: 5px;"
-                               "  border: 1px solid palette(mid);  background: palette(base);}"
-                               "QRadioButton::indicator:checked {  background: palette(window-text);"
-                               "  border: 1px solid palette(window-text);}";
+const char *const radioStyle =
+    "QRadioButton { color: palette(window-text); }"
+    "QRadioButton::indicator {  width: 10px; height: 10px;  border-radius: 5px;"
+    "  border: 1px solid palette(mid);  background: palette(base);}"
+    "QRadioButton::indicator:checked {  background: palette(window-text);"
+    "  border: 1px solid palette(window-text);}";
 constexpr int iconSide = 30;
 
 QString arrowStyle(const char *outerSide)
 {
-    return QStringLiteral("QPushButton { background: transparent; border: none; border-top-%1-radius: 10px;"
-                          " border-bottom-%1-radius: 10px; }"
-                          "QPushButton:hover { background: rgba(128, 128, 128, 51); }"
-                          "QPushButton:pressed, QPushButton:checked { background: rgba(128, 128, 128, 90); }")
+    return QStringLiteral(
+               "QPushButton { background: transparent; border: none; border-top-%1-radius: 10px;"
+               " border-bottom-%1-radius: 10px; }"
+               "QPushButton:hover { background: rgba(128, 128, 128, 51); }"
+               "QPushButton:pressed, QPushButton:checked { background: rgba(128, 128, 128, 90); }")
         .arg(QLatin1String(outerSide));
 }
 
@@ -142,9 +144,10 @@ void Configuration::addPage(QWidget *page, const QString &title, const QString &
 void Configuration::showPageInfo(const ConfigurationPage &page)
 {
     m_labelDescription->setText(page.title);
-    m_labelIcon->setPixmap(page.iconPath.isEmpty() ? QPixmap()
-                                                   : QPixmap(page.iconPath).scaled(iconSide, iconSide, Qt::KeepAspectRatio,
-                                                                                   Qt::SmoothTransformation));
+    m_labelIcon->setPixmap(
+        page.iconPath.isEmpty()
+            ? QPixmap()
+            : QPixmap(page.iconPath).scaled(iconSide, iconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Configuration::onRadioToggled(bool checked)

@@ -294,8 +294,7 @@ void MapCatalogPage::saveEditedMap()
 
 void MapCatalogPage::removeEditedMap()
 {
-    const QString name =
-        m_editingMapName.isEmpty() ? m_lineEditMapName->text().trimmed().toLower() : m_editingMapName;
+    const QString name = m_editingMapName.isEmpty() ? m_lineEditMapName->text().trimmed().toLower() : m_editingMapName;
     if (name.isEmpty() || !m_map->removeMapDefinition(name))
         return;
     m_editingMapName.clear();

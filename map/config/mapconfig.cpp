@@ -120,9 +120,10 @@ MapConfig::MapConfig(QWidget *parent)
     m_toastLabel->setObjectName(QStringLiteral("downloadToastLabel"));
     m_toastLabel->hide();
     m_toastLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_toastLabel->setStyleSheet(QStringLiteral("#downloadToastLabel {background-color: rgba(20,20,20,180);"
-                                               "color: white;padding: 8px 16px;border-radius: 8px;"
-                                               "font-weight: 600;}"));
+    m_toastLabel->setStyleSheet(
+        QStringLiteral("#downloadToastLabel {background-color: rgba(20,20,20,180);"
+                       "color: white;padding: 8px 16px;border-radius: 8px;"
+                       "font-weight: 600;}"));
     m_toastTimer = new QTimer(this);
     m_toastTimer->setSingleShot(true);
     connect(m_toastTimer, &QTimer::timeout, m_toastLabel, &QLabel::hide);
@@ -271,8 +272,7 @@ void MapConfig::buildSideOverlay()
     m_sideOverlay = new QFrame(m_grabMapWidget);
     m_sideOverlay->setObjectName(QStringLiteral("mapSideOverlay"));
     m_sideOverlay->setAttribute(Qt::WA_StyledBackground, true);
-    m_sideOverlay->setStyleSheet(
-        QStringLiteral("#mapSideOverlay {background-color: transparent;border-radius: 0px;}"));
+    m_sideOverlay->setStyleSheet(QStringLiteral("#mapSideOverlay {background-color: transparent;border-radius: 0px;}"));
     auto *layout = new QVBoxLayout(m_sideOverlay);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -372,11 +372,11 @@ void MapConfig::setupCardList()
     list->viewport()->setAttribute(Qt::WA_Hover);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
-    list->setStyleSheet(QStringLiteral(
-        "QListWidget { border: none; background: transparent; outline: none; }"
-        "QListWidget::item { border: none; background: transparent; margin: 2px 0px; }"
-        "QListWidget::item:selected, QListWidget::item:focus, QListWidget::item:hover"
-        " { background: transparent; border: none; }"));
+    list->setStyleSheet(
+        QStringLiteral("QListWidget { border: none; background: transparent; outline: none; }"
+                       "QListWidget::item { border: none; background: transparent; margin: 2px 0px; }"
+                       "QListWidget::item:selected, QListWidget::item:focus, QListWidget::item:hover"
+                       " { background: transparent; border: none; }"));
     connect(list, &QListWidget::customContextMenuRequested, this, &MapConfig::showCardContextMenu);
     connect(list, &QListWidget::itemSelectionChanged, this, [this] {
         updateCardStates();
@@ -568,9 +568,9 @@ void MapConfig::on_pushButtonImportPirrak_clicked()
 
 void MapConfig::importZonesFromPirrak()
 {
-    const QString path = MapPrompts::openFile(
-        this, tr("Importer des zones .pirrak"),
-        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), pirrakFilter());
+    const QString path = MapPrompts::openFile(this, tr("Importer des zones .pirrak"),
+                                              QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                                              pirrakFilter());
     if (path.isEmpty())
         return;
     const QString map = currentMapKey();

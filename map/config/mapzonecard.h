@@ -18,8 +18,8 @@ class MapZoneCard : public QWidget
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(bool hasElevation READ hasElevation WRITE setHasElevation NOTIFY hasElevationChanged)
     Q_PROPERTY(int tileCount READ tileCount WRITE setTileCount NOTIFY tileCountChanged)
-    Q_PROPERTY(int elevationTileCount READ elevationTileCount WRITE setElevationTileCount NOTIFY
-                   elevationTileCountChanged)
+    Q_PROPERTY(
+        int elevationTileCount READ elevationTileCount WRITE setElevationTileCount NOTIFY elevationTileCountChanged)
     Q_PROPERTY(QString mapLabel READ mapLabel WRITE setMapLabel NOTIFY mapLabelChanged)
     Q_PROPERTY(QString metaText READ metaText WRITE setMetaText NOTIFY metaTextChanged)
 

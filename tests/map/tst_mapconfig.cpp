@@ -27,9 +27,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -166,9 +166,10 @@ void tst_MapConfig::parkStore()
     if (!m_parker) {
         m_parkingEngine = std::make_unique<QQmlEngine>();
         QQmlComponent component(m_parkingEngine.get());
-        component.setData("import QtQml\nimport Tessera 1.0\n"
-                          "QtObject { function park(path) { return Tessera.setStorageRoot(path) } }",
-                          QUrl());
+        component.setData(
+            "import QtQml\nimport Tessera 1.0\n"
+            "QtObject { function park(path) { return Tessera.setStorageRoot(path) } }",
+            QUrl());
         // Before the first page the plug-in is not loaded and holds no table.
         if (component.isError())
             return;

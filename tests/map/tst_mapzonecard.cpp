@@ -74,10 +74,14 @@ void tst_MapZoneCard::elevationBadge_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("none") << false << 0 << "Élévation : 0" << "#8a2e14";
-    QTest::newRow("none though flagged") << true << 0 << "Élévation : 0" << "#8a2e14";
-    QTest::newRow("some though not flagged") << false << 21 << "Élévation : 21" << "#17653c";
-    QTest::newRow("negative") << false << -3 << "Élévation : 0" << "#8a2e14";
+    QTest::newRow("none") << false << 0 << "Élévation : 0"
+                          << "#8a2e14";
+    QTest::newRow("none though flagged") << true << 0 << "Élévation : 0"
+                                         << "#8a2e14";
+    QTest::newRow("some though not flagged") << false << 21 << "Élévation : 21"
+                                             << "#17653c";
+    QTest::newRow("negative") << false << -3 << "Élévation : 0"
+                              << "#8a2e14";
 }
 
 void tst_MapZoneCard::elevationBadge()
@@ -178,17 +182,18 @@ void tst_MapZoneCard::zoneTotalsFallBack_data()
     QTest::addColumn<QVariantMap>("zone");
     QTest::addColumn<qint64>("tiles");
     QTest::addColumn<qint64>("bytes");
-    QTest::newRow("totals given") << QVariantMap {{"tileCount", 5},       {"tileCountElevation", 2},
-                                                  {"tileCountTotal", 9},  {"sizeBytes", 100},
-                                                  {"sizeElevation", 20},  {"sizeBytesTotal", 130}}
+    QTest::newRow("totals given") << QVariantMap {{"tileCount", 5},      {"tileCountElevation", 2},
+                                                  {"tileCountTotal", 9}, {"sizeBytes", 100},
+                                                  {"sizeElevation", 20}, {"sizeBytesTotal", 130}}
                                   << qint64(9) << qint64(130);
-    QTest::newRow("sums of the parts") << QVariantMap {{"tileCount", 5}, {"tileCountElevation", 2},
-                                                       {"sizeBytes", 100}, {"sizeElevation", 20}}
+    QTest::newRow("sums of the parts") << QVariantMap {{"tileCount", 5},
+                                                       {"tileCountElevation", 2},
+                                                       {"sizeBytes", 100},
+                                                       {"sizeElevation", 20}}
                                        << qint64(7) << qint64(120);
     QTest::newRow("nothing but zeros") << QVariantMap {{"tileCountTotal", 0}} << qint64(0) << qint64(0);
-    QTest::newRow("64-bit sizes as text")
-        << QVariantMap {{"sizeBytes", "3000000000"}, {"sizeElevation", "3000000000"}} << qint64(0)
-        << qint64(6000000000LL);
+    QTest::newRow("64-bit sizes as text") << QVariantMap {{"sizeBytes", "3000000000"}, {"sizeElevation", "3000000000"}}
+                                          << qint64(0) << qint64(6000000000LL);
 }
 
 void tst_MapZoneCard::zoneTotalsFallBack()
