@@ -469,6 +469,8 @@ void MapConfig::renderOfflineZones()
         header->setFlags(Qt::NoItemFlags);
         // Drawn as text, not in the pale colour of a disabled row.
         header->setForeground(QColor(0x4a, 0x55, 0x68));
+        // The zoom entry of the menu opened on a group row names its zoom.
+        header->setData(Qt::UserRole + 1, zoom);
         list->addItem(header);
 
         for (const ZoneCacheEntry &entry : entries) {

@@ -408,6 +408,10 @@ void tst_MapConfig::cardMenuDeletesAZone()
     QCOMPARE(list->item(1)->data(Qt::UserRole).toString(), QString(zones[0].id));
     QCOMPARE(text(&page, "labelZonesTitle"), QString("Zones offline (1) - 4 tuiles - 40.0 Ko"));
 
+    // On a group row the menu offers that group's zoom.
+    QVERIFY(chooseFromCardMenu(page, 0, QString()).contains("Supprimer toutes les zones z3"));
+    QCOMPARE(page.grabMapWidget()->offlineZones().size(), 1);
+
     // The zoom entry removes every zone of that zoom on the map.
     chooseFromCardMenu(page, 1, "Supprimer toutes les zones z3");
     QTRY_VERIFY(page.grabMapWidget()->offlineZones().isEmpty());
