@@ -1,0 +1,242 @@
+#include "mapzonecard.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace {
+
+template<typename T>
+bool assign(T &member, const T &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+const QString &labelStyle()
+{
+    static const QString style = QStringLiteral(
+        "#labelValueName { color: #1f2430; font-weight: 600; font-size: 14px; }\n"
+        "#labelValueSize, #labelMeta { color: #4a5568; font-size: 11px; }\n"
+        "#badgeMapId { background-color: #eef2ff; color: #3648c8; border-radius: 5px; padding: 2px 12px;"
+        " font-size: 11px; font-weight: 600; }\n"
+        "#labelTileBadge { color: #114b5f; background-color: #e6f4fa; border: 1px solid #72c1d9;"
+        " border-radius: 5px; padding: 3px 14px; font-weight: 600; font-size: 10px; }\n");
+    return style;
+}
+
+QLabel *namedLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+} // namespace
+
+MapZoneCard::MapZoneCard(QWidget *parent)
+    : QWidget(parent)
+{
+    buildForm();
+    connect(this, &MapZoneCard::mapIdChanged, this, &MapZoneCard::updateMetaLabel);
+    connect(this, &MapZoneCard::zoomLevelChanged, this, &MapZoneCard::updateMetaLabel);
+    connect(this, &MapZoneCard::metaTextChanged, this, &MapZoneCard::updateMetaLabel);
+    connect(this, &MapZoneCard::hasElevationChanged, this, &MapZoneCard::updateStatBadges);
+    connect(this, &MapZoneCard::tileCountChanged, this, &MapZoneCard::updateStatBadges);
+    connect(this, &MapZoneCard::elevationTileCountChanged, this, &MapZoneCard::updateStatBadges);
+    connect(this, &MapZoneCard::mapLabelChanged, this, &MapZoneCard::updateMapLabel);
+    connect(this, &MapZoneCard::mapIdChanged, this, &MapZoneCard::updateMapLabel);
+    connect(this, &MapZoneCard::sizeChanged, this, &MapZoneCard::updateSizeLabel);
+    connect(this, &MapZoneCard::nameChanged, this, [this] { m_labelValueName->setText(m_name); });
+
+    updateSizeLabel();
+    m_labelValueName->setText(m_name);
+    m_labelElevationBadge->setContentsMargins(12, 2, 12, 2);
+    m_labelElevationBadge->setMinimumHeight(22);
+    updateMetaLabel();
+    updateStatBadges();
+    updateMapLabel();
+    updateFrameStyle();
+}
+
+void MapZoneCard::buildForm()
+{
+    setObjectName(QStringLiteral("MapZoneCard"));
+    resize(260, 110);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    auto *verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    // The frame's own padding gives the room: the card fits the zone panel.
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    m_frameCard = new QFrame(this);
+    m_frameCard->setObjectName(QStringLiteral("frameCard"));
+    m_frameCard->setFrameShape(QFrame::StyledPanel);
+    m_frameCard->setFrameShadow(QFrame::Raised);
+    verticalLayout->addWidget(m_frameCard);
+
+    auto *cardLayout = new QVBoxLayout(m_frameCard);
+    cardLayout->setObjectName(QStringLiteral("cardLayout"));
+    cardLayout->setSpacing(8);
+
+    auto *headerLayout = new QHBoxLayout;
+    headerLayout->setObjectName(QStringLiteral("headerLayout"));
+    headerLayout->setSpacing(8);
+    m_labelValueName = namedLabel("labelValueName", m_frameCard);
+    m_badgeMapId = namedLabel("badgeMapId", m_frameCard);
+    headerLayout->addWidget(m_labelValueName);
+    headerLayout->addSpacerItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    headerLayout->addWidget(m_badgeMapId);
+    cardLayout->addLayout(headerLayout);
+
+    m_labelMeta = namedLabel("labelMeta", m_frameCard);
+    m_labelMeta->setWordWrap(true);
+    cardLayout->addWidget(m_labelMeta);
+
+    auto *statsLayout = new QHBoxLayout;
+    statsLayout->setObjectName(QStringLiteral("statsLayout"));
+    statsLayout->setSpacing(6);
+    m_labelTileBadge = namedLabel("labelTileBadge", m_frameCard);
+    m_labelElevationBadge = namedLabel("labelElevationBadge", m_frameCard);
+    statsLayout->addWidget(m_labelTileBadge);
+    statsLayout->addWidget(m_labelElevationBadge);
+    statsLayout->addSpacerItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    cardLayout->addLayout(statsLayout);
+
+    m_labelValueSize = namedLabel("labelValueSize", m_frameCard);
+    m_labelValueSize->setWordWrap(true);
+    cardLayout->addWidget(m_labelValueSize);
+}
+
+void MapZoneCard::setSize(int size)
+{
+    if (assign(m_size, size))
+        Q_EMIT sizeChanged();
+}
+
+void MapZoneCard::setMapId(int id)
+{
+    if (assign(m_mapId, id))
+        Q_EMIT mapIdChanged();
+}
+
+void MapZoneCard::setZoomLevel(int zoom)
+{
+    if (assign(m_zoomLevel, zoom))
+        Q_EMIT zoomLevelChanged();
+}
+
+void MapZoneCard::setName(const QString &name)
+{
+    if (assign(m_name, name))
+        Q_EMIT nameChanged();
+}
+
+void MapZoneCard::setHasElevation(bool has)
+{
+    if (assign(m_hasElevation, has))
+        Q_EMIT hasElevationChanged();
+}
+
+void MapZoneCard::setTileCount(int count)
+{
+    if (assign(m_tileCount, count))
+        Q_EMIT tileCountChanged();
+}
+
+void MapZoneCard::setElevationTileCount(int count)
+{
+    if (assign(m_elevationTileCount, count))
+        Q_EMIT elevationTileCountChanged();
+}
+
+void MapZoneCard::setMapLabel(const QString &label)
+{
+    if (assign(m_mapLabel, label))
+        Q_EMIT mapLabelChanged();
+}
+
+void MapZoneCard::setMetaText(const QString &text)
+{
+    if (assign(m_metaText, text))
+        Q_EMIT metaTextChanged();
+}
+
+void MapZoneCard::setHovered(bool hovered)
+{
+    if (assign(m_hovered, hovered))
+        updateFrameStyle();
+}
+
+void MapZoneCard::setSelected(bool selected)
+{
+    if (assign(m_selected, selected))
+        updateFrameStyle();
+}
+
+void MapZoneCard::updateMapLabel()
+{
+    m_badgeMapId->setText(m_mapLabel.isEmpty() ? tr("Carte #%1").arg(m_mapId) : m_mapLabel);
+}
+
+void MapZoneCard::updateMetaLabel()
+{
+    m_labelMeta->setText(m_metaText.isEmpty() ? tr("Zoom %1").arg(m_zoomLevel) : m_metaText);
+}
+
+void MapZoneCard::updateStatBadges()
+{
+    m_labelTileBadge->setText(tr("Tuiles : %1").arg(m_tileCount));
+    const bool none = m_elevationTileCount < 1;
+    m_labelElevationBadge->setText(none ? tr("Élévation : 0") : tr("Élévation : %1").arg(m_elevationTileCount));
+    const QString colours[2][3] = {{QStringLiteral("#17653c"), QStringLiteral("#e5f6ed"), QStringLiteral("#62c68f")},
+                                   {QStringLiteral("#8a2e14"), QStringLiteral("#fde8e0"), QStringLiteral("#e59679")}};
+    const QString(&c)[3] = colours[none ? 1 : 0];
+    m_labelElevationBadge->setStyleSheet(
+        QStringLiteral("color:%1;background-color:%2;border:1px solid %3;border-radius:5px;padding:3px 14px;"
+                       "font-weight:600;font-size:10px;")
+            .arg(c[0], c[1], c[2]));
+}
+
+QString MapZoneCard::formatSize(qint64 bytes)
+{
+    static const struct
+    {
+        qint64 divisor;
+        const char *unit;
+    } units[] = {{1073741824LL, " Go"}, {1048576LL, " Mo"}, {1024LL, " Ko"}, {1LL, " o"}};
+    for (const auto &u : units) {
+        if (bytes >= u.divisor || u.divisor == 1) {
+            const double value = double(bytes) / double(u.divisor);
+            return QLocale::system().toString(value, 'f', value < 10 ? 2 : 1) + QLatin1String(u.unit);
+        }
+    }
+    return QString();
+}
+
+void MapZoneCard::updateSizeLabel()
+{
+    m_labelValueSize->setText(tr("Taille : %1").arg(formatSize(m_size)));
+}
+
+void MapZoneCard::updateFrameStyle()
+{
+    QString background = QStringLiteral("#ffffff");
+    QString border = QStringLiteral("#dfe6f5");
+    if (m_selected) {
+        background = QStringLiteral("#f9ecff");
+        border = QStringLiteral("#d48bff");
+    } else if (m_hovered) {
+        background = QStringLiteral("#eef4ff");
+        border = QStringLiteral("#7fb3ff");
+    }
+    m_frameCard->setStyleSheet(QStringLiteral("#frameCard {\n  background-color: %1;\n  border: 1px solid %2;\n"
+                                              "  border-radius: 14px;\n  padding: 14px 16px;\n}\n")
+                                   .arg(background, border)
+                               + labelStyle());
+}
