@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
@@ -44,6 +45,27 @@ QToolButton#mediaOpenCard { background: rgba(24, 38, 50, 220); border: 1px solid
 QToolButton#mediaOpenCard:hover { background: rgba(32, 46, 60, 220); border: 1px solid #6EC8D7; }
 QToolButton#mediaOpenCard:pressed { background: rgba(20, 32, 42, 230); }
 QToolButton#mediaOpenCard:disabled { color: rgba(220, 231, 238, 120); border-color: rgba(110, 200, 215, 40); })";
+
+// The panel is dark glass in every program theme: the style's icon is drawn
+// in the panel's text colour, so that it shows on the glass.
+QIcon glassIcon(QStyle *style, QStyle::StandardPixmap which, const QSize &size)
+{
+    QPixmap pixmap = style->standardIcon(which).pixmap(size);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), QColor(0xDC, 0xE7, 0xEE));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+// A plain holder inside the header: the header's glass shows through it,
+// whatever the program's style sheet gives other widgets.
+QWidget *clearHolder(QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    holder->setStyleSheet(QStringLiteral("background: transparent;"));
+    return holder;
+}
 
 QLabel *namedLabel(const char *name, QWidget *parent)
 {
@@ -109,7 +131,7 @@ void MediaQuickPanel::buildPanel()
     headerLayout->setContentsMargins(12, 8, 12, 8);
     headerLayout->setSpacing(10);
 
-    auto *iconHolder = new QWidget(header);
+    QWidget *iconHolder = clearHolder(header);
     auto *iconLayout = new QGridLayout(iconHolder);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->setSpacing(0);
@@ -122,7 +144,7 @@ void MediaQuickPanel::buildPanel()
     iconLayout->addWidget(glow, 0, 0, Qt::AlignCenter);
     iconLayout->addWidget(icon, 0, 0, Qt::AlignCenter);
 
-    auto *textColumn = new QWidget(header);
+    QWidget *textColumn = clearHolder(header);
     auto *textLayout = new QVBoxLayout(textColumn);
     textLayout->setContentsMargins(0, 0, 0, 0);
     textLayout->setSpacing(2);
@@ -300,10 +322,10 @@ void MediaQuickPanel::onMediaListReady(const QList<MediaService::Entry> &entries
         return;
     const QList<MediaService::Entry> files = MediaOrder::newestFiles(entries, shownFiles);
     m_list->clear();
-    QStyle *style = m_list->style();
+    const QIcon mediaIcon = glassIcon(m_list->style(), QStyle::SP_MediaPlay, m_list->iconSize());
+    const QIcon fileIcon = glassIcon(m_list->style(), QStyle::SP_FileIcon, m_list->iconSize());
     for (const MediaService::Entry &file : files) {
-        const QIcon icon = style->standardIcon(MediaOrder::isMediaName(file.name) ? QStyle::SP_MediaPlay
-                                                                                   : QStyle::SP_FileIcon);
+        const QIcon &icon = MediaOrder::isMediaName(file.name) ? mediaIcon : fileIcon;
         auto *item = new QListWidgetItem(icon, file.name, m_list);
         item->setData(Qt::UserRole, file.name);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
