@@ -57,9 +57,8 @@ CaptureControl::CaptureControl(QWidget *page)
         if (auto *label = qobject_cast<QLabel *>(overlayWidget("labelTime")))
             label->setText(text);
     });
-    connect(m_video, &VideoCapture::recordingFailed, this, [this](const QString &message) {
-        report(QCoreApplication::translate("Control", "Recording"), message);
-    });
+    connect(m_video, &VideoCapture::recordingFailed, this,
+            [this](const QString &message) { report(QCoreApplication::translate("Control", "Recording"), message); });
     connect(m_video, &VideoCapture::recordingEnded, this, &CaptureControl::showRecordingEnded);
 }
 

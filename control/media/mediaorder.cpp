@@ -30,7 +30,7 @@ QList<MediaService::Entry> MediaOrder::newestFiles(const QList<MediaService::Ent
 
 bool MediaOrder::isMediaName(const QString &name)
 {
-    static const QStringList suffixes {"mp3", "flac", "wav", "aac", "ogg", "mp4", "mkv", "mov",
+    static const QStringList suffixes {"mp3", "flac", "wav", "aac",  "ogg", "mp4", "mkv", "mov",
                                        "avi", "ts",   "jpg", "jpeg", "png", "gif", "webp"};
     return suffixes.contains(QFileInfo(name).suffix().toLower());
 }

@@ -30,7 +30,8 @@ namespace {
 constexpr int shownFiles = 8;
 constexpr int refreshAfterDeleteMs = 300;
 
-const char *const panelStyle = R"(QWidget#mediaQuickPanel { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 rgba(15, 26, 35, 220), stop:0.5 rgba(20, 31, 42, 210), stop:1 rgba(11, 17, 23, 220)); border: 1px solid rgba(110, 200, 215, 90); border-radius: 16px; }
+const char *const panelStyle =
+    R"(QWidget#mediaQuickPanel { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 rgba(15, 26, 35, 220), stop:0.5 rgba(20, 31, 42, 210), stop:1 rgba(11, 17, 23, 220)); border: 1px solid rgba(110, 200, 215, 90); border-radius: 16px; }
 QWidget#mediaQuickHeader { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgba(10, 16, 22, 235), stop:1 rgba(20, 30, 38, 235)); border: 1px solid rgba(110, 200, 215, 80); border-radius: 12px; }
 QLabel#mediaQuickGlow { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, stop:0 rgba(110, 200, 215, 180), stop:0.6 rgba(110, 200, 215, 40), stop:1 rgba(110, 200, 215, 0)); border-radius: 16px; }
 QLabel#mediaQuickTitle { color: #DCE7EE; font-size: 12px; letter-spacing: 3px; font-weight: 600; }

@@ -24,8 +24,8 @@ QStringList VideoCapture::start(const QList<VideoWidget *> &views, const QString
     m_timer->start();
     m_recording.clear();
     for (VideoWidget *view : views) {
-        const QString stem = QStringLiteral("video_%1_%2")
-                                 .arg(view->objectName(), CaptureFiles::stamp(QDateTime::currentDateTime()));
+        const QString stem =
+            QStringLiteral("video_%1_%2").arg(view->objectName(), CaptureFiles::stamp(QDateTime::currentDateTime()));
         const QString path = CaptureFiles::freePath(folder, stem, QStringLiteral(".ts"), error);
         if (path.isEmpty())
             break;

@@ -48,7 +48,6 @@ private Q_SLOTS:
     void onViewStopped();
 
 private:
-
     QTimer *m_timer = nullptr;
     QElapsedTimer m_elapsed;
     QList<QPointer<VideoWidget>> m_recording;

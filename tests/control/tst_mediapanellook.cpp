@@ -7,8 +7,8 @@
 #include <control/overlay/overlaywidget.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -124,11 +124,15 @@ void tst_MediaPanelLook::panelOverThePage()
     QVERIFY(button);
     auto *panel = new MediaQuickPanel(button, m_page.get());
     QVERIFY(button->menu());
-    const QList<MediaService::Entry> listing {file("flight_0412.ts", 1714570000, 734003200), file("photo_20240501_143012.png", 1714570212, 2202009),
-                             file("photo_20240501_143012_1.png", 1714570212, 2202110), file("notes.txt", 1714560000, 912),
-                             file("thermal_03.mkv", 1714550000, 104857600), file("approach.mp4", 1714540000, 52428800),
-                             file("landing.mov", 1714530000, 41943040), file("track.gpx", 1714520000, 40960),
-                             file("older.jpg", 1714510000, 409600)};
+    const QList<MediaService::Entry> listing {file("flight_0412.ts", 1714570000, 734003200),
+                                              file("photo_20240501_143012.png", 1714570212, 2202009),
+                                              file("photo_20240501_143012_1.png", 1714570212, 2202110),
+                                              file("notes.txt", 1714560000, 912),
+                                              file("thermal_03.mkv", 1714550000, 104857600),
+                                              file("approach.mp4", 1714540000, 52428800),
+                                              file("landing.mov", 1714530000, 41943040),
+                                              file("track.gpx", 1714520000, 40960),
+                                              file("older.jpg", 1714510000, 409600)};
     auto *list = panel->panel()->findChild<QListWidget *>(QStringLiteral("mediaQuickList"));
 
     QImage shot;

@@ -158,9 +158,8 @@ void tst_MediaQuickPanel::newestFilesFirst_data()
         many << entry(QStringLiteral("f%1.ts").arg(i, 2, 10, QLatin1Char('0')), 1000 + i);
     for (int i = 0; i < 3; ++i)
         many << entry(QStringLiteral("dir%1").arg(i), 5000 + i, true);
-    QTest::newRow("12 files and 3 folders") << many
-                                            << QStringList {"f11.ts", "f10.ts", "f09.ts", "f08.ts",
-                                                            "f07.ts", "f06.ts", "f05.ts", "f04.ts"};
+    QTest::newRow("12 files and 3 folders")
+        << many << QStringList {"f11.ts", "f10.ts", "f09.ts", "f08.ts", "f07.ts", "f06.ts", "f05.ts", "f04.ts"};
     QTest::newRow("same time by lower-case name")
         << QList<Entry> {entry("b.png", 10), entry("C.png", 10), entry("a.png", 10)}
         << QStringList {"a.png", "b.png", "C.png"};
