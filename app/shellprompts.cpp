@@ -1,32 +1,13 @@
 #include "shellprompts.h"
 
-#include <QEventLoop>
+#include <support/promptseam.h>
+
 #include <QFileDialog>
 #include <QPointer>
 
-#include <memory>
-
 namespace {
 
-ShellPrompts::Handler &currentHandler()
-{
-    static ShellPrompts::Handler handler;
-    return handler;
-}
-
-// An answer that reaches its receiver once at most, whatever the handler
-// does with it.
-ShellPrompts::Answer once(const ShellPrompts::Answer &answer)
-{
-    auto given = std::make_shared<bool>(false);
-    return [answer, given](const ShellPrompts::Reply &reply) {
-        if (*given)
-            return;
-        *given = true;
-        if (answer)
-            answer(reply);
-    };
-}
+using Seam = PromptSeam<ShellPrompts::Request, ShellPrompts::Reply>;
 
 // Blocks the whole program as the blocking dialogs did, whether the caller
 // waits for the reply or not.
@@ -52,35 +33,17 @@ ShellPrompts::Request box(ShellPrompts::Kind kind, QMessageBox::Icon icon, QWidg
 
 void ShellPrompts::setHandler(Handler handler)
 {
-    currentHandler() = std::move(handler);
+    Seam::setHandler(std::move(handler));
 }
 
 void ShellPrompts::open(const Request &request, const Answer &answer)
 {
-    if (const Handler &handler = currentHandler()) {
-        handler(request, once(answer));
-        return;
-    }
-    openReal(request, once(answer));
+    Seam::open(request, answer, &ShellPrompts::openReal);
 }
 
 ShellPrompts::Reply ShellPrompts::ask(const Request &request)
 {
-    struct Pending
-    {
-        Reply reply;
-        bool answered = false;
-        QEventLoop loop;
-    };
-    auto pending = std::make_shared<Pending>();
-    open(request, [pending](const Reply &reply) {
-        pending->reply = reply;
-        pending->answered = true;
-        pending->loop.quit();
-    });
-    if (!pending->answered)
-        pending->loop.exec(QEventLoop::DialogExec);
-    return pending->reply;
+    return Seam::ask(request, &ShellPrompts::openReal);
 }
 
 void ShellPrompts::openReal(const Request &request, const Answer &answer)

@@ -1,66 +1,29 @@
 #include "designerprompts.h"
 
-#include <QEventLoop>
+#include <support/promptseam.h>
+
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <memory>
-
 namespace {
 
-DesignerPrompts::Handler &currentHandler()
-{
-    static DesignerPrompts::Handler handler;
-    return handler;
-}
-
-// An answer that reaches its receiver once at most, whatever the handler
-// does with it.
-DesignerPrompts::Answer once(const DesignerPrompts::Answer &answer)
-{
-    auto given = std::make_shared<bool>(false);
-    return [answer, given](const DesignerPrompts::Reply &reply) {
-        if (*given)
-            return;
-        *given = true;
-        if (answer)
-            answer(reply);
-    };
-}
+using Seam = PromptSeam<DesignerPrompts::Request, DesignerPrompts::Reply>;
 
 } // namespace
 
 void DesignerPrompts::setHandler(Handler handler)
 {
-    currentHandler() = std::move(handler);
+    Seam::setHandler(std::move(handler));
 }
 
 void DesignerPrompts::open(const Request &request, const Answer &answer)
 {
-    if (const Handler &handler = currentHandler()) {
-        handler(request, once(answer));
-        return;
-    }
-    openReal(request, once(answer));
+    Seam::open(request, answer, &DesignerPrompts::openReal);
 }
 
 DesignerPrompts::Reply DesignerPrompts::ask(const Request &request)
 {
-    struct Pending
-    {
-        Reply reply;
-        bool answered = false;
-        QEventLoop loop;
-    };
-    auto pending = std::make_shared<Pending>();
-    open(request, [pending](const Reply &reply) {
-        pending->reply = reply;
-        pending->answered = true;
-        pending->loop.quit();
-    });
-    if (!pending->answered)
-        pending->loop.exec(QEventLoop::DialogExec);
-    return pending->reply;
+    return Seam::ask(request, &DesignerPrompts::openReal);
 }
 
 void DesignerPrompts::openReal(const Request &request, const Answer &answer)
