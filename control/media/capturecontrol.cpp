@@ -185,8 +185,13 @@ void CaptureControl::startRecording()
     }
     QString error;
     const QList<VideoWidget *> recorded = views();
-    if (m_video->start(recorded, m_videoFolder, &error).size() < recorded.size())
-        report(QCoreApplication::translate("Control", "Recording"), error);
+    const QStringList started = m_video->start(recorded, m_videoFolder, &error);
+    if (started.size() == recorded.size())
+        return;
+    report(QCoreApplication::translate("Control", "Recording"), error);
+    // No file could be named: the button must not claim a recording.
+    if (started.isEmpty())
+        showRecordingEnded();
 }
 
 void CaptureControl::stopRecording()

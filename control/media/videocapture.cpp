@@ -4,6 +4,7 @@
 
 #include <video/videowidget.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
 
@@ -31,8 +32,13 @@ QStringList VideoCapture::start(const QList<VideoWidget *> &views, const QString
             break;
         connect(view, &VideoWidget::recordingFailed, this, &VideoCapture::recordingFailed, Qt::UniqueConnection);
         connect(view, &VideoWidget::recordingStopped, this, &VideoCapture::onViewStopped, Qt::UniqueConnection);
+        if (!view->startRecording(path)) {
+            if (error)
+                *error = QCoreApplication::translate("Control", "The video %1 has no picture yet: it is not recorded.")
+                             .arg(view->objectName());
+            continue;
+        }
         m_recording.append(view);
-        view->startRecording(path);
         paths << path;
     }
     return paths;

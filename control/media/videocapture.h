@@ -21,8 +21,9 @@ public:
     explicit VideoCapture(QObject *parent = nullptr);
 
     // Starts a recording of each view into FOLDER (created first) and the
-    // elapsed time from 0; returns the paths given to the views. Empty, with
-    // ERROR, when the folder cannot be made.
+    // elapsed time from 0; returns the paths of the recordings the views
+    // took. ERROR says why a view records nothing: the folder cannot be made,
+    // or the view has no stream yet.
     QStringList start(const QList<VideoWidget *> &views, const QString &folder, QString *error = nullptr);
     // Stops the recording of each view, each waiting until its file is
     // written, and the elapsed time.

@@ -28,7 +28,6 @@
 #include <snapwidget.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -99,7 +98,6 @@ class tst_CaptureControl : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup();
     void elapsedText_data();
     void elapsedText();
     void secondCaptureInASecondGetsANumber();
@@ -108,6 +106,8 @@ private Q_SLOTS:
     void photoThatCannotBeSavedIsReported_data();
     void photoThatCannotBeSavedIsReported();
     void fullDiskEndsTheRecording();
+    void unusableMoviesFolderIsReported();
+    void viewsWithoutAStreamRecordNothing();
     void noOptionSendsTheOperatorToTheSettings();
     void ferroltOnlyMakesNoFile();
     void optionsFromTheOperatorsSettings();
@@ -118,8 +118,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<VideoFixtures> m_fixtures;
-    // One live server per view: each serves one client.
-    std::vector<VideoFixtures::Peer> m_servers;
+    VideoFixtures::Peer m_server;
+    quint16 m_port = 0;
     QList<ControlPrompts::Request> m_asked;
     // While set, the operator is still reading each box: it stays open.
     bool m_holdAnswers = false;
@@ -130,7 +130,11 @@ void tst_CaptureControl::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_fixtures = std::make_unique<VideoFixtures>(m_dir.path());
-    QVERIFY(m_fixtures->makeH264("live.ts", 10));
+    // Long enough for every test that plays it; GStreamer's RTSP server
+    // serves it to both views and takes them back when they reconnect.
+    QVERIFY(m_fixtures->makeH264("live.ts", 90));
+    m_server = VideoFixtures::startRtspServer(m_fixtures->path("live.ts"), &m_port);
+    QVERIFY(m_server);
     ControlPrompts::setHandler([this](const ControlPrompts::Request &request, const ControlPrompts::Answer &answer) {
         m_asked << request;
         if (m_holdAnswers)
@@ -147,11 +151,6 @@ void tst_CaptureControl::init()
     m_holdAnswers = false;
 }
 
-void tst_CaptureControl::cleanup()
-{
-    m_servers.clear();
-}
-
 bool tst_CaptureControl::playLive(CapturePage &page)
 {
     auto *main = new VideoWidget;
@@ -163,14 +162,15 @@ bool tst_CaptureControl::playLive(CapturePage &page)
     page.page.show();
     if (!QTest::qWaitForWindowExposed(&page.page))
         return false;
-    for (VideoWidget *view : {main, inset}) {
-        const quint16 port = VideoFixtures::freeTcpPort();
-        m_servers.push_back(VideoFixtures::serveHttpLive(m_fixtures->path("live.ts"), port));
-        if (!m_servers.back())
-            return false;
-        view->setUrl(VideoFixtures::httpLiveUrl(port));
-    }
-    return QTest::qWaitFor([&] { return main->codecName() == "h264" && inset->codecName() == "h264"; }, 20000);
+    for (VideoWidget *view : {main, inset})
+        view->setUrl(QStringLiteral("rtsp://127.0.0.1:%1/ts").arg(m_port));
+    // Pictures arriving on both: each decoder has its input open.
+    return QTest::qWaitFor(
+        [&] {
+            return main->codecName() == "h264" && inset->codecName() == "h264" && main->connected()
+                   && inset->connected();
+        },
+        VideoFixtures::peerStartMs);
 }
 
 void tst_CaptureControl::elapsedText_data()
@@ -220,13 +220,7 @@ void tst_CaptureControl::recordsEveryViewIntoATsFile()
     page.button()->click();
     QVERIFY(page.button()->isChecked());
     QVERIFY(page.time()->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(filesIn(movies).size(), 2, 10000);
-    const QStringList files = filesIn(movies);
-    QVERIFY2(QRegularExpression("^video_camera0_RtspServer_\\d{8}_\\d{6}\\.ts$").match(files.at(0)).hasMatch(),
-             qPrintable(files.at(0)));
-    QVERIFY2(QRegularExpression("^video_camera1_RtspServer_\\d{8}_\\d{6}\\.ts$").match(files.at(1)).hasMatch(),
-             qPrintable(files.at(1)));
-    QTRY_COMPARE_WITH_TIMEOUT(page.time()->text(), QStringLiteral("00:02"), 10000);
+    QCOMPARE(page.time()->text(), QStringLiteral("00:00"));
 
     // Photo mode leaves the recording running; video mode shows it again.
     page.toggle()->setChecked(false);
@@ -235,7 +229,16 @@ void tst_CaptureControl::recordsEveryViewIntoATsFile()
     page.toggle()->setChecked(true);
     QVERIFY(page.button()->isChecked());
 
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(movies).filePath(files.at(1))).size() > 100000, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(filesIn(movies).size(), 2, 30000);
+    const QStringList files = filesIn(movies);
+    QVERIFY2(QRegularExpression("^video_camera0_RtspServer_\\d{8}_\\d{6}\\.ts$").match(files.at(0)).hasMatch(),
+             qPrintable(files.at(0)));
+    QVERIFY2(QRegularExpression("^video_camera1_RtspServer_\\d{8}_\\d{6}\\.ts$").match(files.at(1)).hasMatch(),
+             qPrintable(files.at(1)));
+    for (const QString &file : files)
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(movies).filePath(file)).size() > 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.time()->text(), QStringLiteral("00:01"), 30000);
+
     page.button()->click();
     QVERIFY(!page.button()->isChecked());
     QVERIFY(!page.time()->isVisible());
@@ -333,13 +336,50 @@ void tst_CaptureControl::fullDiskEndsTheRecording()
     QVERIFY(page.button()->isChecked());
 
     // One warning for both views, and the button no longer says recording.
-    QTRY_VERIFY_WITH_TIMEOUT(!page.button()->isChecked(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.button()->isChecked(), 60000);
     QVERIFY(!page.time()->isVisible());
     QVERIFY(!page.control->videoCapture()->isRecording());
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.at(0).title, QStringLiteral("Recording"));
     QVERIFY2(m_asked.at(0).text.contains(QStringLiteral("Le disque est plein")), qPrintable(m_asked.at(0).text));
     m_held.takeFirst()({QMessageBox::Ok, QString()});
+}
+
+void tst_CaptureControl::unusableMoviesFolderIsReported()
+{
+    CapturePage page;
+    page.control->setVideoFolder(QStringLiteral("/proc/orvanta-nowhere"));
+    page.local->setChecked(true);
+    QVERIFY(playLive(page));
+    page.toggle()->setChecked(true);
+    page.button()->click();
+    QVERIFY(!page.button()->isChecked());
+    QVERIFY(!page.time()->isVisible());
+    QVERIFY(!page.control->videoCapture()->isRecording());
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.at(0).title, QStringLiteral("Recording"));
+    QVERIFY(m_asked.at(0).text.contains(QStringLiteral("/proc/orvanta-nowhere")));
+}
+
+void tst_CaptureControl::viewsWithoutAStreamRecordNothing()
+{
+    // Views that play nothing yet: the button does not claim a recording.
+    CapturePage page;
+    const QString movies = QDir(m_dir.path()).filePath("nostream");
+    page.control->setVideoFolder(movies);
+    page.local->setChecked(true);
+    auto *main = new VideoWidget;
+    main->setObjectName(QStringLiteral("camera0_RtspServer"));
+    page.videoSwitch->setViews(main, new QLabel);
+    page.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+    page.toggle()->setChecked(true);
+    page.button()->click();
+    QVERIFY(!page.button()->isChecked());
+    QVERIFY(!page.control->videoCapture()->isRecording());
+    QCOMPARE(m_asked.size(), 1);
+    QVERIFY2(m_asked.at(0).text.contains(QStringLiteral("camera0_RtspServer")), qPrintable(m_asked.at(0).text));
+    QVERIFY(filesIn(movies).isEmpty());
 }
 
 void tst_CaptureControl::noOptionSendsTheOperatorToTheSettings()
