@@ -495,10 +495,10 @@ void VideoWidget::setTimeshiftBufferMs(int ms)
         decoder->setTimeshiftBufferMs(ms);
 }
 
-void VideoWidget::startRecording(const QString &path)
+bool VideoWidget::startRecording(const QString &path)
 {
-    if (DecoderThread *decoder = m_source->decoder())
-        decoder->startRecording(path);
+    DecoderThread *decoder = m_source->decoder();
+    return decoder && decoder->startRecording(path);
 }
 
 void VideoWidget::stopRecording()

@@ -136,7 +136,9 @@ public:
     Q_INVOKABLE virtual void setTimeshift(bool enabled);
     Q_INVOKABLE void setTimeshiftBufferMs(int ms);
 
-    void startRecording(const QString &path);
+    // False when the view has no stream to record yet (or records already);
+    // the decoder logs why.
+    bool startRecording(const QString &path);
     void stopRecording();
 
     QSize sizeHint() const override;

@@ -1,0 +1,464 @@
+#include <app/useraccess.h>
+#include <control/controlprompts.h>
+#include <control/media/capturecontrol.h>
+#include <control/media/capturefiles.h>
+#include <control/media/videocapture.h>
+#include <control/overlay/overlaywidget.h>
+#include <video/videowidget.h>
+
+#include <scratchdisk.h>
+#include <videofixtures.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <pipswitchwidget.h>
+#include <qtoggle.h>
+#include <snapwidget.h>
+
+#include <memory>
+
+namespace {
+
+// The control page's parts that capture uses: the command overlay's
+// buttons over the picture-in-picture switch, and a settings panel with the
+// two recording options.
+struct CapturePage
+{
+    QWidget page;
+    OverlayWidget *command = nullptr;
+    PiPSwitchWidget *videoSwitch = nullptr;
+    QWidget settings;
+    QCheckBox *local = nullptr;
+    QCheckBox *ferrolt = nullptr;
+    QToolButton *menuSetting = nullptr;
+    CaptureControl *control = nullptr;
+
+    CapturePage()
+    {
+        page.resize(800, 450);
+        auto *layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        command = new OverlayWidget(&page);
+        command->setOverlayChildrenClickThrough(true);
+        command->setOverlayUi(QStringLiteral(":/overlays/capture/capture.ui"));
+        videoSwitch = new PiPSwitchWidget(command);
+        layout->addWidget(command);
+
+        auto *settingsLayout = new QVBoxLayout(&settings);
+        menuSetting = new QToolButton(&settings);
+        menuSetting->setObjectName(QStringLiteral("menuSetting"));
+        local = new QCheckBox(QStringLiteral("Local"), &settings);
+        local->setObjectName(QStringLiteral("checkBoxRecordLocaly"));
+        ferrolt = new QCheckBox(QStringLiteral("Ferrolt"), &settings);
+        ferrolt->setObjectName(QStringLiteral("checkBoxRecordFerrolt"));
+        settingsLayout->addWidget(menuSetting);
+        settingsLayout->addWidget(local);
+        settingsLayout->addWidget(ferrolt);
+
+        control = new CaptureControl(&page);
+        control->setCommandOverlay(command);
+        control->setVideoSwitch(videoSwitch);
+        control->setFlashParent(&page);
+        control->setSettingsPanel(&settings);
+        // The page's slots, tied by name to these two.
+        QObject::connect(toggle(), &QToggle::checkedChanged, control, &CaptureControl::onToggleVideoCheckedChanged);
+        QObject::connect(button(), &QPushButton::clicked, control, &CaptureControl::onCaptureClicked);
+    }
+
+    QToggle *toggle() const { return qobject_cast<QToggle *>(command->findChildWidget("widgetToggleVideo")); }
+    QPushButton *button() const { return qobject_cast<QPushButton *>(command->findChildWidget("pushButtonCapture")); }
+    QLabel *time() const { return qobject_cast<QLabel *>(command->findChildWidget("labelTime")); }
+};
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// The page's photos and local recordings: real streams, real files, a full
+// disk, and the options that decide what a click does.
+class tst_CaptureControl : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void elapsedText_data();
+    void elapsedText();
+    void secondCaptureInASecondGetsANumber();
+    void recordsEveryViewIntoATsFile();
+    void twoPhotosInOneSecondGiveTwoPngs();
+    void photoThatCannotBeSavedIsReported_data();
+    void photoThatCannotBeSavedIsReported();
+    void fullDiskEndsTheRecording();
+    void unusableMoviesFolderIsReported();
+    void viewsWithoutAStreamRecordNothing();
+    void noOptionSendsTheOperatorToTheSettings();
+    void ferroltOnlyMakesNoFile();
+    void optionsFromTheOperatorsSettings();
+
+private:
+    // Two views of the live stream in the page's switch, once both play.
+    bool playLive(CapturePage &page);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<VideoFixtures> m_fixtures;
+    VideoFixtures::Peer m_server;
+    quint16 m_port = 0;
+    QList<ControlPrompts::Request> m_asked;
+    // While set, the operator is still reading each box: it stays open.
+    bool m_holdAnswers = false;
+    QList<ControlPrompts::Answer> m_held;
+};
+
+void tst_CaptureControl::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_fixtures = std::make_unique<VideoFixtures>(m_dir.path());
+    // Long enough for every test that plays it; GStreamer's RTSP server
+    // serves it to both views and takes them back when they reconnect.
+    QVERIFY(m_fixtures->makeH264("live.ts", 90));
+    m_server = VideoFixtures::startRtspServer(m_fixtures->path("live.ts"), &m_port);
+    QVERIFY(m_server);
+    ControlPrompts::setHandler([this](const ControlPrompts::Request &request, const ControlPrompts::Answer &answer) {
+        m_asked << request;
+        if (m_holdAnswers)
+            m_held << answer;
+        else
+            answer({QMessageBox::Ok, QString()});
+    });
+}
+
+void tst_CaptureControl::init()
+{
+    m_asked.clear();
+    m_held.clear();
+    m_holdAnswers = false;
+}
+
+bool tst_CaptureControl::playLive(CapturePage &page)
+{
+    auto *main = new VideoWidget;
+    main->setObjectName(QStringLiteral("camera0_RtspServer"));
+    auto *inset = new VideoWidget;
+    inset->setObjectName(QStringLiteral("camera1_RtspServer"));
+    page.videoSwitch->setViews(main, inset);
+    page.videoSwitch->setPipEnabled(true);
+    page.page.show();
+    if (!QTest::qWaitForWindowExposed(&page.page))
+        return false;
+    for (VideoWidget *view : {main, inset})
+        view->setUrl(QStringLiteral("rtsp://127.0.0.1:%1/ts").arg(m_port));
+    // Pictures arriving on both: each decoder has its input open.
+    return QTest::qWaitFor(
+        [&] {
+            return main->codecName() == "h264" && inset->codecName() == "h264" && main->connected()
+                   && inset->connected();
+        },
+        VideoFixtures::peerStartMs);
+}
+
+void tst_CaptureControl::elapsedText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start") << qint64(0) << QStringLiteral("00:00");
+    QTest::newRow("65 s") << qint64(65000) << QStringLiteral("01:05");
+    QTest::newRow("just under a minute") << qint64(59999) << QStringLiteral("00:59");
+    QTest::newRow("100 minutes") << qint64(6000000) << QStringLiteral("100:00");
+}
+
+void tst_CaptureControl::elapsedText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(VideoCapture::elapsedText(ms), text);
+}
+
+void tst_CaptureControl::secondCaptureInASecondGetsANumber()
+{
+    const QString folder = QDir(m_dir.path()).filePath("names/deeper");
+    const QString first = CaptureFiles::freePath(folder, "photo_20240501_143012", ".png");
+    QCOMPARE(first, QDir(folder).filePath("photo_20240501_143012.png"));
+    QVERIFY(QDir(folder).exists());
+    for (const QString &suffix : {QString(), QStringLiteral("_1")}) {
+        QFile taken(QDir(folder).filePath("photo_20240501_143012" + suffix + ".png"));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(CaptureFiles::freePath(folder, "photo_20240501_143012", ".png"),
+             QDir(folder).filePath("photo_20240501_143012_2.png"));
+    QString error;
+    QVERIFY(CaptureFiles::freePath("/proc/orvanta-nowhere", "x", ".png", &error).isEmpty());
+    QVERIFY(error.contains("/proc/orvanta-nowhere"));
+}
+
+void tst_CaptureControl::recordsEveryViewIntoATsFile()
+{
+    CapturePage page;
+    const QString movies = QDir(m_dir.path()).filePath("movies");
+    page.control->setVideoFolder(movies);
+    page.local->setChecked(true);
+    QVERIFY(playLive(page));
+
+    page.toggle()->setChecked(true);
+    QVERIFY(page.button()->isCheckable());
+    page.button()->click();
+    QVERIFY(page.button()->isChecked());
+    QVERIFY(page.time()->isVisible());
+    QCOMPARE(page.time()->text(), QStringLiteral("00:00"));
+
+    // Photo mode leaves the recording running; video mode shows it again.
+    page.toggle()->setChecked(false);
+    QVERIFY(!page.button()->isCheckable());
+    QVERIFY(page.control->videoCapture()->isRecording());
+    page.toggle()->setChecked(true);
+    QVERIFY(page.button()->isChecked());
+
+    QTRY_COMPARE_WITH_TIMEOUT(filesIn(movies).size(), 2, 30000);
+    const QStringList files = filesIn(movies);
+    QVERIFY2(QRegularExpression("^video_camera0_RtspServer_\\d{8}_\\d{6}\\.ts$").match(files.at(0)).hasMatch(),
+             qPrintable(files.at(0)));
+    QVERIFY2(QRegularExpression("^video_camera1_RtspServer_\\d{8}_\\d{6}\\.ts$").match(files.at(1)).hasMatch(),
+             qPrintable(files.at(1)));
+    for (const QString &file : files)
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(movies).filePath(file)).size() > 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.time()->text(), QStringLiteral("00:01"), 30000);
+
+    page.button()->click();
+    QVERIFY(!page.button()->isChecked());
+    QVERIFY(!page.time()->isVisible());
+    QVERIFY(page.time()->text().isEmpty());
+    QVERIFY(!page.control->videoCapture()->isRecording());
+    for (const QString &file : files) {
+        const QString path = QDir(movies).filePath(file);
+        QCOMPARE(VideoFixtures::probeStreams(path).value(0), QStringLiteral("video:h264"));
+        QString errors;
+        QVERIFY2(VideoFixtures::decodesCleanly(path, &errors), qPrintable(errors));
+    }
+    QVERIFY(m_asked.isEmpty());
+}
+
+void tst_CaptureControl::twoPhotosInOneSecondGiveTwoPngs()
+{
+    CapturePage page;
+    const QString pictures = QDir(m_dir.path()).filePath("pictures/new");
+    page.control->setPhotoFolder(pictures);
+    page.local->setChecked(true);
+    QVERIFY(playLive(page));
+    QSignalSpy saved(page.control, &CaptureControl::photoSaved);
+
+    // Both clicks early in one second.
+    QTRY_VERIFY_WITH_TIMEOUT(QTime::currentTime().msec() < 300, 2000);
+    page.button()->click();
+    page.button()->click();
+    QCOMPARE(saved.count(), 2);
+    QVERIFY(!page.button()->isChecked());
+    const QString first = saved.at(0).at(0).toString();
+    const QString second = saved.at(1).at(0).toString();
+    QVERIFY2(QRegularExpression("/photo_\\d{8}_\\d{6}\\.png$").match(first).hasMatch(), qPrintable(first));
+    QCOMPARE(second, first.chopped(4) + QStringLiteral("_1.png"));
+    for (const QString &path : {first, second}) {
+        QImage picture;
+        QVERIFY(picture.load(path, "PNG"));
+        QCOMPARE(picture.size(), page.page.size() * page.page.devicePixelRatio());
+    }
+    // The flash went away by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(page.page.findChildren<SnapWidget *>().isEmpty(), 5000);
+    QVERIFY(m_asked.isEmpty());
+}
+
+void tst_CaptureControl::photoThatCannotBeSavedIsReported_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("full disk") << true;
+    QTest::newRow("folder that cannot be made") << false;
+}
+
+void tst_CaptureControl::photoThatCannotBeSavedIsReported()
+{
+    QFETCH(bool, fullDisk);
+    std::unique_ptr<ScratchDisk> disk;
+    QString folder = QStringLiteral("/proc/orvanta-nowhere");
+    if (fullDisk) {
+        disk = std::make_unique<ScratchDisk>(256 * 1024);
+        if (!disk->isValid())
+            QSKIP(qPrintable(disk->why()));
+        QVERIFY(disk->fill());
+        folder = disk->path();
+    }
+    CapturePage page;
+    page.control->setPhotoFolder(folder);
+    page.local->setChecked(true);
+    page.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+    QSignalSpy saved(page.control, &CaptureControl::photoSaved);
+    page.button()->click();
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.at(0).title, QStringLiteral("Photo"));
+    QCOMPARE(m_asked.at(0).icon, QMessageBox::Warning);
+    QVERIFY2(m_asked.at(0).text.contains(fullDisk ? QStringLiteral("Le disque est plein") : folder),
+             qPrintable(m_asked.at(0).text));
+    if (fullDisk) {
+        // Nothing half written is left behind.
+        QVERIFY(QDir(folder).entryList({"photo_*"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+void tst_CaptureControl::fullDiskEndsTheRecording()
+{
+    ScratchDisk disk(256 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    QVERIFY(disk.fill());
+    CapturePage page;
+    page.control->setVideoFolder(disk.path());
+    page.local->setChecked(true);
+    QVERIFY(playLive(page));
+    page.toggle()->setChecked(true);
+    m_holdAnswers = true;
+    page.button()->click();
+    QVERIFY(page.button()->isChecked());
+
+    // One warning for both views, and the button no longer says recording.
+    QTRY_VERIFY_WITH_TIMEOUT(!page.button()->isChecked(), 60000);
+    QVERIFY(!page.time()->isVisible());
+    QVERIFY(!page.control->videoCapture()->isRecording());
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.at(0).title, QStringLiteral("Recording"));
+    QVERIFY2(m_asked.at(0).text.contains(QStringLiteral("Le disque est plein")), qPrintable(m_asked.at(0).text));
+    m_held.takeFirst()({QMessageBox::Ok, QString()});
+}
+
+void tst_CaptureControl::unusableMoviesFolderIsReported()
+{
+    CapturePage page;
+    page.control->setVideoFolder(QStringLiteral("/proc/orvanta-nowhere"));
+    page.local->setChecked(true);
+    QVERIFY(playLive(page));
+    page.toggle()->setChecked(true);
+    page.button()->click();
+    QVERIFY(!page.button()->isChecked());
+    QVERIFY(!page.time()->isVisible());
+    QVERIFY(!page.control->videoCapture()->isRecording());
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.at(0).title, QStringLiteral("Recording"));
+    QVERIFY(m_asked.at(0).text.contains(QStringLiteral("/proc/orvanta-nowhere")));
+}
+
+void tst_CaptureControl::viewsWithoutAStreamRecordNothing()
+{
+    // Views that play nothing yet: the button does not claim a recording.
+    CapturePage page;
+    const QString movies = QDir(m_dir.path()).filePath("nostream");
+    page.control->setVideoFolder(movies);
+    page.local->setChecked(true);
+    auto *main = new VideoWidget;
+    main->setObjectName(QStringLiteral("camera0_RtspServer"));
+    page.videoSwitch->setViews(main, new QLabel);
+    page.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+    page.toggle()->setChecked(true);
+    page.button()->click();
+    QVERIFY(!page.button()->isChecked());
+    QVERIFY(!page.control->videoCapture()->isRecording());
+    QCOMPARE(m_asked.size(), 1);
+    QVERIFY2(m_asked.at(0).text.contains(QStringLiteral("camera0_RtspServer")), qPrintable(m_asked.at(0).text));
+    QVERIFY(filesIn(movies).isEmpty());
+}
+
+void tst_CaptureControl::noOptionSendsTheOperatorToTheSettings()
+{
+    CapturePage page;
+    page.control->setVideoFolder(QDir(m_dir.path()).filePath("none"));
+    page.page.show();
+    page.settings.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+    QSignalSpy requested(page.control, &CaptureControl::settingsPanelRequested);
+    QSignalSpy menuClicked(page.menuSetting, &QToolButton::clicked);
+    page.toggle()->setChecked(true);
+    page.button()->click();
+
+    QVERIFY(!page.button()->isChecked());
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(menuClicked.count(), 1);
+    QCOMPARE(page.settings.focusWidget(), page.local);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.at(0).title, QStringLiteral("Recording"));
+    QCOMPARE(m_asked.at(0).text,
+             QStringLiteral("No recording mode is enabled.\nEnable Local or Ferrolt recording in Settings."));
+    QVERIFY(!QDir(m_dir.path()).exists("none"));
+}
+
+void tst_CaptureControl::ferroltOnlyMakesNoFile()
+{
+    CapturePage page;
+    const QString folder = QDir(m_dir.path()).filePath("ferrolt");
+    page.control->setVideoFolder(folder);
+    page.control->setPhotoFolder(folder);
+    page.ferrolt->setChecked(true);
+    page.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+    QSignalSpy saved(page.control, &CaptureControl::photoSaved);
+
+    page.button()->click();
+    QCOMPARE(saved.count(), 0);
+    page.toggle()->setChecked(true);
+    page.button()->click();
+    QVERIFY(page.button()->isChecked());
+    QVERIFY(!page.time()->isVisible());
+    QVERIFY(!page.control->videoCapture()->isRecording());
+    page.button()->click();
+    QVERIFY(!page.button()->isChecked());
+    QVERIFY(!QDir(folder).exists());
+    QVERIFY(m_asked.isEmpty());
+}
+
+void tst_CaptureControl::optionsFromTheOperatorsSettings()
+{
+    // Without a settings panel the operator's saved options count.
+    CapturePage page;
+    page.control->setSettingsPanel(nullptr);
+    const QString pictures = QDir(m_dir.path()).filePath("saved-options");
+    page.control->setPhotoFolder(pictures);
+    page.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page));
+    QSignalSpy saved(page.control, &CaptureControl::photoSaved);
+
+    User user;
+    user.pseudo = QStringLiteral("  Pilote/A ");
+    UserAccess::instance()->login(user);
+    QSettings().setValue(QStringLiteral("control/pageSettings/pilote%2Fa/record/localy"), true);
+    page.button()->click();
+    QCOMPARE(saved.count(), 1);
+
+    UserAccess::instance()->logout();
+    page.button()->click();
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(m_asked.size(), 1);
+}
+
+int main(int argc, char *argv[])
+{
+    QSurfaceFormat::setDefaultFormat(VideoWidget::surfaceFormat());
+    QApplication app(argc, argv);
+    tst_CaptureControl test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_capturecontrol.moc"
