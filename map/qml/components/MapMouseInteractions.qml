@@ -125,8 +125,9 @@ MouseArea {
             probe.tileY = ty
             probe.tileZoom = zoom
             probe.url = url
+            probe.drawn = false
             probe.loadImage(url)
-        } else {
+        } else if (probe.drawn) {
             probe.sample()
         }
     }
@@ -143,6 +144,9 @@ MouseArea {
         property int tileZoom: -1
         property string url: ""
         property var pending: null
+        // Until the tile is drawn the canvas is blank: a sample then would
+        // read black, a height of -10000 m.
+        property bool drawn: false
 
         onImageLoaded: {
             if (!isImageLoaded(url))
@@ -150,6 +154,7 @@ MouseArea {
             var ctx = getContext("2d")
             ctx.clearRect(0, 0, 256, 256)
             ctx.drawImage(url, 0, 0, 256, 256)
+            drawn = true
             sample()
         }
 
