@@ -68,7 +68,7 @@ Rectangle {
         console.log("[MapWidget] supportedMapTypesChanged, count =", types.length)
         var ids = []
         for (var i = 0; i < types.length; ++i) {
-            console.log("   type[" + i + "]: name=" + types[i].name + "style=" + types[i].metadata["style"])
+            console.log("   type[" + i + "]: name=", types[i].name, "style=", types[i].metadata["style"])
             var id = mapTypeId(types[i])
             if (id)
                 ids.push(id)
@@ -174,6 +174,8 @@ Rectangle {
 
             MapItemView {
                 objectName: "waypoints"
+                // The delegates stack within the view: the view carries their z.
+                z: 10020
                 model: mapController.missionOverlayEnabled ? mapController.trackedPath : []
                 delegate: C.MissionWaypoint {
                     controller: mapController
@@ -183,6 +185,7 @@ Rectangle {
 
             MapItemView {
                 objectName: "offlineZones"
+                z: 2
                 model: {
                     var current = String(mapController.currentMap).toLowerCase()
                     var zones = Tessera.offlineZones || []
@@ -253,6 +256,8 @@ Rectangle {
             }
 
             C.VmtiOverlay {
+                // Under the mission waypoints, over the carrier.
+                z: 10000
                 controller: mapController
                 mapItem: map
             }

@@ -129,14 +129,26 @@ bool GeoMapWidget::assign(T &member, const T &value, void (GeoMapWidget::*notify
     return true;
 }
 
-void GeoMapWidget::setReadOnly(bool value) { assign(m_readOnly, value, &GeoMapWidget::readOnlyChanged); }
-void GeoMapWidget::setRecordEnable(bool value) { assign(m_recordEnable, value, &GeoMapWidget::recordEnableChanged); }
+void GeoMapWidget::setReadOnly(bool value)
+{
+    assign(m_readOnly, value, &GeoMapWidget::readOnlyChanged);
+}
+void GeoMapWidget::setRecordEnable(bool value)
+{
+    assign(m_recordEnable, value, &GeoMapWidget::recordEnableChanged);
+}
 void GeoMapWidget::setFollowGpsEnable(bool value)
 {
     assign(m_followGpsEnable, value, &GeoMapWidget::followGpsEnableChanged);
 }
-void GeoMapWidget::setPathColor(const QColor &value) { assign(m_pathColor, value, &GeoMapWidget::pathColorChanged); }
-void GeoMapWidget::setCarIcon(const QUrl &value) { assign(m_carIcon, value, &GeoMapWidget::carIconChanged); }
+void GeoMapWidget::setPathColor(const QColor &value)
+{
+    assign(m_pathColor, value, &GeoMapWidget::pathColorChanged);
+}
+void GeoMapWidget::setCarIcon(const QUrl &value)
+{
+    assign(m_carIcon, value, &GeoMapWidget::carIconChanged);
+}
 void GeoMapWidget::setCurrentMap(const QString &current)
 {
     assign(m_currentMap, current, &GeoMapWidget::currentMapChanged);
@@ -146,7 +158,10 @@ void GeoMapWidget::setMapList(const QStringList &value)
     if (assign(m_mapList, value, &GeoMapWidget::mapListChanged))
         updateMapList();
 }
-void GeoMapWidget::setTileUrl(const QString &value) { assign(m_tileUrl, value, &GeoMapWidget::tileUrlChanged); }
+void GeoMapWidget::setTileUrl(const QString &value)
+{
+    assign(m_tileUrl, value, &GeoMapWidget::tileUrlChanged);
+}
 void GeoMapWidget::setTileServerPort(int value)
 {
     assign(m_tileServerPort, value, &GeoMapWidget::tileServerPortChanged);
@@ -186,10 +201,22 @@ void GeoMapWidget::setGeoTrackAltitude(double value)
     if (assign(m_geoTrackAltitude, value, &GeoMapWidget::geoTrackAltitudeChanged))
         updateGeoTracking();
 }
-void GeoMapWidget::setCameraFov(double value) { assign(m_cameraFov, value, &GeoMapWidget::cameraFovChanged); }
-void GeoMapWidget::setCameraPan(double value) { assign(m_cameraPan, value, &GeoMapWidget::cameraPanChanged); }
-void GeoMapWidget::setCameraTilt(double value) { assign(m_cameraTilt, value, &GeoMapWidget::cameraTiltChanged); }
-void GeoMapWidget::setHeading(double value) { assign(m_heading, value, &GeoMapWidget::headingChanged); }
+void GeoMapWidget::setCameraFov(double value)
+{
+    assign(m_cameraFov, value, &GeoMapWidget::cameraFovChanged);
+}
+void GeoMapWidget::setCameraPan(double value)
+{
+    assign(m_cameraPan, value, &GeoMapWidget::cameraPanChanged);
+}
+void GeoMapWidget::setCameraTilt(double value)
+{
+    assign(m_cameraTilt, value, &GeoMapWidget::cameraTiltChanged);
+}
+void GeoMapWidget::setHeading(double value)
+{
+    assign(m_heading, value, &GeoMapWidget::headingChanged);
+}
 void GeoMapWidget::setLatitude(double value)
 {
     if (assign(m_latitude, value, &GeoMapWidget::latitudeChanged))
@@ -216,7 +243,9 @@ void GeoMapWidget::setNightVmti(const QJsonObject &value)
         applyNightVmti();
 }
 
-void GeoMapWidget::updateMapList() {}
+void GeoMapWidget::updateMapList()
+{
+}
 
 void GeoMapWidget::recordGpsPosition()
 {
@@ -229,11 +258,20 @@ void GeoMapWidget::updateGeoTracking()
     setGeoTracking(QGeoCoordinate(m_geoTrackLatitude, m_geoTrackLongitude, m_geoTrackAltitude));
 }
 
-void GeoMapWidget::updatePosition() { setPosition(m_latitude, m_longitude, m_altitude); }
+void GeoMapWidget::updatePosition()
+{
+    setPosition(m_latitude, m_longitude, m_altitude);
+}
 
-void GeoMapWidget::applyDayVmti() { m_controller->ingestVmti(QStringLiteral("day"), m_dayVmti); }
+void GeoMapWidget::applyDayVmti()
+{
+    m_controller->ingestVmti(QStringLiteral("day"), m_dayVmti);
+}
 
-void GeoMapWidget::applyNightVmti() { m_controller->ingestVmti(QStringLiteral("night"), m_nightVmti); }
+void GeoMapWidget::applyNightVmti()
+{
+    m_controller->ingestVmti(QStringLiteral("night"), m_nightVmti);
+}
 
 void GeoMapWidget::moveCenterPosition(double x, double y)
 {
@@ -241,34 +279,72 @@ void GeoMapWidget::moveCenterPosition(double x, double y)
     m_controller->setMapCenter(wrapped(center.latitude() + y, center.longitude() + x, center.altitude()));
 }
 
-void GeoMapWidget::rotate(double x) { m_controller->setRotate(x); }
-void GeoMapWidget::incline(double y) { m_controller->setIncline(y); }
-void GeoMapWidget::changeTilt(double x) { m_controller->setTilt(std::clamp(x, 0.0, 80.0)); }
-void GeoMapWidget::changeBearing(double y) { m_controller->setBearing(y); }
+void GeoMapWidget::rotate(double x)
+{
+    m_controller->setRotate(x);
+}
+void GeoMapWidget::incline(double y)
+{
+    m_controller->setIncline(y);
+}
+void GeoMapWidget::changeTilt(double x)
+{
+    m_controller->setTilt(std::clamp(x, 0.0, 80.0));
+}
+void GeoMapWidget::changeBearing(double y)
+{
+    m_controller->setBearing(y);
+}
 
 void GeoMapWidget::movePosition(double x, double y)
 {
-    setGpsPosition(
-        wrapped(m_gpsPosition.latitude() + y, m_gpsPosition.longitude() + x, m_gpsPosition.altitude()));
+    setGpsPosition(wrapped(m_gpsPosition.latitude() + y, m_gpsPosition.longitude() + x, m_gpsPosition.altitude()));
 }
 
-void GeoMapWidget::setCenterPosition(double lat, double lon) { m_controller->setMapCenter(wrapped(lat, lon)); }
+void GeoMapWidget::setCenterPosition(double lat, double lon)
+{
+    m_controller->setMapCenter(wrapped(lat, lon));
+}
 
-void GeoMapWidget::setPosition(double lat, double lon, double alt) { setGpsPosition(wrapped(lat, lon, alt)); }
+void GeoMapWidget::setPosition(double lat, double lon, double alt)
+{
+    setGpsPosition(wrapped(lat, lon, alt));
+}
 
-void GeoMapWidget::setCurruentAddress(const QString &address) { m_controller->setCurrentAddress(address); }
+void GeoMapWidget::setCurruentAddress(const QString &address)
+{
+    m_controller->setCurrentAddress(address);
+}
 
-void GeoMapWidget::recordPoint(double lat, double lon, double alt) { recordPoint(QGeoCoordinate(lat, lon, alt)); }
+void GeoMapWidget::recordPoint(double lat, double lon, double alt)
+{
+    recordPoint(QGeoCoordinate(lat, lon, alt));
+}
 
-void GeoMapWidget::recordPoint(const QGeoCoordinate &pos) { m_controller->recordTrackPoint(pos); }
+void GeoMapWidget::recordPoint(const QGeoCoordinate &pos)
+{
+    m_controller->recordTrackPoint(pos);
+}
 
-void GeoMapWidget::clearAllPoint() { m_controller->setTrackedPath({}); }
+void GeoMapWidget::clearAllPoint()
+{
+    m_controller->setTrackedPath({});
+}
 
-void GeoMapWidget::importFromGeoJSON(const QString &filePath) { m_controller->importTrackGeoJSON(filePath); }
+void GeoMapWidget::importFromGeoJSON(const QString &filePath)
+{
+    m_controller->importTrackGeoJSON(filePath);
+}
 
-void GeoMapWidget::exportFromGeoJSON(const QString &filePath) { m_controller->exportTrackGeoJSON(filePath); }
+void GeoMapWidget::exportFromGeoJSON(const QString &filePath)
+{
+    m_controller->exportTrackGeoJSON(filePath);
+}
 
-void GeoMapWidget::setPrecision(double precision) { m_controller->setPrecision(precision); }
+void GeoMapWidget::setPrecision(double precision)
+{
+    m_controller->setPrecision(precision);
+}
 
 QGeoCoordinate GeoMapWidget::geoAtImagePixel(int imgW, int imgH, double px, double py)
 {

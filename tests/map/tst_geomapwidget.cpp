@@ -1,7 +1,11 @@
 // The operator's map as the control page holds it: the widget host with the
 // real tile plug-in, its page drawing tiles from a local tile server, driven
 // by mouse and wheel events.
+#include <geokit/quickmap.h>
 #include <geokit/quickmapitemview.h>
+#include <video/klv/klvdecoder.h>
+
+#include "../video/klvpacketbuilder.h"
 #include <map/mapcontroller.h>
 #include <map/tiles/tilemath.h>
 #include <map/widget/geomapwidget.h>
@@ -9,11 +13,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
@@ -49,6 +56,32 @@ QByteArray tile(int z, int x, int y)
     return bytes;
 }
 
+// The "VMTI_LOCAL_SET" of a KLV packet decoded by the program's decoder: two
+// targets of a 1280 x 720 frame, each with its box and centroid.
+QJsonObject decodedVmti()
+{
+    using B = KlvPacketBuilder;
+    const auto number = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = bytes - 1; i >= 0; --i)
+            out.append(char((value >> (8 * i)) & 0xff));
+        return out;
+    };
+    QByteArray series;
+    for (const auto &[id, top, left] : {std::tuple {3, 200, 500}, std::tuple {4, 420, 760}}) {
+        const QByteArray target = B::berOid(quint64(id)) + B::element(2, number(quint32(top * 1280 + left), 3))
+                                  + B::element(3, number(quint32((top + 120) * 1280 + left + 160), 3))
+                                  + B::element(19, number(quint32(top + 60), 2))
+                                  + B::element(20, number(quint32(left + 80), 2));
+        series += B::berLength(quint64(target.size())) + target;
+    }
+    const QByteArray vmtiSet = B::element(4, B::hex("05")) + B::element(8, number(1280, 2))
+                               + B::element(9, number(720, 2)) + B::element(101, series);
+    KlvPacketBuilder packet;
+    packet.addHex(2, "000459F4A6AA4AA8").add(74, vmtiSet);
+    return KlvDecoder().decode(packet.packet()).value("ST0601").toObject().value("VMTI_LOCAL_SET").toObject();
+}
+
 } // namespace
 
 class tst_GeoMapWidget : public QObject
@@ -66,6 +99,15 @@ private Q_SLOTS:
     void wheelTable();
     void dragDisablesFollow();
     void rightClickAsksTracking();
+    void everyPageCompiles();
+    void mapNameInUpperCase();
+    void horizonNeedsTwoPoints_data();
+    void horizonNeedsTwoPoints();
+    void targetsIngestedOnce();
+    void wheelKeepsCarrierWhileFollowing();
+    void dragMovesCentre();
+    void pointerHeightFromTerrain();
+    void panelShowsLatestPointer();
     void screenshot();
 
 private:
@@ -74,6 +116,21 @@ private:
         return m_widget->quickWidget()->rootObject()->findChild<QQuickItem *>(QString::fromLatin1(name));
     }
     QPoint middle() const { return m_widget->quickWidget()->rect().center(); }
+    geokit::QuickMap *map() const
+    {
+        return m_widget->quickWidget()->rootObject()->findChild<geokit::QuickMap *>(QStringLiteral("map"));
+    }
+    QPoint at(const QGeoCoordinate &c) const
+    {
+        return map()->mapToItem(m_widget->quickWidget()->rootObject(), map()->fromCoordinate(c, false)).toPoint();
+    }
+    void wheel(const QPoint &where, int delta)
+    {
+        QWheelEvent event(where, m_widget->quickWidget()->mapToGlobal(where), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_widget->quickWidget(), &event);
+    }
+    QQuickItem *root() const { return m_widget->quickWidget()->rootObject(); }
 
     QTemporaryDir m_dir;
     QProcess m_server;
@@ -93,6 +150,17 @@ void tst_GeoMapWidget::initTestCase()
             for (int y = cy - 4; y <= cy + 4; ++y)
                 QVERIFY(writeBytes(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y), tile(z, x, y)));
     }
+    // Terrain of the elevation map: 0 m everywhere at zoom 12.
+    QImage terrain(256, 256, QImage::Format_RGB32);
+    terrain.fill(QColor(1, 134, 160));
+    QByteArray terrainBytes;
+    QBuffer terrainBuffer(&terrainBytes);
+    terrainBuffer.open(QIODevice::WriteOnly);
+    terrain.save(&terrainBuffer, "PNG");
+    const int tx = TileMath::clampedColumn(1.44, 12), ty = TileMath::row(43.6, 12);
+    for (int x = tx - 5; x <= tx + 5; ++x)
+        for (int y = ty - 4; y <= ty + 4; ++y)
+            QVERIFY(writeBytes(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrainBytes));
     m_server.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TILE_SERVER), tiles});
     QVERIFY(m_server.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 20000);
@@ -105,16 +173,27 @@ void tst_GeoMapWidget::initTestCase()
     QDir::setCurrent(m_dir.path());
     const QString store = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quobbadb"));
     QDir(store).removeRecursively();
-    const QJsonObject row {{"id", "local"},
-                           {"doc", QJsonObject {{"name", "local"},
-                                                {"url", QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(m_port)}}}};
-    QVERIFY(writeBytes(store + QStringLiteral("/maps.json"),
-                       QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row}}, {"count", 1}}).toJson()));
+    const QJsonObject row {
+        {"id", "local"},
+        {"doc",
+         QJsonObject {{"name", "local"}, {"url", QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(m_port)}}}};
+    const QJsonObject elevation {
+        {"id", "elevation"},
+        {"doc", QJsonObject {{"name", "elevation"},
+                             {"url", QStringLiteral("http://127.0.0.1:%1/terrain/{z}/{x}/{y}.png").arg(m_port)}}}};
+    QVERIFY(writeBytes(
+        store + QStringLiteral("/maps.json"),
+        QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row, elevation}}, {"count", 2}}).toJson()));
 
     // An offline zone of that map: one tile south-east of the carrier.
     const QJsonObject zone {{"id", "east"},
-                            {"doc", QJsonObject {{"map", "local"}, {"zoom", 12}, {"minX", 2065}, {"maxX", 2065},
-                                                 {"minY", 1496}, {"maxY", 1496}, {"withElevation", false}}}};
+                            {"doc", QJsonObject {{"map", "local"},
+                                                 {"zoom", 12},
+                                                 {"minX", 2065},
+                                                 {"maxX", 2065},
+                                                 {"minY", 1496},
+                                                 {"maxY", 1496},
+                                                 {"withElevation", false}}}};
     QVERIFY(writeBytes(
         store + QStringLiteral("/offline_zones.json"),
         QJsonDocument(QJsonObject {{"name", "offline_zones"}, {"rows", QJsonArray {zone}}, {"count", 1}}).toJson()));
@@ -236,6 +315,135 @@ void tst_GeoMapWidget::rightClickAsksTracking()
     QTRY_COMPARE(asked.count(), 1);
 }
 
+void tst_GeoMapWidget::everyPageCompiles()
+{
+    // Every page and component of the program, with the modules it imports:
+    // a QML module missing on the machine fails here.
+    int pages = 0;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QUrl url(QStringLiteral("qrc") + it.next());
+        QQmlComponent component(m_widget->quickWidget()->engine(), url);
+        QTRY_VERIFY(!component.isLoading());
+        QVERIFY2(component.isReady(), qPrintable(url.toString() + component.errorString()));
+        ++pages;
+    }
+    QVERIFY(pages >= 11);
+}
+
+void tst_GeoMapWidget::mapNameInUpperCase()
+{
+    m_widget->setCurrentMap(QStringLiteral("STANDARD"));
+    QCOMPARE(map()->activeMapType().name(), QStringLiteral("standard"));
+    m_widget->setCurrentMap(QStringLiteral("local"));
+    QCOMPARE(map()->activeMapType().name(), QStringLiteral("local"));
+}
+
+void tst_GeoMapWidget::horizonNeedsTwoPoints_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("two") << 2 << true;
+    QTest::newRow("four") << 4 << false;
+}
+
+void tst_GeoMapWidget::horizonNeedsTwoPoints()
+{
+    QFETCH(int, points);
+    QVariantList line;
+    for (int i = 0; i < points; ++i)
+        line.append(QVariant::fromValue(QGeoCoordinate(43.7, 1.3 + 0.05 * i)));
+    m_widget->controller()->setHorizonLine(line);
+    QTEST(item("horizon")->isVisible(), "shown");
+}
+
+void tst_GeoMapWidget::targetsIngestedOnce()
+{
+    const QJsonObject vmti = decodedVmti();
+    QVERIFY(!vmti.isEmpty());
+
+    QSignalSpy ingested(m_widget->controller()->vmtiModel(), &VmtiModel::rowsInserted);
+    m_widget->setDayVmti(vmti);
+    QCOMPARE(m_widget->controller()->vmtiModel()->rowCount(), 2);
+    const int first = int(ingested.size());
+    QVERIFY(first > 0);
+    m_widget->setDayVmti(vmti);
+    QCOMPARE(ingested.size(), first);
+    auto *boxes = root()->findChild<geokit::QuickMapItemView *>(QStringLiteral("vmtiBoxes"));
+    QCOMPARE(boxes->delegateItems().size(), 2);
+    QTRY_VERIFY(boxes->delegateItems().at(0)->isVisible());
+}
+
+void tst_GeoMapWidget::wheelKeepsCarrierWhileFollowing()
+{
+    MapController *controller = m_widget->controller();
+    m_widget->setPosition(43.6, 1.44, 3350);
+    controller->setZoomLevel(12);
+    root()->setProperty("followEnabled", true);
+    controller->setMapCenter(QGeoCoordinate(43.61, 1.45));
+    const QPoint carrier = at(m_widget->gpsPosition());
+    wheel(middle() + QPoint(300, -200), 120);
+    QCOMPARE(controller->zoomLevel(), 13.0);
+    QVERIFY((at(m_widget->gpsPosition()) - carrier).manhattanLength() <= 1);
+    QVERIFY(root()->property("followEnabled").toBool());
+
+    // Without follow, the point under the mouse stays.
+    root()->setProperty("followEnabled", false);
+    const QPoint where = middle() + QPoint(-250, 120);
+    const QGeoCoordinate under = map()->toCoordinate(where - map()->mapToItem(root(), QPointF(0, 0)));
+    wheel(where, -120);
+    QCOMPARE(controller->zoomLevel(), 12.0);
+    QVERIFY((at(under) - where).manhattanLength() <= 1);
+    root()->setProperty("followEnabled", true);
+}
+
+void tst_GeoMapWidget::dragMovesCentre()
+{
+    root()->setProperty("followEnabled", true);
+    QQuickWidget *view = m_widget->quickWidget();
+    const QPoint start = middle();
+    const QGeoCoordinate expected = map()->toCoordinate(QPointF(map()->width() / 2 - 10, map()->height() / 2));
+    QTest::mousePress(view, Qt::LeftButton, {}, start);
+    QTest::mouseMove(view, start + QPoint(4, 0));
+    QTest::mouseMove(view, start + QPoint(10, 0));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, start + QPoint(10, 0));
+    QVERIFY(!root()->property("followEnabled").toBool());
+    const QGeoCoordinate centre = m_widget->controller()->mapCenter();
+    QVERIFY2(QLineF(map()->fromCoordinate(centre, false), map()->fromCoordinate(expected, false)).length() < 1,
+             qPrintable(centre.toString()));
+    root()->setProperty("followEnabled", true);
+}
+
+void tst_GeoMapWidget::pointerHeightFromTerrain()
+{
+    m_widget->controller()->setZoomLevel(12);
+    m_widget->setCenterPosition(43.6, 1.44);
+    root()->setProperty("followEnabled", false);
+    // The terrain tile's colour (1, 134, 160) is 0 m: the pointer is reported
+    // once without height, then again at 0 m.
+    QTest::mouseMove(m_widget->quickWidget(), middle() + QPoint(40, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(root()->property("mapMouseCoord").value<QGeoCoordinate>().altitude() == 0, 20000);
+    root()->setProperty("followEnabled", true);
+}
+
+void tst_GeoMapWidget::panelShowsLatestPointer()
+{
+    QQuickItem *panel = item("infoPorteur");
+    QTest::mouseMove(m_widget->quickWidget(), middle() + QPoint(-60, 10));
+    const QGeoCoordinate onMap = root()->property("mapMouseCoord").value<QGeoCoordinate>();
+    QTRY_COMPARE(panel->property("pointer").value<QGeoCoordinate>().latitude(), onMap.latitude());
+    // Later over the video: the video's point.
+    QTest::qWait(5);
+    m_widget->setMousePos(QGeoCoordinate(43.5, 1.3));
+    QCOMPARE(panel->property("pointer").value<QGeoCoordinate>(), QGeoCoordinate(43.5, 1.3));
+    // Over the map again: the map's.
+    QTest::qWait(5);
+    QTest::mouseMove(m_widget->quickWidget(), middle() + QPoint(-80, 10));
+    QTRY_VERIFY(panel->property("pointer").value<QGeoCoordinate>().longitude() > 1.35);
+}
+
 void tst_GeoMapWidget::screenshot()
 {
     m_widget->setPosition(43.6, 1.44, 3350);
@@ -245,16 +453,13 @@ void tst_GeoMapWidget::screenshot()
     m_widget->setCameraTilt(50);
     for (const auto &[lat, lon] : {std::pair {43.59, 1.40}, {43.595, 1.42}, {43.60, 1.44}})
         m_widget->recordPoint(lat, lon, 3350);
-    const QJsonObject vmti {
-        {"VMTI_FRAME_WIDTH", 1280},
-        {"VMTI_FRAME_HEIGHT", 720},
-        {"VMTI_VTARGET_SERIES",
-         QJsonArray {QJsonObject {{"VTARGET_ID", 1}, {"VTARGET_CENTROID", 360 * 1280 + 640},
-                                  {"VTARGET_BBOX_TOP_LEFT_PIXEL", 330 * 1280 + 600},
-                                  {"VTARGET_BBOX_BOTTOM_RIGHT_PIXEL", 390 * 1280 + 680}}}}};
-    m_widget->setDayVmti(vmti);
+    QCOMPARE(m_widget->controller()->trackedPath().size(), 3);
+    // Placed anew under the camera as it is now.
+    m_widget->setDayVmti({});
+    m_widget->setDayVmti(decodedVmti());
     m_widget->controller()->setMissionOverlayEnabled(true);
-    auto *zones = m_widget->quickWidget()->rootObject()->findChild<geokit::QuickMapItemView *>(QStringLiteral("offlineZones"));
+    auto *zones = m_widget->quickWidget()->rootObject()->findChild<geokit::QuickMapItemView *>(
+        QStringLiteral("offlineZones"));
     QVERIFY(zones);
     QTRY_COMPARE(zones->delegateItems().size(), 1);
     QTest::qWait(3000);
