@@ -2,6 +2,7 @@
 
 #include "propertylink.h"
 
+#include <map/assignchanged.h>
 #include <map/geocoder.h>
 #include <map/mapcontroller.h>
 
@@ -120,13 +121,7 @@ QGeoCoordinate GeoMapWidget::wrapped(double lat, double lon, double alt)
 template<typename T>
 bool GeoMapWidget::assign(T &member, const T &value, void (GeoMapWidget::*notify)())
 {
-    // For doubles a NaN compares unequal to everything, so it always counts
-    // as a change.
-    if (member == value)
-        return false;
-    member = value;
-    Q_EMIT(this->*notify)();
-    return true;
+    return assignChanged(this, member, value, notify);
 }
 
 void GeoMapWidget::setReadOnly(bool value)

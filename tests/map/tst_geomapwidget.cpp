@@ -6,19 +6,17 @@
 #include <video/klv/klvdecoder.h>
 
 #include "../video/klvpacketbuilder.h"
+#include "tileserverpeer.h"
 #include <map/mapcontroller.h>
 #include <map/tiles/tilemath.h>
 #include <map/widget/geomapwidget.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -32,29 +30,6 @@
 #include <memory>
 
 namespace {
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray tile(int z, int x, int y)
-{
-    QImage image(256, 256, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((x * 37 + y * 61) % 360, 60, 235));
-    QPainter painter(&image);
-    painter.setPen(QColor(120, 120, 120));
-    painter.drawRect(0, 0, 255, 255);
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The "VMTI_LOCAL_SET" of a KLV packet decoded by the program's decoder: two
 // targets of a 1280 x 720 frame, each with its box and centroid.
@@ -133,8 +108,7 @@ private:
     QQuickItem *root() const { return m_widget->quickWidget()->rootObject(); }
 
     QTemporaryDir m_dir;
-    QProcess m_server;
-    int m_port = 0;
+    TileServerPeer m_server;
     std::unique_ptr<GeoMapWidget> m_widget;
 };
 
@@ -148,25 +122,17 @@ void tst_GeoMapWidget::initTestCase()
         const int cx = TileMath::clampedColumn(1.44, z), cy = TileMath::row(43.6, z);
         for (int x = cx - 5; x <= cx + 5; ++x)
             for (int y = cy - 4; y <= cy + 4; ++y)
-                QVERIFY(writeBytes(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y), tile(z, x, y)));
+                QVERIFY(writeFile(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y),
+                                  makeTile(QStringLiteral("png"), QColor::fromHsv((x * 37 + y * 61) % 360, 60, 235),
+                                           QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
     }
     // Terrain of the elevation map: 0 m everywhere at zoom 12.
-    QImage terrain(256, 256, QImage::Format_RGB32);
-    terrain.fill(QColor(1, 134, 160));
-    QByteArray terrainBytes;
-    QBuffer terrainBuffer(&terrainBytes);
-    terrainBuffer.open(QIODevice::WriteOnly);
-    terrain.save(&terrainBuffer, "PNG");
+    const QByteArray terrain = makeTile(QStringLiteral("png"), QColor(1, 134, 160));
     const int tx = TileMath::clampedColumn(1.44, 12), ty = TileMath::row(43.6, 12);
     for (int x = tx - 5; x <= tx + 5; ++x)
         for (int y = ty - 4; y <= ty + 4; ++y)
-            QVERIFY(writeBytes(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrainBytes));
-    m_server.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TILE_SERVER), tiles});
-    QVERIFY(m_server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 20000);
-    const QByteArray line = m_server.readLine().trimmed();
-    QVERIFY(line.startsWith("PORT "));
-    m_port = line.mid(5).toInt();
+            QVERIFY(writeFile(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
+    QVERIFY(m_server.start(tiles));
 
     // The store of the page's engine, beside the program: a map of the local
     // server beside the built-in catalogue, and nothing of a previous run.
@@ -175,13 +141,12 @@ void tst_GeoMapWidget::initTestCase()
     QDir(store).removeRecursively();
     const QJsonObject row {
         {"id", "local"},
-        {"doc",
-         QJsonObject {{"name", "local"}, {"url", QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(m_port)}}}};
+        {"doc", QJsonObject {{"name", "local"}, {"url", m_server.url(QStringLiteral("/{z}/{x}/{y}.png"))}}}};
     const QJsonObject elevation {
         {"id", "elevation"},
-        {"doc", QJsonObject {{"name", "elevation"},
-                             {"url", QStringLiteral("http://127.0.0.1:%1/terrain/{z}/{x}/{y}.png").arg(m_port)}}}};
-    QVERIFY(writeBytes(
+        {"doc",
+         QJsonObject {{"name", "elevation"}, {"url", m_server.url(QStringLiteral("/terrain/{z}/{x}/{y}.png"))}}}};
+    QVERIFY(writeFile(
         store + QStringLiteral("/maps.json"),
         QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row, elevation}}, {"count", 2}}).toJson()));
 
@@ -194,7 +159,7 @@ void tst_GeoMapWidget::initTestCase()
                                                  {"minY", 1496},
                                                  {"maxY", 1496},
                                                  {"withElevation", false}}}};
-    QVERIFY(writeBytes(
+    QVERIFY(writeFile(
         store + QStringLiteral("/offline_zones.json"),
         QJsonDocument(QJsonObject {{"name", "offline_zones"}, {"rows", QJsonArray {zone}}, {"count", 1}}).toJson()));
 
@@ -210,8 +175,6 @@ void tst_GeoMapWidget::initTestCase()
 void tst_GeoMapWidget::cleanupTestCase()
 {
     m_widget.reset();
-    m_server.kill();
-    m_server.waitForFinished();
 }
 
 void tst_GeoMapWidget::positionsWrapped()
@@ -425,6 +388,13 @@ void tst_GeoMapWidget::pointerHeightFromTerrain()
     // once without height, then again at 0 m.
     QTest::mouseMove(m_widget->quickWidget(), middle() + QPoint(40, 30));
     QTRY_VERIFY_WITH_TIMEOUT(root()->property("mapMouseCoord").value<QGeoCoordinate>().altitude() == 0, 20000);
+    // The elevation map's {z}/{x}/{y} filled in (the tile may have come for
+    // an earlier pointer on it).
+    const QGeoCoordinate pointer = root()->property("mapMouseCoord").value<QGeoCoordinate>();
+    const QString path = QStringLiteral("GET /terrain/12/%1/%2.png")
+                             .arg(TileMath::clampedColumn(pointer.longitude(), 12))
+                             .arg(TileMath::row(pointer.latitude(), 12));
+    QVERIFY(!m_server.takeRequests().filter(path).isEmpty());
     root()->setProperty("followEnabled", true);
 }
 
