@@ -206,6 +206,8 @@ Rectangle {
 
             C.MapMouseInteractions {
                 anchors.fill: parent
+                // Below the map's items, whose own mouse areas come first.
+                z: -1
                 controller: mapController
                 followEnabled: root.followEnabled
                 enabled: !mapController.readOnly
@@ -250,7 +252,10 @@ Rectangle {
                             color: "white"
                             font.pixelSize: 10
                         }
-                        TapHandler { onTapped: mapController.removeGeaoTracking() }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: mapController.removeGeaoTracking()
+                        }
                     }
                 }
             }

@@ -83,6 +83,10 @@ private Q_SLOTS:
     void dragMovesCentre();
     void pointerHeightFromTerrain();
     void panelShowsLatestPointer();
+    void recordingKeepsTrack();
+    void missionClicks();
+    void trackingFlagRemoved();
+    void secondWidgetLoadsNoPluginAgain();
     void screenshot();
 
 private:
@@ -412,6 +416,96 @@ void tst_GeoMapWidget::panelShowsLatestPointer()
     QTest::qWait(5);
     QTest::mouseMove(m_widget->quickWidget(), middle() + QPoint(-80, 10));
     QTRY_VERIFY(panel->property("pointer").value<QGeoCoordinate>().longitude() > 1.35);
+}
+
+void tst_GeoMapWidget::recordingKeepsTrack()
+{
+    m_widget->setLatitude(43.6);
+    m_widget->setLongitude(1.44);
+    m_widget->setAltitude(3350);
+    m_widget->clearAllPoint();
+    m_widget->setRecordEnable(true);
+    // Written again: nothing recorded; then moved by about 5.5 m (the first
+    // point), 4.4 m more (too close) and 100 m more.
+    m_widget->setGpsPosition(m_widget->gpsPosition());
+    QCOMPARE(m_widget->controller()->trackedPath().size(), 0);
+    m_widget->setLatitude(43.60005);
+    QCOMPARE(m_widget->controller()->trackedPath().size(), 1);
+    m_widget->setLatitude(43.60009);
+    QCOMPARE(m_widget->controller()->trackedPath().size(), 1);
+    m_widget->setLatitude(43.601);
+    QCOMPARE(m_widget->controller()->trackedPath().size(), 2);
+    m_widget->setRecordEnable(false);
+    m_widget->clearAllPoint();
+    m_widget->setPosition(43.6, 1.44, 3350);
+}
+
+void tst_GeoMapWidget::missionClicks()
+{
+    MapController *controller = m_widget->controller();
+    QSignalSpy added(controller, &MapController::missionPointAddRequested);
+    QSignalSpy selected(controller, &MapController::missionPointSelectRequested);
+    controller->setMissionOverlayEnabled(true);
+    controller->setMissionEditEnabled(true);
+    const QPoint where = middle() + QPoint(150, 120);
+    const QGeoCoordinate under = map()->toCoordinate(map()->mapFromItem(root(), where));
+    QTest::mouseClick(m_widget->quickWidget(), Qt::LeftButton, {}, where);
+    QTRY_COMPARE(added.size(), 1);
+    QVERIFY(std::abs(added.at(0).at(0).toDouble() - under.latitude()) < 1e-6);
+
+    // A waypoint: pressed, it is selected; the one at the tracking target is
+    // drawn selected.
+    controller->setTrackedPath(
+        {QVariant::fromValue(QGeoCoordinate(43.59, 1.40)), QVariant::fromValue(QGeoCoordinate(43.605, 1.46))});
+    auto *waypoints = root()->findChild<geokit::QuickMapItemView *>(QStringLiteral("waypoints"));
+    QTRY_COMPARE(waypoints->delegateItems().size(), 2);
+    // Once the map has placed it.
+    QQuickItem *second = waypoints->delegateItems().at(1);
+    QTRY_VERIFY(
+        (second->mapToItem(root(), QPointF(14, 14)).toPoint() - at(QGeoCoordinate(43.605, 1.46))).manhattanLength()
+        <= 2);
+    QTest::mouseClick(m_widget->quickWidget(), Qt::LeftButton, {}, at(QGeoCoordinate(43.605, 1.46)));
+    QTRY_VERIFY(!selected.isEmpty());
+    QCOMPARE(selected.first().at(0).toInt(), 1);
+    QCOMPARE(added.size(), 1);
+    m_widget->setGeoTracking(QGeoCoordinate(43.605 + 0.00000005, 1.46));
+    QVERIFY(waypoints->delegateItems().at(1)->property("selected").toBool());
+    QVERIFY(!waypoints->delegateItems().at(0)->property("selected").toBool());
+    m_widget->setGeoTracking(QGeoCoordinate(43.605 + 0.0000002, 1.46));
+    QVERIFY(!waypoints->delegateItems().at(1)->property("selected").toBool());
+
+    controller->setMissionEditEnabled(false);
+    controller->setMissionOverlayEnabled(false);
+    m_widget->clearAllPoint();
+}
+
+void tst_GeoMapWidget::trackingFlagRemoved()
+{
+    QSignalSpy removed(m_widget.get(), &GeoMapWidget::deleteGeoTracking);
+    m_widget->setGeoTracking(QGeoCoordinate(43.59, 1.47));
+    QQuickItem *flag = item("trackingFlag");
+    QTRY_VERIFY(flag->isVisible());
+    // Once the map has placed it: the pole's foot on the target.
+    QTRY_VERIFY((flag->mapToItem(root(), QPointF(14, 36)).toPoint() - at(QGeoCoordinate(43.59, 1.47))).manhattanLength()
+                <= 2);
+    // The close button's middle: 8 px in from the flag's top-left corner.
+    const QPoint button = flag->mapToItem(root(), QPointF(8, 8)).toPoint();
+    QTest::mouseClick(m_widget->quickWidget(), Qt::LeftButton, {}, button);
+    QTRY_COMPARE(removed.size(), 1);
+}
+
+void tst_GeoMapWidget::secondWidgetLoadsNoPluginAgain()
+{
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { lines.append(message); });
+    auto second = std::make_unique<GeoMapWidget>();
+    qInstallMessageHandler(previous);
+    QCOMPARE(second->quickWidget()->status(), QQuickWidget::Ready);
+    QVERIFY(lines.filter(QStringLiteral("[GeoMapWidget]")).isEmpty());
+    QVERIFY(second->quickWidget()->engine() != m_widget->quickWidget()->engine());
+    QTRY_VERIFY(second->mapList().contains(QStringLiteral("local")));
 }
 
 void tst_GeoMapWidget::screenshot()
