@@ -19,7 +19,7 @@ Item {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Follow"
+            text: qsTr("Follow")
             color: "#333333"
         }
     }
