@@ -278,6 +278,11 @@ void tst_GeoMapWidget::rightClickAsksTracking()
     QTest::mouseClick(view, Qt::RightButton, {}, middle() + QPoint(-200, 80));
     QCOMPARE(asked.count(), 0);
     m_widget->controller()->setMissionOverlayEnabled(false);
+    // A read-only map takes no input.
+    m_widget->setReadOnly(true);
+    QTest::mouseClick(view, Qt::RightButton, {}, middle() + QPoint(-200, 80));
+    QCOMPARE(asked.count(), 0);
+    m_widget->setReadOnly(false);
     QTest::mouseClick(view, Qt::RightButton, {}, middle() + QPoint(-200, 80));
     QTRY_COMPARE(asked.count(), 1);
 }
