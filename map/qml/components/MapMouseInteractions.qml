@@ -4,7 +4,7 @@ import QtPositioning
 // The operator's mouse, wheel and two-finger input on the map: panning and
 // zooming, mission points and tracking targets, the coordinate under the
 // mouse with its terrain height, and the visible area for the terrain cache.
-MouseArea {
+Item {
     id: area
     property var mapEle: parent && parent.toCoordinate ? parent : null
     required property var controller
@@ -22,9 +22,6 @@ MouseArea {
 
     signal demandDisableFollow()
     signal mouseGeoChanged(var geo)
-
-    acceptedButtons: Qt.LeftButton | Qt.RightButton
-    hoverEnabled: true
 
     function coordinateAt(x, y) {
         if (!mapEle)
@@ -172,81 +169,88 @@ MouseArea {
         }
     }
 
-    onPressed: function (mouse) {
-        startX = mouse.x
-        startY = mouse.y
-    }
-    onReleased: {
-        startX = 0
-        startY = 0
-    }
-    onPositionChanged: function (mouse) {
-        if (!mapEle)
-            return
-        if (mouse.buttons & Qt.LeftButton) {
-            var dx = startX - mouse.x, dy = startY - mouse.y
-            if (dx !== 0 || dy !== 0) {
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        hoverEnabled: true
+
+        onPressed: function (mouse) {
+            startX = mouse.x
+            startY = mouse.y
+        }
+        onReleased: {
+            startX = 0
+            startY = 0
+        }
+        onPositionChanged: function (mouse) {
+            if (!mapEle)
+                return
+            if (mouse.buttons & Qt.LeftButton) {
+                var dx = startX - mouse.x, dy = startY - mouse.y
+                if (dx !== 0 || dy !== 0) {
+                    demandDisableFollow()
+                    startX = mouse.x
+                    startY = mouse.y
+                    controller.mapCenter = coordinateAt(width / 2 + dx, height / 2 + dy)
+                }
+            }
+            var geo = coordinateAt(mouse.x, mouse.y)
+            lastMouseCoord = geo
+            mouseGeoChanged(geo)
+            requestElevation(geo, function (elevation) {
+                if (elevation === area.noDataValue)
+                    return
+                var c = QtPositioning.coordinate(geo.latitude, geo.longitude, elevation)
+                area.lastMouseCoord = c
+                area.mouseGeoChanged(c)
+            })
+            sendViewport()
+        }
+        onExited: {
+            lastMouseCoord = null
+            mouseGeoChanged(null)
+        }
+        onWheel: function (wheel) {
+            wheel.accepted = true
+            if (!mapEle)
+                return
+            var z = controller.zoomLevel
+            var next = wheelZoom(z, wheel.angleDelta.y > 0)
+            if (next === z)
+                return
+            var carrier = controller.gpsPosition
+            if (followEnabled && carrier.isValid) {
+                var p = mapEle.fromCoordinate(carrier, false)
+                controller.zoomLevel = next
+                moveCenterBy(carrier, mapEle.toCoordinate(p, false))
+            } else {
+                var point = mapToItem(mapEle, wheel.x, wheel.y)
+                var before = mapEle.toCoordinate(point)
+                controller.zoomLevel = next
+                var after = mapEle.toCoordinate(point)
+                if (before.isValid && after.isValid)
+                    moveCenterBy(before, after)
                 demandDisableFollow()
-                startX = mouse.x
-                startY = mouse.y
-                controller.mapCenter = coordinateAt(width / 2 + dx, height / 2 + dy)
             }
         }
-        var geo = coordinateAt(mouse.x, mouse.y)
-        lastMouseCoord = geo
-        mouseGeoChanged(geo)
-        requestElevation(geo, function (elevation) {
-            if (elevation === area.noDataValue)
+        onClicked: function (mouse) {
+            if (!mapEle)
                 return
-            var c = QtPositioning.coordinate(geo.latitude, geo.longitude, elevation)
-            area.lastMouseCoord = c
-            area.mouseGeoChanged(c)
-        })
-        sendViewport()
-    }
-    onExited: {
-        lastMouseCoord = null
-        mouseGeoChanged(null)
-    }
-    onWheel: function (wheel) {
-        wheel.accepted = true
-        if (!mapEle)
-            return
-        var z = controller.zoomLevel
-        var next = wheelZoom(z, wheel.angleDelta.y > 0)
-        if (next === z)
-            return
-        var carrier = controller.gpsPosition
-        if (followEnabled && carrier.isValid) {
-            var p = mapEle.fromCoordinate(carrier, false)
-            controller.zoomLevel = next
-            moveCenterBy(carrier, mapEle.toCoordinate(p, false))
-        } else {
-            var point = mapToItem(mapEle, wheel.x, wheel.y)
-            var before = mapEle.toCoordinate(point)
-            controller.zoomLevel = next
-            var after = mapEle.toCoordinate(point)
-            if (before.isValid && after.isValid)
-                moveCenterBy(before, after)
-            demandDisableFollow()
-        }
-    }
-    onClicked: function (mouse) {
-        if (!mapEle)
-            return
-        var geo = coordinateAt(mouse.x, mouse.y)
-        if (mouse.button === Qt.LeftButton && controller.missionEditEnabled) {
-            if (geo.isValid)
-                controller.missionAddPoint(geo)
-            return
-        }
-        if (mouse.button === Qt.RightButton) {
-            if (controller.missionOverlayEnabled && !controller.missionEditEnabled)
+            var geo = coordinateAt(mouse.x, mouse.y)
+            if (mouse.button === Qt.LeftButton && controller.missionEditEnabled) {
+                if (geo.isValid)
+                    controller.missionAddPoint(geo)
                 return
-            controller.addGoeTracking(geo)
+            }
+            if (mouse.button === Qt.RightButton) {
+                if (controller.missionOverlayEnabled && !controller.missionEditEnabled)
+                    return
+                controller.addGoeTracking(geo)
+            }
         }
     }
 
+    // Over the mouse area: two fingers pinch and pan.
     MultiPointTouchArea {
         anchors.fill: parent
         minimumTouchPoints: 2
