@@ -1,6 +1,7 @@
 #include "geomapwidget.h"
 
 #include "propertylink.h"
+#include "touchquickwidget.h"
 
 #include <map/assignchanged.h>
 #include <map/geocoder.h>
@@ -36,7 +37,7 @@ GeoMapWidget::GeoMapWidget(QWidget *parent)
 {
     preloadTilePlugin();
 
-    m_quickWidget = new QQuickWidget(this);
+    m_quickWidget = new TouchQuickWidget(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_quickWidget);

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointingDevice>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void wheelTable();
     void dragDisablesFollow();
     void rightClickAsksTracking();
+    void pinchZoomsAndPans_data();
+    void pinchZoomsAndPans();
     void everyPageCompiles();
     void mapNameInUpperCase();
     void horizonNeedsTwoPoints_data();
@@ -285,6 +288,64 @@ void tst_GeoMapWidget::rightClickAsksTracking()
     m_widget->setReadOnly(false);
     QTest::mouseClick(view, Qt::RightButton, {}, middle() + QPoint(-200, 80));
     QTRY_COMPARE(asked.count(), 1);
+}
+
+void tst_GeoMapWidget::pinchZoomsAndPans_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("slack");
+    QTest::newRow("spread") << 100 << 200 << QPoint() << 11.0 << 2;
+    QTest::newRow("pinch") << 200 << 100 << QPoint() << 9.0 << 2;
+    QTest::newRow("move") << 150 << 150 << QPoint(-90, 40) << 10.0 << 2;
+    // Each step zooms about the new midpoint before it pans: the ground lags
+    // a little behind fingers that spread and move at once.
+    QTest::newRow("spread and move") << 100 << 200 << QPoint(120, -60) << 11.0 << 12;
+}
+
+// Two fingers on the widget host, as a touch screen sends them: the zoom
+// follows the distance between them and the ground under them moves with
+// their midpoint.
+void tst_GeoMapWidget::pinchZoomsAndPans()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QPoint, shift);
+    QFETCH(double, zoom);
+    QFETCH(int, slack);
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    MapController *controller = m_widget->controller();
+    QQuickWidget *view = m_widget->quickWidget();
+    root()->setProperty("followEnabled", true);
+    controller->setZoomLevel(10);
+    const QPoint start = middle() + QPoint(-80, 30);
+    const QGeoCoordinate ground = map()->toCoordinate(start, false);
+    QTest::touchEvent(view, screen).press(0, start - QPoint(from / 2, 0)).press(1, start + QPoint(from / 2, 0));
+    QPoint centre;
+    int half = 0;
+    const int steps = 24;
+    for (int step = 1; step <= steps; ++step) {
+        centre = start + shift * step / steps;
+        half = (from + (to - from) * step / steps) / 2;
+        QTest::touchEvent(view, screen).move(0, centre - QPoint(half, 0)).move(1, centre + QPoint(half, 0));
+    }
+    QTest::touchEvent(view, screen).release(0, centre - QPoint(half, 0)).release(1, centre + QPoint(half, 0));
+    QCOMPARE(controller->zoomLevel(), zoom);
+    QVERIFY(!root()->property("followEnabled").toBool());
+    const QPoint now = at(ground);
+    QVERIFY2((now - centre).manhattanLength() <= slack, qPrintable(QStringLiteral("%1,%2").arg(now.x()).arg(now.y())));
+
+    // A read-only map takes no pinch.
+    m_widget->setReadOnly(true);
+    QTest::touchEvent(view, screen).press(0, start - QPoint(50, 0)).press(1, start + QPoint(50, 0));
+    QTest::touchEvent(view, screen).move(0, start - QPoint(100, 0)).move(1, start + QPoint(100, 0));
+    QTest::touchEvent(view, screen).release(0, start - QPoint(100, 0)).release(1, start + QPoint(100, 0));
+    QCOMPARE(controller->zoomLevel(), zoom);
+    m_widget->setReadOnly(false);
+    root()->setProperty("followEnabled", true);
+    controller->setZoomLevel(12);
 }
 
 void tst_GeoMapWidget::everyPageCompiles()
