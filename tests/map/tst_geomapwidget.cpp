@@ -71,6 +71,7 @@ private Q_SLOTS:
     void tiltLimited();
     void trackingTargetFollowsItsParts();
     void scaleBarAtZoomTenOnTheEquator();
+    void controlsApart();
     void wheelTable_data();
     void wheelTable();
     void dragDisablesFollow();
@@ -157,14 +158,15 @@ void tst_GeoMapWidget::initTestCase()
         store + QStringLiteral("/maps.json"),
         QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row, elevation}}, {"count", 2}}).toJson()));
 
-    // An offline zone of that map: one tile south-east of the carrier.
+    // An offline zone of that map south-east of the carrier: four tiles at
+    // zoom 14, whose edges cross the tiles of zoom 12 shown.
     const QJsonObject zone {{"id", "east"},
                             {"doc", QJsonObject {{"map", "local"},
-                                                 {"zoom", 12},
-                                                 {"minX", 2065},
-                                                 {"maxX", 2065},
-                                                 {"minY", 1496},
-                                                 {"maxY", 1496},
+                                                 {"zoom", 14},
+                                                 {"minX", 8261},
+                                                 {"maxX", 8262},
+                                                 {"minY", 5985},
+                                                 {"maxY", 5986},
                                                  {"withElevation", false}}}};
     QVERIFY(writeFile(
         store + QStringLiteral("/offline_zones.json"),
@@ -230,6 +232,30 @@ void tst_GeoMapWidget::scaleBarAtZoomTenOnTheEquator()
     QVERIFY(std::abs(item("scaleRule")->width() - 131) < 1);
     controller->setMapCenter(centre);
     controller->setZoomLevel(zoom);
+}
+
+// On a 1366 x 768 screen the controls in the page's corners leave each other
+// room, at the widest scale bar as at the narrowest.
+void tst_GeoMapWidget::controlsApart()
+{
+    const QList<const char *> names {"zoomLabel", "zoomSlider", "scaleBar", "followSwitch", "infoPorteur"};
+    for (const double zoom : {1.0, 12.3, 17.0}) {
+        m_widget->controller()->setZoomLevel(zoom);
+        QList<QRectF> boxes;
+        for (const char *name : names) {
+            QQuickItem *control = item(name);
+            QVERIFY2(control && control->isVisible(), name);
+            boxes.append(control->mapRectToItem(root(), control->boundingRect()));
+            QVERIFY2(QRectF(root()->boundingRect()).contains(boxes.last()), name);
+        }
+        for (int i = 0; i < boxes.size(); ++i)
+            for (int j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 %2 at zoom %3")
+                                                                        .arg(QLatin1String(names[i]))
+                                                                        .arg(QLatin1String(names[j]))
+                                                                        .arg(zoom)));
+    }
+    m_widget->controller()->setZoomLevel(12);
 }
 
 void tst_GeoMapWidget::wheelTable_data()
@@ -592,7 +618,15 @@ void tst_GeoMapWidget::screenshot()
         QStringLiteral("offlineZones"));
     QVERIFY(zones);
     QTRY_COMPARE(zones->delegateItems().size(), 1);
-    QTest::qWait(3000);
+    // Every tile drawn, those along the edges too.
+    const auto complete = [this] {
+        const QImage image = m_widget->quickWidget()->grabFramebuffer();
+        for (const QPoint &p : {QPoint(60, 150), QPoint(60, 600), QPoint(1358, 300), QPoint(400, 745), QPoint(50, 762)})
+            if (image.pixelColor(p).hsvSaturation() < 20)
+                return false;
+        return tilesShown(image);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(complete(), 60000);
     const QString path = QStringLiteral(ORVANTA_BINARY_DIR "/geomapwidget.png");
     QVERIFY(m_widget->quickWidget()->grabFramebuffer().save(path));
     qInfo() << "screenshot" << path;
