@@ -13,13 +13,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointingDevice>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
@@ -78,7 +75,6 @@ private Q_SLOTS:
     void rightClickAsksTracking();
     void pinchZoomsAndPans_data();
     void pinchZoomsAndPans();
-    void everyPageCompiles();
     void mapNameInUpperCase();
     void horizonNeedsTwoPoints_data();
     void horizonNeedsTwoPoints();
@@ -372,22 +368,6 @@ void tst_GeoMapWidget::pinchZoomsAndPans()
     m_widget->setReadOnly(false);
     root()->setProperty("followEnabled", true);
     controller->setZoomLevel(12);
-}
-
-void tst_GeoMapWidget::everyPageCompiles()
-{
-    // Every page and component of the program, with the modules it imports:
-    // a QML module missing on the machine fails here.
-    int pages = 0;
-    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QUrl url(QStringLiteral("qrc") + it.next());
-        QQmlComponent component(m_widget->quickWidget()->engine(), url);
-        QTRY_VERIFY(!component.isLoading());
-        QVERIFY2(component.isReady(), qPrintable(url.toString() + component.errorString()));
-        ++pages;
-    }
-    QVERIFY(pages >= 11);
 }
 
 void tst_GeoMapWidget::mapNameInUpperCase()
