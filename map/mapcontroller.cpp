@@ -1,5 +1,6 @@
 #include "mapcontroller.h"
 
+#include "assignchanged.h"
 #include "geocoder.h"
 #include "maplog.h"
 
@@ -80,13 +81,7 @@ MapController::~MapController() = default;
 template<typename T>
 bool MapController::assign(T &member, const T &value, void (MapController::*notify)())
 {
-    // For doubles a NaN compares unequal to everything, so it always counts
-    // as a change.
-    if (member == value)
-        return false;
-    member = value;
-    Q_EMIT(this->*notify)();
-    return true;
+    return assignChanged(this, member, value, notify);
 }
 
 void MapController::setPathColor(const QColor &value)
