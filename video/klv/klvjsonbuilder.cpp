@@ -203,8 +203,7 @@ private:
     void set(int container, qsizetype position, const QJsonValue &value);
     void markDirty(int container);
 
-    size_t m_hash;
-    std::vector<std::pair<Type, const char *>> m_signature;
+    std::vector<KlvRecord::ShapeEntry> m_signature;
     std::vector<Container> m_containers;
     std::vector<Slot> m_slots;
     // The slots whose value changed, in slot order.
@@ -241,15 +240,12 @@ void KlvJsonBuilder::Shape::Slot::remember(const Event &event)
 }
 
 KlvJsonBuilder::Shape::Shape(const KlvRecord &record)
-    : m_hash(record.shapeHash())
+    : m_signature(record.shape().begin(), record.shape().end())
 {
     Events events = record.events();
-    m_signature.reserve(events.size());
     size_t values = 0;
-    for (const Event &event : events) {
-        m_signature.emplace_back(event.type, event.name);
+    for (const Event &event : events)
         values += event.isValue() ? 1 : 0;
-    }
     m_slots.reserve(values);
     // A repeated name adds an array for its values: at most one per value.
     m_containers.reserve(events.size() - values + values + 1);
@@ -257,16 +253,14 @@ KlvJsonBuilder::Shape::Shape(const KlvRecord &record)
     buildObject(events, matchingEnds(events), 0, events.size(), 0);
 }
 
+// Both shapes are arrays of plain pairs without padding: they compare as
+// bytes.
 bool KlvJsonBuilder::Shape::matches(const KlvRecord &record) const
 {
-    Events events = record.events();
-    if (record.shapeHash() != m_hash || events.size() != m_signature.size())
-        return false;
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (events[i].type != m_signature[i].first || events[i].name != m_signature[i].second)
-            return false;
-    }
-    return true;
+    static_assert(sizeof(KlvRecord::ShapeEntry) == sizeof(const char *) + sizeof(uintptr_t));
+    const std::span<const KlvRecord::ShapeEntry> shape = record.shape();
+    return shape.size() == m_signature.size()
+           && (shape.empty() || std::memcmp(shape.data(), m_signature.data(), shape.size_bytes()) == 0);
 }
 
 int KlvJsonBuilder::Shape::addContainer(bool isArray, int parent, qsizetype position)

@@ -35,7 +35,6 @@ public:
     {
         m_count = 0;
         m_error = nullptr;
-        m_hash = 0;
     }
 
     // A packet that could not be framed: the record holds only this message.
@@ -48,17 +47,9 @@ public:
 
     // Where the record stands, to take back what was added after it (a
     // series found malformed half-way).
-    struct Mark
-    {
-        size_t count;
-        size_t hash;
-    };
-    Mark mark() const { return {m_count, m_hash}; }
-    void rollBack(Mark mark)
-    {
-        m_count = mark.count;
-        m_hash = mark.hash;
-    }
+    using Mark = size_t;
+    Mark mark() const { return m_count; }
+    void rollBack(Mark mark) { m_count = mark; }
 
     void addNumber(const char *name, double value) { add(Type::Number, name).number = value; }
     void addBool(const char *name, bool value) { add(Type::Bool, name).flag = value; }
@@ -75,9 +66,14 @@ public:
 
     std::span<const Event> events() const { return {m_events.data(), m_count}; }
 
-    // A hash of the record's shape: the types and names of its events,
-    // whatever their values.
-    size_t shapeHash() const { return m_hash; }
+    // The record's shape: the name and type of each event, whatever its
+    // value, laid out so that two shapes compare as one block of memory.
+    struct ShapeEntry
+    {
+        const char *name;
+        uintptr_t type;
+    };
+    std::span<const ShapeEntry> shape() const { return {m_shape.data(), m_count}; }
 
 private:
     // The event is filled field by field where it lies: copying a whole
@@ -86,17 +82,20 @@ private:
     // looks only at the fields of its event's type.
     Event &add(Type type, const char *name)
     {
-        if (m_count == m_events.size())
-            m_events.resize(std::max<size_t>(64, 2 * m_count));
+        if (m_count == m_events.size()) {
+            const size_t size = std::max<size_t>(64, 2 * m_count);
+            m_events.resize(size);
+            m_shape.resize(size);
+        }
+        m_shape[m_count] = {name, static_cast<uintptr_t>(type)};
         Event &event = m_events[m_count++];
         event.type = type;
         event.name = name;
-        m_hash = (m_hash ^ (reinterpret_cast<size_t>(name) + static_cast<size_t>(type))) * size_t(0x100000001B3ull);
         return event;
     }
 
     std::vector<Event> m_events;
     size_t m_count = 0;
     const char *m_error = nullptr;
-    size_t m_hash = 0;
+    std::vector<ShapeEntry> m_shape;
 };
