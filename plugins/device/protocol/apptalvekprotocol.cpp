@@ -216,7 +216,7 @@ QStringList AppTalvekProtocol::propertyNames(uchar classCode, uchar id, bool wit
     return names;
 }
 
-std::shared_ptr<BlocLayout> AppTalvekProtocol::layoutOf(const BlocDescription &bloc) const
+const std::shared_ptr<BlocLayout> &AppTalvekProtocol::layoutOf(const BlocDescription &bloc) const
 {
     std::shared_ptr<BlocLayout> &layout = m_layouts[blocKey(bloc.classCode, bloc.id)];
     if (!layout || !layout->matches(bloc))
