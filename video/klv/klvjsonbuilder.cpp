@@ -102,8 +102,7 @@ std::vector<Item> itemsOf(Events events, const std::vector<size_t> &endOf, size_
     return items;
 }
 
-std::vector<Member> membersOf(Events events, const std::vector<size_t> &endOf, size_t begin,
-                              size_t end)
+std::vector<Member> membersOf(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end)
 {
     std::vector<Member> members;
     std::unordered_map<std::string_view, size_t> memberOf;
@@ -194,12 +193,9 @@ private:
     };
 
     int addContainer(bool isArray, int parent, qsizetype position);
-    void buildObject(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end,
-                     int container);
-    void buildArray(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end,
-                    int container);
-    void place(Events events, const std::vector<size_t> &endOf, const Item &item, int container,
-               qsizetype position);
+    void buildObject(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end, int container);
+    void buildArray(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end, int container);
+    void place(Events events, const std::vector<size_t> &endOf, const Item &item, int container, qsizetype position);
     void set(int container, qsizetype position, const QJsonValue &value);
     void markDirty(int container);
 
@@ -273,8 +269,8 @@ int KlvJsonBuilder::Shape::addContainer(bool isArray, int parent, qsizetype posi
     return int(m_containers.size() - 1);
 }
 
-void KlvJsonBuilder::Shape::buildObject(Events events, const std::vector<size_t> &endOf,
-                                        size_t begin, size_t end, int container)
+void KlvJsonBuilder::Shape::buildObject(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end,
+                                        int container)
 {
     const std::vector<Member> members = membersOf(events, endOf, begin, end);
     QJsonObject object;
@@ -303,8 +299,8 @@ void KlvJsonBuilder::Shape::buildObject(Events events, const std::vector<size_t>
     }
 }
 
-void KlvJsonBuilder::Shape::buildArray(Events events, const std::vector<size_t> &endOf, size_t begin,
-                                       size_t end, int container)
+void KlvJsonBuilder::Shape::buildArray(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end,
+                                       int container)
 {
     const std::vector<Item> items = itemsOf(events, endOf, begin, end);
     QJsonArray array;
@@ -316,8 +312,8 @@ void KlvJsonBuilder::Shape::buildArray(Events events, const std::vector<size_t> 
 }
 
 // A value gets a slot; a nested object or array gets a container of its own.
-void KlvJsonBuilder::Shape::place(Events events, const std::vector<size_t> &endOf, const Item &item,
-                                  int container, qsizetype position)
+void KlvJsonBuilder::Shape::place(Events events, const std::vector<size_t> &endOf, const Item &item, int container,
+                                  qsizetype position)
 {
     const Event &event = events[item.begin];
     if (event.isValue()) {

@@ -61,7 +61,8 @@ private:
     {
         qsizetype i = 0;
         for (; i + 2 <= size; i += 2)
-            crc = quint16(m_crcPairTable[((crc >> 8) ^ data[i]) & 0xFF] ^ m_crcTable[((crc & 0xFF) ^ data[i + 1]) & 0xFF]);
+            crc = quint16(m_crcPairTable[((crc >> 8) ^ data[i]) & 0xFF]
+                          ^ m_crcTable[((crc & 0xFF) ^ data[i + 1]) & 0xFF]);
         if (i < size)
             crc = crcUpdate(crc, data[i]);
         return crc;
