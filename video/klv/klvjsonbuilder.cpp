@@ -17,6 +17,7 @@ constexpr size_t MaxCachedEvents = 4096;
 
 using Type = KlvRecord::Type;
 using Event = KlvRecord::Event;
+using Events = std::span<const Event>;
 
 QString hexText(const uint8_t *data, size_t size)
 {
@@ -74,7 +75,7 @@ struct Member
 };
 
 // For each event that begins an object or an array, the event that ends it.
-std::vector<size_t> matchingEnds(const std::vector<Event> &events)
+std::vector<size_t> matchingEnds(Events events)
 {
     std::vector<size_t> endOf(events.size(), 0);
     std::vector<size_t> open;
@@ -90,7 +91,7 @@ std::vector<size_t> matchingEnds(const std::vector<Event> &events)
 }
 
 // The items between begin and end, one per value or nested container.
-std::vector<Item> itemsOf(const std::vector<Event> &events, const std::vector<size_t> &endOf, size_t begin, size_t end)
+std::vector<Item> itemsOf(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end)
 {
     std::vector<Item> items;
     for (size_t i = begin; i < end;) {
@@ -101,8 +102,7 @@ std::vector<Item> itemsOf(const std::vector<Event> &events, const std::vector<si
     return items;
 }
 
-std::vector<Member> membersOf(const std::vector<Event> &events, const std::vector<size_t> &endOf, size_t begin,
-                              size_t end)
+std::vector<Member> membersOf(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end)
 {
     std::vector<Member> members;
     std::unordered_map<std::string_view, size_t> memberOf;
@@ -116,10 +116,10 @@ std::vector<Member> membersOf(const std::vector<Event> &events, const std::vecto
     return members;
 }
 
-QJsonValue directValue(const std::vector<Event> &events, const std::vector<size_t> &endOf, const Item &item);
+QJsonValue directValue(Events events, const std::vector<size_t> &endOf, const Item &item);
 
 // Builds an object directly, for a record whose shape is not kept.
-QJsonObject directObject(const std::vector<Event> &events, const std::vector<size_t> &endOf, size_t begin, size_t end)
+QJsonObject directObject(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end)
 {
     QJsonObject object;
     for (const Member &member : membersOf(events, endOf, begin, end)) {
@@ -135,7 +135,7 @@ QJsonObject directObject(const std::vector<Event> &events, const std::vector<siz
     return object;
 }
 
-QJsonValue directValue(const std::vector<Event> &events, const std::vector<size_t> &endOf, const Item &item)
+QJsonValue directValue(Events events, const std::vector<size_t> &endOf, const Item &item)
 {
     const Event &event = events[item.begin];
     if (event.isValue())
@@ -177,6 +177,8 @@ private:
     // Where a value goes and what was written there last.
     struct Slot
     {
+        // The value's event in a record of this shape.
+        size_t event = 0;
         int container = 0;
         qsizetype position = 0;
         bool written = false;
@@ -191,25 +193,20 @@ private:
     };
 
     int addContainer(bool isArray, int parent, qsizetype position);
-    void buildObject(const std::vector<Event> &events, const std::vector<size_t> &endOf, size_t begin, size_t end,
-                     int container);
-    void buildArray(const std::vector<Event> &events, const std::vector<size_t> &endOf, size_t begin, size_t end,
-                    int container);
-    void place(const std::vector<Event> &events, const std::vector<size_t> &endOf, const Item &item, int container,
-               qsizetype position);
+    void buildObject(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end, int container);
+    void buildArray(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end, int container);
+    void place(Events events, const std::vector<size_t> &endOf, const Item &item, int container, qsizetype position);
     void set(int container, qsizetype position, const QJsonValue &value);
     void markDirty(int container);
 
-    size_t m_hash;
-    std::vector<std::pair<Type, const char *>> m_signature;
+    std::vector<KlvRecord::ShapeEntry> m_signature;
     std::vector<Container> m_containers;
     std::vector<Slot> m_slots;
-    // Per event: its slot, for values; -1 otherwise.
-    std::vector<int> m_slotOfEvent;
+    // The slots whose value changed, in slot order.
     std::vector<size_t> m_changed;
 };
 
-bool KlvJsonBuilder::Shape::Slot::holds(const Event &event) const
+inline bool KlvJsonBuilder::Shape::Slot::holds(const Event &event) const
 {
     if (!written || type != event.type)
         return false;
@@ -239,16 +236,12 @@ void KlvJsonBuilder::Shape::Slot::remember(const Event &event)
 }
 
 KlvJsonBuilder::Shape::Shape(const KlvRecord &record)
-    : m_hash(record.shapeHash())
+    : m_signature(record.shape().begin(), record.shape().end())
 {
-    const std::vector<Event> &events = record.events();
-    m_signature.reserve(events.size());
-    m_slotOfEvent.assign(events.size(), -1);
+    Events events = record.events();
     size_t values = 0;
-    for (const Event &event : events) {
-        m_signature.emplace_back(event.type, event.name);
+    for (const Event &event : events)
         values += event.isValue() ? 1 : 0;
-    }
     m_slots.reserve(values);
     // A repeated name adds an array for its values: at most one per value.
     m_containers.reserve(events.size() - values + values + 1);
@@ -256,16 +249,14 @@ KlvJsonBuilder::Shape::Shape(const KlvRecord &record)
     buildObject(events, matchingEnds(events), 0, events.size(), 0);
 }
 
+// Both shapes are arrays of plain pairs without padding: they compare as
+// bytes.
 bool KlvJsonBuilder::Shape::matches(const KlvRecord &record) const
 {
-    const std::vector<Event> &events = record.events();
-    if (record.shapeHash() != m_hash || events.size() != m_signature.size())
-        return false;
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (events[i].type != m_signature[i].first || events[i].name != m_signature[i].second)
-            return false;
-    }
-    return true;
+    static_assert(sizeof(KlvRecord::ShapeEntry) == sizeof(const char *) + sizeof(uintptr_t));
+    const std::span<const KlvRecord::ShapeEntry> shape = record.shape();
+    return shape.size() == m_signature.size()
+           && (shape.empty() || std::memcmp(shape.data(), m_signature.data(), shape.size_bytes()) == 0);
 }
 
 int KlvJsonBuilder::Shape::addContainer(bool isArray, int parent, qsizetype position)
@@ -278,8 +269,8 @@ int KlvJsonBuilder::Shape::addContainer(bool isArray, int parent, qsizetype posi
     return int(m_containers.size() - 1);
 }
 
-void KlvJsonBuilder::Shape::buildObject(const std::vector<Event> &events, const std::vector<size_t> &endOf,
-                                        size_t begin, size_t end, int container)
+void KlvJsonBuilder::Shape::buildObject(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end,
+                                        int container)
 {
     const std::vector<Member> members = membersOf(events, endOf, begin, end);
     QJsonObject object;
@@ -308,8 +299,8 @@ void KlvJsonBuilder::Shape::buildObject(const std::vector<Event> &events, const 
     }
 }
 
-void KlvJsonBuilder::Shape::buildArray(const std::vector<Event> &events, const std::vector<size_t> &endOf, size_t begin,
-                                       size_t end, int container)
+void KlvJsonBuilder::Shape::buildArray(Events events, const std::vector<size_t> &endOf, size_t begin, size_t end,
+                                       int container)
 {
     const std::vector<Item> items = itemsOf(events, endOf, begin, end);
     QJsonArray array;
@@ -321,15 +312,15 @@ void KlvJsonBuilder::Shape::buildArray(const std::vector<Event> &events, const s
 }
 
 // A value gets a slot; a nested object or array gets a container of its own.
-void KlvJsonBuilder::Shape::place(const std::vector<Event> &events, const std::vector<size_t> &endOf, const Item &item,
-                                  int container, qsizetype position)
+void KlvJsonBuilder::Shape::place(Events events, const std::vector<size_t> &endOf, const Item &item, int container,
+                                  qsizetype position)
 {
     const Event &event = events[item.begin];
     if (event.isValue()) {
         Slot slot;
+        slot.event = item.begin;
         slot.container = container;
         slot.position = position;
-        m_slotOfEvent[item.begin] = int(m_slots.size());
         m_slots.push_back(std::move(slot));
         return;
     }
@@ -360,14 +351,14 @@ void KlvJsonBuilder::Shape::markDirty(int container)
 
 QJsonObject KlvJsonBuilder::Shape::fill(const KlvRecord &record)
 {
-    const std::vector<Event> &events = record.events();
+    Events events = record.events();
     m_changed.clear();
-    for (size_t i = 0; i < events.size(); ++i) {
-        const int slot = m_slotOfEvent[i];
-        if (slot < 0 || m_slots[size_t(slot)].holds(events[i]))
+    for (size_t s = 0; s < m_slots.size(); ++s) {
+        const Slot &slot = m_slots[s];
+        if (slot.holds(events[slot.event]))
             continue;
-        m_changed.push_back(i);
-        markDirty(m_slots[size_t(slot)].container);
+        m_changed.push_back(s);
+        markDirty(slot.container);
     }
 
     // Parents first: a container taken out of its parent is held by this
@@ -376,10 +367,11 @@ QJsonObject KlvJsonBuilder::Shape::fill(const KlvRecord &record)
         if (m_containers[c].dirty)
             set(m_containers[c].parent, m_containers[c].position, QJsonValue());
     }
-    for (const size_t i : m_changed) {
-        Slot &slot = m_slots[size_t(m_slotOfEvent[i])];
-        set(slot.container, slot.position, valueOf(events[i]));
-        slot.remember(events[i]);
+    for (const size_t s : m_changed) {
+        Slot &slot = m_slots[s];
+        const Event &event = events[slot.event];
+        set(slot.container, slot.position, valueOf(event));
+        slot.remember(event);
     }
     for (size_t c = m_containers.size(); c-- > 1;) {
         Container &container = m_containers[c];
@@ -408,7 +400,7 @@ QJsonObject KlvJsonBuilder::build(const KlvRecord &record)
         std::rotate(m_shapes.begin() + qsizetype(i), m_shapes.begin() + qsizetype(i) + 1, m_shapes.end());
         return m_shapes.back()->fill(record);
     }
-    const std::vector<Event> &events = record.events();
+    Events events = record.events();
     if (events.size() > MaxCachedEvents)
         return directObject(events, matchingEnds(events), 0, events.size());
     if (m_shapes.size() >= MaxShapes)

@@ -1,22 +1,12 @@
 #include "klvlocalsetreader.h"
 
-bool KlvLocalSetReader::next()
+bool KlvLocalSetReader::nextLongForm()
 {
     const size_t size = m_bytes.size();
     // A local element needs at least its tag and the first length byte; a
     // universal one is read only while 18 bytes remain.
     if (size - m_pos < (m_universal ? 18u : 2u))
         return false;
-    // Most elements have a one-byte tag and a short-form length.
-    if (!m_universal && m_bytes[m_pos] < 0x80 && m_bytes[m_pos + 1] < 0x80) {
-        const size_t length = m_bytes[m_pos + 1];
-        if (length > size - m_pos - 2)
-            return false;
-        m_tag = m_bytes[m_pos];
-        m_value = m_bytes.subspan(m_pos + 2, length);
-        m_pos += 2 + length;
-        return true;
-    }
     size_t lengthPos = 0;
     if (m_universal) {
         m_key = m_bytes.subspan(m_pos, 16);

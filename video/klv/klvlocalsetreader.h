@@ -16,8 +16,22 @@ public:
     {
     }
 
-    // Moves to the next element; false when there is none.
-    bool next();
+    // Moves to the next element; false when there is none. Most elements
+    // have a one-byte tag and a short-form length: they are read here.
+    bool next()
+    {
+        const size_t size = m_bytes.size();
+        if (!m_universal && size - m_pos >= 2 && m_bytes[m_pos] < 0x80 && m_bytes[m_pos + 1] < 0x80) {
+            const size_t length = m_bytes[m_pos + 1];
+            if (length > size - m_pos - 2)
+                return false;
+            m_tag = m_bytes[m_pos];
+            m_value = m_bytes.subspan(m_pos + 2, length);
+            m_pos += 2 + length;
+            return true;
+        }
+        return nextLongForm();
+    }
 
     // The local tag (0 in the universal form).
     uint64_t tag() const { return m_tag; }
@@ -31,6 +45,8 @@ public:
     bool hasSyntheticKey() const { return m_universal || m_tag <= KLVBer::MaxSyntheticTag; }
 
 private:
+    bool nextLongForm();
+
     std::span<const uint8_t> m_bytes;
     size_t m_pos = 0;
     bool m_universal;

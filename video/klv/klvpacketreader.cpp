@@ -37,27 +37,30 @@ void readPlainSet(const KlvTagTable &table, std::span<const uint8_t> bytes, KlvR
     }
 }
 
-void readTargets(std::span<const uint8_t> bytes, KlvRecord &record)
+// The members of a series; false, with the series' events taken back from
+// the record, when a member is malformed.
+bool readSeries(std::span<const uint8_t> bytes, uint32_t tag, KlvRecord &record)
 {
-    const KlvTagTable &table = misb::st0903::tagTable(KLVBer::VTargetPack);
-    KlvSeriesReader reader(bytes, KlvSeriesReader::Kind::VTargets);
+    const bool targets = tag == misb::st0903::VTargetSeries;
+    const KlvTagTable &table = misb::st0903::tagTable(
+        targets ? KLVBer::VTargetPack
+                : (tag == misb::st0903::AlgorithmSeries ? KLVBer::AlgorithmSet : KLVBer::OntologySet));
+    const KlvRecord::Mark mark = record.mark();
+    record.beginArray(misb::st0903::tagTable(KLVBer::VmtiSet).spec(tag).name);
+    KlvSeriesReader reader(bytes, targets ? KlvSeriesReader::Kind::VTargets : KlvSeriesReader::Kind::LocalSets);
     while (reader.next()) {
         record.beginObject(nullptr);
-        record.addNumber(TargetIdName, static_cast<double>(reader.targetId()));
+        if (targets)
+            record.addNumber(TargetIdName, static_cast<double>(reader.targetId()));
         readPlainSet(table, reader.set(), record);
         record.end();
     }
-}
-
-void readSetSeries(std::span<const uint8_t> bytes, uint8_t setCode, KlvRecord &record)
-{
-    const KlvTagTable &table = misb::st0903::tagTable(setCode);
-    KlvSeriesReader reader(bytes, KlvSeriesReader::Kind::LocalSets);
-    while (reader.next()) {
-        record.beginObject(nullptr);
-        readPlainSet(table, reader.set(), record);
-        record.end();
+    if (reader.error()) {
+        record.rollBack(mark);
+        return false;
     }
+    record.end();
+    return true;
 }
 
 // The VMTI set. A series member holds the last well-formed occurrence of its
@@ -65,17 +68,22 @@ void readSetSeries(std::span<const uint8_t> bytes, uint8_t setCode, KlvRecord &r
 // any order, so the series are added after the other elements.
 void readVmti(std::span<const uint8_t> bytes, KlvRecord &record)
 {
+    // A series is read once, where it is added; an earlier occurrence is
+    // checked only when a later one comes, to stand in if the last is
+    // malformed.
     struct Series
     {
         uint32_t tag;
         KlvSeriesReader::Kind kind;
-        std::span<const uint8_t> value;
-        bool present;
+        std::span<const uint8_t> last;
+        std::span<const uint8_t> lastWellFormed;
+        bool hasLast;
+        bool hasWellFormed;
     };
     std::array<Series, 3> series = {{
-        {misb::st0903::VTargetSeries, KlvSeriesReader::Kind::VTargets, {}, false},
-        {misb::st0903::AlgorithmSeries, KlvSeriesReader::Kind::LocalSets, {}, false},
-        {misb::st0903::OntologySeries, KlvSeriesReader::Kind::LocalSets, {}, false},
+        {misb::st0903::VTargetSeries, KlvSeriesReader::Kind::VTargets, {}, {}, false, false},
+        {misb::st0903::AlgorithmSeries, KlvSeriesReader::Kind::LocalSets, {}, {}, false, false},
+        {misb::st0903::OntologySeries, KlvSeriesReader::Kind::LocalSets, {}, {}, false, false},
     }};
 
     const KlvTagTable &table = misb::st0903::tagTable(KLVBer::VmtiSet);
@@ -86,25 +94,20 @@ void readVmti(std::span<const uint8_t> bytes, KlvRecord &record)
         const auto found = std::find_if(series.begin(), series.end(),
                                         [&reader](const Series &s) { return s.tag == reader.tag(); });
         if (found != series.end()) {
-            if (KlvSeriesReader::isWellFormed(reader.value(), found->kind)) {
-                found->value = reader.value();
-                found->present = true;
+            if (found->hasLast && KlvSeriesReader::isWellFormed(found->last, found->kind)) {
+                found->lastWellFormed = found->last;
+                found->hasWellFormed = true;
             }
+            found->last = reader.value();
+            found->hasLast = true;
             continue;
         }
         addElement(table.spec(reader.tag()), reader.value(), record);
     }
 
     for (const Series &s : series) {
-        if (!s.present)
-            continue;
-        record.beginArray(table.spec(s.tag).name);
-        if (s.tag == misb::st0903::VTargetSeries)
-            readTargets(s.value, record);
-        else
-            readSetSeries(s.value, s.tag == misb::st0903::AlgorithmSeries ? KLVBer::AlgorithmSet : KLVBer::OntologySet,
-                          record);
-        record.end();
+        if (s.hasLast && !readSeries(s.last, s.tag, record) && s.hasWellFormed)
+            readSeries(s.lastWellFormed, s.tag, record);
     }
 }
 

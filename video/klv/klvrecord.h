@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -32,9 +33,8 @@ public:
 
     void clear()
     {
-        m_events.clear();
+        m_count = 0;
         m_error = nullptr;
-        m_hash = 0;
     }
 
     // A packet that could not be framed: the record holds only this message.
@@ -44,6 +44,12 @@ public:
         m_error = message;
     }
     const char *error() const { return m_error; }
+
+    // Where the record stands, to take back what was added after it (a
+    // series found malformed half-way).
+    using Mark = size_t;
+    Mark mark() const { return m_count; }
+    void rollBack(Mark mark) { m_count = mark; }
 
     void addNumber(const char *name, double value) { add(Type::Number, name).number = value; }
     void addBool(const char *name, bool value) { add(Type::Bool, name).flag = value; }
@@ -58,25 +64,38 @@ public:
     void beginArray(const char *name) { add(Type::BeginArray, name); }
     void end() { add(Type::End, nullptr); }
 
-    const std::vector<Event> &events() const { return m_events; }
+    std::span<const Event> events() const { return {m_events.data(), m_count}; }
 
-    // A hash of the record's shape: the types and names of its events,
-    // whatever their values.
-    size_t shapeHash() const { return m_hash; }
+    // The record's shape: the name and type of each event, whatever its
+    // value, laid out so that two shapes compare as one block of memory.
+    struct ShapeEntry
+    {
+        const char *name;
+        uintptr_t type;
+    };
+    std::span<const ShapeEntry> shape() const { return {m_shape.data(), m_count}; }
 
 private:
     // The event is filled field by field where it lies: copying a whole
-    // event built just before stalls on its partial writes.
+    // event built just before stalls on its partial writes. Events are kept
+    // from one packet to the next and overwritten, not made again: a reader
+    // looks only at the fields of its event's type.
     Event &add(Type type, const char *name)
     {
-        Event &event = m_events.emplace_back();
+        if (m_count == m_events.size()) {
+            const size_t size = std::max<size_t>(64, 2 * m_count);
+            m_events.resize(size);
+            m_shape.resize(size);
+        }
+        m_shape[m_count] = {name, static_cast<uintptr_t>(type)};
+        Event &event = m_events[m_count++];
         event.type = type;
         event.name = name;
-        m_hash = (m_hash ^ (reinterpret_cast<size_t>(name) + static_cast<size_t>(type))) * size_t(0x100000001B3ull);
         return event;
     }
 
     std::vector<Event> m_events;
+    size_t m_count = 0;
     const char *m_error = nullptr;
-    size_t m_hash = 0;
+    std::vector<ShapeEntry> m_shape;
 };

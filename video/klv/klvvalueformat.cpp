@@ -1,5 +1,7 @@
 #include "klvvalueformat.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,12 +11,26 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Two64 = 18446744073709551616.0;
 
+// Every number of every packet is read here: the usual widths in one load.
 uint64_t readBigEndian(std::span<const uint8_t> bytes)
 {
-    uint64_t v = 0;
-    for (uint8_t b : bytes)
-        v = (v << 8) | b;
-    return v;
+    const uint8_t *data = bytes.data();
+    switch (bytes.size()) {
+    case 1:
+        return data[0];
+    case 2:
+        return qFromBigEndian<quint16>(data);
+    case 4:
+        return qFromBigEndian<quint32>(data);
+    case 8:
+        return qFromBigEndian<quint64>(data);
+    default: {
+        uint64_t v = 0;
+        for (uint8_t b : bytes)
+            v = (v << 8) | b;
+        return v;
+    }
+    }
 }
 
 int64_t signExtend(uint64_t raw, size_t width)

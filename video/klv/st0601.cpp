@@ -1,5 +1,10 @@
 #include "st0601.h"
 
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
 namespace misb::st0601 {
 
 namespace detail {
@@ -58,14 +63,34 @@ const KLVKey &uasKey()
     return key;
 }
 
+// Every packet is summed: eight bytes (four big-endian words) are added at a
+// time. Byte-swapped, the four words lie in four 16-bit lanes; two 32-bit
+// lanes take their sums, which cannot overflow within a block of 16384
+// loads, and only the low 16 bits of the total are kept anyway.
 uint16_t checksum(std::span<const uint8_t> bytes)
 {
+    constexpr uint64_t LowWords = 0x0000FFFF0000FFFFull;
+    constexpr size_t LoadsPerBlock = 16384;
+    const uint8_t *data = bytes.data();
+    size_t loads = bytes.size() / 8;
     uint32_t sum = 0;
-    const size_t pairs = bytes.size() / 2;
-    for (size_t i = 0; i < pairs; ++i)
-        sum += (uint32_t(bytes[2 * i]) << 8) | bytes[2 * i + 1];
-    if (bytes.size() % 2)
-        sum += uint32_t(bytes.back()) << 8;
+    while (loads > 0) {
+        const size_t block = std::min(loads, LoadsPerBlock);
+        uint64_t lanes = 0;
+        for (size_t i = 0; i < block; ++i, data += 8) {
+            uint64_t word;
+            std::memcpy(&word, data, sizeof word);
+            word = qFromBigEndian(word);
+            lanes += (word & LowWords) + ((word >> 16) & LowWords);
+        }
+        sum += uint32_t(lanes) + uint32_t(lanes >> 32);
+        loads -= block;
+    }
+    const uint8_t *const end = bytes.data() + bytes.size();
+    for (; end - data >= 2; data += 2)
+        sum += (uint32_t(data[0]) << 8) | data[1];
+    if (data != end)
+        sum += uint32_t(*data) << 8;
     return static_cast<uint16_t>(sum);
 }
 

@@ -19,12 +19,14 @@ quint32 rangeMask(int width)
     return width >= 32 ? 0xFFFFFFFFu : ((quint32(1) << width) - 1);
 }
 
-// Items are addressed without regard to case; the first match wins.
+// Items are addressed without regard to case; the first match wins. Case is
+// folded character by character, so names of other lengths never match and
+// are passed over without comparing their characters.
 template<typename Bloc>
 auto findItem(Bloc &bloc, const QString &name) -> decltype(&bloc.items.first())
 {
     for (auto &item : bloc.items) {
-        if (item.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (item.name.size() == name.size() && item.name.compare(name, Qt::CaseInsensitive) == 0)
             return &item;
     }
     return nullptr;
@@ -216,7 +218,7 @@ QStringList AppTalvekProtocol::propertyNames(uchar classCode, uchar id, bool wit
     return names;
 }
 
-std::shared_ptr<BlocLayout> AppTalvekProtocol::layoutOf(const BlocDescription &bloc) const
+const std::shared_ptr<BlocLayout> &AppTalvekProtocol::layoutOf(const BlocDescription &bloc) const
 {
     std::shared_ptr<BlocLayout> &layout = m_layouts[blocKey(bloc.classCode, bloc.id)];
     if (!layout || !layout->matches(bloc))

@@ -67,8 +67,10 @@ private:
 
     const BlocDescription *constBloc(uchar classCode, uchar id) const;
     BlocDescription *blocOrRequestBloc(uchar classCode, uchar id);
-    // The bloc's compiled layout, made again when the bloc changed.
-    std::shared_ptr<BlocLayout> layoutOf(const BlocDescription &bloc) const;
+    // The bloc's compiled layout, made again when the bloc changed. The
+    // reference stands until the next call; a caller that emits signals on
+    // the way (a receiver may reload the bloc) keeps a copy of the pointer.
+    const std::shared_ptr<BlocLayout> &layoutOf(const BlocDescription &bloc) const;
     // Stores a whole item's new value and signals it; false when the value
     // was already stored (nothing signalled).
     bool writeWholeItem(uchar classCode, uchar id, ItemDescription &item, const QVariant &value);

@@ -9,9 +9,11 @@
 
 namespace {
 
+// Every bloc is checked against its layout before each use: the texts are
+// compared by their characters' address, read from the strings directly.
 bool sameText(const QString &a, const QString &b)
 {
-    return a.constData() == b.constData() && a.size() == b.size();
+    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
 }
 
 } // namespace

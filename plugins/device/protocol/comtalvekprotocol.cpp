@@ -47,6 +47,8 @@ ComTalvekProtocol::ComTalvekProtocol(QIODevice *device, QObject *parent)
             crc = (crc & 0x8000) ? quint16((crc << 1) ^ kPolynomial) : quint16(crc << 1);
         m_crcTable[size_t(i)] = crc;
     }
+    for (size_t i = 0; i < m_crcTable.size(); ++i)
+        m_crcPairTable[i] = crcUpdate(m_crcTable[i], 0x00);
     m_rxBuffer.resize(kMaxFrame);
     if (device)
         connect(device, &QIODevice::readyRead, this, &ComTalvekProtocol::onReadyRead);
@@ -79,15 +81,13 @@ QByteArray ComTalvekProtocol::sendMessage(const QByteArray &payload)
     *out++ = kStartByte;
 
     const uchar len = uchar(n + 1);
-    quint16 crc = crcUpdate(0, len);
-    crc = crcUpdate(crc, 0x00);
+    const uchar header[2] = {len, 0x00};
+    const auto *data = reinterpret_cast<const uchar *>(payload.constData());
+    const quint16 crc = crcOf(crcOf(0, header, 2), data, n);
     out = appendStuffed(out, len);
     *out++ = 0x00;
-    const auto *data = reinterpret_cast<const uchar *>(payload.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        crc = crcUpdate(crc, data[i]);
+    for (qsizetype i = 0; i < n; ++i)
         out = appendStuffed(out, data[i]);
-    }
     out = appendStuffed(out, uchar(crc & 0xFF));
     out = appendStuffed(out, uchar(crc >> 8));
     frame.resize(out - begin);
@@ -213,9 +213,7 @@ bool ComTalvekProtocol::takeByte(uchar byte)
     if (m_rxCount != m_expectedLength + 3)
         return false;
 
-    quint16 computed = 0;
-    for (qint32 i = 0; i <= m_expectedLength; ++i)
-        computed = crcUpdate(computed, frame[i]);
+    const quint16 computed = crcOf(0, frame, m_expectedLength + 1);
     const quint16 received = quint16(frame[m_expectedLength + 1] | (frame[m_expectedLength + 2] << 8));
     const qint32 length = m_expectedLength;
     resetReceiver();

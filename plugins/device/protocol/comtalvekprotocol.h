@@ -55,6 +55,18 @@ private:
     {
         return quint16((crc << 8) ^ m_crcTable[((crc >> 8) ^ byte) & 0xFF]);
     }
+    // The CRC over size bytes, two bytes a step: the two look-ups of a step
+    // do not wait for each other, where byte by byte each waits for the last.
+    quint16 crcOf(quint16 crc, const uchar *data, qsizetype size) const
+    {
+        qsizetype i = 0;
+        for (; i + 2 <= size; i += 2)
+            crc = quint16(m_crcPairTable[((crc >> 8) ^ data[i]) & 0xFF]
+                          ^ m_crcTable[((crc & 0xFF) ^ data[i + 1]) & 0xFF]);
+        if (i < size)
+            crc = crcUpdate(crc, data[i]);
+        return crc;
+    }
     void resetReceiver();
     // True when it emitted a signal.
     bool takeByte(uchar byte);
@@ -69,6 +81,8 @@ private:
     bool m_synced = false;
     qint32 m_expectedLength = -1;
     std::array<quint16, 256> m_crcTable {};
+    // The CRC of a byte followed by a zero byte.
+    std::array<quint16, 256> m_crcPairTable {};
     bool m_escapePending = false;
     // Set while onReadyRead runs: tells it that a receiver of its signals
     // destroyed this object.
