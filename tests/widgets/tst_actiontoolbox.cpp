@@ -66,9 +66,10 @@ private Q_SLOTS:
         QCOMPARE(moved.count(), 2);
         QCOMPARE(box->cursor().shape(), Qt::OpenHandCursor);
 
-        // After the release, moving the pointer over the box leaves the box
-        // where it is.
-        QVERIFY(movePointer(box, QPoint(20, 16)));
+        // After the release, moving the pointer over the box's own frame (its
+        // children keep the moves they are given) leaves the box where it is.
+        QVERIFY(!box->childAt(QPoint(5, 2)));
+        QVERIFY(movePointer(box, QPoint(5, 2)));
         QCOMPARE(box->pos(), QPoint(310, 260));
         QCOMPARE(moved.count(), 2);
     }
