@@ -1,5 +1,7 @@
 #include <widgets/ActionToolBox/actiontoolbox.h>
 
+#include "pointermove.h"
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -64,8 +66,10 @@ private Q_SLOTS:
         QCOMPARE(moved.count(), 2);
         QCOMPARE(box->cursor().shape(), Qt::OpenHandCursor);
 
-        // After the release, moving the pointer leaves the box where it is.
-        QTest::mouseMove(box, at(QPoint(20, 20)));
+        // After the release, moving the pointer over the box's own frame (its
+        // children keep the moves they are given) leaves the box where it is.
+        QVERIFY(!box->childAt(QPoint(5, 2)));
+        QVERIFY(movePointer(box, QPoint(5, 2)));
         QCOMPARE(box->pos(), QPoint(310, 260));
         QCOMPARE(moved.count(), 2);
     }

@@ -1,5 +1,7 @@
 #include <widgets/CircularSlider/CircularSlider.h>
 
+#include "pointermove.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -103,7 +105,7 @@ void TestCircularSlider::dragOfTheHandleFollowsThePointer()
     QCOMPARE(changed.count(), 3);
 
     // After the release, moving no longer drags.
-    QTest::mouseMove(&f.slider, onRing(90));
+    QVERIFY(movePointer(&f.slider, onRing(90)));
     QCOMPARE(f.slider.value(), 50);
 }
 

@@ -1,5 +1,7 @@
 #include <widgets/Joystick/Joystick.h>
 
+#include "pointermove.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -109,7 +111,7 @@ void TestJoystick::dragFollowsAndReleaseReturnsToZero()
 
     // Once released, moving the pointer moves nothing.
     const int before = int(moved.count());
-    QTest::mouseMove(&f.joystick, c + QPoint(40, 0));
+    QVERIFY(movePointer(&f.joystick, c + QPoint(40, 0)));
     QCOMPARE(moved.count(), before);
 }
 

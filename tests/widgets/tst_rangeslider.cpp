@@ -1,5 +1,7 @@
 #include <widgets/RangeSlider/rangeslider.h>
 
+#include "pointermove.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -219,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(lower.last().first().toDouble(), 75.0);
 
         // After the release moves only hover.
-        QTest::mouseMove(&slider, QPoint(xOf(slider, 10), 17));
+        QVERIFY(movePointer(&slider, QPoint(xOf(slider, 10), 17)));
         QCOMPARE(slider.lowerValue(), 75.0);
     }
 };
