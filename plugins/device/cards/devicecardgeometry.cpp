@@ -1,7 +1,7 @@
 #include "devicecardgeometry.h"
 
-#include <QObject>
 #include <QFontMetrics>
+#include <QObject>
 
 #include <algorithm>
 

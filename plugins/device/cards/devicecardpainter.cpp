@@ -3,9 +3,9 @@
 #include "cardpixmaps.h"
 #include "videochip.h"
 
-#include <QObject>
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QObject>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -216,8 +216,8 @@ void DeviceCardPainter::paintVideoChips()
         static const QStringList tintedKinds = {QStringLiteral("http"), QStringLiteral("rtsp"), QStringLiteral("rtp"),
                                                 QStringLiteral("udp")};
         const QColor tint = tintedKinds.contains(chip.kind) ? QColor(Qt::white) : QColor();
-        const QPixmap picture = CardPixmaps::resourcePixmap(QStringLiteral(":/icones/ressources/%1Vid.png").arg(chip.kind),
-                                                            chip.rect.size(), tint);
+        const QPixmap picture = CardPixmaps::resourcePixmap(
+            QStringLiteral(":/icones/ressources/%1Vid.png").arg(chip.kind), chip.rect.size(), tint);
         if (!picture.isNull()) {
             m_painter->drawPixmap(chip.rect, picture);
         } else if (!chip.kind.isEmpty()) {

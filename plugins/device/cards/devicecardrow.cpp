@@ -6,10 +6,23 @@
 
 namespace {
 
-const char *const roleNameTexts[DeviceCardRoles::NameCount] = {
-    "usn", "name", "ip", "selected", "isConnected", "videoInterfaces", "json", "image", "modelString",
-    "ConInterface", "udpBindOk", "udpBindError", "updateStatus", "deviceVersion", "latestVersion",
-    "updateDescription", "officialVersion"};
+const char *const roleNameTexts[DeviceCardRoles::NameCount] = {"usn",
+                                                               "name",
+                                                               "ip",
+                                                               "selected",
+                                                               "isConnected",
+                                                               "videoInterfaces",
+                                                               "json",
+                                                               "image",
+                                                               "modelString",
+                                                               "ConInterface",
+                                                               "udpBindOk",
+                                                               "udpBindError",
+                                                               "updateStatus",
+                                                               "deviceVersion",
+                                                               "latestVersion",
+                                                               "updateDescription",
+                                                               "officialVersion"};
 
 QJsonObject jsonObject(const QByteArray &json)
 {

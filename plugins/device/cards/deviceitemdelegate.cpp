@@ -6,10 +6,10 @@
 #include <interfaces/icominterface.h>
 
 #include <QAbstractItemView>
-#include <QObject>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QObject>
 #include <QToolTip>
 
 namespace {
@@ -137,7 +137,8 @@ void DeviceItemDelegate::runContextMenu(const DeviceCardRow &row, const QPoint &
     connect(menu.addAction(selected ? QObject::tr("Unselect") : QObject::tr("Select")), &QAction::triggered, this,
             [this, usn, selected] { Q_EMIT toggledSelect(usn, !selected); });
     if (row.updateStatus == 3) {
-        const QString text = row.latestVersion.isEmpty() ? QObject::tr("Update") : QObject::tr("Update to %1").arg(row.latestVersion);
+        const QString text = row.latestVersion.isEmpty() ? QObject::tr("Update")
+                                                         : QObject::tr("Update to %1").arg(row.latestVersion);
         connect(menu.addAction(text), &QAction::triggered, this, [this, usn] { Q_EMIT requestUpdate(usn); });
     }
     QMenu *settings = menu.addMenu(QObject::tr("Settings"));
@@ -147,8 +148,10 @@ void DeviceItemDelegate::runContextMenu(const DeviceCardRow &row, const QPoint &
     join->setEnabled(DeviceCardRow::networkJoinEnabled(row.json));
     connect(join, &QAction::triggered, this, [this, usn] { Q_EMIT requestIpConfig(usn); });
     menu.addSeparator();
-    connect(menu.addAction(QObject::tr("Delete")), &QAction::triggered, this, [this, usn] { Q_EMIT requestDelete(usn); });
-    connect(menu.addAction(QObject::tr("Restart")), &QAction::triggered, this, [this, usn] { Q_EMIT requestRestart(usn); });
+    connect(menu.addAction(QObject::tr("Delete")), &QAction::triggered, this,
+            [this, usn] { Q_EMIT requestDelete(usn); });
+    connect(menu.addAction(QObject::tr("Restart")), &QAction::triggered, this,
+            [this, usn] { Q_EMIT requestRestart(usn); });
     if (QAction *chosen = execMenu(&menu, globalPos))
         chosen->trigger();
 }
