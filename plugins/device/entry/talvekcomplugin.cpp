@@ -114,8 +114,8 @@ void TalvekComPlugin::followSelection(const QList<IComInterface *> &selected)
     m_fonctionConnections.clear();
     for (IComInterface *iface : selected) {
         if (iface)
-            m_fonctionConnections.append(connect(iface, SIGNAL(fonctionsChanged(QJsonArray)), this,
-                                                 SLOT(onIfaceFonctionsChanged())));
+            m_fonctionConnections.append(
+                connect(iface, SIGNAL(fonctionsChanged(QJsonArray)), this, SLOT(onIfaceFonctionsChanged())));
     }
     onIfaceFonctionsChanged();
 }
@@ -137,7 +137,7 @@ void TalvekComPlugin::onIfaceFonctionsChanged()
                 refs.append(fonction);
         }
     }
-    const QJsonObject services{{QStringLiteral("ref"), refs}};
+    const QJsonObject services {{QStringLiteral("ref"), refs}};
     if (services == m_ownServices)
         return;
     m_ownServices = services;
