@@ -613,6 +613,9 @@ void TestDeviceItemDelegate::contextMenu_data()
     QTest::newRow("update to version") << false << 3 << "2.1.0"
                                        << "Update to 2.1.0" << (QStringList {"Select", "Update to 2.1.0"} + tail)
                                        << "requestUpdate";
+    QTest::newRow("ampersand kept") << false << 3 << "2.1&b"
+                                    << "Update to 2.1&&b" << (QStringList {"Select", "Update to 2.1&&b"} + tail)
+                                    << "requestUpdate";
     QTest::newRow("configuration") << false << 0 << ""
                                    << "Configuration" << (QStringList {"Select"} + tail) << "requestConfig";
     QTest::newRow("network join") << false << 0 << ""

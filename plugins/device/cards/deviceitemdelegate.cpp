@@ -137,8 +137,12 @@ void DeviceItemDelegate::runContextMenu(const DeviceCardRow &row, const QPoint &
     connect(menu.addAction(selected ? QObject::tr("Unselect") : QObject::tr("Select")), &QAction::triggered, this,
             [this, usn, selected] { Q_EMIT toggledSelect(usn, !selected); });
     if (row.updateStatus == 3) {
-        const QString text = row.latestVersion.isEmpty() ? QObject::tr("Update")
-                                                         : QObject::tr("Update to %1").arg(row.latestVersion);
+        // The version comes from the release feed: an ampersand in it must
+        // not turn into a shortcut marker.
+        const QString text = row.latestVersion.isEmpty()
+                                 ? QObject::tr("Update")
+                                 : QObject::tr("Update to %1")
+                                       .arg(QString(row.latestVersion).replace(QLatin1Char('&'), QLatin1String("&&")));
         connect(menu.addAction(text), &QAction::triggered, this, [this, usn] { Q_EMIT requestUpdate(usn); });
     }
     QMenu *settings = menu.addMenu(QObject::tr("Settings"));
