@@ -1,5 +1,4 @@
 #include "discoverylab.h"
-#include "discoverypeer.h"
 
 #include <payloadsimprocess.h>
 
@@ -20,26 +19,6 @@
 
 namespace {
 
-const QString beaconGroup = QStringLiteral("239.255.255.251");
-constexpr int beaconPort = 15000;
-
-QByteArray beacon(const QString &usn, const QString &id, quint16 linkPort)
-{
-    const QJsonObject object {
-        {"usn", usn},
-        {"id", id},
-        {"vendor", "Talvek"},
-        {"version", "2.4.1"},
-        {"model", "M7"},
-        {"type", "day"},
-        {"video",
-         QJsonArray {QJsonObject {
-             {"protocol", "rtsp"}, {"port", 8554}, {"address", "0.0.0.0"}, {"name", "day"}, {"video_path", "/video"}}}},
-        {"ground_nodes", QJsonArray {QJsonObject {{"name", "controlStation_NetworkLayer"}, {"port", linkPort}}}},
-    };
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
 int rowOf(const QAbstractItemModel &model, const QString &usn)
 {
     const int role = model.roleNames().key("usn");
@@ -58,8 +37,8 @@ QVariant roleOf(const QAbstractItemModel &model, int row, const QByteArray &name
 } // namespace
 
 // The device plug-in as the host meets it: the real library loaded from the
-// plug-in folder, its list fed by a payload's beacons and the payload
-// simulator at the far end of the namespace's veth pair.
+// plug-in folder, its list fed by the payload simulator at the far end of
+// the namespace's veth pair, announcing itself by beacons.
 class tst_TalvekComPlugin : public QObject
 {
     Q_OBJECT
@@ -143,15 +122,13 @@ void tst_TalvekComPlugin::modelDelegateAndFirstServices()
     QVERIFY(delegate->inherits("DeviceItemDelegate"));
     QCOMPARE(m_provider->createDelegate(&other), delegate);
 
-    DiscoveryPeer peer;
-    QVERIFY(peer.start());
+    // The simulator announces itself by beacons, as a payload does.
     const quint16 port = PayloadSimProcess::freeUdpPort();
-    peer.send("cam", beaconGroup, beaconPort, beacon("cam-1::urn:talvek:camera", "Cam One", port), 300,
-              DiscoveryLab::payloadAddress());
     PayloadSimProcess sim;
     sim.setNetworkNamespace(DiscoveryLab::payloadNamespace());
     QVERIFY2(sim.start({"--address", DiscoveryLab::payloadAddress(), "--port", QString::number(port), "--peer",
-                        QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port)}),
+                        QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port), "--beacon",
+                        "cam-1::urn:talvek:camera::Cam One"}),
              qPrintable(sim.errorText()));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(*model, "cam-1") >= 0, 15000);
     const int row = rowOf(*model, "cam-1");

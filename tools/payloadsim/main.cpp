@@ -10,6 +10,7 @@
 // line (see PayloadSimulator::runCommand). It ends at "quit" or when its
 // standard input closes.
 
+#include "beaconannouncer.h"
 #include "payloadsimulator.h"
 
 #include <QCommandLineParser>
@@ -22,6 +23,9 @@
 #include <string>
 
 namespace {
+
+// As often as the payloads send theirs.
+constexpr int beaconPeriodMs = 300;
 
 // Standard input has no portable notifier: a thread reads it line by line.
 class StdinReader : public QThread
@@ -82,7 +86,10 @@ int main(int argc, char *argv[])
                                     QStringLiteral("bloc"));
     const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("Also write the report to FILE."),
                                     QStringLiteral("file"));
-    parser.addOptions({address, port, peer, serial, baud, variant, silent, set, stream, record});
+    const QCommandLineOption announce(QStringLiteral("beacon"),
+                                      QStringLiteral("Announce the payload by beacons, as USN::NAME."),
+                                      QStringLiteral("usn::name"));
+    parser.addOptions({address, port, peer, serial, baud, variant, silent, set, stream, record, announce});
     parser.process(app);
 
     PayloadSimulator simulator;
@@ -130,6 +137,17 @@ int main(int argc, char *argv[])
             std::cerr << "payloadsim: cannot stream " << qPrintable(bloc) << std::endl;
             return 2;
         }
+    }
+
+    BeaconAnnouncer announcer;
+    if (parser.isSet(announce)) {
+        const QString value = parser.value(announce);
+        const qsizetype cut = value.lastIndexOf(QLatin1String("::"));
+        if (cut < 1 || parser.isSet(serial)) {
+            std::cerr << "payloadsim: --beacon wants USN::NAME and a UDP payload" << std::endl;
+            return 2;
+        }
+        announcer.start(value.left(cut), value.mid(cut + 2), quint16(parser.value(port).toUInt()), beaconPeriodMs);
     }
 
     StdinReader reader;
