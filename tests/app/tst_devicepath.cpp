@@ -150,7 +150,9 @@ private:
 // and the real device plug-in on a laptop's screen: the payload simulator
 // announces itself from the payload's namespace, its card appears on the
 // welcome page, a click selects it, the link connects, the device reaches the
-// action engine, and the next start of the program selects and links it again.
+// action engine, a payload that loses power and comes back is linked again,
+// hostile datagrams change nothing, and the next start of the program selects
+// and links it again.
 class tst_DevicePath : public QObject
 {
     Q_OBJECT
@@ -219,13 +221,14 @@ void tst_DevicePath::keepShot(const QString &name)
 void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
 {
     const quint16 port = PayloadSimProcess::freeUdpPort();
+    const QStringList payloadArguments {
+        QStringLiteral("--address"),  DiscoveryLab::payloadAddress(),
+        QStringLiteral("--port"),     QString::number(port),
+        QStringLiteral("--peer"),     QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port),
+        QStringLiteral("--stream"),   QStringLiteral("GENPAYLOAD/STATUS2:200"),
+        QStringLiteral("--announce"), deviceUsn + QStringLiteral("::") + deviceName};
     m_payload.setNetworkNamespace(DiscoveryLab::payloadNamespace());
-    QVERIFY2(m_payload.start({QStringLiteral("--address"), DiscoveryLab::payloadAddress(), QStringLiteral("--port"),
-                              QString::number(port), QStringLiteral("--peer"),
-                              QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port),
-                              QStringLiteral("--stream"), QStringLiteral("GENPAYLOAD/STATUS2:200"),
-                              QStringLiteral("--announce"), deviceUsn + QStringLiteral("::") + deviceName}),
-             qPrintable(m_payload.errorText()));
+    QVERIFY2(m_payload.start(payloadArguments), qPrintable(m_payload.errorText()));
 
     ProgramRun program;
     QVERIFY(startProgram(program));
@@ -262,9 +265,54 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
 
     // The card's link mark says so when hovered: where the mark's zone
     // stands above the product picture.
+    // Its tooltip reaches out of the card to the right.
+    const QRect tip(card.right() + 10, card.top(), 100, 100);
+    const QImage beforeTip = m_screen.shot().copy(tip);
     QVERIFY(m_screen.hover(QPoint(card.center().x() + 30, card.top() + 15)));
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(m_screen.shot().copy(tip) != beforeTip, programStepMs);
     keepShot(QStringLiteral("devicepath-connected"));
+
+    // The payload loses power: its card turns absent and stays selected;
+    // powered again, it is present and linked again.
+    m_payload.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(!cardWithDot(m_screen.shot(), absentDot).isNull(), programStepMs);
+    const int identifiedBefore = program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2"));
+    QVERIFY2(m_payload.start(payloadArguments), qPrintable(m_payload.errorText()));
+    QTRY_VERIFY_WITH_TIMEOUT(!(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull()
+                                 && showsCheckBadge(screen, card),
+                             programStepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2")) > identifiedBefore,
+                             programStepMs);
+
+    // Datagrams from anyone on the payload's network: garbage, oversized and
+    // broken announcements on both discovery ports leave the program running
+    // and the card as it was.
+    QProcess hostile;
+    hostile.start(
+        DiscoveryLab::ipProgram(),
+        DiscoveryLab::inPayloadNamespace(
+            {QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
+             QStringLiteral(
+                 "import socket\n"
+                 "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                 "s.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, 2)\n"
+                 "for data, to in [(bytes(range(256)) * 200, ('239.255.255.251', 15000)),\n"
+                 "                 (b'{\"usn\": [' + b'1,' * 30000 + b'1]}', ('239.255.255.251', 15000)),\n"
+                 "                 (b'{\"usn\": \"%1\", \"video\": 5', ('239.255.255.251', 15000)),\n"
+                 "                 (b'HTTP/1.1 200 OK\\r\\nSERVER: TALVEK SOFT\\r\\nUSN: uuid:' + b'x' * 5000 + "
+                 "b'\\r\\nLOCATION: javascript:alert(1)\\r\\n\\r\\n', ('239.255.255.250', 1900))]:\n"
+                 "    for _ in range(50):\n"
+                 "        s.sendto(data, to)\n")
+                 .arg(deviceUsn)}));
+    QVERIFY(hostile.waitForFinished(30000));
+    QCOMPARE(hostile.exitCode(), 0);
+    // Two more searches from the station: its event loop has gone past them.
+    const qsizetype searches = m_payload.events(QStringLiteral("ssdpSearch")).size();
+    QVERIFY(m_payload.waitFor([&] { return m_payload.events(QStringLiteral("ssdpSearch")).size() >= searches + 2; },
+                              programStepMs));
+    QCOMPARE(program.process.state(), QProcess::Running);
+    QVERIFY(!(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull());
+    QVERIFY(showsCheckBadge(screen, card));
 
     QVERIFY(quitProgram(program));
 
