@@ -1,0 +1,145 @@
+#include "talvekcomplugin.h"
+
+#include <device/cards/deviceitemdelegate.h>
+#include <device/devicelist/linkerdevicemodel.h>
+#include <device/updates/deviceupdateservice.h>
+#include <device/updates/downloadserver.h>
+
+#include <QDebug>
+#include <QJsonArray>
+
+namespace {
+constexpr int manifestPollMs = 60000;
+} // namespace
+
+TalvekComPlugin::TalvekComPlugin(QObject *parent)
+    : IComInterfaceModelProvider(parent)
+{
+}
+
+TalvekComPlugin::~TalvekComPlugin() = default;
+
+QString TalvekComPlugin::vendorName()
+{
+    return QStringLiteral("talvek");
+}
+
+QString TalvekComPlugin::entryType()
+{
+    return QStringLiteral("Video");
+}
+
+QIcon TalvekComPlugin::icon()
+{
+    return QIcon(QStringLiteral(":/icon/ressources/stabilisateur.png"));
+}
+
+QObject *TalvekComPlugin::createModel(QString context, QObject *parent)
+{
+    if (m_model)
+        return m_model;
+    m_model = new LinkerDeviceModel(context, parent);
+    if (!m_updateService) {
+        m_updateService = new DeviceUpdateService(this);
+        m_updateService->setManifestUrl(DownloadServer::manifestUrl());
+        m_updateService->start(manifestPollMs);
+    }
+    m_model->setUpdateService(m_updateService);
+    connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, this,
+            &IComInterfaceModelProvider::selectedInterfacesChanged);
+    connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, this,
+            [this](const QList<IComInterface *> &selected) { followSelection(selected); });
+    QList<IComInterface *> selected;
+    QJsonArray info;
+    m_model->selectedInterfaces(selected, info);
+    followSelection(selected);
+    return m_model;
+}
+
+QStyledItemDelegate *TalvekComPlugin::createDelegate(QObject *parent)
+{
+    if (m_delegate)
+        return m_delegate;
+    m_delegate = new DeviceItemDelegate(parent);
+    if (m_model) {
+        connect(m_delegate, &DeviceItemDelegate::requestDelete, m_model, &LinkerDeviceModel::deleteDevice);
+        connect(m_delegate, &DeviceItemDelegate::toggledSelect, m_model, &LinkerDeviceModel::setSelected);
+    }
+    return m_delegate;
+}
+
+void TalvekComPlugin::selectedInterfaces(QList<IComInterface *> &selectedIfaces, QJsonArray &info)
+{
+    if (!m_model) {
+        selectedIfaces.clear();
+        info = QJsonArray();
+        return;
+    }
+    m_model->selectedInterfaces(selectedIfaces, info);
+}
+
+// The configuration window, the tuning tabs and the control widget's content
+// come from the configuration forms and the administration windows, which
+// this build does not have yet: the host then shows none.
+QWidget *TalvekComPlugin::createConfigurationWindow(QWidget *)
+{
+    return nullptr;
+}
+
+QWidget *TalvekComPlugin::createTuningWidget(QWidget *)
+{
+    return nullptr;
+}
+
+QWidget *TalvekComPlugin::createControlWidget(QWidget *)
+{
+    return nullptr;
+}
+
+QJsonObject TalvekComPlugin::services()
+{
+    qDebug().noquote() << QStringLiteral("mmmmmmmmmmmmmmmmmmmmmmmmmmmm") << m_ownServices;
+    return m_ownServices;
+}
+
+void TalvekComPlugin::setServices(const QJsonObject &services)
+{
+    m_hostServices = services;
+}
+
+void TalvekComPlugin::followSelection(const QList<IComInterface *> &selected)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_fonctionConnections))
+        disconnect(connection);
+    m_fonctionConnections.clear();
+    for (IComInterface *iface : selected) {
+        if (iface)
+            m_fonctionConnections.append(
+                connect(iface, SIGNAL(fonctionsChanged(QJsonArray)), this, SLOT(onIfaceFonctionsChanged())));
+    }
+    onIfaceFonctionsChanged();
+}
+
+void TalvekComPlugin::onIfaceFonctionsChanged()
+{
+    if (!m_model)
+        return;
+    QList<IComInterface *> selected;
+    QJsonArray info;
+    m_model->selectedInterfaces(selected, info);
+    QJsonArray refs;
+    for (IComInterface *iface : std::as_const(selected)) {
+        if (!iface)
+            continue;
+        const QJsonArray fonctions = iface->fonctions();
+        for (const QJsonValue &fonction : fonctions) {
+            if (fonction.isObject())
+                refs.append(fonction);
+        }
+    }
+    const QJsonObject services {{QStringLiteral("ref"), refs}};
+    if (services == m_ownServices)
+        return;
+    m_ownServices = services;
+    Q_EMIT servicesChanged(m_ownServices);
+}

@@ -1,0 +1,332 @@
+#include "programrun.h"
+
+#include <app/signupdialog.h>
+#include <app/useraccess.h>
+#include <app/userrepository.h>
+
+#include <discoverylab.h>
+#include <payloadsimprocess.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// An operator's laptop.
+constexpr QSize laptop(1366, 768);
+
+const QString pseudo = QStringLiteral("pilote");
+const QString password = QStringLiteral("Gimbal-2026!");
+const QString deviceUsn = QStringLiteral("a7f3c2d1-0001");
+const QString deviceName = QStringLiteral("Tourelle Nord");
+
+// The card's colours that tell its state apart.
+const QColor presentDot(60, 200, 120);
+const QColor absentDot(200, 70, 70);
+const QColor checkBadge(110, 200, 215);
+
+// A card is 188 by 228 pixels inside its 200 by 240 item; its connection dot
+// is a 14-pixel disc 26 pixels left of its right edge and 12 below its top.
+constexpr int cardWidth = 188;
+constexpr int cardHeight = 228;
+
+bool near(const QColor &a, const QColor &b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The card whose connection dot is painted in `dot`, found by the dot's
+// pixels; null when the picture shows none.
+QRect cardWithDot(const QImage &screen, const QColor &dot)
+{
+    QRect box;
+    int count = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if ((line[x] & 0xffffff) == (dot.rgb() & 0xffffff)) {
+                box |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    }
+    // The disc's inside only: its rim is blended with the outline.
+    if (count < 60 || box.width() > 14 || box.height() > 14)
+        return QRect();
+    const QPoint centre = box.center();
+    const int right = centre.x() + 19;
+    const int top = centre.y() - 19;
+    return QRect(right - cardWidth + 1, top, cardWidth, cardHeight);
+}
+
+QRect anyCard(const QImage &screen)
+{
+    const QRect present = cardWithDot(screen, presentDot);
+    return present.isNull() ? cardWithDot(screen, absentDot) : present;
+}
+
+bool showsCheckBadge(const QImage &screen, const QRect &card)
+{
+    // The badge's top, clear of its tick.
+    const QPoint probe(card.right() - 25, card.bottom() - 33);
+    return screen.rect().contains(probe) && near(screen.pixelColor(probe), checkBadge);
+}
+
+// A private X server with the laptop's screen, for the program alone.
+class Screen
+{
+public:
+    ~Screen()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(laptop.width()).arg(laptop.height()),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_server.waitForStarted())
+            return false;
+        QByteArray number;
+        while (!number.contains('\n') && m_server.waitForReadyRead(30000))
+            number += m_server.readAllStandardOutput();
+        m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        return number.contains('\n');
+    }
+
+    QString display() const { return m_display; }
+
+    // The whole screen as the operator sees it.
+    QImage shot() const
+    {
+        QProcess grab;
+        grab.start(QStringLiteral("import"), {QStringLiteral("-display"), m_display, QStringLiteral("-window"),
+                                              QStringLiteral("root"), QStringLiteral("png:-")});
+        if (!grab.waitForFinished(30000))
+            return QImage();
+        return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+    bool xdotool(const QStringList &arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        return tool.waitForFinished(30000) && tool.exitCode() == 0;
+    }
+
+    bool click(const QPoint &at) const
+    {
+        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    bool hover(const QPoint &at) const
+    {
+        return xdotool(
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace
+
+// The whole path of a payload as an operator meets it, with the real program
+// and the real device plug-in on a laptop's screen: the payload simulator
+// announces itself from the payload's namespace, its card appears on the
+// welcome page, a click selects it, the link connects, the device reaches the
+// action engine, a payload that loses power and comes back is linked again,
+// hostile datagrams change nothing, and the next start of the program selects
+// and links it again.
+class tst_DevicePath : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void payloadFoundSelectedLinkedAndRestored();
+
+private:
+    bool startProgram(ProgramRun &program);
+    bool quitProgram(ProgramRun &program);
+    // The link has opened (its last product taken at once) and the payload's
+    // answer has named the product again: the link is up.
+    static bool linkIdentified(ProgramRun &program);
+    // Leaves the screen in the build folder for people to look at.
+    void keepShot(const QString &name);
+
+    Screen m_screen;
+    PayloadSimProcess m_payload;
+};
+
+void tst_DevicePath::initTestCase()
+{
+    const QString why = DiscoveryLab::refusal();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QVERIFY(QFileInfo::exists(orvantaProgram()));
+    QVERIFY2(m_screen.start(), "Xvfb did not start");
+
+    // An operator who signed up on this laptop and stayed logged in.
+    UserRepository accounts;
+    QVERIFY2(accounts.addUser(pseudo, password, QStringLiteral("Lina"), QStringLiteral("Roussel"),
+                              SignUpDialog::defaultAvatar(), User::UserLevel),
+             qPrintable(accounts.errorString()));
+    User user;
+    QVERIFY(UserRepository().authenticate(pseudo, password, user));
+    UserAccess::instance()->login(user);
+}
+
+bool tst_DevicePath::startProgram(ProgramRun &program)
+{
+    program.setEnvironment(
+        {{QStringLiteral("DISPLAY"), m_screen.display()}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    program.process.start();
+    return program.process.waitForStarted();
+}
+
+bool tst_DevicePath::quitProgram(ProgramRun &program)
+{
+    return QTest::qWaitFor(sendQuit, programStepMs) && program.process.waitForFinished(programStepMs)
+           && program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0;
+}
+
+bool tst_DevicePath::linkIdentified(ProgramRun &program)
+{
+    return program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2")) >= 2;
+}
+
+void tst_DevicePath::keepShot(const QString &name)
+{
+    m_screen.shot().save(QStringLiteral(ORVANTA_BINARY_DIR "/%1.png").arg(name));
+}
+
+void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
+{
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    const QStringList payloadArguments {
+        QStringLiteral("--address"),  DiscoveryLab::payloadAddress(),
+        QStringLiteral("--port"),     QString::number(port),
+        QStringLiteral("--peer"),     QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port),
+        QStringLiteral("--stream"),   QStringLiteral("GENPAYLOAD/STATUS2:200"),
+        QStringLiteral("--announce"), deviceUsn + QStringLiteral("::") + deviceName};
+    m_payload.setNetworkNamespace(DiscoveryLab::payloadNamespace());
+    QVERIFY2(m_payload.start(payloadArguments), qPrintable(m_payload.errorText()));
+
+    ProgramRun program;
+    QVERIFY(startProgram(program));
+
+    // The payload shows as a card on the welcome page, present and not
+    // selected.
+    QImage screen;
+    QRect card;
+    QTRY_VERIFY_WITH_TIMEOUT(!(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull(), programStepMs);
+    QVERIFY(!showsCheckBadge(screen, card));
+    keepShot(QStringLiteral("devicepath-found"));
+
+    // A click on the card selects it.
+    QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
+    QTRY_VERIFY_WITH_TIMEOUT(showsCheckBadge(m_screen.shot(), card), programStepMs);
+
+    // The link asks the payload what it is, and the payload answers.
+    QVERIFY(m_payload.waitFor(
+        [&] {
+            for (const QJsonObject &request : m_payload.events(QStringLiteral("request"))) {
+                if (request.value(QStringLiteral("ids")).toArray() == QJsonArray {128}
+                    && request.value(QStringLiteral("answered")).toBool())
+                    return true;
+            }
+            return false;
+        },
+        programStepMs));
+    QTRY_VERIFY_WITH_TIMEOUT(linkIdentified(program), programStepMs);
+    // The device has reached the action engine: its rules are loaded.
+    const QString rulesLoaded = QStringLiteral("[ActionManager] loadJsonProfile: chargé et fusionné:");
+    QTRY_VERIFY_WITH_TIMEOUT(program.output().contains(rulesLoaded)
+                                 && program.output().contains(QStringLiteral("configActionOstrel.json")),
+                             programStepMs);
+
+    // The card's link mark says so when hovered: where the mark's zone
+    // stands above the product picture.
+    // Its tooltip reaches out of the card to the right.
+    const QRect tip(card.right() + 10, card.top(), 100, 100);
+    const QImage beforeTip = m_screen.shot().copy(tip);
+    QVERIFY(m_screen.hover(QPoint(card.center().x() + 30, card.top() + 15)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_screen.shot().copy(tip) != beforeTip, programStepMs);
+    keepShot(QStringLiteral("devicepath-connected"));
+
+    // The payload loses power: its card turns absent and stays selected;
+    // powered again, it is present and linked again.
+    m_payload.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(!cardWithDot(m_screen.shot(), absentDot).isNull(), programStepMs);
+    const int identifiedBefore = program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2"));
+    QVERIFY2(m_payload.start(payloadArguments), qPrintable(m_payload.errorText()));
+    QTRY_VERIFY_WITH_TIMEOUT(!(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull()
+                                 && showsCheckBadge(screen, card),
+                             programStepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2")) > identifiedBefore,
+                             programStepMs);
+
+    // Datagrams from anyone on the payload's network: garbage, oversized and
+    // broken announcements on both discovery ports leave the program running
+    // and the card as it was.
+    QProcess hostile;
+    hostile.start(
+        DiscoveryLab::ipProgram(),
+        DiscoveryLab::inPayloadNamespace(
+            {QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
+             QStringLiteral(
+                 "import socket\n"
+                 "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                 "s.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, 2)\n"
+                 "for data, to in [(bytes(range(256)) * 200, ('239.255.255.251', 15000)),\n"
+                 "                 (b'{\"usn\": [' + b'1,' * 30000 + b'1]}', ('239.255.255.251', 15000)),\n"
+                 "                 (b'{\"usn\": \"%1\", \"video\": 5', ('239.255.255.251', 15000)),\n"
+                 "                 (b'HTTP/1.1 200 OK\\r\\nSERVER: TALVEK SOFT\\r\\nUSN: uuid:' + b'x' * 5000 + "
+                 "b'\\r\\nLOCATION: javascript:alert(1)\\r\\n\\r\\n', ('239.255.255.250', 1900))]:\n"
+                 "    for _ in range(50):\n"
+                 "        s.sendto(data, to)\n")
+                 .arg(deviceUsn)}));
+    QVERIFY(hostile.waitForFinished(30000));
+    QCOMPARE(hostile.exitCode(), 0);
+    // Two more searches from the station: its event loop has gone past them.
+    const qsizetype searches = m_payload.events(QStringLiteral("ssdpSearch")).size();
+    QVERIFY(m_payload.waitFor([&] { return m_payload.events(QStringLiteral("ssdpSearch")).size() >= searches + 2; },
+                              programStepMs));
+    QCOMPARE(program.process.state(), QProcess::Running);
+    QVERIFY(!(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull());
+    QVERIFY(showsCheckBadge(screen, card));
+
+    QVERIFY(quitProgram(program));
+
+    // The next start finds the payload selected and links it again.
+    m_payload.clearEvents();
+    ProgramRun again;
+    QVERIFY(startProgram(again));
+    QTRY_VERIFY_WITH_TIMEOUT(!(card = anyCard(screen = m_screen.shot())).isNull() && showsCheckBadge(screen, card),
+                             programStepMs);
+    QVERIFY(m_payload.waitForEvents(QStringLiteral("request"), 1, programStepMs));
+    QTRY_VERIFY_WITH_TIMEOUT(linkIdentified(again), programStepMs);
+    keepShot(QStringLiteral("devicepath-restored"));
+    QVERIFY(quitProgram(again));
+}
+
+QTEST_GUILESS_MAIN(tst_DevicePath)
+#include "tst_devicepath.moc"
