@@ -1,5 +1,6 @@
 #include <widgets/MillionBallsWidget/fluidsolver.h>
 #include <widgets/MillionBallsWidget/millionballswidget.h>
+#include <widgets/MillionBallsWidget/particlebuffers.h>
 #include <widgets/MillionBallsWidget/particleseeder.h>
 
 #include <QOpenGLContext>
@@ -8,7 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -231,6 +232,47 @@ private Q_SLOTS:
         QCOMPARE(changed.at(0).at(0).toInt(), 6000);
         QVERIFY(scene.framesPass(3));
         QCOMPARE(int(scene.positions().size()), 6000);
+        QCOMPARE(scene.outside(2), 0);
+    }
+
+    // Mesa lets a shader storage block hold 128 MiB: larger buffers are
+    // refused before the GPU is asked, and what was there stays in use.
+    void refusedGrowthKeepsTheBuffers()
+    {
+        Scene scene(1000);
+        QVERIFY(scene.started());
+        scene.view.makeCurrent();
+        auto *gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_3_Core>(scene.view.context());
+        GLint64 blockBytes = 0;
+        gl->glGetInteger64v(GL_MAX_SHADER_STORAGE_BLOCK_SIZE, &blockBytes);
+        {
+            ParticleBuffers buffers(gl);
+            QVERIFY(buffers.reserve(1000));
+            QCOMPARE(buffers.capacity(), 1100);
+            QVERIFY(buffers.reserve(1090));
+            QVERIFY(buffers.reserve(10));
+            QCOMPARE(buffers.capacity(), 1100);
+            QVERIFY(!buffers.reserve(int(blockBytes / 8)));
+            QVERIFY(!buffers.reserve(std::numeric_limits<int>::max()));
+            QCOMPARE(buffers.capacity(), 1100);
+        }
+        scene.view.doneCurrent();
+    }
+
+    void refusedGridKeepsTheRadius()
+    {
+        Scene scene(3000, QSize(1500, 900));
+        QVERIFY(scene.started());
+        QSignalSpy changed(&scene.view, &MillionBallsWidget::smoothingRadiusChanged);
+        // 750 x 450 cells of 192 slots: more than a storage block holds.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[MillionBallsWidget\\] Grille de voisinage "));
+        scene.view.setSmoothingRadius(2);
+        QCOMPARE(scene.view.smoothingRadius(), 12.0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toDouble(), 12.0);
+        scene.view.setSmoothingRadius(20);
+        QCOMPARE(scene.view.smoothingRadius(), 20.0);
+        QVERIFY(scene.framesPass(3));
         QCOMPARE(scene.outside(2), 0);
     }
 

@@ -86,9 +86,10 @@ void MillionBallsWidget::initializeGL()
     m_buffers = std::make_unique<ParticleBuffers>(gl);
     if (!m_buffers->reserve(m_settings.particleCount)
         || !m_buffers->rebuildGrid(m_domain, m_settings.smoothingRadius)) {
-        qWarning() << "[MillionBallsWidget] Mémoire GPU insuffisante pour" << m_settings.particleCount
-                   << "particules: simulation arrêtée.";
-        releaseGpu();
+        qWarning().noquote() << QStringLiteral("[MillionBallsWidget] Mémoire GPU insuffisante pour %1 "
+                                               "particules: simulation arrêtée.")
+                                    .arg(m_settings.particleCount);
+        dropGpuState();
         return;
     }
     m_buffers->bind();
@@ -104,7 +105,7 @@ void MillionBallsWidget::resizeGL(int w, int h)
     if (!m_initialised)
         return;
     m_domain = domainOf(w, h);
-    rebuildGrid();
+    rebuildGrid(m_settings.smoothingRadius);
 }
 
 void MillionBallsWidget::paintGL()
@@ -150,24 +151,32 @@ void MillionBallsWidget::releaseGpu()
 {
     if (!m_solver && !m_renderer && !m_buffers)
         return;
-    m_initialised = false;
-    updateTimer();
     makeCurrent();
-    m_buffers.reset();
-    m_renderer.reset();
-    m_solver.reset();
+    dropGpuState();
     doneCurrent();
 }
 
-void MillionBallsWidget::rebuildGrid()
+void MillionBallsWidget::dropGpuState()
 {
-    makeCurrent();
-    if (!m_buffers->rebuildGrid(m_domain, m_settings.smoothingRadius)) {
-        qWarning() << "[MillionBallsWidget] Grille de voisinage non allouée pour" << m_domain
-                   << ": l'ancienne est conservée.";
+    m_initialised = false;
+    updateTimer();
+    m_buffers.reset();
+    m_renderer.reset();
+    m_solver.reset();
+}
+
+bool MillionBallsWidget::rebuildGrid(double cellSize)
+{
+    const bool built = m_buffers->rebuildGrid(m_domain, cellSize);
+    if (!built) {
+        qWarning().noquote() << QStringLiteral("[MillionBallsWidget] Grille de voisinage impossible à allouer "
+                                               "(%1 x %2 px, cellules de %3 px): l'ancienne est conservée.")
+                                    .arg(m_domain.width())
+                                    .arg(m_domain.height())
+                                    .arg(cellSize);
     }
     m_buffers->bind();
-    doneCurrent();
+    return built;
 }
 
 void MillionBallsWidget::reseed()
@@ -192,8 +201,10 @@ void MillionBallsWidget::setParticleCount(int value)
     if (m_initialised) {
         makeCurrent();
         if (!m_buffers->reserve(count)) {
-            qWarning() << "[MillionBallsWidget] Mémoire GPU insuffisante pour" << count
-                       << "particules: la capacité reste de" << m_buffers->capacity() << "particules.";
+            qWarning().noquote() << QStringLiteral("[MillionBallsWidget] Mémoire GPU insuffisante pour %1 "
+                                                   "particules: la capacité reste de %2 particules.")
+                                        .arg(count)
+                                        .arg(m_buffers->capacity());
             count = m_settings.particleCount;
         }
         m_settings.particleCount = count;
@@ -249,9 +260,17 @@ void MillionBallsWidget::setGravity(double value)
 
 void MillionBallsWidget::setSmoothingRadius(double value)
 {
-    m_settings.smoothingRadius = boundedSingle(value, 2.0f, 64.0f);
-    if (m_initialised)
-        rebuildGrid();
+    // A radius whose grid the GPU cannot hold is refused: the neighbour
+    // search needs cells at least as large as the radius.
+    const double radius = boundedSingle(value, 2.0f, 64.0f);
+    bool accepted = true;
+    if (m_initialised) {
+        makeCurrent();
+        accepted = rebuildGrid(radius);
+        doneCurrent();
+    }
+    if (accepted)
+        m_settings.smoothingRadius = radius;
     Q_EMIT smoothingRadiusChanged(m_settings.smoothingRadius);
 }
 

@@ -157,7 +157,9 @@ protected:
 
 private:
     void releaseGpu();
-    void rebuildGrid();
+    void dropGpuState();
+    // Needs the context current; false when the old grid was kept.
+    bool rebuildGrid(double cellSize);
     void reseed();
     void updateTimer();
 

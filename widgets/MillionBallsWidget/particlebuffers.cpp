@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr std::array<GLuint, 8> bindings = {0, 1, 2, 3, 4, 5, 6, 7};
 ParticleBuffers::ParticleBuffers(QOpenGLFunctions_4_3_Core *gl)
     : m_gl(gl)
 {
+    m_gl->glGetInteger64v(GL_MAX_SHADER_STORAGE_BLOCK_SIZE, &m_maxBlockBytes);
 }
 
 ParticleBuffers::~ParticleBuffers()
@@ -28,9 +30,14 @@ ParticleBuffers::~ParticleBuffers()
 
 bool ParticleBuffers::reserve(int count)
 {
-    const int needed = std::max(1, int(1.1 * double(count)));
-    if (needed <= m_capacity)
+    // Growth leaves a tenth of headroom, so that small increases that
+    // follow reallocate nothing.
+    if (std::max(count, 1) <= m_capacity)
         return true;
+    const double withHeadroom = std::max(1.0, std::floor(1.1 * double(count)));
+    if (withHeadroom > double(std::numeric_limits<int>::max()))
+        return false;
+    const int needed = int(withHeadroom);
 
     std::array<GLuint, ParticleBufferCount> grown{};
     for (int b = 0; b < ParticleBufferCount; ++b) {
@@ -114,6 +121,10 @@ void ParticleBuffers::fill(GLuint buffer, qint64 count, int components, const fl
 
 GLuint ParticleBuffers::allocate(qint64 bytes)
 {
+    // The shaders see each buffer as one storage block: a larger one could be
+    // allocated but not read whole.
+    if (bytes > m_maxBlockBytes)
+        return 0;
     // Errors left by earlier calls must not be taken for this allocation's.
     for (int pending = 0; pending < 16 && m_gl->glGetError() != GL_NO_ERROR; ++pending) {
     }

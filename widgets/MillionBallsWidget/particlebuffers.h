@@ -12,7 +12,8 @@ struct ParticleSeed;
 // The particle fluid's storage buffers on the GPU: the per-particle arrays,
 // grown with headroom and never shrunk, and the neighbour grid's per-cell
 // counts and index lists. Every allocation is checked: when the GPU refuses
-// one, the buffers in use are kept as they were. Needs the owner's context
+// one, or when a buffer would exceed what a shader storage block may hold,
+// the buffers in use are kept as they were. Needs the owner's context
 // current in every call, its destructor included.
 class ParticleBuffers
 {
@@ -51,6 +52,7 @@ private:
     std::array<GLuint, ParticleBufferCount> m_particles{};
     GLuint m_cellCounts = 0;
     GLuint m_cellIndices = 0;
+    GLint64 m_maxBlockBytes = 0;
     int m_capacity = 0;
     QSize m_gridSize;
 };
