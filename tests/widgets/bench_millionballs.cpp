@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     auto *gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_3_Core>(&context);
     gl->glEnable(GL_PROGRAM_POINT_SIZE);
     gl->glEnable(GL_BLEND);
-    gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 
     std::vector<int> counts = {10000, 50000, 100000};
     if (argc > 1) {

@@ -200,6 +200,20 @@ private Q_SLOTS:
         }
         QCOMPARE(greyOutsideCards, 0);
 
+        // Particles are white to blue, never red: the picture stays opaque.
+        const QRect fluidArea = inScreen(fluid, &screen);
+        int particles = 0;
+        int reddish = 0;
+        for (int y = fluidArea.top(); y <= fluidArea.bottom(); y += 2) {
+            for (int x = fluidArea.left(); x <= fluidArea.right(); x += 2) {
+                const QColor c = shot.pixelColor(x, y);
+                particles += c.blue() > 150 ? 1 : 0;
+                reddish += c.red() > c.green() + 60 ? 1 : 0;
+            }
+        }
+        QVERIFY(particles > 500);
+        QCOMPARE(reddish, 0);
+
         QTemporaryDir temporary;
         const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
                                    ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")

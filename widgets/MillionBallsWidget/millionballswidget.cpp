@@ -78,7 +78,10 @@ void MillionBallsWidget::initializeGL()
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_PROGRAM_POINT_SIZE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque: Qt composes the widget's framebuffer as
+    // premultiplied, and a bright point over a lowered alpha would come out
+    // as speckles of wrong colour.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 
     QOpenGLFunctions_4_3_Core *gl = this;
     m_solver = std::make_unique<FluidSolver>(gl);
