@@ -53,6 +53,21 @@ QStringList names(DropArea &area)
     return result;
 }
 
+// Pixels of the hint's grey text in the lower half of the area, below the
+// first row of cards.
+int hintPixels(DropArea &area)
+{
+    const QImage shot = area.grab().toImage();
+    int count = 0;
+    for (int y = shot.height() / 2; y < shot.height() - 2; ++y) {
+        for (int x = 2; x < shot.width() - 2; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            count += qAbs(c.red() - 128) + qAbs(c.green() - 128) + qAbs(c.blue() - 128) < 30 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class TestDropArea : public QObject
@@ -98,6 +113,25 @@ private Q_SLOTS:
         QVERIFY(drop(area, {file(QStringLiteral("a.txt"))}));
         QCOMPARE(dropped.count(), 2);
         QCOMPARE(cards(area).size(), 1);
+    }
+
+    void hintOnlyWithoutCards()
+    {
+        DropArea area;
+        area.setLabelText(QStringLiteral("<h1 style='color: gray;'>Déposez vos fichiers ici<br>ici<br>ici</h1>"));
+        area.resize(500, 300);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(hintPixels(area) > 100);
+
+        QVERIFY(drop(area, {file(QStringLiteral("a.txt"))}));
+        QTRY_COMPARE(hintPixels(area), 0);
+        auto *remove = cards(area).first()->findChild<QPushButton *>();
+        QTRY_VERIFY(remove->isVisible());
+        // The theme's padded buttons do not stretch the round one.
+        QCOMPARE(remove->size(), QSize(20, 20));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_VERIFY(hintPixels(area) > 100);
     }
 
     void extensionFiltersLocalFiles()

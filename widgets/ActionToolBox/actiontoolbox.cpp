@@ -9,8 +9,10 @@ ActionToolBox::ActionToolBox(QWidget *parent)
     : QFrame(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
+    // The frame rule names the class: a QLabel is a QFrame too, and a QFrame
+    // rule would box the caption.
     setStyleSheet(
-        QStringLiteral("QFrame { background: rgba(30,30,30,180); border:1px solid rgba(255,255,255,60); "
+        QStringLiteral("ActionToolBox { background: rgba(30,30,30,180); border:1px solid rgba(255,255,255,60); "
                        "border-radius:6px; }QLabel { color:white; }"));
 
     auto *layout = new QHBoxLayout(this);

@@ -21,7 +21,11 @@ DropArea::DropArea(QWidget *parent)
     , m_layout(new FlowLayout)
 {
     setAcceptDrops(true);
-    setStyleSheet(QStringLiteral("background-color: #f0f0f0; border: 1px dashed #a0a0a0;"));
+    // Scoped to the class: a bare declaration would also box and grey every
+    // label of the cards. Styled background: a plain widget paints its style
+    // sheet only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("DropArea { background-color: #f0f0f0; border: 1px dashed #a0a0a0; }"));
     setLayout(m_layout);
 }
 
@@ -61,6 +65,9 @@ void DropArea::setExtension(const QString &ext)
 void DropArea::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
+    // The hint would be drawn across the cards.
+    if (m_layout->count() > 0)
+        return;
     QTextDocument document;
     document.setHtml(m_labelText);
     document.setTextWidth(width());
@@ -137,7 +144,11 @@ void DropArea::addCard(const QString &path, bool local)
     remove->setStyleSheet(
         QStringLiteral("QPushButton {  font-weight: bold;  color: white;  background-color: #8B0000;  "
                        "border: none;  border-radius: 10px;}QPushButton:hover {  "
-                       "background-color: #A30000;}"));
+                       "background-color: #A30000;}"
+                       // The theme's buttons are padded and at least 28 px high:
+                       // this one stays a 20 px disc.
+                       "QPushButton { padding: 0px; min-width: 20px; max-width: 20px; min-height: 20px; "
+                       "max-height: 20px; }"));
     topRow->addWidget(remove);
     column->addLayout(topRow);
 
@@ -159,8 +170,13 @@ void DropArea::addCard(const QString &path, bool local)
     column->addWidget(name, 0, Qt::AlignHCenter);
 
     connect(remove, &QPushButton::clicked, this, [this, card, path] {
+        // Out of the layout at once, so that the hint comes back with the
+        // last card.
+        m_layout->removeWidget(card);
+        card->hide();
         card->deleteLater();
         m_paths.remove(path);
+        update();
     });
     m_layout->addWidget(card);
 }
