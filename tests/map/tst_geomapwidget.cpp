@@ -7,8 +7,8 @@
 
 #include "../video/klvpacketbuilder.h"
 #include "tileserverpeer.h"
+#include <geokit/tilegrid.h>
 #include <map/mapcontroller.h>
-#include <map/tiles/tilemath.h>
 #include <map/widget/geomapwidget.h>
 
 #include <QApplication>
@@ -123,7 +123,7 @@ void tst_GeoMapWidget::initTestCase()
     // Tiles of the view around the carrier, zooms 5 to 14.
     const QString tiles = m_dir.filePath(QStringLiteral("tiles"));
     for (int z = 5; z <= 14; ++z) {
-        const int cx = TileMath::clampedColumn(1.44, z), cy = TileMath::row(43.6, z);
+        const int cx = TileGrid::column(1.44, z), cy = TileGrid::row(43.6, z);
         for (int x = cx - 5; x <= cx + 5; ++x)
             for (int y = cy - 4; y <= cy + 4; ++y)
                 QVERIFY(writeFile(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y),
@@ -132,7 +132,7 @@ void tst_GeoMapWidget::initTestCase()
     }
     // Terrain of the elevation map: 0 m everywhere at zoom 12.
     const QByteArray terrain = makeTile(QStringLiteral("png"), QColor(1, 134, 160));
-    const int tx = TileMath::clampedColumn(1.44, 12), ty = TileMath::row(43.6, 12);
+    const int tx = TileGrid::column(1.44, 12), ty = TileGrid::row(43.6, 12);
     for (int x = tx - 5; x <= tx + 5; ++x)
         for (int y = ty - 4; y <= ty + 4; ++y)
             QVERIFY(writeFile(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
@@ -468,8 +468,8 @@ void tst_GeoMapWidget::pointerHeightFromTerrain()
     // an earlier pointer on it).
     const QGeoCoordinate pointer = root()->property("mapMouseCoord").value<QGeoCoordinate>();
     const QString path = QStringLiteral("GET /terrain/12/%1/%2.png")
-                             .arg(TileMath::clampedColumn(pointer.longitude(), 12))
-                             .arg(TileMath::row(pointer.latitude(), 12));
+                             .arg(TileGrid::column(pointer.longitude(), 12))
+                             .arg(TileGrid::row(pointer.latitude(), 12));
     QVERIFY(!m_server.takeRequests().filter(path).isEmpty());
     root()->setProperty("followEnabled", true);
 }
