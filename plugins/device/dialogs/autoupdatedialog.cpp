@@ -167,7 +167,9 @@ void AutoUpdateDialog::startDownload()
 
 void AutoUpdateDialog::onDownloadProgress(qlonglong received, qlonglong total)
 {
-    m_steps->showTransfer(received, total, tr("Telechargement: %1/%2 Mo"));
+    // A reply cut short still reports its last progress after its end.
+    if (!m_ended && m_reply)
+        m_steps->showTransfer(received, total, tr("Telechargement: %1/%2 Mo"));
 }
 
 void AutoUpdateDialog::onDownloadData()
@@ -179,8 +181,13 @@ void AutoUpdateDialog::onDownloadData()
         m_reply->readAll();
         return;
     }
-    if (m_package->append(m_reply->readAll()))
+    if (m_package->append(m_reply->readAll())) {
+        // The network layer reports progress at most every few tenths of a
+        // second: what reached the disk before a stall would not show.
+        const qint64 total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        onDownloadProgress(m_package->written(), total > 0 ? total : -1);
         return;
+    }
     m_downloadFailure = m_package->tooLong()
                             ? tr("Telechargement echoue: %1")
                                   .arg(tr("le paquet depasse la taille annoncee par le manifeste (%1 octets)")

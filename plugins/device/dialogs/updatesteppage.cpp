@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 mebibyte = 1048576;
@@ -165,7 +167,7 @@ void UpdateStepPage::showTransfer(qint64 done, qint64 total, const QString &stat
         setBusy();
         return;
     }
-    setPercent(int(done * 100 / total));
+    setPercent(int(std::min(done, total) * 100 / total));
     setStatus(statusPattern.arg(done / mebibyte).arg(total / mebibyte));
 }
 
