@@ -123,12 +123,12 @@ void tst_TalvekComPlugin::modelDelegateAndFirstServices()
     QVERIFY(delegate->inherits("DeviceItemDelegate"));
     QCOMPARE(m_provider->createDelegate(&other), delegate);
 
-    // The simulator announces itself by beacons, as a payload does.
+    // The simulator announces itself by beacons and SSDP, as a payload does.
     const quint16 port = PayloadSimProcess::freeUdpPort();
     PayloadSimProcess sim;
     sim.setNetworkNamespace(DiscoveryLab::payloadNamespace());
     QVERIFY2(sim.start({"--address", DiscoveryLab::payloadAddress(), "--port", QString::number(port), "--peer",
-                        QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port), "--beacon",
+                        QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port), "--announce",
                         "cam-1::urn:talvek:camera::Cam One"}),
              qPrintable(sim.errorText()));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(*model, "cam-1") >= 0, 15000);
@@ -137,6 +137,22 @@ void tst_TalvekComPlugin::modelDelegateAndFirstServices()
     // Until discovery has checked the subnet the card warns of another one.
     QTRY_VERIFY(
         QJsonDocument::fromJson(roleOf(*model, row, "json").toByteArray()).object().value("hostSameSubnet").toBool());
+    // The station's searches reach the payload, whose answers pass the
+    // station's filter: the banner of the SSDP answer shows in the record
+    // (beacons put the vendor's own back in between).
+    QVERIFY(sim.waitFor([&] {
+        for (const QJsonObject &search : sim.events("ssdpSearch")) {
+            if (search.value("answered").toBool() && search.value("from").toString() == DiscoveryLab::hostAddress())
+                return true;
+        }
+        return false;
+    }));
+    QTRY_VERIFY_WITH_TIMEOUT(QJsonDocument::fromJson(roleOf(*model, rowOf(*model, "cam-1"), "json").toByteArray())
+                                 .object()
+                                 .value("server")
+                                 .toString()
+                                 .contains("TALVEK SOFT"),
+                             15000);
 
     // A card's selection request reaches the list, whose selection reaches
     // the host unchanged.

@@ -2,6 +2,7 @@
 //
 //   payloadsim --address 127.0.0.2 --port 5001 --peer 127.0.0.1:5001 [--variant zephral] [--silent]
 //              [--set CLASS/BLOC/ITEM=VALUE]... [--stream CLASS/BLOC:MS]... [--record FILE]
+//              [--announce USN::NAME]
 //   payloadsim --serial /dev/ttyX --baud 115200 ...
 //
 // It reports what it hears and does on standard output, one JSON object per
@@ -12,9 +13,11 @@
 
 #include "beaconannouncer.h"
 #include "payloadsimulator.h"
+#include "ssdpresponder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QThread>
 
 #include <cstdio>
@@ -26,6 +29,9 @@ namespace {
 
 // As often as the payloads send theirs.
 constexpr int beaconPeriodMs = 300;
+// The station searches every second and forgets a payload after five silent
+// ones: alive notices every two seconds keep a payload listed on their own.
+constexpr int ssdpNotifyPeriodMs = 2000;
 
 // Standard input has no portable notifier: a thread reads it line by line.
 class StdinReader : public QThread
@@ -86,8 +92,8 @@ int main(int argc, char *argv[])
                                     QStringLiteral("bloc"));
     const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("Also write the report to FILE."),
                                     QStringLiteral("file"));
-    const QCommandLineOption announce(QStringLiteral("beacon"),
-                                      QStringLiteral("Announce the payload by beacons, as USN::NAME."),
+    const QCommandLineOption announce({QStringLiteral("announce"), QStringLiteral("beacon")},
+                                      QStringLiteral("Announce the payload by beacons and SSDP, as USN::NAME."),
                                       QStringLiteral("usn::name"));
     parser.addOptions({address, port, peer, serial, baud, variant, silent, set, stream, record, announce});
     parser.process(app);
@@ -140,14 +146,37 @@ int main(int argc, char *argv[])
     }
 
     BeaconAnnouncer announcer;
+    SsdpResponder responder;
+    QObject::connect(&responder, &SsdpResponder::searched, &simulator,
+                     [&simulator](const QHostAddress &from, quint16 fromPort, const QString &target, bool answered) {
+                         simulator.report({{"event", "ssdpSearch"},
+                                           {"from", from.toString()},
+                                           {"port", fromPort},
+                                           {"target", target},
+                                           {"answered", answered}});
+                     });
+    QObject::connect(&responder, &SsdpResponder::joined, &simulator,
+                     [&simulator](const QString &iface, const QString &at) {
+                         simulator.report({{"event", "ssdpJoined"}, {"iface", iface}, {"address", at}});
+                     });
+    QObject::connect(&responder, &SsdpResponder::membershipFailed, &simulator,
+                     [&simulator](const QString &iface, const QString &error) {
+                         simulator.report({{"event", "ssdpError"}, {"iface", iface}, {"error", error}});
+                     });
     if (parser.isSet(announce)) {
         const QString value = parser.value(announce);
         const qsizetype cut = value.lastIndexOf(QLatin1String("::"));
         if (cut < 1 || parser.isSet(serial)) {
-            std::cerr << "payloadsim: --beacon wants USN::NAME and a UDP payload" << std::endl;
+            std::cerr << "payloadsim: --announce wants USN::NAME and a UDP payload" << std::endl;
             return 2;
         }
-        announcer.start(value.left(cut), value.mid(cut + 2), quint16(parser.value(port).toUInt()), beaconPeriodMs);
+        const QString usn = value.left(cut);
+        // The payload describes itself on its web port; a station that
+        // reads the LOCATION's host takes the sender for a wildcard.
+        const QString location = QStringLiteral("http://%1:80/description.xml").arg(parser.value(address));
+        announcer.start(usn, value.mid(cut + 2), quint16(parser.value(port).toUInt()), beaconPeriodMs);
+        const bool ssdp = responder.start(usn, location, ssdpNotifyPeriodMs);
+        simulator.report({{"event", "announcing"}, {"usn", usn}, {"location", location}, {"ssdp", ssdp}});
     }
 
     StdinReader reader;

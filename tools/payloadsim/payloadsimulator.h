@@ -53,6 +53,9 @@ public:
     void sendMessage(const QByteArray &payload);
     // Sends bytes as they are, unframed.
     void sendRaw(const QByteArray &bytes);
+    // Writes one report line (with the time added) to standard output and
+    // the record file.
+    void report(QJsonObject object);
 
 public Q_SLOTS:
     // One command line: variant ostrel|zephral, silent on|off,
@@ -64,7 +67,6 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
-    void report(QJsonObject object);
     void onDatagrams();
     void onMessage(const QByteArray &message);
     void answerRequest(uchar classCode, const QByteArray &ids);
