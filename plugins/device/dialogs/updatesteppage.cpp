@@ -77,6 +77,13 @@ UpdateStepPage::UpdateStepPage(const QString &boardAddress, const QString &versi
     }
     stepsLayout->addStretch();
     middle->addWidget(steps);
+    // The highlighted item is drawn bold: the column keeps room for each
+    // item in that look.
+    for (QLabel *item : std::as_const(m_items)) {
+        highlightLook(item, true);
+        item->setMinimumWidth(item->sizeHint().width());
+        highlightLook(item, false);
+    }
 
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("progressCard"));
@@ -107,7 +114,8 @@ UpdateStepPage::UpdateStepPage(const QString &boardAddress, const QString &versi
     cardLayout->addWidget(m_status);
     cardLayout->addStretch();
     middle->addWidget(card, 1);
-    layout->addLayout(middle);
+    // Room that a hidden step item leaves goes to the steps, not the header.
+    layout->addLayout(middle, 1);
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -128,6 +136,7 @@ void UpdateStepPage::showStep(Step step)
         {QT_TRANSLATE_NOOP("AutoUpdateDialog", "VERIFICATION"), QT_TRANSLATE_NOOP("AutoUpdateDialog", "VERIFY"), 4},
         {QT_TRANSLATE_NOOP("AutoUpdateDialog", "INSTALLATION"), QT_TRANSLATE_NOOP("AutoUpdateDialog", "INSTALL"), 5},
     };
+    setFailedLook(false);
     if (step == Step::Done) {
         m_badge->setText(tr("DONE"));
         highlight(5);
@@ -154,6 +163,7 @@ void UpdateStepPage::showStep(Step step)
 void UpdateStepPage::showError(const QString &status)
 {
     m_badge->setText(tr("ERROR"));
+    setFailedLook(true);
     m_successPin->hide();
     setStatus(status);
     m_progress->setRange(0, 1);
@@ -183,15 +193,29 @@ QString UpdateStepPage::status() const
 
 void UpdateStepPage::highlight(int item)
 {
-    for (int i = 0; i < m_items.size(); ++i) {
-        QLabel *label = m_items.at(i);
-        label->setProperty("selected", i + 1 == item);
-        // The style sheet's rule for selected items applies only once the
-        // style has seen the property again.
+    for (int i = 0; i < m_items.size(); ++i)
+        highlightLook(m_items.at(i), i + 1 == item);
+}
+
+void UpdateStepPage::setFailedLook(bool failed)
+{
+    // An ended flow must not look like one that runs: the badge and the
+    // status turn to the error colour.
+    for (QLabel *label : {m_badge, m_status}) {
+        label->setProperty("failed", failed);
         label->style()->unpolish(label);
         label->style()->polish(label);
-        label->update();
     }
+}
+
+void UpdateStepPage::highlightLook(QLabel *item, bool selected)
+{
+    item->setProperty("selected", selected);
+    // The style sheet's rule for selected items applies only once the style
+    // has seen the property again.
+    item->style()->unpolish(item);
+    item->style()->polish(item);
+    item->update();
 }
 
 void UpdateStepPage::setBusy()

@@ -35,6 +35,8 @@ public:
 
 private:
     void highlight(int item);
+    static void highlightLook(QLabel *item, bool selected);
+    void setFailedLook(bool failed);
     void setBusy();
     void setPercent(int value);
 
