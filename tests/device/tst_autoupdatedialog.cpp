@@ -3,6 +3,7 @@
 
 #include "cannedhttpserver.h"
 #include "onboardsimprocess.h"
+#include "scratchdisk.h"
 #include "testdeb.h"
 
 #include <nginxserver.h>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void failures();
     void downloadProgress_data();
     void downloadProgress();
+    void fullDisk();
 
 private:
     UpdateManifest manifest(const QString &version, const QUrl &url, qint64 size, const QString &sha256) const;
@@ -307,6 +309,29 @@ void TestAutoUpdateDialog::downloadProgress()
     QCOMPARE(readFile(packagePath), QByteArray("earlier"));
     QTRY_COMPARE(packageLeftovers(version), QStringList {QFileInfo(packagePath).fileName()});
     QFile::remove(packagePath);
+}
+
+void TestAutoUpdateDialog::fullDisk()
+{
+    // A temporary folder too small for the package.
+    ScratchDisk disk(64 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path()));
+    const QString sha = QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex());
+    const qsizetype uploads = m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size();
+    QPointer<AutoUpdateDialog> dialog = open(manifest(QStringLiteral("full"),
+                                                      m_nginx.url(QStringLiteral("/Ferrolt/2.5.0/corvane-project.deb")),
+                                                      m_package.size(), sha));
+    const bool ended = waitForBadge(dialog, QStringLiteral("ERROR"));
+    const QString status = label(dialog, "statusText");
+    dialog->close();
+    qputenv("TMPDIR", tmp);
+    QVERIFY2(ended, qPrintable(status));
+    QCOMPARE(status, QStringLiteral("Erreur d'ecriture locale."));
+    QCOMPARE(m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size(), uploads);
+    QVERIFY(!QFile::exists(QDir(disk.path()).filePath(QStringLiteral("Ferrolt-full.deb"))));
 }
 
 QTEST_MAIN(TestAutoUpdateDialog)

@@ -145,8 +145,6 @@ void AutoUpdateDialog::startDownload()
         showError(tr("Paquet refuse: le manifeste ne donne pas son empreinte SHA-256."));
         return;
     }
-    m_pages->setMinimumHeight(0);
-    m_pages->setMaximumHeight(QWIDGETSIZE_MAX);
     m_steps->showStep(UpdateStepPage::Step::Download);
     m_steps->setStatus(tr("Telechargement du paquet..."));
     m_packagePath = packagePath(m_manifest.version);
