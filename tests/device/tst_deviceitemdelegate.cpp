@@ -706,7 +706,7 @@ void TestDeviceItemDelegate::tooltips_data()
     QTest::newRow("link waiting") << QVariantMap {{"selected", true}, {"ConInterface", 1}} << aboveImage
                                   << "DeviceLinker: connexion en cours";
     QTest::newRow("link zone, unselected") << QVariantMap() << aboveImage << "";
-    const QPoint badge(g.card.left() + 16, g.card.top() + 17);
+    const QPoint badge(g.card.left() + 34, g.card.top() + 17);
     QTest::newRow("update badge") << QVariantMap {{"updateStatus", 3},
                                                   {"latestVersion", "2.1.0"},
                                                   {"deviceVersion", "2.0.3"},

@@ -36,7 +36,9 @@ QRect DeviceCardGeometry::chipsArea(int shownWarnings) const
 QRect DeviceCardGeometry::updateBadge(const QFont &badgeFont) const
 {
     const int advance = QFontMetrics(badgeFont).horizontalAdvance(badgeText());
-    return QRect(card.left() + 12, card.top() + 10, advance + 12, 16);
+    // Right of the delete button, which holds the card's top-left 24 pixels:
+    // at 12 pixels in, the badge covered half of the button's cross.
+    return QRect(card.left() + 30, card.top() + 10, advance + 12, 16);
 }
 
 QFont DeviceCardGeometry::resizedFont(const QFont &optionFont, int pointDelta, bool bold)

@@ -14,6 +14,7 @@
 const QString DeviceCardPainter::warningIconPath = QStringLiteral(":/new_icons/Ressources/new_icons/warning.png");
 const QString DeviceCardPainter::closeIconPath = QStringLiteral(":/new_icons/Ressources/new_icons/close.png");
 const QString DeviceCardPainter::noLinkIconPath = QStringLiteral(":/new_icons/Ressources/new_icons/noCom.png");
+const QString DeviceCardPainter::devicePicturePath = QStringLiteral(":/new_icons/Ressources/new_icons/device.png");
 
 namespace {
 
@@ -168,7 +169,9 @@ void DeviceCardPainter::paintImage()
 {
     if (!m_row.image.isValid())
         return;
-    const QPixmap picture = CardPixmaps::imagePixmap(m_row.image, m_geometry.image.size());
+    QPixmap picture = CardPixmaps::imagePixmap(m_row.image, m_geometry.image.size());
+    if (picture.isNull() && !m_row.image.toString().isEmpty())
+        picture = CardPixmaps::resourcePixmap(devicePicturePath, m_geometry.image.size());
     if (!picture.isNull())
         m_painter->drawPixmap(m_geometry.image, picture);
 }

@@ -16,6 +16,9 @@ public:
     static const QString warningIconPath;
     static const QString closeIconPath;
     static const QString noLinkIconPath;
+    // What a card shows when its picture path names no picture: a payload
+    // of a family this build has no picture of.
+    static const QString devicePicturePath;
 
     DeviceCardPainter(QPainter *painter, const QStyleOptionViewItem &option, const DeviceCardRow &row);
 
