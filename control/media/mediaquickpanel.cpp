@@ -2,7 +2,7 @@
 
 #include "mediaorder.h"
 
-#include <administration/apiaccount.h>
+#include <administration/onboardaccount.h>
 #include <administration/systemcontrolclient.h>
 #include <control/controlprompts.h>
 #include <support/atomicfile.h>
@@ -97,9 +97,9 @@ MediaQuickPanel::MediaQuickPanel(QToolButton *mediaButton, QWidget *page)
     mediaButton->setMenu(m_popup);
     connect(m_popup, &QMenu::aboutToShow, this, &MediaQuickPanel::refreshMediaPanel);
 
-    ApiAccount::load(this, [this](const SystemControlClient::Credentials &account) {
+    OnboardAccount::read(this, [this](const OnboardAccount &account) {
         if (m_client)
-            m_client->setCredentials(account);
+            m_client->setCredentials(account.login);
         m_accountKnown = true;
         applyBoardAddress();
     });

@@ -57,9 +57,11 @@ void CannedHttpServer::readRequest(QTcpSocket *socket)
     request.body = buffer.mid(headerEnd + 4, length);
     socket->setProperty("buffer", QByteArray());
     m_received.append(request);
-    const QByteArray response = m_responses.value(request.path.split('?').first());
+    const QByteArray path = request.path.split('?').first();
+    const QByteArray response = m_responses.value(path);
     if (!response.isEmpty()) {
         socket->write(response);
-        socket->disconnectFromHost();
+        if (!m_stayOpen.value(path))
+            socket->disconnectFromHost();
     }
 }

@@ -27,7 +27,13 @@ public:
     explicit CannedHttpServer(const QHostAddress &address, QObject *parent = nullptr);
 
     // The response to requests for PATH; a path without one is never answered.
-    void setResponse(const QByteArray &path, const QByteArray &response) { m_responses.insert(path, response); }
+    // With STAYOPEN the connection is kept after it, as a transfer that stalls
+    // half-way.
+    void setResponse(const QByteArray &path, const QByteArray &response, bool stayOpen = false)
+    {
+        m_responses.insert(path, response);
+        m_stayOpen.insert(path, stayOpen);
+    }
     static QByteArray jsonResponse(const QByteArray &json, int status = 200);
 
     QUrl url() const;
@@ -37,5 +43,6 @@ private:
     void readRequest(QTcpSocket *socket);
 
     QHash<QByteArray, QByteArray> m_responses;
+    QHash<QByteArray, bool> m_stayOpen;
     QList<Request> m_received;
 };

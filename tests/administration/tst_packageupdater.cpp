@@ -9,6 +9,7 @@
 
 #include "logcapture.h"
 #include "onboardshell.h"
+#include "testdeb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkReply>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,31 +153,7 @@ void TestPackageUpdater::init()
 QString TestPackageUpdater::buildDeb(const QString &fileName, const QString &version, qsizetype payload,
                                      const QByteArray &extraControl)
 {
-    const QString root = m_dir.filePath(QStringLiteral("root-")
-                                        + QString::number(QRandomGenerator::global()->generate()));
-    if (!QDir().mkpath(root + QStringLiteral("/DEBIAN")) || !QDir().mkpath(root + QStringLiteral("/opt/corvane")))
-        return {};
-    QFile control(root + QStringLiteral("/DEBIAN/control"));
-    QFile blob(root + QStringLiteral("/opt/corvane/blob"));
-    if (!control.open(QIODevice::WriteOnly) || !blob.open(QIODevice::WriteOnly))
-        return {};
-    control.write("Package: corvane-project\nVersion: " + version.toUtf8()
-                  + "\nArchitecture: all\nMaintainer: Talvek <onboard@talvek.invalid>\n"
-                    "Description: Corvane onboard software\n Vision services.\n"
-                  + extraControl);
-    QByteArray bytes(payload, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = char(QRandomGenerator::global()->bounded(256));
-    blob.write(bytes);
-    control.close();
-    blob.close();
-    const QString deb = m_dir.filePath(fileName);
-    QProcess build;
-    build.start(QStringLiteral("dpkg-deb"),
-                {QStringLiteral("--build"), QStringLiteral("--root-owner-group"), root, deb});
-    if (!build.waitForFinished(60000) || build.exitCode() != 0)
-        return {};
-    return deb;
+    return TestDeb::build(m_dir.path(), fileName, version, payload, extraControl);
 }
 
 std::unique_ptr<PackageUpdater> TestPackageUpdater::newUpdater()

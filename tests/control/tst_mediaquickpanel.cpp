@@ -1,4 +1,4 @@
-#include <administration/apiaccount.h>
+#include <administration/onboardaccount.h>
 #include <administration/systemcontrolclient.h>
 #include <control/controlprompts.h>
 #include <control/media/mediaorder.h>
@@ -25,6 +25,14 @@
 namespace {
 
 using Entry = MediaService::Entry;
+
+// The onboard account in the credential store, as the operator would keep it.
+void storeAccount(const QString &email, const QString &password)
+{
+    OnboardAccount account;
+    account.login = {email, password};
+    OnboardAccount::write(account);
+}
 
 Entry entry(const QString &name, qint64 seconds, bool isDir = false)
 {
@@ -102,7 +110,7 @@ void tst_MediaQuickPanel::initTestCase()
     if (!m_sim.start() && m_sim.unavailable())
         QSKIP(qPrintable(m_sim.errorText()));
     QVERIFY2(!m_sim.host().isEmpty(), qPrintable(m_sim.errorText()));
-    ApiAccount::save({OnboardSimProcess::email, OnboardSimProcess::password});
+    storeAccount(OnboardSimProcess::email, OnboardSimProcess::password);
 }
 
 void tst_MediaQuickPanel::answerFromQueue()
@@ -273,7 +281,7 @@ void tst_MediaQuickPanel::contextMenuAddsTheItemUnderThePointer()
 
 void tst_MediaQuickPanel::refusedLoginIsShownAsText()
 {
-    ApiAccount::save({OnboardSimProcess::email, QStringLiteral("<b>wrong</b>")});
+    storeAccount(OnboardSimProcess::email, QStringLiteral("<b>wrong</b>"));
     m_page.reset();
     init();
     m_panel->setMediaBoardAddress(m_sim.host());
@@ -285,7 +293,7 @@ void tst_MediaQuickPanel::refusedLoginIsShownAsText()
     m_panel->setMediaBoardAddress(m_sim.host());
     QTest::qWait(300);
     QCOMPARE(m_sim.requests("/api/login").size(), logins);
-    ApiAccount::save({OnboardSimProcess::email, OnboardSimProcess::password});
+    storeAccount(OnboardSimProcess::email, OnboardSimProcess::password);
 }
 
 void tst_MediaQuickPanel::hostileDownloadNameIsSavedUnderAPlainName()

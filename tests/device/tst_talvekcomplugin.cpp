@@ -5,6 +5,7 @@
 #include <interfaces/icominterfacemodelprovider.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -188,6 +189,15 @@ void tst_TalvekComPlugin::modelDelegateAndFirstServices()
     const QString snapshots = qEnvironmentVariable("ORVANTA_CARD_SNAPSHOT");
     if (!snapshots.isEmpty())
         card.save(snapshots);
+
+    // A card's network-join request opens the join dialog for its device.
+    QVERIFY(QMetaObject::invokeMethod(delegate, "requestIpConfig", Q_ARG(QString, QStringLiteral("cam-1"))));
+    QWidget *join = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        join = widget->objectName() == QLatin1String("NetworkJoinDialog") ? widget : join;
+    QVERIFY(join);
+    QCOMPARE(join->windowTitle(), "Network Join - " + DiscoveryLab::payloadAddress());
+    join->close();
 
     // A card's deletion request reaches the list too.
     QVERIFY(QMetaObject::invokeMethod(delegate, "requestDelete", Q_ARG(QString, QStringLiteral("cam-1"))));

@@ -2,6 +2,7 @@
 
 #include <device/cards/deviceitemdelegate.h>
 #include <device/devicelist/linkerdevicemodel.h>
+#include <device/requests/devicerequesthandlers.h>
 #include <device/updates/deviceupdateservice.h>
 #include <device/updates/downloadserver.h>
 
@@ -14,6 +15,7 @@ constexpr int manifestPollMs = 60000;
 
 TalvekComPlugin::TalvekComPlugin(QObject *parent)
     : IComInterfaceModelProvider(parent)
+    , m_requests(new DeviceRequestHandlers(this))
 {
 }
 
@@ -45,6 +47,8 @@ QObject *TalvekComPlugin::createModel(QString context, QObject *parent)
         m_updateService->start(manifestPollMs);
     }
     m_model->setUpdateService(m_updateService);
+    m_requests->setModel(m_model);
+    m_requests->setUpdateService(m_updateService);
     connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, this,
             &IComInterfaceModelProvider::selectedInterfacesChanged);
     connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, this,
@@ -65,6 +69,10 @@ QStyledItemDelegate *TalvekComPlugin::createDelegate(QObject *parent)
         connect(m_delegate, &DeviceItemDelegate::requestDelete, m_model, &LinkerDeviceModel::deleteDevice);
         connect(m_delegate, &DeviceItemDelegate::toggledSelect, m_model, &LinkerDeviceModel::setSelected);
     }
+    connect(m_delegate, &DeviceItemDelegate::requestRestart, m_requests, &DeviceRequestHandlers::onRequestRestart);
+    connect(m_delegate, &DeviceItemDelegate::requestUpdate, m_requests, &DeviceRequestHandlers::onRequestUpdate);
+    connect(m_delegate, &DeviceItemDelegate::requestIpConfig, m_requests, &DeviceRequestHandlers::onRequestIpConfig);
+    connect(m_delegate, &DeviceItemDelegate::requestConfig, m_requests, &DeviceRequestHandlers::onRequestConfig);
     return m_delegate;
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class DeviceItemDelegate;
+class DeviceRequestHandlers;
 class DeviceUpdateService;
 class LinkerDeviceModel;
 
@@ -46,6 +47,7 @@ private:
     QPointer<LinkerDeviceModel> m_model;
     QPointer<DeviceItemDelegate> m_delegate;
     DeviceUpdateService *m_updateService = nullptr;
+    DeviceRequestHandlers *m_requests = nullptr;
     QJsonObject m_ownServices;
     QJsonObject m_hostServices;
     QList<QMetaObject::Connection> m_fonctionConnections;

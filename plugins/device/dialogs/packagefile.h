@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QSaveFile>
+#include <QString>
+
+#include <memory>
+
+// A downloaded package on its way to disk: written chunk by chunk as it
+// arrives, hashed on the way, and put at its path only when its size and
+// SHA-256 digest are the ones the release manifest published. Until then an
+// earlier file at that path stays as it was, and a package that is not the
+// published one never replaces it.
+class PackageFile
+{
+public:
+    enum class Result { Committed, WriteFailed, SizeMismatch, DigestMismatch };
+
+    // EXPECTEDSIZE 0: the manifest gave none, the digest alone decides.
+    PackageFile(const QString &path, qint64 expectedSize, const QString &expectedSha256);
+    ~PackageFile();
+
+    // A digest of 64 hexadecimal digits, the only kind a package is checked
+    // against.
+    static bool isSha256(const QString &digest);
+
+    bool open();
+    // False when the disk did not take every byte, or when more bytes came
+    // than the manifest announced.
+    bool append(const QByteArray &bytes);
+    Result commit();
+    void discard();
+
+    QString path() const { return m_path; }
+    qint64 written() const { return m_written; }
+    qint64 expectedSize() const { return m_expectedSize; }
+    bool tooLong() const { return m_expectedSize > 0 && m_written > m_expectedSize; }
+
+private:
+    QString m_path;
+    qint64 m_expectedSize = 0;
+    QByteArray m_expectedDigest;
+    std::unique_ptr<QSaveFile> m_file;
+    QCryptographicHash m_hash {QCryptographicHash::Sha256};
+    qint64 m_written = 0;
+    bool m_failed = false;
+};
