@@ -125,15 +125,10 @@ void ControlConfig::changeEvent(QEvent *event)
 void ControlConfig::setUpRangeDisplay()
 {
     QWidget *slider = ui->widgetRangeSliderLrf;
-    // The range slider is reached through its properties and signals by name,
+    // The range slider is reached through its properties by name,
     // as the action rules reach it.
     slider->setProperty("minimum", 0.0);
     slider->setProperty("maximum", 15000.0);
-    const QMetaObject *meta = slider->metaObject();
-    if (meta->indexOfSignal("upperValueChanged(double)") >= 0)
-        connect(slider, SIGNAL(upperValueChanged(double)), ui->lcdNumber_3, SLOT(display(double)));
-    if (meta->indexOfSignal("lowerValueChanged(double)") >= 0)
-        connect(slider, SIGNAL(lowerValueChanged(double)), ui->lcdNumber_4, SLOT(display(double)));
 
     const double minimum = slider->property("minimum").toDouble();
     const double maximum = slider->property("maximum").toDouble();

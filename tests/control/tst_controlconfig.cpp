@@ -6,6 +6,7 @@
 #include <control/controlconfig.h>
 
 #include <automation/actionmanager.h>
+#include <widgets/RangeSlider/rangeslider.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,7 +88,7 @@ void tst_ControlConfig::inventory_data()
         {"label_13", "QLabel", "min"},
         {"label_14", "QLabel", "max"},
         {"lcdNumber_4", "QLCDNumber", ""},
-        {"widgetRangeSliderLrf", "QWidget", ""},
+        {"widgetRangeSliderLrf", "RangeSlider", ""},
         {"lcdNumber_3", "QLCDNumber", ""},
         {"groupBox_11", "QGroupBox", "Camera settings"},
         {"pushButtonFocusMoins", "QPushButton", "-"},
@@ -314,9 +315,30 @@ void tst_ControlConfig::rangeDisplayIsWrappedWithItsUnit()
         QCOMPARE(unit->text(), QStringLiteral("m"));
         QCOMPARE(unit->parentWidget(), display->parentWidget());
     }
-    auto *slider = page.findChild<QWidget *>(QStringLiteral("widgetRangeSliderLrf"));
-    QCOMPARE(slider->property("minimum").toDouble(), 0.0);
-    QCOMPARE(slider->property("maximum").toDouble(), 15000.0);
+    auto *slider = page.findChild<RangeSlider *>(QStringLiteral("widgetRangeSliderLrf"));
+    QVERIFY(slider);
+    QCOMPARE(slider->minimum(), 0.0);
+    QCOMPARE(slider->maximum(), 15000.0);
+    // The slider's own 25 and 75 survive the new scale and are shown.
+    auto *lower = page.findChild<QLCDNumber *>(QStringLiteral("lcdNumber_4"));
+    auto *upper = page.findChild<QLCDNumber *>(QStringLiteral("lcdNumber_3"));
+    QCOMPARE(lower->value(), 25.0);
+    QCOMPARE(upper->value(), 75.0);
+
+    // The operator drags each handle and its display follows.
+    page.resize(1366, 768);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int y = slider->height() / 2;
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, y));
+    QCOMPARE(slider->upperValue(), 15000.0);
+    QCOMPARE(upper->value(), 15000.0);
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(1, y));
+    QTest::mouseMove(slider, QPoint(slider->width() / 2, y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, y));
+    QVERIFY(slider->lowerValue() > 5000 && slider->lowerValue() < 10000);
+    QCOMPARE(lower->value(), slider->lowerValue());
 }
 
 void tst_ControlConfig::operatorArmsFiresAndDisarms()

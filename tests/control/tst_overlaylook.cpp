@@ -5,6 +5,10 @@
 
 #include <app/thememanager.h>
 #include <control/overlay/overlaywidget.h>
+#include <widgets/CircularSlider/CircularSlider.h>
+#include <widgets/FighterHorizonWidget/fighterhorizonwidget.h>
+#include <widgets/Joystick/Joystick.h>
+#include <widgets/LrfPointer/lrfpointer.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
 #include <widgets/toggle/qtoggle.h>
@@ -41,6 +45,27 @@ private:
     QColor m_top;
     QColor m_bottom;
 };
+
+QString screenshotPath(const QString &name)
+{
+    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
+                               : QDir::tempPath();
+    return QDir(folder).filePath(name);
+}
+
+// A north arrow, as the control page gives the ring's handle.
+QIcon northArrow()
+{
+    QPixmap arrow(40, 40);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(QColor(230, 40, 40));
+    painter.drawPolygon(QPolygonF({QPointF(20, 2), QPointF(34, 36), QPointF(20, 28), QPointF(6, 36)}));
+    return QIcon(arrow);
+}
 
 } // namespace
 
@@ -81,10 +106,7 @@ private Q_SLOTS:
         QTRY_VERIFY(inset->isVisible());
 
         const QImage shot = page.grab().toImage();
-        const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                                   ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                   : QDir::tempPath();
-        QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("overlays-light-1366x768.png"))));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("overlays-light-1366x768.png"))));
 
         // The video shows through both forms where they have nothing: the
         // light theme must not paint the forms' backgrounds.
@@ -106,6 +128,105 @@ private Q_SLOTS:
         QSignalSpy clicked(photo, &QPushButton::clicked);
         QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, photo->mapTo(&page, photo->rect().center()));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // The joystick held by the operator, and the range-finder pointer inside
+    // the north ring, over the video in the light theme.
+    void instrumentsOverTheVideo()
+    {
+        ThemeManager::instance()->installAppEventFilter();
+        QVERIFY(ThemeManager::instance()->applyTheme(QStringLiteral("light")));
+
+        QWidget page;
+        page.resize(1366, 768);
+        auto *instruments = new OverlayWidget(&page);
+        instruments->resize(page.size());
+        instruments->setOverlayChildrenClickThrough(true);
+        instruments->setOverlayUi(QStringLiteral(":/overlays/look/instruments.ui"));
+        auto *video = new FakeVideo(QColor(40, 110, 170), QColor(20, 60, 40));
+        video->setParent(instruments);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *joystick = qobject_cast<Joystick *>(instruments->findChildWidget(QStringLiteral("joystickPanTile")));
+        auto *north = qobject_cast<CircularSlider *>(
+            instruments->findChildWidget(QStringLiteral("CircularSliderNorth")));
+        auto *pointer = qobject_cast<LrfPointer *>(instruments->findChildWidget(QStringLiteral("lrfPointerWiget")));
+        QVERIFY(joystick && north && pointer);
+        north->setHandleIcon(northArrow());
+        pointer->setValue(1234);
+
+        // The operator turns the north ring a quarter clockwise by its handle.
+        north->setValue(0);
+        const QPoint ringCentre = north->mapTo(&page, north->rect().center());
+        const int ringRadius = north->width() / 2 - 12;
+        QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, ringCentre - QPoint(0, ringRadius));
+        QTest::mouseMove(page.windowHandle(), ringCentre + QPoint(ringRadius / 2, -ringRadius));
+        QTest::mouseMove(page.windowHandle(), ringCentre + QPoint(ringRadius, 0));
+        QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, ringCentre + QPoint(ringRadius, 0));
+        QCOMPARE(north->value(), 90);
+
+        // And holds the joystick up and to the right.
+        QSignalSpy moved(joystick, &Joystick::joystickMoved);
+        const QPoint stickCentre = joystick->mapTo(&page, joystick->rect().center());
+        QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, stickCentre);
+        QTest::mouseMove(page.windowHandle(), stickCentre + QPoint(30, -30));
+        QVERIFY(joystick->tiltX() > 0.5 && joystick->tiltY() < -0.5);
+        QTRY_VERIFY(moved.count() >= 4);
+
+        const QImage shot = page.grab().toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("instruments-light-1366x768.png"))));
+        // The theme's window colour stays off the instruments: the video shows
+        // in their corners.
+        for (QWidget *instrument : {static_cast<QWidget *>(joystick), static_cast<QWidget *>(north)}) {
+            const QColor corner = shot.pixelColor(instrument->mapTo(&page, QPoint(2, 2)));
+            QVERIFY2(corner.red() < 100, qPrintable(corner.name()));
+        }
+        QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, stickCentre + QPoint(30, -30));
+        QCOMPARE(joystick->tiltX(), 0.0);
+    }
+
+    // The head-up display over the video, in its green and colour themes.
+    void headUpDisplayInBothThemes()
+    {
+        ThemeManager::instance()->installAppEventFilter();
+        QVERIFY(ThemeManager::instance()->applyTheme(QStringLiteral("light")));
+
+        FakeVideo page(QColor(150, 170, 190), QColor(90, 100, 80));
+        page.resize(1366, 768);
+        auto *hud = new FighterHorizonWidget(&page);
+        hud->setGeometry(page.rect());
+        hud->setRollDeg(12);
+        hud->setPitchDeg(4);
+        hud->setYawDeg(359.6);
+        hud->setHdgBugDeg(15);
+        hud->setAirspeedKts(250);
+        hud->setSpdBugKts(270);
+        hud->setAltitudeFt(12000);
+        hud->setAltBugFt(11500);
+        hud->setVsiFpm(800);
+        hud->setFpaPitchDeg(2);
+        hud->setFpaYawOffsetDeg(-3);
+        hud->setFdPitchCmdDeg(-1.5);
+        hud->setFdRollCmdDeg(6);
+        hud->setAoaDeg(15.1);
+        hud->setGLoad(1.2);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QPoint highSky(683, 150);
+        QImage shot = page.grab().toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("hud-green-light-1366x768.png"))));
+        // The green display leaves the video untouched away from its symbols.
+        hud->hide();
+        const QColor videoSky = page.grab().toImage().pixelColor(highSky);
+        hud->show();
+        QCOMPARE(shot.pixelColor(highSky), videoSky);
+
+        hud->setHudGreenTheme(false);
+        shot = page.grab().toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("hud-colour-light-1366x768.png"))));
+        const QColor paintedSky = shot.pixelColor(highSky);
+        QVERIFY2(paintedSky.blue() > paintedSky.red() + 60 && paintedSky != videoSky, qPrintable(paintedSky.name()));
     }
 };
 

@@ -4,8 +4,15 @@
 
 #include <control/overlay/overlaywidget.h>
 #include <control/overlay/widgetcatalogoverridinguiloader.h>
+#include <widgets/CarouselWidget/carouselwidget.h>
+#include <widgets/CircularSlider/CircularSlider.h>
+#include <widgets/FighterHorizonWidget/fighterhorizonwidget.h>
+#include <widgets/FugitifWidget/fugitifwidget.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
+#include <widgets/Joystick/Joystick.h>
+#include <widgets/LrfPointer/lrfpointer.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
+#include <widgets/ZoomSlider/zoomslider.h>
 #include <widgets/toggle/qtoggle.h>
 
 #include <QCheckBox>
@@ -414,6 +421,43 @@ private Q_SLOTS:
         QWidget *lower = stage.overlay->findChildWidget(QStringLiteral("toggleLower"));
         QVERIFY(lower);
         QVERIFY(!qobject_cast<QToggle *>(lower));
+        QWidget *joystickLower = stage.overlay->findChildWidget(QStringLiteral("joystickLower"));
+        QVERIFY(joystickLower);
+        QVERIFY(!qobject_cast<Joystick *>(joystickLower));
+
+        auto *joystick = qobject_cast<Joystick *>(stage.overlay->findChildWidget(QStringLiteral("joystickPanTile")));
+        QVERIFY(joystick);
+        QCOMPARE(joystick->zoneWidth(), 80);
+        QCOMPARE(joystick->joystickMode(), Joystick::RepeateIfNotNull);
+        auto *north = qobject_cast<CircularSlider *>(
+            stage.overlay->findChildWidget(QStringLiteral("CircularSliderNorth")));
+        QVERIFY(north);
+        QCOMPARE(north->minimum(), -180);
+        QCOMPARE(north->startAngle(), 270.0);
+        auto *pointer = qobject_cast<LrfPointer *>(stage.overlay->findChildWidget(QStringLiteral("lrfPointerWiget")));
+        QVERIFY(pointer);
+        QVERIFY(pointer->enableCapteur());
+        QVERIFY(qobject_cast<CarouselWidget *>(stage.overlay->findChildWidget(QStringLiteral("carouselPages"))));
+        auto *panel = qobject_cast<FugitifWidget *>(stage.overlay->findChildWidget(QStringLiteral("panelFugitif")));
+        QVERIFY(panel);
+        QCOMPARE(panel->dismissModes(), FugitifWidget::EscapeKey | FugitifWidget::ClickOutside);
+        auto *hud = qobject_cast<FighterHorizonWidget *>(stage.overlay->findChildWidget(QStringLiteral("hud")));
+        QVERIFY(hud);
+        QCOMPARE(hud->pxPerDeg(), 1.0);
+        QVERIFY(!hud->hudGreenTheme());
+
+        auto *zoom = qobject_cast<ZoomSlider *>(stage.overlay->findChildWidget(QStringLiteral("zoomSliderVideo")));
+        QVERIFY(zoom);
+        QVERIFY(!zoom->plusMinusVisible());
+        QVERIFY(!zoom->drawSegmentBackground());
+        QCOMPARE(zoom->maxTicksPerSegment(), 14);
+        QCOMPARE(zoom->maximumWidth(), 25);
+        zoom->ensurePolished();
+        QCOMPARE(zoom->handleColor().rgb(), QColor(255, 255, 255).rgb());
+        QVERIFY(zoom->handleColor().alpha() < 255);
+        QWidget *zoomLower = stage.overlay->findChildWidget(QStringLiteral("zoomLower"));
+        QVERIFY(zoomLower);
+        QVERIFY(!qobject_cast<ZoomSlider *>(zoomLower));
 
         WidgetCatalogOverridingUiLoader loader;
         loader.registerWidget(QStringLiteral("Marker"), [](QWidget *parent) { return new QLabel(parent); });

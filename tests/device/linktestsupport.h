@@ -124,3 +124,13 @@ inline bool connectAndSettle(DeviceLinker &linker, PayloadSimProcess &sim, const
     sim.clearEvents();
     return settled;
 }
+
+// Starts the simulator on a free UDP port and connects the link to it over
+// loopback, as connectAndSettle does.
+inline bool startAndConnectOverUdp(DeviceLinker &linker, PayloadSimProcess &sim)
+{
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    return sim.startUdp(port)
+           && connectAndSettle(
+               linker, sim, QStringLiteral("udp:%1:%2").arg(PayloadSimProcess::payloadAddress().toString()).arg(port));
+}

@@ -25,6 +25,7 @@ private Q_SLOTS:
         QTest::newRow("exact fit of three columns") << 6 << QSize(100, 50) << 12 << 0 << 324 << 2 * 50 + 12;
         QTest::newRow("one pixel short of three") << 6 << QSize(100, 50) << 12 << 0 << 323 << 3 * 50 + 2 * 12;
         QTest::newRow("no rows") << 0 << QSize(100, 50) << 12 << 0 << 400 << 0;
+        QTest::newRow("zero-width grid: one per line") << 3 << QSize(0, 50) << 0 << 0 << 400 << 3 * 50;
     }
 
     void heightForWidth()

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 namespace {
@@ -138,6 +139,26 @@ private Q_SLOTS:
         editor.setIpAddress(QStringLiteral("abc"));
         QCOMPARE(editor.ipAddress(), QStringLiteral("abc"));
         QCOMPARE(editor.validAddress(), QString());
+    }
+
+    // Three digits fit in a field under a theme whose editors have a roomy
+    // padding (the program's themes give 8 pixels on each side).
+    void threeDigitsFitUnderTheTheme()
+    {
+        qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 8px; border: 1px solid gray; }"));
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.editor));
+        for (QLineEdit *edit : std::as_const(shown.edits)) {
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+            const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+            // QLineEdit keeps 2 pixels of margin on each side of its text.
+            const int room = contents.width() - 4;
+            QVERIFY2(room >= edit->fontMetrics().horizontalAdvance(QStringLiteral("255")),
+                     qPrintable(QStringLiteral("room for %1 pixels").arg(room)));
+        }
+        qApp->setStyleSheet(QString());
     }
 
     void readOnly()

@@ -30,8 +30,10 @@ int CardGridView::heightForWidth(int width) const
     const int spacing = this->spacing();
     const int frame = frameWidth();
     const int available = width - 2 * frame;
-    const int columns = available >= 1 ? (spacing + available) / (spacing + cell.width())
-                                       : spacing / (spacing + cell.width());
+    // A grid of zero width (a valid size) would divide by nothing: no column
+    // count can be known, so every card takes its own line.
+    const int pitch = spacing + cell.width();
+    const int columns = pitch <= 0 ? 0 : available >= 1 ? (spacing + available) / pitch : spacing / pitch;
     const int rows = columns < 2 ? rowCount : (rowCount + columns - 1) / columns;
     return 2 * frame + rows * cell.height() + spacing * (rows - 1);
 }

@@ -27,6 +27,9 @@ bool parseOctet(const QString &text, int *value)
 IPv4Widget::IPv4Widget(QWidget *parent)
     : QWidget(parent)
 {
+    // The fields are 40 pixels wide: a theme's roomy editor padding would
+    // leave too little room for three digits, so the fields keep a narrow one.
+    setStyleSheet(QStringLiteral("QLineEdit { padding-left: 1px; padding-right: 1px; }"));
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

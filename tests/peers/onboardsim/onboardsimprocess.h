@@ -1,18 +1,16 @@
 #pragma once
 
+#include "reportingpeer.h"
+
 #include <QJsonObject>
 #include <QList>
-#include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QUrl>
-
-#include <functional>
 
 // The onboard-computer simulator (onboardsim.py) run by a test: it serves the
 // HTTP API and the terminal on port 3000 of a loopback address it picks, and
 // runs the terminal's shell as a test account with sudo.
-class OnboardSimProcess : public QObject
+class OnboardSimProcess : public ReportingPeer
 {
     Q_OBJECT
 
@@ -30,7 +28,6 @@ public:
     // (not root), which a test reports as a skip.
     bool start(int timeoutMs = 20000);
     bool unavailable() const { return m_unavailable; }
-    QString errorText() const { return m_error; }
 
     QString host() const;
     QUrl baseUrl() const;
@@ -44,7 +41,6 @@ public:
     // Sends one command to the simulator ({"cmd": NAME}) and waits for it.
     bool command(const QString &name, int timeoutMs = 5000);
 
-    QList<QJsonObject> events(const QString &kind = QString()) const;
     // The HTTP requests it received for PATH (all when empty).
     QList<QJsonObject> requests(const QString &path = QString()) const;
 
@@ -54,16 +50,9 @@ public:
     QJsonObject stubState() const;
     bool setStubState(const QJsonObject &state);
 
-    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
-
 private:
-    void readReports();
     QString listening(const QString &field) const;
     QString simDir() const;
 
-    QProcess m_process;
-    QByteArray m_pending;
-    QList<QJsonObject> m_events;
-    QString m_error;
     bool m_unavailable = false;
 };

@@ -1,8 +1,6 @@
 #include "payloadsimprocess.h"
 
-#include <QJsonDocument>
 #include <QStandardPaths>
-#include <QTest>
 #include <QUdpSocket>
 
 quint16 PayloadSimProcess::freeUdpPort()
@@ -13,27 +11,13 @@ quint16 PayloadSimProcess::freeUdpPort()
     return probe.localPort();
 }
 
+// The simulator ends as soon as its standard input closes.
 PayloadSimProcess::PayloadSimProcess(QObject *parent)
-    : QObject(parent)
+    : ReportingPeer(3000, parent)
 {
-    m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.setReadChannel(QProcess::StandardOutput);
-    connect(&m_process, &QProcess::readyReadStandardOutput, this, &PayloadSimProcess::readReports);
-    connect(&m_process, &QProcess::readyReadStandardError, this,
-            [this] { m_error += QString::fromLocal8Bit(m_process.readAllStandardError()); });
 }
 
-PayloadSimProcess::~PayloadSimProcess()
-{
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    // The simulator ends when its standard input closes.
-    m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(3000)) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-}
+PayloadSimProcess::~PayloadSimProcess() = default;
 
 void PayloadSimProcess::setNetworkNamespace(const QString &name)
 {
@@ -53,15 +37,7 @@ bool PayloadSimProcess::start(const QStringList &arguments, int timeoutMs)
             QStringList {QStringLiteral("netns"), QStringLiteral("exec"), m_namespace, QStringLiteral(PAYLOADSIM_PATH)}
             + arguments);
     }
-    m_process.start();
-    if (!m_process.waitForStarted(timeoutMs))
-        return false;
-    return waitFor(
-               [this] {
-                   return !events(QStringLiteral("listening")).isEmpty() || m_process.state() == QProcess::NotRunning;
-               },
-               timeoutMs)
-           && !events(QStringLiteral("listening")).isEmpty();
+    return startAndWaitUntilListening(timeoutMs);
 }
 
 bool PayloadSimProcess::startUdp(quint16 port, const QStringList &moreArguments)
@@ -79,23 +55,7 @@ void PayloadSimProcess::kill()
 
 bool PayloadSimProcess::command(const QString &line, int timeoutMs)
 {
-    const qsizetype before = events(QStringLiteral("command")).size();
-    m_process.write(line.toUtf8() + '\n');
-    if (!waitForEvents(QStringLiteral("command"), int(before) + 1, timeoutMs))
-        return false;
-    return events(QStringLiteral("command")).at(before).value(QStringLiteral("ok")).toBool();
-}
-
-QList<QJsonObject> PayloadSimProcess::events(const QString &kind) const
-{
-    if (kind.isEmpty())
-        return m_events;
-    QList<QJsonObject> matching;
-    for (const QJsonObject &event : m_events) {
-        if (event.value(QStringLiteral("event")).toString() == kind)
-            matching.append(event);
-    }
-    return matching;
+    return commandLine(line.toUtf8(), timeoutMs);
 }
 
 QStringList PayloadSimProcess::receivedPayloads() const
@@ -112,34 +72,4 @@ QStringList PayloadSimProcess::receivedDatagrams() const
     for (const QJsonObject &event : events(QStringLiteral("datagram")))
         datagrams.append(event.value(QStringLiteral("bytes")).toString());
     return datagrams;
-}
-
-bool PayloadSimProcess::waitForEvents(const QString &kind, int count, int timeoutMs)
-{
-    return waitFor([this, kind, count] { return events(kind).size() >= count; }, timeoutMs);
-}
-
-bool PayloadSimProcess::waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    return QTest::qWaitFor(condition, timeoutMs);
-}
-
-void PayloadSimProcess::clearEvents()
-{
-    m_events.clear();
-}
-
-void PayloadSimProcess::readReports()
-{
-    m_pending += m_process.readAllStandardOutput();
-    qsizetype end = 0;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QByteArray line = m_pending.left(end);
-        m_pending.remove(0, end + 1);
-        const QJsonObject event = QJsonDocument::fromJson(line).object();
-        if (event.isEmpty())
-            continue;
-        m_events.append(event);
-        Q_EMIT eventReported(event);
-    }
 }

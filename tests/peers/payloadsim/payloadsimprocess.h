@@ -1,19 +1,15 @@
 #pragma once
 
+#include "reportingpeer.h"
+
 #include <QHostAddress>
-#include <QJsonObject>
-#include <QList>
-#include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 // The payload simulator (tools/payloadsim) run as a separate process by a
 // test: started with its options, given commands on its standard input, its
 // JSON report lines collected as they come.
-class PayloadSimProcess : public QObject
+class PayloadSimProcess : public ReportingPeer
 {
     Q_OBJECT
 
@@ -32,10 +28,6 @@ public:
     // Takes effect at the next start.
     void setNetworkNamespace(const QString &name);
 
-    // The time-outs below only bound the wait for what never comes: each
-    // call returns as soon as its condition holds, and a busy machine may
-    // take many times longer than an idle one.
-
     // Starts the simulator and waits until it listens.
     bool start(const QStringList &arguments, int timeoutMs = 60000);
     // The usual UDP payload for a link bound to port: on payloadAddress(),
@@ -48,26 +40,11 @@ public:
     // Runs one command line and waits for the simulator to confirm it.
     bool command(const QString &line, int timeoutMs = 30000);
 
-    QList<QJsonObject> events(const QString &kind = QString()) const;
     // The payloads (hex) of the messages the simulator received.
     QStringList receivedPayloads() const;
     // The raw datagrams (hex) it received.
     QStringList receivedDatagrams() const;
-    bool waitForEvents(const QString &kind, int count, int timeoutMs = 30000);
-    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000);
-    void clearEvents();
-
-    QString errorText() const { return m_error; }
-
-Q_SIGNALS:
-    void eventReported(const QJsonObject &event);
 
 private:
-    void readReports();
-
-    QProcess m_process;
-    QByteArray m_pending;
-    QList<QJsonObject> m_events;
-    QString m_error;
     QString m_namespace;
 };

@@ -1,0 +1,56 @@
+#include "designerprofilefile.h"
+
+#include "designerprompts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace {
+
+const QString jsonFilter = QStringLiteral("JSON (*.json)");
+
+} // namespace
+
+void DesignerProfileFile::exportProfile(QWidget *parent, const QJsonObject &profile)
+{
+    const QString path = DesignerPrompts::saveFile(
+        parent, QCoreApplication::translate("ActionJsonDesigner", "Enregistrer JSON"), jsonFilter);
+    if (path.isEmpty())
+        return;
+
+    // Written aside and put in place only once complete, so that a full disk
+    // leaves the previous file as it was instead of a truncated profile.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    file.write(QJsonDocument(profile).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        DesignerPrompts::warning(
+            parent, QCoreApplication::translate("ActionJsonDesigner", "Export JSON"),
+            QCoreApplication::translate("ActionJsonDesigner", "Écriture impossible: %1").arg(file.errorString()));
+}
+
+std::optional<QJsonObject> DesignerProfileFile::importProfile(QWidget *parent)
+{
+    const QString path = DesignerPrompts::openFile(
+        parent, QCoreApplication::translate("ActionJsonDesigner", "Ouvrir JSON"), jsonFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        DesignerPrompts::warning(
+            parent, QCoreApplication::translate("ActionJsonDesigner", "Import JSON"),
+            QCoreApplication::translate("ActionJsonDesigner", "Fichier invalide: %1").arg(error.errorString()));
+        return std::nullopt;
+    }
+    return document.object();
+}

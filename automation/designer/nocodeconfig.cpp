@@ -1,0 +1,6 @@
+#include "nocodeconfig.h"
+
+NoCodeConfig::NoCodeConfig(QObject *parent)
+    : QObject(parent)
+{
+}
