@@ -336,6 +336,11 @@ QWidget *Control::command(const char *name) const
     return m_overlayCommand->findChildWidget(QString::fromLatin1(name));
 }
 
+ControlConfig *Control::settingsPanel() const
+{
+    return m_settingsPanel;
+}
+
 void Control::setSettingsPanelVisible(bool visible)
 {
     if (m_settingsPanel)

@@ -66,7 +66,7 @@ public:
     OverlayWidget *commandOverlay() const { return m_overlayCommand; }
     PiPSwitchWidget *pipSwitch() const { return m_pipSwitch; }
     GeoMapWidget *map() const { return m_map; }
-    ControlConfig *settingsPanel() const { return m_settingsPanel; }
+    ControlConfig *settingsPanel() const;
     ControlLayoutKeeper *layoutKeeper() const { return m_layout; }
     StargateDragMenuWidget *videoRingOpener() const { return m_videoOpener; }
     StargateDragMenuWidget *mapRingOpener() const { return m_mapOpener; }
