@@ -513,8 +513,10 @@ void Control::showMainViewLabels(VideoWidget *view)
 {
     if (auto *codec = qobject_cast<QLabel *>(command("labelCodecName")))
         codec->setText(view->codecName());
+    // A view that has shown no picture yet has no size to show.
+    const QSize image = view->imageSize();
     if (auto *size = qobject_cast<QLabel *>(command("labelImageSize")))
-        size->setText(QStringLiteral("%1X%2").arg(view->imageSize().width()).arg(view->imageSize().height()));
+        size->setText(image.isValid() ? QStringLiteral("%1X%2").arg(image.width()).arg(image.height()) : QString());
     if (auto *fps = qobject_cast<QLabel *>(command("labelFps")))
         fps->setText(QStringLiteral("%1fps").arg(view->fps(), 0, 'g', 6));
 }
@@ -703,7 +705,11 @@ void Control::showPlaceholder()
     placeholder->setScaledContents(true);
     QPixmap picture(QStringLiteral(":/images/no-video.png"));
     placeholder->setPixmap(picture.isNull() ? fallbackNoVideo() : picture);
-    m_pipSwitch->setViews(placeholder, new QLabel);
+    // The inset, when the operator keeps it on, shows black rather than the
+    // theme's window colour.
+    auto *emptyInset = new QLabel;
+    emptyInset->setStyleSheet(QStringLiteral("background:#000;"));
+    m_pipSwitch->setViews(placeholder, emptyInset);
 }
 
 // Events.

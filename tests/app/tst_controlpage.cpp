@@ -22,6 +22,7 @@
 #include <videofixtures.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
+#include <widgets/ZoomSlider/zoomslider.h>
 
 #include <QLabel>
 #include <QSettings>
@@ -106,6 +107,14 @@ struct Window
         window->resize(1366, 768);
         window->show();
         child<QToolButton>(window.get(), "toolButtonControl")->click();
+    }
+
+    // The page wires its overlay buttons 100 ms after it is built; the zoom
+    // range is set in the same step.
+    bool buttonsWired() const
+    {
+        auto *zoom = qobject_cast<ZoomSlider *>(page->commandOverlay()->findChildWidget(QStringLiteral("zoomSliderVideo")));
+        return zoom && zoom->maximum() == 330;
     }
 };
 
@@ -219,11 +228,16 @@ private Q_SLOTS:
         QVERIFY(!commandWidget(w.page, "toolButtonPip")->isHidden());
         QVERIFY(!commandWidget(w.page, "toolButtonCamInfra")->isHidden());
         auto *pipButton = qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonPip"));
+        QTRY_VERIFY(w.buttonsWired());
         QTest::mouseClick(pipButton, Qt::LeftButton);
         QTRY_VERIFY(w.page->pipSwitch()->pipEnabled());
         auto *inset = w.page->pipSwitch()->findChild<ResizableContainer *>(QStringLiteral("pipContainer"));
         QTRY_VERIFY(inset->isVisible());
-        QTest::qWait(1000);
+        for (int slot : {0, 1}) {
+            auto *view = qobject_cast<VideoWidget *>(w.page->pipSwitch()->view(slot));
+            QTRY_VERIFY_WITH_TIMEOUT(view->imageSize().isValid(), 30000);
+        }
+        QTest::qWait(500);
         QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-pip-1366x768.png"))));
 
         Q_EMIT provider->selectedInterfacesChanged({}, {});
@@ -245,6 +259,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
             auto *panel = qobject_cast<ResizableContainer *>(commandWidget(w.page, "resizableMap"));
             QTRY_VERIFY(panel->isVisible());
+            QTRY_VERIFY(w.buttonsWired());
             // As the operator's drag of the panel's corner handle ends.
             panel->resizeKeepingAnchor(QSize(520, 300));
             Q_EMIT panel->userResizeFinished(QSize(520, 300));
@@ -267,6 +282,7 @@ private Q_SLOTS:
         QVERIFY(!panel->isVisible());
         QVERIFY(!qobject_cast<QToolButton *>(commandWidget(restarted.page, "toolButtonJoystik"))->isChecked());
         QVERIFY(commandWidget(restarted.page, "joystickPanTile")->isHidden());
+        QTRY_VERIFY(restarted.buttonsWired());
         QTest::mouseClick(mapButton, Qt::LeftButton);
         QTRY_COMPARE(panel->size(), QSize(520, 300));
         QTest::qWait(300);
