@@ -253,6 +253,9 @@ void Control::setUpMapPanel()
 
 void Control::setUpSettingsPanel()
 {
+    // The overlay lets the pointer through everything it was not told to
+    // keep: the panel keeps it.
+    m_settingsPanel->setProperty("overlayAcceptsMouse", true);
     if (!m_overlayGeneralSettings->replaceWidget(QStringLiteral("centralWidget"), m_settingsPanel)) {
         // Without its place in the form the panel has no parent to die with.
         delete m_settingsPanel;
