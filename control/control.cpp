@@ -147,9 +147,8 @@ Control::Control(QWidget *parent)
     m_map->setObjectName(QStringLiteral("controlMap"));
     setUpMapPanel();
 
-    m_layout = new ControlLayoutKeeper(this, m_overlayCommand, m_pipSwitch, [this] {
-        return m_settingsPanel && m_settingsPanel->isVisible();
-    });
+    m_layout = new ControlLayoutKeeper(this, m_overlayCommand, m_pipSwitch,
+                                       [this] { return m_settingsPanel && m_settingsPanel->isVisible(); });
     m_layout->initLayoutPersistence();
 
     if (QWidget *laser = command("widgetLaserStrikerInformation"))
@@ -218,7 +217,8 @@ void Control::buildForm()
     auto *userGrid = chainLayout(m_overlayUserInfo, "gridLayout_6");
     userGrid->setSpacing(0);
     userGrid->setContentsMargins(0, 0, 0, 0);
-    m_overlayLrf = chainOverlay(m_overlayUserInfo, userGrid, "overlayWidgetLrf", forms + QStringLiteral("lrfOverly.ui"));
+    m_overlayLrf = chainOverlay(m_overlayUserInfo, userGrid, "overlayWidgetLrf",
+                                forms + QStringLiteral("lrfOverly.ui"));
     auto *lrfGrid = chainLayout(m_overlayLrf, "gridLayout_14");
     lrfGrid->setContentsMargins(0, 0, 0, 0);
 
@@ -427,9 +427,8 @@ void Control::onModeGimbalChanged()
     auto *label = qobject_cast<QLabel *>(command("labelGimbalMode"));
     if (!label)
         return;
-    static const QHash<int, QString> icons {{2, QStringLiteral("sommeil.png")},
-                                            {3, QStringLiteral("geo.png")},
-                                            {4, QStringLiteral("route.png")}};
+    static const QHash<int, QString> icons {
+        {2, QStringLiteral("sommeil.png")}, {3, QStringLiteral("geo.png")}, {4, QStringLiteral("route.png")}};
     const QString icon = icons.value(m_modeGimbal);
     label->setPixmap(icon.isEmpty() ? QPixmap() : QPixmap(iconFolder + icon));
     label->setScaledContents(true);
@@ -669,8 +668,7 @@ VideoWidget *Control::createVideoView(const QString &url)
             }));
     connect(view, &VideoWidget::imageSizeChanged, this, ifMain([this](VideoWidget *v) {
                 if (auto *label = qobject_cast<QLabel *>(command("labelImageSize")))
-                    label->setText(
-                        QStringLiteral("%1X%2").arg(v->imageSize().width()).arg(v->imageSize().height()));
+                    label->setText(QStringLiteral("%1X%2").arg(v->imageSize().width()).arg(v->imageSize().height()));
             }));
     connect(view, &VideoWidget::codecNameChanged, this, ifMain([this](VideoWidget *v) {
                 if (auto *label = qobject_cast<QLabel *>(command("labelCodecName")))

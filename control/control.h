@@ -34,10 +34,8 @@ class Control : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int modeGimbal READ modeGimbal WRITE setModeGimbal NOTIFY modeGimbalChanged)
-    Q_PROPERTY(IComInterface::ComStatus deviceStatus READ deviceStatus WRITE setDeviceStatus NOTIFY
-                   deviceStatusChanged)
-    Q_PROPERTY(bool openStarRingMenu READ openStarRingMenu WRITE setOpenStarRingMenu NOTIFY
-                   openStarRingMenuChanged)
+    Q_PROPERTY(IComInterface::ComStatus deviceStatus READ deviceStatus WRITE setDeviceStatus NOTIFY deviceStatusChanged)
+    Q_PROPERTY(bool openStarRingMenu READ openStarRingMenu WRITE setOpenStarRingMenu NOTIFY openStarRingMenuChanged)
     Q_PROPERTY(double selectXStarRingMenu READ selectXStarRingMenu WRITE setSelectXStarRingMenu NOTIFY
                    selectXStarRingMenuChanged)
     Q_PROPERTY(double selectYStarRingMenu READ selectYStarRingMenu WRITE setSelectYStarRingMenu NOTIFY

@@ -331,8 +331,7 @@ void ControlLayoutKeeper::hostChanged()
 bool ControlLayoutKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_mapHost || watched == m_pipHost)
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show
-            || event->type() == QEvent::LayoutRequest))
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
         hostChanged();
     return QObject::eventFilter(watched, event);
 }

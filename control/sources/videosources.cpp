@@ -71,8 +71,10 @@ QStringList VideoSourceList::urls() const
 
 int VideoSources::schemeScore(const QString &scheme)
 {
-    static const QHash<QString, int> scores {{QStringLiteral("rtsp"), 300}, {QStringLiteral("https"), 220},
-                                             {QStringLiteral("http"), 200}, {QStringLiteral("rtp"), 150},
+    static const QHash<QString, int> scores {{QStringLiteral("rtsp"), 300},
+                                             {QStringLiteral("https"), 220},
+                                             {QStringLiteral("http"), 200},
+                                             {QStringLiteral("rtp"), 150},
                                              {QStringLiteral("udp"), 140}};
     return scores.value(scheme.toLower(), 0);
 }
@@ -92,8 +94,8 @@ bool VideoSources::isUsableHost(const QString &host)
     // A plain DNS name: dot-separated labels of letters, digits and inner
     // hyphens. Anything else (user info, a port, percent signs, blanks) would
     // change what the URL means.
-    static const QRegularExpression name(
-        QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    static const QRegularExpression name(QStringLiteral(
+        "^[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
     return name.match(host).hasMatch();
 }
 

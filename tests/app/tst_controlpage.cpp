@@ -3,6 +3,8 @@
 // own information record (a KLV-carrying MPEG-TS streamed live on 127.0.0.1),
 // and the layout kept per operator across a restart. Screenshots at 1366 x
 // 768 in the light theme are kept when ORVANTA_SCREENSHOT_DIR names a folder.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "apptestsupport.h"
 
 #include <app/devicemanager.h>
@@ -10,6 +12,7 @@
 #include <app/thememanager.h>
 #include <app/useraccess.h>
 #include <control/control.h>
+#include <control/controlconfig.h>
 #include <control/overlay/overlaywidget.h>
 #include <device/devicelist/deviceinfo.h>
 #include <device/discovery/ssdpdevice.h>
@@ -52,16 +55,16 @@ IComInterfaceModelProvider *videoProvider()
 QJsonObject announcedDevice(const QString &name, const QJsonObject &deviceProp)
 {
     const SsdpDevice device(QHostAddress(QStringLiteral("127.0.0.1")), QStringLiteral("http://127.0.0.1:8080"),
-                            QStringLiteral("Talvek/2.4.1"), name, QDateTime::currentDateTime(),
-                            QStringLiteral("F2"), QStringLiteral("EO"), name, deviceProp, QStringLiteral("lo"), 1,
+                            QStringLiteral("Talvek/2.4.1"), name, QDateTime::currentDateTime(), QStringLiteral("F2"),
+                            QStringLiteral("EO"), name, deviceProp, QStringLiteral("lo"), 1,
                             QHostAddress(QStringLiteral("127.0.0.1")), true);
     return DeviceInfo::deviceInfoObject(device);
 }
 
 QJsonObject udpCamera(const QString &name, quint16 port)
 {
-    return {{"video", QJsonArray {QJsonObject {
-                          {"name", name}, {"protocol", "udp"}, {"port", port}, {"address", "127.0.0.1"}}}}};
+    return {{"video",
+             QJsonArray {QJsonObject {{"name", name}, {"protocol", "udp"}, {"port", port}, {"address", "127.0.0.1"}}}}};
 }
 
 QString commandText(Control *page, const char *name)
@@ -113,7 +116,8 @@ struct Window
     // range is set in the same step.
     bool buttonsWired() const
     {
-        auto *zoom = qobject_cast<ZoomSlider *>(page->commandOverlay()->findChildWidget(QStringLiteral("zoomSliderVideo")));
+        auto *zoom = qobject_cast<ZoomSlider *>(
+            page->commandOverlay()->findChildWidget(QStringLiteral("zoomSliderVideo")));
         return zoom && zoom->maximum() == 330;
     }
 };
@@ -170,6 +174,15 @@ private Q_SLOTS:
         Q_EMIT provider->selectedInterfacesChanged({}, {});
         QTRY_COMPARE(w.page->deviceStatus(), IComInterface::noCom);
         QCOMPARE(statusPicture(w.page), icon("noCom.png"));
+
+        // The operator opens the settings panel with the maker's button.
+        QTRY_VERIFY(w.buttonsWired());
+        QWidget *menu = commandWidget(w.page, "toolButtonTalvekMenu");
+        QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {},
+                          menu->mapTo(w.window.get(), menu->rect().center()));
+        QTRY_VERIFY(w.page->settingsPanel()->isVisible());
+        QTest::qWait(200);
+        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-settings-1366x768.png"))));
     }
 
     // A payload announced by the device plug-in: its stream becomes the main
@@ -263,8 +276,7 @@ private Q_SLOTS:
             // As the operator's drag of the panel's corner handle ends.
             panel->resizeKeepingAnchor(QSize(520, 300));
             Q_EMIT panel->userResizeFinished(QSize(520, 300));
-            QTest::mouseClick(qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonJoystik")),
-                              Qt::LeftButton);
+            QTest::mouseClick(qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonJoystik")), Qt::LeftButton);
             QTest::mouseClick(qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonMap")), Qt::LeftButton);
             QVERIFY(!panel->isVisible());
             QTRY_VERIFY(QSettings().contains(QStringLiteral("control/view/ann/map/size")));

@@ -39,11 +39,12 @@ QJsonArray twoCameras()
 {
     return QJsonArray {QJsonObject {
         {"srcAddress", "127.0.0.1"},
-        {"deviceProp", QJsonObject {{"video", QJsonArray {
-                                                  QJsonObject {{"name", "day"}, {"protocol", "rtsp"}, {"port", 9},
-                                                               {"video_path", "/day"}},
-                                                  QJsonObject {{"name", "night"}, {"protocol", "rtsp"}, {"port", 9},
-                                                               {"video_path", "/ir"}}}}}}}};
+        {"deviceProp",
+         QJsonObject {
+             {"video",
+              QJsonArray {
+                  QJsonObject {{"name", "day"}, {"protocol", "rtsp"}, {"port", 9}, {"video_path", "/day"}},
+                  QJsonObject {{"name", "night"}, {"protocol", "rtsp"}, {"port", 9}, {"video_path", "/ir"}}}}}}}};
 }
 
 QJsonObject metadata(double heading, qint64 timestampUs, const QJsonObject &vmti)
@@ -121,8 +122,7 @@ private Q_SLOTS:
         page.setSettingsPanelVisible(true);
         auto *mapButton = qobject_cast<QToolButton *>(command(page, "toolButtonMap"));
         QSignalSpy clicked(mapButton, &QToolButton::clicked);
-        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {},
-                          mapButton->mapTo(&page, mapButton->rect().center()));
+        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, mapButton->mapTo(&page, mapButton->rect().center()));
         QVERIFY(panel->isHidden());
         QCOMPARE(clicked.count(), 1);
 

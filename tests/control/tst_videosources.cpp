@@ -26,35 +26,50 @@ private Q_SLOTS:
 
         QTest::newRow("rtsp, path without slash, loopback host")
             << QByteArray(R"({"protocol":"RTSP ","address":"127.0.0.1","port":554,"video_path":"live"})")
-            << "camera_rtsp" << "rtsp://10.0.0.7:554/live";
+            << "camera_rtsp"
+            << "rtsp://10.0.0.7:554/live";
         QTest::newRow("udp multicast drops the path")
             << QByteArray(R"({"name":"ir","protocol":"udp","address":"239.1.2.3","port":600,"video_path":"/x"})")
-            << "ir" << "udp://@239.1.2.3:600";
+            << "ir"
+            << "udp://@239.1.2.3:600";
         QTest::newRow("wildcard host") << QByteArray(R"({"protocol":"http","address":"::","port":8080})")
-                                       << "camera_http" << "http://10.0.0.7:8080";
+                                       << "camera_http"
+                                       << "http://10.0.0.7:8080";
         QTest::newRow("own host name") << QByteArray(R"({"protocol":"https","address":"cam-2.local","port":443})")
-                                       << "camera_https" << "https://cam-2.local:443";
+                                       << "camera_https"
+                                       << "https://cam-2.local:443";
         QTest::newRow("IPv6 host in brackets")
-            << QByteArray(R"({"protocol":"rtsp","address":"fd00::7","port":8554,"video_path":"/a"})")
-            << "camera_rtsp" << "rtsp://[fd00::7]:8554/a";
-        QTest::newRow("no port") << QByteArray(R"({"protocol":"rtsp","video_path":"/a"})") << "camera_rtsp" << "";
-        QTest::newRow("port above 65535") << QByteArray(R"({"protocol":"rtsp","port":70000})") << "camera_rtsp" << "";
-        QTest::newRow("port as text") << QByteArray(R"({"protocol":"rtsp","port":"554"})") << "camera_rtsp" << "";
-        QTest::newRow("no scheme") << QByteArray(R"({"port":554})") << "camera_" << "";
+            << QByteArray(R"({"protocol":"rtsp","address":"fd00::7","port":8554,"video_path":"/a"})") << "camera_rtsp"
+            << "rtsp://[fd00::7]:8554/a";
+        QTest::newRow("no port") << QByteArray(R"({"protocol":"rtsp","video_path":"/a"})") << "camera_rtsp"
+                                 << "";
+        QTest::newRow("port above 65535") << QByteArray(R"({"protocol":"rtsp","port":70000})") << "camera_rtsp"
+                                          << "";
+        QTest::newRow("port as text") << QByteArray(R"({"protocol":"rtsp","port":"554"})") << "camera_rtsp"
+                                      << "";
+        QTest::newRow("no scheme") << QByteArray(R"({"port":554})") << "camera_"
+                                   << "";
         QTest::newRow("file scheme") << QByteArray(R"({"protocol":"file","port":1,"video_path":"/etc/passwd"})")
-                                     << "camera_file" << "";
+                                     << "camera_file"
+                                     << "";
         QTest::newRow("host with user info")
-            << QByteArray(R"({"protocol":"rtsp","address":"evil@10.0.0.9","port":554})") << "camera_rtsp" << "";
-        QTest::newRow("host with a port") << QByteArray(R"({"protocol":"rtsp","address":"h:99","port":554})")
-                                          << "camera_rtsp" << "";
-        QTest::newRow("host with a blank") << QByteArray(R"({"protocol":"http","address":"a b","port":80})")
-                                           << "camera_http" << "";
+            << QByteArray(R"({"protocol":"rtsp","address":"evil@10.0.0.9","port":554})") << "camera_rtsp"
+            << "";
+        QTest::newRow("host with a port")
+            << QByteArray(R"({"protocol":"rtsp","address":"h:99","port":554})") << "camera_rtsp"
+            << "";
+        QTest::newRow("host with a blank")
+            << QByteArray(R"({"protocol":"http","address":"a b","port":80})") << "camera_http"
+            << "";
         QTest::newRow("path climbing up")
-            << QByteArray(R"({"protocol":"http","port":80,"video_path":"/a/../../etc"})") << "camera_http" << "";
-        QTest::newRow("path with a query") << QByteArray(R"({"protocol":"http","port":80,"video_path":"/a?x=1"})")
-                                           << "camera_http" << "";
+            << QByteArray(R"({"protocol":"http","port":80,"video_path":"/a/../../etc"})") << "camera_http"
+            << "";
+        QTest::newRow("path with a query")
+            << QByteArray(R"({"protocol":"http","port":80,"video_path":"/a?x=1"})") << "camera_http"
+            << "";
         QTest::newRow("path with a line break")
-            << QByteArray(R"({"protocol":"rtsp","port":554,"video_path":"/a\r\nX: y"})") << "camera_rtsp" << "";
+            << QByteArray(R"({"protocol":"rtsp","port":554,"video_path":"/a\r\nX: y"})") << "camera_rtsp"
+            << "";
         QTest::newRow("percent-encoded path")
             << QByteArray(R"({"protocol":"rtsp","port":554,"video_path":"/cam%201"})") << "camera_rtsp"
             << "rtsp://10.0.0.7:554/cam%201";
@@ -65,8 +80,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, stream);
         QFETCH(QString, name);
         QFETCH(QString, url);
-        const VideoSourceEntry entry
-            = VideoSources::parseVideoEntry(QJsonDocument::fromJson(stream).object(), QStringLiteral("10.0.0.7"));
+        const VideoSourceEntry entry = VideoSources::parseVideoEntry(QJsonDocument::fromJson(stream).object(),
+                                                                     QStringLiteral("10.0.0.7"));
         QCOMPARE(entry.name, name);
         QCOMPARE(entry.url, url);
     }
@@ -77,20 +92,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("urls");
         QTest::addColumn<QString>("board");
 
-        QTest::newRow("video entries win over nodes")
-            << QByteArray(R"([{"srcAddress":"10.0.0.7","deviceProp":{
+        QTest::newRow("video entries win over nodes") << QByteArray(R"([{"srcAddress":"10.0.0.7","deviceProp":{
                    "video":[{"name":"day","protocol":"rtsp","port":8554,"video_path":"/day"}],
                    "rtsp_nodes":[{"name":"other","port":9000}]}}])")
-            << QStringList {"rtsp://10.0.0.7:8554/day"} << "10.0.0.7";
+                                                      << QStringList {"rtsp://10.0.0.7:8554/day"} << "10.0.0.7";
         QTest::newRow("a better scheme takes a known name")
             << QByteArray(R"([{"srcAddress":"10.0.0.7","deviceProp":{"video":[
                    {"name":"cam","protocol":"http","port":80},{"name":"cam","protocol":"https","port":443}]}},
                   {"srcAddress":"10.0.0.8","deviceProp":{"video":[{"name":"cam","protocol":"http","port":81}]}}])")
             << QStringList {"https://10.0.0.7:443"} << "10.0.0.7";
-        QTest::newRow("rtsp is never replaced by http")
-            << QByteArray(R"([{"srcAddress":"10.0.0.7","deviceProp":{"video":[{"name":"c","protocol":"rtsp","port":1}]}},
+        QTest::newRow("rtsp is never replaced by http") << QByteArray(
+            R"([{"srcAddress":"10.0.0.7","deviceProp":{"video":[{"name":"c","protocol":"rtsp","port":1}]}},
                   {"srcAddress":"10.0.0.8","deviceProp":{"video":[{"name":"c","protocol":"http","port":2}]}}])")
-            << QStringList {"rtsp://10.0.0.7:1"} << "10.0.0.7";
+                                                        << QStringList {"rtsp://10.0.0.7:1"} << "10.0.0.7";
         QTest::newRow("the same URL twice is one camera")
             << QByteArray(R"([{"srcAddress":"10.0.0.7","deviceProp":{"video":[
                    {"name":"a","protocol":"udp","port":5600},{"name":"b","protocol":"udp","port":5600}]}}])")
