@@ -192,35 +192,39 @@ void Control::buildForm()
     carouselGrid->setSpacing(0);
     carouselGrid->setContentsMargins(0, 0, 0, 0);
 
-    const QString forms = QStringLiteral(":/overlays/pages/Control/");
-    m_overlayGeneralSettings = chainOverlay(m_carousel, carouselGrid, "overlayWidgetGeneralSettings",
-                                            forms + QStringLiteral("sideControl.ui"));
-    auto *settingsGrid = chainLayout(m_overlayGeneralSettings, "gridLayout_2");
-    settingsGrid->setHorizontalSpacing(6);
-    settingsGrid->setContentsMargins(0, 0, 0, 0);
-    m_overlayCommand = chainOverlay(m_overlayGeneralSettings, settingsGrid, "overlayControlCommand",
-                                    forms + QStringLiteral("controlCommandOverlay.ui"));
-    auto *commandGrid = chainLayout(m_overlayCommand, "gridLayout");
-    commandGrid->setContentsMargins(0, 0, 0, 0);
-    m_overlayPilote = chainOverlay(m_overlayCommand, commandGrid, "overlayPilote",
-                                   forms + QStringLiteral("piloteOverlay.ui"));
-    auto *piloteGrid = chainLayout(m_overlayPilote, "gridLayout_11");
-    piloteGrid->setSpacing(0);
-    piloteGrid->setContentsMargins(0, 0, 0, 0);
-    m_overlaySystemInfo = chainOverlay(m_overlayPilote, piloteGrid, "overlayWidgetSystemInfo",
-                                       forms + QStringLiteral("systemInfoOverlay.ui"));
-    auto *systemGrid = chainLayout(m_overlaySystemInfo, "gridLayout_7");
-    systemGrid->setSpacing(0);
-    systemGrid->setContentsMargins(0, 0, 0, 0);
-    m_overlayUserInfo = chainOverlay(m_overlaySystemInfo, systemGrid, "overlayWidgetUserInfo",
-                                     forms + QStringLiteral("Stanag4609.ui"));
-    auto *userGrid = chainLayout(m_overlayUserInfo, "gridLayout_6");
-    userGrid->setSpacing(0);
-    userGrid->setContentsMargins(0, 0, 0, 0);
-    m_overlayLrf = chainOverlay(m_overlayUserInfo, userGrid, "overlayWidgetLrf",
-                                forms + QStringLiteral("lrfOverly.ui"));
-    auto *lrfGrid = chainLayout(m_overlayLrf, "gridLayout_14");
-    lrfGrid->setContentsMargins(0, 0, 0, 0);
+    // The overlays, outermost first: each holds the next one in a grid of its
+    // own, and the innermost holds the video views.
+    struct Link
+    {
+        OverlayWidget **overlay;
+        const char *name;
+        const char *form;
+        const char *layout;
+        int spacing; // -1: the style's
+        bool horizontalOnly;
+    };
+    const Link chain[] = {
+        {&m_overlayGeneralSettings, "overlayWidgetGeneralSettings", "sideControl.ui", "gridLayout_2", 6, true},
+        {&m_overlayCommand, "overlayControlCommand", "controlCommandOverlay.ui", "gridLayout", -1, false},
+        {&m_overlayPilote, "overlayPilote", "piloteOverlay.ui", "gridLayout_11", 0, false},
+        {&m_overlaySystemInfo, "overlayWidgetSystemInfo", "systemInfoOverlay.ui", "gridLayout_7", 0, false},
+        {&m_overlayUserInfo, "overlayWidgetUserInfo", "Stanag4609.ui", "gridLayout_6", 0, false},
+        {&m_overlayLrf, "overlayWidgetLrf", "lrfOverly.ui", "gridLayout_14", -1, false},
+    };
+    QWidget *holder = m_carousel;
+    QGridLayout *holderGrid = carouselGrid;
+    for (const Link &link : chain) {
+        *link.overlay = chainOverlay(holder, holderGrid, link.name,
+                                     QStringLiteral(":/overlays/pages/Control/") + QLatin1String(link.form));
+        holder = *link.overlay;
+        holderGrid = chainLayout(holder, link.layout);
+        holderGrid->setContentsMargins(0, 0, 0, 0);
+        if (link.horizontalOnly)
+            holderGrid->setHorizontalSpacing(link.spacing);
+        else if (link.spacing >= 0)
+            holderGrid->setSpacing(link.spacing);
+    }
+    QGridLayout *lrfGrid = holderGrid;
 
     m_pipSwitch = new PiPSwitchWidget(m_overlayLrf);
     m_pipSwitch->setObjectName(QStringLiteral("piPSwitchWidgetVideo"));
