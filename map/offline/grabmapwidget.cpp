@@ -4,11 +4,9 @@
 #include "zonecontroller.h"
 
 #include <map/maplog.h>
+#include <map/tiles/tilepluginlibrary.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QQmlContext>
 #include <QQmlError>
 #include <QQuickItem>
@@ -17,7 +15,6 @@
 
 namespace {
 
-const char *const tileLibraryName = "qtgeoservices_tessera";
 // Tiles of the page's provider live below its storage root (no "cacheRoot").
 const QString tilesFolder = QStringLiteral("maps");
 bool tileLibraryLoaded = false;
@@ -77,18 +74,13 @@ void GrabMapWidget::preloadTileLibrary()
 {
     if (tileLibraryLoaded)
         return;
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString fileName = QStringLiteral("lib%1.so").arg(QLatin1String(tileLibraryName));
-    QString path = programDir.filePath(QStringLiteral("plugins/geoservices/") + fileName);
-    if (!QFileInfo::exists(path))
-        path = QDir::cleanPath(programDir.absoluteFilePath(QStringLiteral("../plugins/geoservices/") + fileName));
-    QLibrary library(path);
-    if (!library.load()) {
-        qCWarning(lcMap) << "[GrabMapWidget] failed to load Tessera plugin for QML import" << path
-                         << library.errorString();
+    const TilePluginLibrary library = TilePluginLibrary::load();
+    if (!library.loaded) {
+        qCWarning(lcMap) << "[GrabMapWidget] failed to load Tessera plugin for QML import" << library.path
+                         << library.error;
         return;
     }
-    qCInfo(lcMap) << "[GrabMapWidget] Tessera plugin preloaded for QML import:" << path;
+    qCInfo(lcMap) << "[GrabMapWidget] Tessera plugin preloaded for QML import:" << library.path;
     tileLibraryLoaded = true;
 }
 

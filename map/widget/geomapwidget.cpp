@@ -1,16 +1,14 @@
 #include "geomapwidget.h"
 
 #include "propertylink.h"
+#include "touchquickwidget.h"
 
 #include <map/assignchanged.h>
 #include <map/geocoder.h>
 #include <map/mapcontroller.h>
+#include <map/tiles/tilepluginlibrary.h>
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWidget>
@@ -25,8 +23,6 @@ namespace {
 // the next widget.
 bool tilePluginLoaded = false;
 
-const char tilePluginFile[] = "plugins/geoservices/libqtgeoservices_tessera.so";
-
 } // namespace
 
 GeoMapWidget::GeoMapWidget(QWidget *parent)
@@ -36,7 +32,7 @@ GeoMapWidget::GeoMapWidget(QWidget *parent)
 {
     preloadTilePlugin();
 
-    m_quickWidget = new QQuickWidget(this);
+    m_quickWidget = new TouchQuickWidget(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_quickWidget);
@@ -86,18 +82,12 @@ void GeoMapWidget::preloadTilePlugin()
 {
     if (tilePluginLoaded)
         return;
-    const QDir appDir(QCoreApplication::applicationDirPath());
-    QString path = appDir.absoluteFilePath(QString::fromLatin1(tilePluginFile));
-    if (!QFileInfo::exists(path))
-        path = QDir::cleanPath(appDir.absoluteFilePath(QStringLiteral("../") + QString::fromLatin1(tilePluginFile)));
-    // Never unloaded: the QML types it registered live as long as the process.
-    QLibrary library(path);
-    if (library.load()) {
-        tilePluginLoaded = true;
-        qInfo() << "[GeoMapWidget] tessera plugin preloaded for QML import" << path;
-    } else {
-        qWarning() << "[GeoMapWidget] failed to preload tessera plugin" << path << library.errorString();
-    }
+    const TilePluginLibrary library = TilePluginLibrary::load();
+    tilePluginLoaded = library.loaded;
+    if (library.loaded)
+        qInfo() << "[GeoMapWidget] tessera plugin preloaded for QML import" << library.path;
+    else
+        qWarning() << "[GeoMapWidget] failed to preload tessera plugin" << library.path << library.error;
 }
 
 QGeoCoordinate GeoMapWidget::wrapped(double lat, double lon, double alt)

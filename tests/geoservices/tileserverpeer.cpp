@@ -92,3 +92,17 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+bool tilesShown(const QImage &image)
+{
+    int grey = 0;
+    int samples = 0;
+    for (int x = 40; x < image.width(); x += 80) {
+        for (int y = 40; y < image.height(); y += 80) {
+            ++samples;
+            if (image.pixelColor(x, y).hsvSaturation() < 20)
+                ++grey;
+        }
+    }
+    return samples > 0 && grey * 8 <= samples;
+}

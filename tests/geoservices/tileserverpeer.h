@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ private:
 // A 256 x 256 tile of one colour with a label, encoded as "png", "jpg",
 // "webp" or "gif" (the last one made by ffmpeg, as Qt writes no GIF).
 QByteArray makeTile(const QString &format, const QColor &color, const QString &label = QString());
+// True when tinted tiles (made by makeTile with a saturated colour) cover the
+// image: at most one sample in eight on a grid of 80 px is grey, which leaves
+// room for tile labels, borders and what is drawn over the map.
+bool tilesShown(const QImage &image);
 // Writes BYTES to PATH, creating its folders.
 bool writeFile(const QString &path, const QByteArray &bytes);
 // The whole file, empty when it cannot be read.

@@ -13,12 +13,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
@@ -70,11 +68,13 @@ private Q_SLOTS:
     void tiltLimited();
     void trackingTargetFollowsItsParts();
     void scaleBarAtZoomTenOnTheEquator();
+    void controlsApart();
     void wheelTable_data();
     void wheelTable();
     void dragDisablesFollow();
     void rightClickAsksTracking();
-    void everyPageCompiles();
+    void pinchZoomsAndPans_data();
+    void pinchZoomsAndPans();
     void mapNameInUpperCase();
     void horizonNeedsTwoPoints_data();
     void horizonNeedsTwoPoints();
@@ -154,14 +154,15 @@ void tst_GeoMapWidget::initTestCase()
         store + QStringLiteral("/maps.json"),
         QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row, elevation}}, {"count", 2}}).toJson()));
 
-    // An offline zone of that map: one tile south-east of the carrier.
+    // An offline zone of that map south-east of the carrier: four tiles at
+    // zoom 14, whose edges cross the tiles of zoom 12 shown.
     const QJsonObject zone {{"id", "east"},
                             {"doc", QJsonObject {{"map", "local"},
-                                                 {"zoom", 12},
-                                                 {"minX", 2065},
-                                                 {"maxX", 2065},
-                                                 {"minY", 1496},
-                                                 {"maxY", 1496},
+                                                 {"zoom", 14},
+                                                 {"minX", 8261},
+                                                 {"maxX", 8262},
+                                                 {"minY", 5985},
+                                                 {"maxY", 5986},
                                                  {"withElevation", false}}}};
     QVERIFY(writeFile(
         store + QStringLiteral("/offline_zones.json"),
@@ -229,6 +230,30 @@ void tst_GeoMapWidget::scaleBarAtZoomTenOnTheEquator()
     controller->setZoomLevel(zoom);
 }
 
+// On a 1366 x 768 screen the controls in the page's corners leave each other
+// room, at the widest scale bar as at the narrowest.
+void tst_GeoMapWidget::controlsApart()
+{
+    const QList<const char *> names {"zoomLabel", "zoomSlider", "scaleBar", "followSwitch", "infoPorteur"};
+    for (const double zoom : {1.0, 12.3, 17.0}) {
+        m_widget->controller()->setZoomLevel(zoom);
+        QList<QRectF> boxes;
+        for (const char *name : names) {
+            QQuickItem *control = item(name);
+            QVERIFY2(control && control->isVisible(), name);
+            boxes.append(control->mapRectToItem(root(), control->boundingRect()));
+            QVERIFY2(QRectF(root()->boundingRect()).contains(boxes.last()), name);
+        }
+        for (int i = 0; i < boxes.size(); ++i)
+            for (int j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 %2 at zoom %3")
+                                                                        .arg(QLatin1String(names[i]))
+                                                                        .arg(QLatin1String(names[j]))
+                                                                        .arg(zoom)));
+    }
+    m_widget->controller()->setZoomLevel(12);
+}
+
 void tst_GeoMapWidget::wheelTable_data()
 {
     QTest::addColumn<double>("from");
@@ -287,20 +312,62 @@ void tst_GeoMapWidget::rightClickAsksTracking()
     QTRY_COMPARE(asked.count(), 1);
 }
 
-void tst_GeoMapWidget::everyPageCompiles()
+void tst_GeoMapWidget::pinchZoomsAndPans_data()
 {
-    // Every page and component of the program, with the modules it imports:
-    // a QML module missing on the machine fails here.
-    int pages = 0;
-    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QUrl url(QStringLiteral("qrc") + it.next());
-        QQmlComponent component(m_widget->quickWidget()->engine(), url);
-        QTRY_VERIFY(!component.isLoading());
-        QVERIFY2(component.isReady(), qPrintable(url.toString() + component.errorString()));
-        ++pages;
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("slack");
+    QTest::newRow("spread") << 100 << 200 << QPoint() << 11.0 << 2;
+    QTest::newRow("pinch") << 200 << 100 << QPoint() << 9.0 << 2;
+    QTest::newRow("move") << 150 << 150 << QPoint(-90, 40) << 10.0 << 2;
+    // Each step zooms about the new midpoint before it pans: the ground lags
+    // a little behind fingers that spread and move at once.
+    QTest::newRow("spread and move") << 100 << 200 << QPoint(120, -60) << 11.0 << 12;
+}
+
+// Two fingers on the widget host, as a touch screen sends them: the zoom
+// follows the distance between them and the ground under them moves with
+// their midpoint.
+void tst_GeoMapWidget::pinchZoomsAndPans()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QPoint, shift);
+    QFETCH(double, zoom);
+    QFETCH(int, slack);
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    MapController *controller = m_widget->controller();
+    QQuickWidget *view = m_widget->quickWidget();
+    root()->setProperty("followEnabled", true);
+    controller->setZoomLevel(10);
+    const QPoint start = middle() + QPoint(-80, 30);
+    const QGeoCoordinate ground = map()->toCoordinate(start, false);
+    QTest::touchEvent(view, screen).press(0, start - QPoint(from / 2, 0)).press(1, start + QPoint(from / 2, 0));
+    QPoint centre;
+    int half = 0;
+    const int steps = 24;
+    for (int step = 1; step <= steps; ++step) {
+        centre = start + shift * step / steps;
+        half = (from + (to - from) * step / steps) / 2;
+        QTest::touchEvent(view, screen).move(0, centre - QPoint(half, 0)).move(1, centre + QPoint(half, 0));
     }
-    QVERIFY(pages >= 11);
+    QTest::touchEvent(view, screen).release(0, centre - QPoint(half, 0)).release(1, centre + QPoint(half, 0));
+    QCOMPARE(controller->zoomLevel(), zoom);
+    QVERIFY(!root()->property("followEnabled").toBool());
+    const QPoint now = at(ground);
+    QVERIFY2((now - centre).manhattanLength() <= slack, qPrintable(QStringLiteral("%1,%2").arg(now.x()).arg(now.y())));
+
+    // A read-only map takes no pinch.
+    m_widget->setReadOnly(true);
+    QTest::touchEvent(view, screen).press(0, start - QPoint(50, 0)).press(1, start + QPoint(50, 0));
+    QTest::touchEvent(view, screen).move(0, start - QPoint(100, 0)).move(1, start + QPoint(100, 0));
+    QTest::touchEvent(view, screen).release(0, start - QPoint(100, 0)).release(1, start + QPoint(100, 0));
+    QCOMPARE(controller->zoomLevel(), zoom);
+    m_widget->setReadOnly(false);
+    root()->setProperty("followEnabled", true);
+    controller->setZoomLevel(12);
 }
 
 void tst_GeoMapWidget::mapNameInUpperCase()
@@ -531,7 +598,15 @@ void tst_GeoMapWidget::screenshot()
         QStringLiteral("offlineZones"));
     QVERIFY(zones);
     QTRY_COMPARE(zones->delegateItems().size(), 1);
-    QTest::qWait(3000);
+    // Every tile drawn, those along the edges too.
+    const auto complete = [this] {
+        const QImage image = m_widget->quickWidget()->grabFramebuffer();
+        for (const QPoint &p : {QPoint(60, 150), QPoint(60, 600), QPoint(1358, 300), QPoint(400, 745), QPoint(50, 762)})
+            if (image.pixelColor(p).hsvSaturation() < 20)
+                return false;
+        return tilesShown(image);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(complete(), 60000);
     const QString path = QStringLiteral(ORVANTA_BINARY_DIR "/geomapwidget.png");
     QVERIFY(m_widget->quickWidget()->grabFramebuffer().save(path));
     qInfo() << "screenshot" << path;

@@ -57,7 +57,6 @@ private Q_SLOTS:
 
 private:
     void shoot(GrabMapWidget &w, const QString &name);
-    static bool tilesShown(GrabMapWidget &w);
     // The centre of the first zone badge's close button, in view coordinates.
     static QPoint badgeClose(GrabMapWidget &w);
 
@@ -120,23 +119,6 @@ void tst_GrabMapWidget::shoot(GrabMapWidget &w, const QString &name)
     QVERIFY(shot.save(QDir(m_shots).filePath(name)));
 }
 
-// Every tile on screen arrived: the grid's tiles are coloured, the empty map is grey.
-bool tst_GrabMapWidget::tilesShown(GrabMapWidget &w)
-{
-    const QImage image = w.grab().toImage();
-    int grey = 0;
-    int samples = 0;
-    for (int x = 40; x < image.width(); x += 80) {
-        for (int y = 40; y < image.height(); y += 80) {
-            ++samples;
-            if (image.pixelColor(x, y).hsvSaturation() < 20)
-                ++grey;
-        }
-    }
-    // Tile labels and borders are white: allow some samples on them.
-    return grey * 8 <= samples;
-}
-
 QPoint tst_GrabMapWidget::badgeClose(GrabMapWidget &w)
 {
     QQuickItem *close = w.view()->rootObject()->findChild<QQuickItem *>("zoneBadgeClose");
@@ -155,7 +137,7 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_COMPARE_WITH_TIMEOUT(w.currentMap(), QString("standard"), 30000);
     QCOMPARE(w.mapList(), QStringList({"standard"}));
-    QTRY_VERIFY_WITH_TIMEOUT(tilesShown(w), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(tilesShown(w.grab().toImage()), 60000);
     shoot(w, "zonepage-1-map.png");
 
     // Shift-drag from south-east to north-west.

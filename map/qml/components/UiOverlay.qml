@@ -37,8 +37,10 @@ Item {
         x: 12
         anchors.top: zoomLabel.bottom
         anchors.topMargin: 8
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 15
+        // Above the scale bar, which shares its corner: reaching down to the
+        // page's bottom edge it would run through the bar and its label.
+        anchors.bottom: scaleBar.top
+        anchors.bottomMargin: 8
         width: 36
         from: 1
         to: 17
@@ -48,6 +50,7 @@ Item {
     }
 
     ScaleBar {
+        id: scaleBar
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 12

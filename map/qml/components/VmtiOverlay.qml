@@ -43,15 +43,27 @@ MapItemGroup {
                     border.width: 1
                     border.color: "white"
                 }
-                Column {
+                // White and light grey text is lost on light tiles: it sits
+                // on a dark plate, as in the information panel.
+                Rectangle {
+                    objectName: "vmtiLabel"
                     visible: overlay.showLabels
                     y: 12
                     x: -width / 2 + 5
-                    Text { text: cameraName + "#" + id; color: "white"; font.pixelSize: 10 }
-                    Text {
-                        text: "dx=" + overlay.fmt(dx) + " dy=" + overlay.fmt(dy) + " d=" + overlay.fmt(dist) + " m"
-                        color: "#d0d0d0"
-                        font.pixelSize: 9
+                    width: labels.width + 6
+                    height: labels.height + 4
+                    radius: 3
+                    color: "#B3000000"
+                    Column {
+                        id: labels
+                        x: 3
+                        y: 2
+                        Text { text: cameraName + "#" + id; color: "white"; font.pixelSize: 10 }
+                        Text {
+                            text: "dx=" + overlay.fmt(dx) + " dy=" + overlay.fmt(dy) + " d=" + overlay.fmt(dist) + " m"
+                            color: "#d0d0d0"
+                            font.pixelSize: 9
+                        }
                     }
                 }
             }

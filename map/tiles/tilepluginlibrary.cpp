@@ -1,0 +1,21 @@
+#include "tilepluginlibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+TilePluginLibrary TilePluginLibrary::load()
+{
+    const QString file = QStringLiteral("plugins/geoservices/libqtgeoservices_tessera.so");
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    TilePluginLibrary result;
+    result.path = programDir.absoluteFilePath(file);
+    if (!QFileInfo::exists(result.path))
+        result.path = QDir::cleanPath(programDir.absoluteFilePath(QStringLiteral("../") + file));
+    QLibrary library(result.path);
+    result.loaded = library.load();
+    if (!result.loaded)
+        result.error = library.errorString();
+    return result;
+}

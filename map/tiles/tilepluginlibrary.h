@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The tile plug-in's file, loaded as a plain library by the widgets whose
+// pages import its QML module: loading it registers that module. It lies in
+// "plugins/geoservices" of the program's folder, or of the folder above when
+// the program runs from a "bin" folder. The library is never unloaded: the
+// types it registered live as long as the process.
+struct TilePluginLibrary
+{
+    bool loaded = false;
+    QString path;
+    // The loader's error text when the file did not load.
+    QString error;
+
+    static TilePluginLibrary load();
+};
