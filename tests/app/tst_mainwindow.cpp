@@ -32,6 +32,13 @@ namespace {
 const char *const buttonNames[] = {"toolButtonWelcome", "toolButtonConfiguration", "toolButtonMission",
                                    "toolButtonControl", "toolButtonMedia",         "toolButtonDebug"};
 
+// A page button of the side bar: the control page has a media button of
+// the same name in its command overlay.
+QToolButton *sideBarButton(const MainWindow &window, const char *name)
+{
+    return child<QToolButton>(child(&window, "widgetSideBar"), name);
+}
+
 // The visible page buttons, in side-bar order, by the first letter of their
 // page: W(elcome), C(onfiguration), M(ission), c(ontrol), m(edia), D(ebug).
 QString visibleButtons(const MainWindow &window)
@@ -39,7 +46,7 @@ QString visibleButtons(const MainWindow &window)
     const char letters[] = {'W', 'C', 'M', 'c', 'm', 'D'};
     QString out;
     for (int i = 0; i < 6; ++i) {
-        if (child<QToolButton>(&window, buttonNames[i])->isVisibleTo(&window))
+        if (sideBarButton(window, buttonNames[i])->isVisibleTo(&window))
             out += QLatin1Char(letters[i]);
     }
     return out;
@@ -50,7 +57,7 @@ QString enabledButtons(const MainWindow &window)
     const char letters[] = {'W', 'C', 'M', 'c', 'm', 'D'};
     QString out;
     for (int i = 0; i < 6; ++i) {
-        if (child<QToolButton>(&window, buttonNames[i])->isEnabled())
+        if (sideBarButton(window, buttonNames[i])->isEnabled())
             out += QLatin1Char(letters[i]);
     }
     return out;
@@ -206,7 +213,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(QString, visible);
         MainWindow window;
-        auto *welcome = child<QToolButton>(&window, "toolButtonMedia");
+        auto *welcome = sideBarButton(window, "toolButtonMedia");
         welcome->click();
         QCOMPARE(stack(window)->currentWidget()->objectName(), QStringLiteral("pageMedia"));
 
@@ -305,7 +312,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *sideBar = child(&window, "widgetSideBar");
-        child<QToolButton>(&window, "toolButtonMedia")->click();
+        sideBarButton(window, "toolButtonMedia")->click();
         child<QToolButton>(&window, "toolButtonControl")->click();
         QCOMPARE(stack(window)->currentWidget()->objectName(), QStringLiteral("pageControl"));
         QVERIFY(!sideBar->isVisible());
@@ -315,7 +322,7 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(&window, "pushButtonBackP1"), Qt::LeftButton);
         QCOMPARE(stack(window)->currentWidget()->objectName(), QStringLiteral("pageMedia"));
         QVERIFY(sideBar->isVisible());
-        QVERIFY(child<QToolButton>(&window, "toolButtonMedia")->isChecked());
+        QVERIFY(sideBarButton(window, "toolButtonMedia")->isChecked());
 
         QVERIFY(QMetaObject::invokeMethod(&window, "on_pushButtonCam_clicked"));
         QCOMPARE(stack(window)->currentWidget()->objectName(), QStringLiteral("pageMission"));

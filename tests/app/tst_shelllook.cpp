@@ -241,7 +241,8 @@ private Q_SLOTS:
         QVERIFY(shown);
         MainWindow &window = *shown;
         for (const char *button : {"toolButtonConfiguration", "toolButtonMission", "toolButtonMedia"}) {
-            QTest::mouseClick(child<QToolButton>(&window, button), Qt::LeftButton);
+            // The side bar's buttons: the control page has a media button too.
+            QTest::mouseClick(child<QToolButton>(child(&window, "widgetSideBar"), button), Qt::LeftButton);
             QCoreApplication::sendPostedEvents();
             save(&window, QString::fromLatin1(button).mid(10).toLower(), theme);
         }

@@ -1,0 +1,315 @@
+// The control page inside the real main window under Xvfb: the device
+// selection's status, the video sources announced with the device plug-in's
+// own information record (a KLV-carrying MPEG-TS streamed live on 127.0.0.1),
+// and the layout kept per operator across a restart. Screenshots at 1366 x
+// 768 in the light theme are kept when ORVANTA_SCREENSHOT_DIR names a folder.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "apptestsupport.h"
+
+#include <app/devicemanager.h>
+#include <app/mainwindow.h>
+#include <app/thememanager.h>
+#include <app/useraccess.h>
+#include <control/control.h>
+#include <control/controlconfig.h>
+#include <control/overlay/overlaywidget.h>
+#include <device/devicelist/deviceinfo.h>
+#include <device/discovery/ssdpdevice.h>
+#include <fakecominterface.h>
+#include <klvpacketbuilder.h>
+#include <map/mapcontroller.h>
+#include <map/targets/vmtimodel.h>
+#include <map/widget/geomapwidget.h>
+#include <video/videowidget.h>
+#include <videofixtures.h>
+#include <widgets/PiPSwitchWidget/pipswitchwidget.h>
+#include <widgets/ResizableContainer/resizablecontainer.h>
+#include <widgets/ZoomSlider/zoomslider.h>
+
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString screenshotPath(const QString &name)
+{
+    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
+                               : QDir::tempPath();
+    return QDir(folder).filePath(name);
+}
+
+IComInterfaceModelProvider *videoProvider()
+{
+    QObject *model = DeviceManager::instance()->model(QStringLiteral("Video"));
+    return model ? qobject_cast<IComInterfaceModelProvider *>(model->parent()) : nullptr;
+}
+
+// The record the device plug-in announces for a payload found by discovery.
+QJsonObject announcedDevice(const QString &name, const QJsonObject &deviceProp)
+{
+    const SsdpDevice device(QHostAddress(QStringLiteral("127.0.0.1")), QStringLiteral("http://127.0.0.1:8080"),
+                            QStringLiteral("Talvek/2.4.1"), name, QDateTime::currentDateTime(), QStringLiteral("F2"),
+                            QStringLiteral("EO"), name, deviceProp, QStringLiteral("lo"), 1,
+                            QHostAddress(QStringLiteral("127.0.0.1")), true);
+    return DeviceInfo::deviceInfoObject(device);
+}
+
+QJsonObject udpCamera(const QString &name, quint16 port)
+{
+    return {{"video",
+             QJsonArray {QJsonObject {{"name", name}, {"protocol", "udp"}, {"port", port}, {"address", "127.0.0.1"}}}}};
+}
+
+QString commandText(Control *page, const char *name)
+{
+    auto *label = qobject_cast<QLabel *>(page->commandOverlay()->findChildWidget(QString::fromLatin1(name)));
+    return label ? label->text() : QString();
+}
+
+QWidget *commandWidget(Control *page, const char *name)
+{
+    return page->commandOverlay()->findChildWidget(QString::fromLatin1(name));
+}
+
+QImage statusPicture(Control *page)
+{
+    auto *label = qobject_cast<QLabel *>(commandWidget(page, "labelCommunicationStatus"));
+    return label->pixmap().toImage();
+}
+
+QImage icon(const char *file)
+{
+    return QPixmap(QStringLiteral(":/new_icons/Ressources/new_icons/") + QLatin1String(file)).toImage();
+}
+
+User operatorNamed(const QString &pseudo)
+{
+    User user;
+    user.pseudo = pseudo;
+    user.firstName = pseudo;
+    user.level = User::AdministratorLevel;
+    return user;
+}
+
+struct Window
+{
+    std::unique_ptr<MainWindow> window;
+    Control *page = nullptr;
+
+    Window()
+        : window(new MainWindow)
+    {
+        page = child<Control>(window.get(), "pageControl");
+        window->resize(1366, 768);
+        window->show();
+        child<QToolButton>(window.get(), "toolButtonControl")->click();
+    }
+
+    // The page wires its overlay buttons 100 ms after it is built; the zoom
+    // range is set in the same step.
+    bool buttonsWired() const
+    {
+        auto *zoom = qobject_cast<ZoomSlider *>(
+            page->commandOverlay()->findChildWidget(QStringLiteral("zoomSliderVideo")));
+        return zoom && zoom->maximum() == 330;
+    }
+};
+
+} // namespace
+
+class TestControlPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        useProgramIdentity();
+        ThemeManager::instance()->installAppEventFilter();
+        QVERIFY(ThemeManager::instance()->applyTheme(QStringLiteral("light")));
+        QVERIFY(m_folder.isValid());
+        VideoFixtures fixtures(m_folder.path());
+        QVERIFY(fixtures.makeH264(QStringLiteral("plain.mp4"), 4, QStringLiteral("25"), false));
+        QList<QByteArray> packets;
+        for (int frame = 0; frame < 100; ++frame)
+            packets.append(KlvPacketBuilder::typicalPacket(frame));
+        QVERIFY(fixtures.makeKlvTs(fixtures.path(QStringLiteral("plain.mp4")), QStringLiteral("klv.ts"), packets));
+        m_ts = fixtures.path(QStringLiteral("klv.ts"));
+    }
+
+    void init() { endSession(); }
+    void cleanup() { endSession(); }
+
+    // The status icon shows the worst status of the selected interfaces; an
+    // emptied selection is no connection.
+    void statusOfTheSelection()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QCOMPARE(statusPicture(w.page), icon("noCom.png"));
+        IComInterfaceModelProvider *provider = videoProvider();
+        QVERIFY(provider);
+
+        FakeComInterface good;
+        good.setStatus(IComInterface::connected);
+        auto *bad = new FakeComInterface;
+        bad->setStatus(IComInterface::degraded);
+        Q_EMIT provider->selectedInterfacesChanged({&good, bad}, {});
+        QTRY_COMPARE(w.page->deviceStatus(), IComInterface::degraded);
+        QCOMPARE(statusPicture(w.page), icon("degraded.png"));
+
+        delete bad;
+        QTRY_COMPARE(w.page->deviceStatus(), IComInterface::connected);
+        QCOMPARE(statusPicture(w.page), icon("connected.png"));
+        good.setStatus(IComInterface::waitingForEngagment);
+        QTRY_COMPARE(statusPicture(w.page), icon("waitingForCom.png"));
+
+        Q_EMIT provider->selectedInterfacesChanged({}, {});
+        QTRY_COMPARE(w.page->deviceStatus(), IComInterface::noCom);
+        QCOMPARE(statusPicture(w.page), icon("noCom.png"));
+
+        // The operator opens the settings panel with the maker's button.
+        QTRY_VERIFY(w.buttonsWired());
+        QWidget *menu = commandWidget(w.page, "toolButtonTalvekMenu");
+        QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {},
+                          menu->mapTo(w.window.get(), menu->rect().center()));
+        QTRY_VERIFY(w.page->settingsPanel()->isVisible());
+        QTest::qWait(200);
+        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-settings-1366x768.png"))));
+    }
+
+    // A payload announced by the device plug-in: its stream becomes the main
+    // view, whose codec, size, frame rate and metadata fill the labels and
+    // whose targets go to the map; a second payload gives the inset; an
+    // empty selection the placeholder.
+    void videoSourcesFromAnnouncements()
+    {
+        const quint16 dayPort = VideoFixtures::freeUdpPort();
+        const quint16 secondPort = VideoFixtures::freeUdpPort();
+        VideoFixtures::Peer day = VideoFixtures::streamLive(
+            m_ts, {"-f", "mpegts", QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(dayPort)});
+        VideoFixtures::Peer second = VideoFixtures::streamLive(
+            m_ts, {"-f", "mpegts", QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(secondPort)});
+        QVERIFY(day && second);
+
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        IComInterfaceModelProvider *provider = videoProvider();
+        QVERIFY(provider);
+        FakeComInterface payload;
+        payload.setStatus(IComInterface::connected);
+
+        const QJsonObject first = announcedDevice(QStringLiteral("cam-1"), udpCamera("day", dayPort));
+        Q_EMIT provider->selectedInterfacesChanged({&payload}, QJsonArray {first});
+        auto *main = w.page->findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer"));
+        QVERIFY(main);
+        QCOMPARE(main->url(), QStringLiteral("udp://@127.0.0.1:%1").arg(dayPort));
+        QVERIFY(commandWidget(w.page, "toolButtonPip")->isHidden());
+
+        QTRY_COMPARE_WITH_TIMEOUT(commandText(w.page, "labelImageSize"), QStringLiteral("320X240"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(commandText(w.page, "labelCodecName"), QStringLiteral("h264"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(commandText(w.page, "labelFps").endsWith(QLatin1String("fps"))
+                                     && commandText(w.page, "labelFps") != QLatin1String("0fps"),
+                                 30000);
+
+        OverlayWidget *stanag = w.page->findChild<OverlayWidget *>(QStringLiteral("overlayWidgetUserInfo"));
+        const auto stanagText = [stanag](const char *name) {
+            return qobject_cast<QLabel *>(stanag->findChildWidget(QString::fromLatin1(name)))->text();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stanagText("UNIX_TIMESTAMP_ISO").endsWith(QLatin1Char('Z')), 30000);
+        QVERIFY(stanagText("UNIX_TIMESTAMP_ISO").startsWith(QLatin1String("2008-10-24T")));
+        QTRY_VERIFY(stanagText("labelPlatformHeading").toDouble() > 100);
+        QCOMPARE(stanagText("labelImageSourceSensor"), QStringLiteral("EO"));
+        QCOMPARE(stanagText("labelVmtiTargets"), QStringLiteral("2"));
+        GeoMapWidget *map = w.page->map();
+        QCOMPARE(map->dayVmti().value(QLatin1String("VMTI_VTARGET_SERIES")).toArray().size(), 2);
+        QVERIFY(map->nightVmti().isEmpty());
+        QTRY_VERIFY(map->controller()->vmtiModel()->rowCount() >= 2);
+        QTest::qWait(300);
+        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-one-camera-1366x768.png"))));
+
+        const QJsonObject other = announcedDevice(QStringLiteral("cam-2"), udpCamera("second", secondPort));
+        Q_EMIT provider->selectedInterfacesChanged({&payload}, QJsonArray {first, other});
+        QTRY_VERIFY(w.page->findChild<VideoWidget *>(QStringLiteral("camera1_RtspServer")));
+        QVERIFY(!commandWidget(w.page, "toolButtonPip")->isHidden());
+        QVERIFY(!commandWidget(w.page, "toolButtonCamInfra")->isHidden());
+        auto *pipButton = qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonPip"));
+        QTRY_VERIFY(w.buttonsWired());
+        QTest::mouseClick(pipButton, Qt::LeftButton);
+        QTRY_VERIFY(w.page->pipSwitch()->pipEnabled());
+        auto *inset = w.page->pipSwitch()->findChild<ResizableContainer *>(QStringLiteral("pipContainer"));
+        QTRY_VERIFY(inset->isVisible());
+        for (int slot : {0, 1}) {
+            auto *view = qobject_cast<VideoWidget *>(w.page->pipSwitch()->view(slot));
+            QTRY_VERIFY_WITH_TIMEOUT(view->imageSize().isValid(), 30000);
+        }
+        QTest::qWait(500);
+        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-pip-1366x768.png"))));
+
+        Q_EMIT provider->selectedInterfacesChanged({}, {});
+        QTRY_VERIFY(w.page->findChild<QLabel *>(QStringLiteral("pipPlaceholder")));
+        QVERIFY(!w.page->findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer")));
+        QVERIFY(commandWidget(w.page, "toolButtonPip")->isHidden());
+        QVERIFY(commandWidget(w.page, "toolButtonCamInfra")->isHidden());
+        QTest::qWait(200);
+        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-no-camera-1366x768.png"))));
+    }
+
+    // What one operator arranged comes back after a restart, and only for
+    // that operator.
+    void layoutRestoredAfterRestart()
+    {
+        UserAccess::instance()->login(operatorNamed(QStringLiteral(" Ann ")));
+        {
+            Window w;
+            QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+            auto *panel = qobject_cast<ResizableContainer *>(commandWidget(w.page, "resizableMap"));
+            QTRY_VERIFY(panel->isVisible());
+            QTRY_VERIFY(w.buttonsWired());
+            // As the operator's drag of the panel's corner handle ends.
+            panel->resizeKeepingAnchor(QSize(520, 300));
+            Q_EMIT panel->userResizeFinished(QSize(520, 300));
+            QTest::mouseClick(qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonJoystik")), Qt::LeftButton);
+            QTest::mouseClick(qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonMap")), Qt::LeftButton);
+            QVERIFY(!panel->isVisible());
+            QTRY_VERIFY(QSettings().contains(QStringLiteral("control/view/ann/map/size")));
+            QTRY_COMPARE(QSettings().value(QStringLiteral("control/view/ann/map/visible")).toBool(), false);
+            QCOMPARE(QSettings().value(QStringLiteral("control/view/ann/joystick/visible")).toBool(), false);
+            QCOMPARE(QSettings().value(QStringLiteral("control/view/ann/map/size")).toSize(), QSize(520, 300));
+        }
+        DeviceManager::destroyInstance();
+
+        Window restarted;
+        QVERIFY(QTest::qWaitForWindowExposed(restarted.window.get()));
+        auto *mapButton = qobject_cast<QToolButton *>(commandWidget(restarted.page, "toolButtonMap"));
+        auto *panel = qobject_cast<ResizableContainer *>(commandWidget(restarted.page, "resizableMap"));
+        QTRY_VERIFY(!mapButton->isChecked());
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!qobject_cast<QToolButton *>(commandWidget(restarted.page, "toolButtonJoystik"))->isChecked());
+        QVERIFY(commandWidget(restarted.page, "joystickPanTile")->isHidden());
+        QTRY_VERIFY(restarted.buttonsWired());
+        QTest::mouseClick(mapButton, Qt::LeftButton);
+        QTRY_COMPARE(panel->size(), QSize(520, 300));
+        QTest::qWait(300);
+        QVERIFY(restarted.window->grab().save(screenshotPath(QStringLiteral("control-restored-1366x768.png"))));
+
+        // Another operator gets the page as it was built.
+        UserAccess::instance()->login(operatorNamed(QStringLiteral("bob")));
+        QTRY_VERIFY(mapButton->isChecked());
+        QVERIFY(qobject_cast<QToolButton *>(commandWidget(restarted.page, "toolButtonJoystik"))->isChecked());
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_ts;
+};
+
+QTEST_MAIN(TestControlPage)
+#include "tst_controlpage.moc"
