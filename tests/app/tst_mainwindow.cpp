@@ -319,7 +319,15 @@ private Q_SLOTS:
         window.verificationAllGood();
         QVERIFY(!sideBar->isVisible());
 
-        QTest::mouseClick(child<QPushButton>(&window, "pushButtonBackP1"), Qt::LeftButton);
+        // The page wires its overlay buttons a moment after it is built: the
+        // operator's click is repeated until it has taken.
+        auto *back = child<QPushButton>(&window, "pushButtonBackP1");
+        const auto onControl = [&] { return stack(window)->currentWidget()->objectName() == "pageControl"; };
+        QVERIFY(QTest::qWaitFor([&] {
+            if (onControl())
+                QTest::mouseClick(back, Qt::LeftButton);
+            return !onControl();
+        }));
         QCOMPARE(stack(window)->currentWidget()->objectName(), QStringLiteral("pageMedia"));
         QVERIFY(sideBar->isVisible());
         QVERIFY(sideBarButton(window, "toolButtonMedia")->isChecked());
