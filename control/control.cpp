@@ -2,6 +2,8 @@
 
 #include "controlconfig.h"
 #include "layout/controllayoutkeeper.h"
+#include "media/capturecontrol.h"
+#include "media/mediaquickpanel.h"
 #include "overlay/overlaywidget.h"
 #include "sources/videosources.h"
 
@@ -17,6 +19,7 @@
 #include <widgets/StargateDragMenuWidget/stargatedragmenuwidget.h>
 #include <widgets/StargateRingMenu/stargateringmenu.h>
 #include <widgets/ZoomSlider/zoomslider.h>
+#include <widgets/toggle/qtoggle.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolButton>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -129,8 +133,6 @@ Control::Control(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
-    // The media quick panel and the capture flow attach to the command
-    // overlay's "toolButtonMedia" and "pushButtonCapture" (commandOverlay()).
     m_settingsPanel = new ControlConfig;
     m_overlayGeneralSettings->setChildProperty(QStringLiteral("centralWidget"), QStringLiteral("visible"), false);
 
@@ -160,6 +162,7 @@ Control::Control(QWidget *parent)
     QTimer::singleShot(overlayButtonDelayMs, this, &Control::connectOverlayButtons);
 
     setUpSettingsPanel();
+    setUpMedia();
     if (qApp)
         qApp->installEventFilter(this);
     setUpRings();
@@ -302,8 +305,27 @@ void Control::setUpRings()
     m_mapOpener->hide();
 }
 
+// The command overlay's media button opens the onboard computer's newest
+// files; its capture button and video toggle take photos and recordings of
+// the views, flashing over the system information.
+void Control::setUpMedia()
+{
+    if (auto *mediaButton = qobject_cast<QToolButton *>(command("toolButtonMedia")))
+        m_mediaPanel = new MediaQuickPanel(mediaButton, this);
+    m_capture = new CaptureControl(this);
+    m_capture->setCommandOverlay(m_overlayCommand);
+    m_capture->setVideoSwitch(m_pipSwitch);
+    m_capture->setFlashParent(m_overlaySystemInfo);
+    m_capture->setSettingsPanel(m_settingsPanel);
+    connect(m_capture, &CaptureControl::settingsPanelRequested, this, [this] { setSettingsPanelVisible(true); });
+}
+
 void Control::connectOverlayButtons()
 {
+    if (auto *capture = qobject_cast<QAbstractButton *>(command("pushButtonCapture")))
+        connect(capture, &QAbstractButton::clicked, m_capture, &CaptureControl::onCaptureClicked);
+    if (auto *videoToggle = qobject_cast<QToggle *>(command("widgetToggleVideo")))
+        connect(videoToggle, &QToggle::checkedChanged, m_capture, &CaptureControl::onToggleVideoCheckedChanged);
     if (auto *backButton = qobject_cast<QAbstractButton *>(command("pushButtonBackP1")))
         connect(backButton, &QAbstractButton::clicked, this, &Control::back);
     if (auto *infra = qobject_cast<QAbstractButton *>(command("toolButtonCamInfra")))
@@ -590,6 +612,8 @@ void Control::updateDeviceVideo(QString type, QJsonArray infos)
     if (type.compare(QLatin1String("video"), Qt::CaseInsensitive) != 0)
         return;
     const VideoSourceList sources = VideoSources::collect(infos);
+    if (m_mediaPanel)
+        m_mediaPanel->setMediaBoardAddress(sources.boardAddress);
     const QStringList urls = sources.urls();
     qDebug() << urls;
 

@@ -9,10 +9,12 @@
 #include <QString>
 #include <QWidget>
 
+class CaptureControl;
 class CarouselWidget;
 class ControlConfig;
 class ControlLayoutKeeper;
 class GeoMapWidget;
+class MediaQuickPanel;
 class NetworkMonitor;
 class OverlayWidget;
 class PiPSwitchWidget;
@@ -60,7 +62,7 @@ public:
 
     // The overlay that holds the operator's controls (header, side bar, video
     // column with "toolButtonMedia" and "pushButtonCapture", map panel): the
-    // media quick panel and the capture flow attach to its widgets.
+    // media quick panel and the capture flow are attached to its widgets.
     OverlayWidget *commandOverlay() const { return m_overlayCommand; }
     PiPSwitchWidget *pipSwitch() const { return m_pipSwitch; }
     GeoMapWidget *map() const { return m_map; }
@@ -103,6 +105,7 @@ private:
     void setUpMapPanel();
     void setUpSettingsPanel();
     void setUpRings();
+    void setUpMedia();
     void connectOverlayButtons();
     void followDeviceManager();
     bool filterSettingsPanelEvent(QEvent *event);
@@ -139,6 +142,8 @@ private:
     StargateDragMenuWidget *m_videoOpener = nullptr;
     StargateDragMenuWidget *m_mapOpener = nullptr;
     ControlLayoutKeeper *m_layout = nullptr;
+    MediaQuickPanel *m_mediaPanel = nullptr;
+    CaptureControl *m_capture = nullptr;
 
     QList<QPointer<IComInterface>> m_selected;
     QPointer<QObject> m_selectionContext;

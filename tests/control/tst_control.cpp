@@ -5,6 +5,7 @@
 
 #include <app/useraccess.h>
 #include <control/control.h>
+#include <control/controlprompts.h>
 #include <control/controlconfig.h>
 #include <control/layout/controllayoutkeeper.h>
 #include <control/overlay/overlaywidget.h>
@@ -15,6 +16,7 @@
 #include <widgets/StargateRingMenu/stargateringmenu.h>
 #include <widgets/ZoomSlider/zoomslider.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -131,6 +133,32 @@ private Q_SLOTS:
         page.setSettingsPanelVisible(true);
         page.setSettingsPanelVisible(false);
         QVERIFY(command(page, "joystickPanTile")->isHidden());
+    }
+
+    void mediaPanelAndCaptureAttached()
+    {
+        QStringList asked;
+        ControlPrompts::setHandler([&](const ControlPrompts::Request &request, const ControlPrompts::Answer &answer) {
+            asked.append(request.title);
+            answer({});
+        });
+        Control page;
+        page.resize(1366, 768);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(qobject_cast<QToolButton *>(command(page, "toolButtonMedia"))->menu());
+
+        // Without a view, a capture says why nothing was taken. The page
+        // wires its overlay buttons a moment after it is built: the click
+        // is repeated until it has taken.
+        auto *capture = qobject_cast<QAbstractButton *>(command(page, "pushButtonCapture"));
+        QVERIFY(QTest::qWaitFor([&] {
+            if (asked.isEmpty())
+                capture->click();
+            return !asked.isEmpty();
+        }));
+        ControlPrompts::setHandler({});
+        QVERIFY2(asked.constFirst() == "Photo" || asked.constFirst() == "Recording", qPrintable(asked.constFirst()));
     }
 
     void metadataOfTheMainViewOnly()
