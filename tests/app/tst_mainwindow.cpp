@@ -1,16 +1,16 @@
 #include "apptestsupport.h"
 
-#include <automation/actionmanager.h>
-#include <map/configuration.h>
-#include <control/control.h>
 #include <app/debugandtuning.h>
 #include <app/devicemanager.h>
-#include <fakecominterface.h>
-#include <historystackedwidget.h>
 #include <app/mainwindow.h>
 #include <app/talvekmenu.h>
 #include <app/useraccess.h>
 #include <app/welcome.h>
+#include <automation/actionmanager.h>
+#include <control/control.h>
+#include <fakecominterface.h>
+#include <historystackedwidget.h>
+#include <map/configuration.h>
 #include <widgettoolbutton.h>
 
 #include <QAction>
@@ -90,10 +90,7 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        useProgramIdentity();
-    }
+    void initTestCase() { useProgramIdentity(); }
 
     void init()
     {
@@ -101,10 +98,7 @@ private Q_SLOTS:
         QSettings().clear();
     }
 
-    void cleanup()
-    {
-        endSession();
-    }
+    void cleanup() { endSession(); }
 
     void formAndDefaults()
     {
@@ -113,8 +107,8 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(1077, 825));
         QVERIFY(!window.isVisible());
 
-        const QStringList names {"pageWelcome", "pageMission", "pageConfiguration", "pageMedia", "pageControl",
-                                 "pageDebugAndTuning"};
+        const QStringList names {"pageWelcome", "pageMission", "pageConfiguration",
+                                 "pageMedia",   "pageControl", "pageDebugAndTuning"};
         HistoryStackedWidget *pages = stack(window);
         QCOMPARE(pages->count(), 6);
         for (int i = 0; i < 6; ++i)

@@ -5,8 +5,8 @@
 
 #include <app/useraccess.h>
 #include <control/control.h>
-#include <control/controlprompts.h>
 #include <control/controlconfig.h>
+#include <control/controlprompts.h>
 #include <control/layout/controllayoutkeeper.h>
 #include <control/overlay/overlaywidget.h>
 #include <map/widget/geomapwidget.h>
