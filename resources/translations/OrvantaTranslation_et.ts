@@ -250,9 +250,312 @@
     </message>
 </context>
 <context>
+    <name>AutoUpdateDialog</name>
+    <message>
+        <source>Mise a jour automatique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion au boitier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion echouee: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session expiree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun paquet disponible pour cette plateforme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paquet refuse: le manifeste ne donne pas son empreinte SHA-256.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telechargement du paquet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de creer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telechargement: %1/%2 Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telechargement echoue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le paquet depasse la taille annoncee par le manifeste (%1 octets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;ecriture locale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 octets recus, le manifeste en annonce %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empreinte SHA-256 differente de celle du manifeste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion non disponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Televersement vers le boitier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Televersement: %1/%2 Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Televersement echoue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification de signature...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature invalide: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation echouee.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Ferrolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boitier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version cible: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1  Connexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2  Telechargement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3  Televersement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4  Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5  Installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONNEXION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSTALLATION SUCCES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TELECHARGEMENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TELEVERSEMENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPLOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VERIFICATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VERIFY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSTALLATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>Map Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page_Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
-        <source>Retour</source>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording mode is enabled.
+Enable Local or Ferrolt recording in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LATEST REMOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>go to media -&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No media found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected media?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture of the page could not be taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video %1 has no picture yet: it is not recorded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -564,6 +867,33 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
 </context>
 <context>
+    <name>DeviceRequestHandlers</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IP address found for the selected device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update manifest not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No compatible update package found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
@@ -638,6 +968,226 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Basculer plein écran</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapCatalogPage</name>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartes (Map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter / Mettre à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zones hors-ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte / Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rafraîchir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapConfig</name>
+    <message>
+        <source>Zones off-ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import offline map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %1  ·  %2 zone(s)  ·  %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte inconnue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X %1-%2  ·  Y %3-%4  ·  Zoom %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zones offline (%1) - %2 tuiles - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter en .pirrak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer un .pirrak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer toutes les zones z%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter zones en .pirrak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;export .pirrak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer des zones .pirrak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune zone importée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier Pirrak (*.pirrak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneCard</name>
+    <message>
+        <source>Carte #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuiles : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Élévation : 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Élévation : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkJoinDialog</name>
+    <message>
+        <source>Network Join - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface: &lt;unknown&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no network interface is named %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to request elevation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start the network tool.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -724,6 +1274,87 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
     <message>
         <source>Port UDP utilise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Sans nom&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connexion en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: déconnecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Actuel : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reseau: sous-reseau different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: echec bind UDP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1092,6 +1723,13 @@ Clique sur + pour ajouter.</source>
     <name>UdpPeerDevice</name>
     <message>
         <source>No payload address to send to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UiOverlay</name>
+    <message>
+        <source>Follow</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
