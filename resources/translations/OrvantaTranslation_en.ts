@@ -253,310 +253,311 @@
     <name>AutoUpdateDialog</name>
     <message>
         <source>Mise a jour automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic update</translation>
     </message>
     <message>
         <source>Connexion au boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to the unit...</translation>
     </message>
     <message>
         <source>Connexion en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting...</translation>
     </message>
     <message>
         <source>Connexion echouee: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection failed: %1</translation>
     </message>
     <message>
         <source>Session expiree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Session expired.</translation>
     </message>
     <message>
         <source>Aucun paquet disponible pour cette plateforme.</source>
-        <translation type="unfinished"></translation>
+        <translation>No package available for this platform.</translation>
     </message>
     <message>
         <source>Paquet refuse: le manifeste ne donne pas son empreinte SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Package refused: the manifest does not give its SHA-256 digest.</translation>
     </message>
     <message>
         <source>Telechargement du paquet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading the package...</translation>
     </message>
     <message>
         <source>Impossible de creer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create %1</translation>
     </message>
     <message>
         <source>Telechargement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1/%2 MB</translation>
     </message>
     <message>
         <source>Telechargement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download failed: %1</translation>
     </message>
     <message>
         <source>le paquet depasse la taille annoncee par le manifeste (%1 octets)</source>
-        <translation type="unfinished"></translation>
+        <translation>the package exceeds the size announced by the manifest (%1 bytes)</translation>
     </message>
     <message>
         <source>Erreur d&apos;ecriture locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Local write error.</translation>
     </message>
     <message>
         <source>%1 octets recus, le manifeste en annonce %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes received, the manifest announces %2</translation>
     </message>
     <message>
         <source>empreinte SHA-256 differente de celle du manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 digest differs from the manifest&apos;s</translation>
     </message>
     <message>
         <source>Connexion non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection not available.</translation>
     </message>
     <message>
         <source>Televersement vers le boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading to the unit...</translation>
     </message>
     <message>
         <source>Televersement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload: %1/%2 MB</translation>
     </message>
     <message>
         <source>Televersement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload failed: %1</translation>
     </message>
     <message>
         <source>Verification de signature...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the signature...</translation>
     </message>
     <message>
         <source>Signature invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid signature: %1</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing...</translation>
     </message>
     <message>
         <source>Installation echouee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation failed.</translation>
     </message>
     <message>
         <source>Termine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Done.</translation>
     </message>
     <message>
         <source>Update Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Ferrolt</translation>
     </message>
     <message>
         <source>Boitier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit: %1</translation>
     </message>
     <message>
         <source>Version cible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Target version: %1</translation>
     </message>
     <message>
         <source>PRET</source>
-        <translation type="unfinished"></translation>
+        <translation>READY</translation>
     </message>
     <message>
         <source>1  Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Connection</translation>
     </message>
     <message>
         <source>2  Telechargement</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Download</translation>
     </message>
     <message>
         <source>3  Televersement</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Upload</translation>
     </message>
     <message>
         <source>4  Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>4  Verification</translation>
     </message>
     <message>
         <source>5  Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>5  Installation</translation>
     </message>
     <message>
         <source>CONNEXION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNECTION</translation>
     </message>
     <message>
         <source>INSTALLATION SUCCES</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION SUCCEEDED</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNECT</translation>
     </message>
     <message>
         <source>TELECHARGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOADING</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD</translation>
     </message>
     <message>
         <source>TELEVERSEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>UPLOADING</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>UPLOAD</translation>
     </message>
     <message>
         <source>VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICATION</translation>
     </message>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY</translation>
     </message>
     <message>
         <source>INSTALLATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION</translation>
     </message>
     <message>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALL</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>DONE</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Map Configuration</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Page_Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Page_Name</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>
     <name>Control</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>No camera found</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No recording mode is enabled.
+Enable Local or Ferrolt recording in Settings.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 cannot be created.</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIA</translation>
     </message>
     <message>
         <source>LATEST REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>LATEST REMOTE</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No device selected</translation>
     </message>
     <message>
         <source>go to media -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>go to media -&gt;</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Login failed: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Session expired</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading...</translation>
     </message>
     <message>
         <source>No media found</source>
-        <translation type="unfinished"></translation>
+        <translation>No media found</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Media</translation>
     </message>
     <message>
         <source>Delete selected media?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selected media?</translation>
     </message>
     <message>
         <source>The picture of the page could not be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture of the page could not be taken.</translation>
     </message>
     <message>
         <source>The video %1 has no picture yet: it is not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>The video %1 has no picture yet: it is not recorded.</translation>
     </message>
 </context>
 <context>
@@ -873,27 +874,27 @@ Do you want to close these processes and try again?</translation>
     <name>DeviceRequestHandlers</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>No IP address found for the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No IP address found for the selected device.</translation>
     </message>
     <message>
         <source>Update manifest not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update manifest not available yet.</translation>
     </message>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished">No compatible update package found.</translation>
+        <translation>No compatible update package found.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Join</translation>
     </message>
 </context>
 <context>
@@ -979,220 +980,220 @@ Startup cancelled.</translation>
     <name>MapCatalogPage</name>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cartes (Map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maps</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Lien URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL link</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Ajouter / Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Add / Update</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Zones hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline zones</translation>
     </message>
     <message>
         <source>Carte / Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Map / Zone</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiles</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished">Zone %1</translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 <context>
     <name>MapConfig</name>
     <message>
         <source>Zones off-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline zones</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Import offline map</translation>
     </message>
     <message>
         <source>Zoom %1  ·  %2 zone(s)  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1  ·  %2 zone(s)  ·  %3</translation>
     </message>
     <message>
         <source>Carte inconnue</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown map</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>X %1-%2  ·  Y %3-%4  ·  Zoom %5</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1-%2  ·  Y %3-%4  ·  Zoom %5</translation>
     </message>
     <message>
         <source>Zones offline (%1) - %2 tuiles - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline zones (%1) - %2 tiles - %3</translation>
     </message>
     <message>
         <source>Supprimer la selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selection</translation>
     </message>
     <message>
         <source>Exporter en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Export as .pirrak</translation>
     </message>
     <message>
         <source>Importer un .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a .pirrak</translation>
     </message>
     <message>
         <source>Supprimer toutes les zones z%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all zones z%1</translation>
     </message>
     <message>
         <source>Exporter zones en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Export zones as .pirrak</translation>
     </message>
     <message>
         <source>Échec de l&apos;export .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak export failed</translation>
     </message>
     <message>
         <source>Importer des zones .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Import .pirrak zones</translation>
     </message>
     <message>
         <source>Aucune zone importée</source>
-        <translation type="unfinished"></translation>
+        <translation>No zone imported</translation>
     </message>
     <message>
         <source>Fichier Pirrak (*.pirrak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirrak file (*.pirrak)</translation>
     </message>
 </context>
 <context>
     <name>MapZoneCard</name>
     <message>
         <source>Carte #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Map #%1</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>Tuiles : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiles: %1</translation>
     </message>
     <message>
         <source>Élévation : 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation: 0</translation>
     </message>
     <message>
         <source>Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation: %1</translation>
     </message>
     <message>
         <source>Taille : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Size: %1</translation>
     </message>
 </context>
 <context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Join - %1</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Join</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Device: %1</translation>
     </message>
     <message>
         <source>Interface: &lt;unknown&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface: &lt;unknown&gt;</translation>
     </message>
     <message>
         <source>Interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed: %1</translation>
     </message>
     <message>
         <source>no network interface is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no network interface is named %1.</translation>
     </message>
     <message>
         <source>Failed to request elevation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to request elevation.</translation>
     </message>
     <message>
         <source>Failed to start the network tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to start the network tool.</translation>
     </message>
 </context>
 <context>
@@ -1283,84 +1284,85 @@ If you know the magic phrase, you can force the installation.</translation>
     </message>
     <message>
         <source>MAJ</source>
-        <translation type="unfinished"></translation>
+        <translation>UPD</translation>
     </message>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;No name&gt;</translation>
     </message>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>No video</translation>
     </message>
     <message>
         <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: connected</translation>
     </message>
     <message>
         <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: connecting</translation>
     </message>
     <message>
         <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: disconnected</translation>
     </message>
     <message>
         <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>Update available</translation>
     </message>
     <message>
         <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update available: %1</translation>
     </message>
     <message>
         <source>
 Actuel : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Current: %1</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Unselect</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update to %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Join</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
+        <translation>Network: different subnet</translation>
     </message>
     <message>
         <source>DeviceLinker: echec bind UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: UDP bind failed</translation>
     </message>
 </context>
 <context>
@@ -1736,7 +1738,7 @@ Click + to add one.</translation>
     <name>UiOverlay</name>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow</translation>
     </message>
 </context>
 <context>

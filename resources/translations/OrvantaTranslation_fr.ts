@@ -253,310 +253,311 @@
     <name>AutoUpdateDialog</name>
     <message>
         <source>Mise a jour automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour automatique</translation>
     </message>
     <message>
         <source>Connexion au boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au boîtier...</translation>
     </message>
     <message>
         <source>Connexion en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours...</translation>
     </message>
     <message>
         <source>Connexion echouee: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion échouée : %1</translation>
     </message>
     <message>
         <source>Session expiree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Session expirée.</translation>
     </message>
     <message>
         <source>Aucun paquet disponible pour cette plateforme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet disponible pour cette plateforme.</translation>
     </message>
     <message>
         <source>Paquet refuse: le manifeste ne donne pas son empreinte SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet refusé : le manifeste ne donne pas son empreinte SHA-256.</translation>
     </message>
     <message>
         <source>Telechargement du paquet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du paquet...</translation>
     </message>
     <message>
         <source>Impossible de creer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1</translation>
     </message>
     <message>
         <source>Telechargement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement : %1/%2 Mo</translation>
     </message>
     <message>
         <source>Telechargement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement échoué : %1</translation>
     </message>
     <message>
         <source>le paquet depasse la taille annoncee par le manifeste (%1 octets)</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet dépasse la taille annoncée par le manifeste (%1 octets)</translation>
     </message>
     <message>
         <source>Erreur d&apos;ecriture locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture locale.</translation>
     </message>
     <message>
         <source>%1 octets recus, le manifeste en annonce %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets reçus, le manifeste en annonce %2</translation>
     </message>
     <message>
         <source>empreinte SHA-256 differente de celle du manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>empreinte SHA-256 différente de celle du manifeste</translation>
     </message>
     <message>
         <source>Connexion non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion non disponible.</translation>
     </message>
     <message>
         <source>Televersement vers le boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléversement vers le boîtier...</translation>
     </message>
     <message>
         <source>Televersement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléversement : %1/%2 Mo</translation>
     </message>
     <message>
         <source>Televersement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléversement échoué : %1</translation>
     </message>
     <message>
         <source>Verification de signature...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la signature...</translation>
     </message>
     <message>
         <source>Signature invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature invalide : %1</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation en cours...</translation>
     </message>
     <message>
         <source>Installation echouee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation échouée.</translation>
     </message>
     <message>
         <source>Termine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé.</translation>
     </message>
     <message>
         <source>Update Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour Ferrolt</translation>
     </message>
     <message>
         <source>Boitier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier : %1</translation>
     </message>
     <message>
         <source>Version cible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version cible : %1</translation>
     </message>
     <message>
         <source>PRET</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÊT</translation>
     </message>
     <message>
         <source>1  Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Connexion</translation>
     </message>
     <message>
         <source>2  Telechargement</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Téléchargement</translation>
     </message>
     <message>
         <source>3  Televersement</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Téléversement</translation>
     </message>
     <message>
         <source>4  Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>4  Vérification</translation>
     </message>
     <message>
         <source>5  Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>5  Installation</translation>
     </message>
     <message>
         <source>CONNEXION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION</translation>
     </message>
     <message>
         <source>INSTALLATION SUCCES</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION RÉUSSIE</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION</translation>
     </message>
     <message>
         <source>TELECHARGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉCHARGEMENT</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉCHARGEMENT</translation>
     </message>
     <message>
         <source>TELEVERSEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉVERSEMENT</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉVERSEMENT</translation>
     </message>
     <message>
         <source>VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIFICATION</translation>
     </message>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIFICATION</translation>
     </message>
     <message>
         <source>INSTALLATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION</translation>
     </message>
     <message>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la carte</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Page_Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Page_Name</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>
     <name>Control</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra trouvée</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mode d&apos;enregistrement n&apos;est activé.
+Activez l&apos;enregistrement local ou Ferrolt dans les réglages.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MÉDIAS</translation>
     </message>
     <message>
         <source>LATEST REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>DERNIERS DISTANTS</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun équipement sélectionné</translation>
     </message>
     <message>
         <source>go to media -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>aller aux médias -&gt;</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Rafraîchir</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de connexion : %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Session expirée</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>No media found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun média trouvé</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le média</translation>
     </message>
     <message>
         <source>Delete selected media?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le média sélectionné ?</translation>
     </message>
     <message>
         <source>The picture of the page could not be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de la page n&apos;a pas pu être prise.</translation>
     </message>
     <message>
         <source>The video %1 has no picture yet: it is not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo %1 n&apos;a pas encore d&apos;image : elle n&apos;est pas enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -873,27 +874,27 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
     <name>DeviceRequestHandlers</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>No IP address found for the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune adresse IP trouvée pour l&apos;équipement sélectionné.</translation>
     </message>
     <message>
         <source>Update manifest not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de mise à jour n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished">Aucun paquet de mise à jour compatible trouvé.</translation>
+        <translation>Aucun paquet de mise à jour compatible trouvé.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre le réseau</translation>
     </message>
 </context>
 <context>
@@ -979,220 +980,220 @@ Démarrage annulé.</translation>
     <name>MapCatalogPage</name>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cartes (Map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes (Map)</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Lien URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien URL</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Ajouter / Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter / Mettre à jour</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Zones hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones hors-ligne</translation>
     </message>
     <message>
         <source>Carte / Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte / Zone</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuiles</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Rafraîchir</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished">Zone %1</translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 <context>
     <name>MapConfig</name>
     <message>
         <source>Zones off-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones off-ligne</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte hors-ligne</translation>
     </message>
     <message>
         <source>Zoom %1  ·  %2 zone(s)  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1  ·  %2 zone(s)  ·  %3</translation>
     </message>
     <message>
         <source>Carte inconnue</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte inconnue</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>X %1-%2  ·  Y %3-%4  ·  Zoom %5</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1-%2  ·  Y %3-%4  ·  Zoom %5</translation>
     </message>
     <message>
         <source>Zones offline (%1) - %2 tuiles - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones offline (%1) - %2 tuiles - %3</translation>
     </message>
     <message>
         <source>Supprimer la selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Exporter en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en .pirrak</translation>
     </message>
     <message>
         <source>Importer un .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un .pirrak</translation>
     </message>
     <message>
         <source>Supprimer toutes les zones z%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les zones z%1</translation>
     </message>
     <message>
         <source>Exporter zones en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter zones en .pirrak</translation>
     </message>
     <message>
         <source>Échec de l&apos;export .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export .pirrak</translation>
     </message>
     <message>
         <source>Importer des zones .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des zones .pirrak</translation>
     </message>
     <message>
         <source>Aucune zone importée</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune zone importée</translation>
     </message>
     <message>
         <source>Fichier Pirrak (*.pirrak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Pirrak (*.pirrak)</translation>
     </message>
 </context>
 <context>
     <name>MapZoneCard</name>
     <message>
         <source>Carte #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte #%1</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>Tuiles : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuiles : %1</translation>
     </message>
     <message>
         <source>Élévation : 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Élévation : 0</translation>
     </message>
     <message>
         <source>Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élévation : %1</translation>
     </message>
     <message>
         <source>Taille : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille : %1</translation>
     </message>
 </context>
 <context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre le réseau - %1</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre le réseau</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipement : %1</translation>
     </message>
     <message>
         <source>Interface: &lt;unknown&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface : &lt;inconnue&gt;</translation>
     </message>
     <message>
         <source>Interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface : %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1</translation>
     </message>
     <message>
         <source>no network interface is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune interface réseau ne s&apos;appelle %1.</translation>
     </message>
     <message>
         <source>Failed to request elevation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de demander l&apos;élévation des droits.</translation>
     </message>
     <message>
         <source>Failed to start the network tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l&apos;outil réseau.</translation>
     </message>
 </context>
 <context>
@@ -1283,84 +1284,85 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</tran
     </message>
     <message>
         <source>MAJ</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Sans nom&gt;</translation>
     </message>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de vidéo</translation>
     </message>
     <message>
         <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: connecté</translation>
     </message>
     <message>
         <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: connexion en cours</translation>
     </message>
     <message>
         <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: déconnecté</translation>
     </message>
     <message>
         <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible : %1</translation>
     </message>
     <message>
         <source>
 Actuel : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Actuel : %1</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour vers %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre le réseau</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau : sous-réseau différent</translation>
     </message>
     <message>
         <source>DeviceLinker: echec bind UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: échec bind UDP</translation>
     </message>
 </context>
 <context>
@@ -1736,7 +1738,7 @@ Clique sur + pour ajouter.</translation>
     <name>UiOverlay</name>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre</translation>
     </message>
 </context>
 <context>
