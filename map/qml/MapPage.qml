@@ -272,6 +272,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 4
+            maximumWidth: parent.width - 8
             z: 10000
             carrier: mapController.gpsPosition
             pointer: root.mouseLLH

@@ -9,6 +9,9 @@ Rectangle {
     property var carrier: null
     property var pointer: null
     property var center: null
+    // In a small map panel the lines are cut at the right, never pushed out
+    // past the panel's left edge.
+    property real maximumWidth: Infinity
 
     function valid(c) { return c !== null && c !== undefined && c.isValid }
     function saneAlt(a) {
@@ -46,7 +49,8 @@ Rectangle {
     readonly property real deltaH: both && isFinite(pointer.altitude) && isFinite(carrier.altitude)
                                    ? saneAlt(pointer.altitude) - carrier.altitude : NaN
 
-    width: lines.implicitWidth + 16
+    width: Math.min(lines.implicitWidth + 16, maximumWidth)
+    clip: true
     height: lines.implicitHeight + 8
     radius: 8
     color: "#B3000000"
