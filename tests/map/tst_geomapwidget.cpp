@@ -6,6 +6,7 @@
 #include <video/klv/klvdecoder.h>
 
 #include "../video/klvpacketbuilder.h"
+#include "pointermove.h"
 #include "tileserverpeer.h"
 #include <geokit/tilegrid.h>
 #include <map/mapcontroller.h>
@@ -462,7 +463,7 @@ void tst_GeoMapWidget::pointerHeightFromTerrain()
     root()->setProperty("followEnabled", false);
     // The terrain tile's colour (1, 134, 160) is 0 m: the pointer is reported
     // once without height, then again at 0 m.
-    QTest::mouseMove(m_widget->quickWidget(), middle() + QPoint(40, 30));
+    QVERIFY(movePointer(m_widget->quickWidget(), middle() + QPoint(40, 30)));
     QTRY_VERIFY_WITH_TIMEOUT(root()->property("mapMouseCoord").value<QGeoCoordinate>().altitude() == 0, 20000);
     // The elevation map's {z}/{x}/{y} filled in (the tile may have come for
     // an earlier pointer on it).
@@ -477,7 +478,7 @@ void tst_GeoMapWidget::pointerHeightFromTerrain()
 void tst_GeoMapWidget::panelShowsLatestPointer()
 {
     QQuickItem *panel = item("infoPorteur");
-    QTest::mouseMove(m_widget->quickWidget(), middle() + QPoint(-60, 10));
+    QVERIFY(movePointer(m_widget->quickWidget(), middle() + QPoint(-60, 10)));
     const QGeoCoordinate onMap = root()->property("mapMouseCoord").value<QGeoCoordinate>();
     QTRY_COMPARE(panel->property("pointer").value<QGeoCoordinate>().latitude(), onMap.latitude());
     // Later over the video: the video's point.
@@ -486,7 +487,7 @@ void tst_GeoMapWidget::panelShowsLatestPointer()
     QCOMPARE(panel->property("pointer").value<QGeoCoordinate>(), QGeoCoordinate(43.5, 1.3));
     // Over the map again: the map's.
     QTest::qWait(5);
-    QTest::mouseMove(m_widget->quickWidget(), middle() + QPoint(-80, 10));
+    QVERIFY(movePointer(m_widget->quickWidget(), middle() + QPoint(-80, 10)));
     QTRY_VERIFY(panel->property("pointer").value<QGeoCoordinate>().longitude() > 1.35);
 }
 
