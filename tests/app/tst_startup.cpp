@@ -168,7 +168,9 @@ private Q_SLOTS:
         QVERIFY(program.process.waitForStarted());
         QString window;
         QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowId()).isEmpty(), programStepMs);
-        QCOMPARE(visibleWindows(QStringLiteral("Console de debug")).size(), 1);
+        // The X server maps the windows in its own time: the console, shown
+        // first, may be seen a moment after the main window.
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).size(), 1, programStepMs);
         // The console is open from before the main window: it holds the
         // start-up's log.
         QVERIFY(pressKey(window, QStringLiteral("F12")));

@@ -265,12 +265,24 @@ void tst_DesignerProfileFile::realDialogs()
     // Answers the modal dialog once it is up: a file name, then the warning.
     QTimer answerer;
     answerer.setInterval(20);
+    // The dialog is looked up among the visible windows: on a busy machine a
+    // new dialog may be up before it is the active modal one.
     connect(&answerer, &QTimer::timeout, this, [path] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        } else if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            box->accept();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (!window->isVisible())
+                continue;
+            if (auto *box = qobject_cast<QMessageBox *>(window)) {
+                box->accept();
+                return;
+            }
+        }
+        for (QWidget *window : windows) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible()) {
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+                return;
+            }
         }
     });
     answerer.start();
