@@ -166,15 +166,18 @@ private Q_SLOTS:
         program.process.setArguments(arguments);
         program.process.start();
         QVERIFY(program.process.waitForStarted());
+        // The windows may be unmapped and mapped again while the program
+        // starts (a window that gains an OpenGL view is made anew): each is
+        // waited for until it is seen once, never looked at twice.
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowId()).isEmpty(), programStepMs);
-        // The X server maps the windows in its own time: the console, shown
-        // first, may be seen a moment after the main window.
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).size(), 1, programStepMs);
+        QVERIFY(QTest::qWaitFor([&] { return !(window = mainWindowId()).isEmpty(); }, programStepMs));
+        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; },
+                                programStepMs));
         // The console is open from before the main window: it holds the
         // start-up's log.
         QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).isEmpty(), programStepMs);
+        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); },
+                                programStepMs));
         QVERIFY(sendQuit());
         QVERIFY(program.process.waitForFinished(programStepMs));
         QCOMPARE(program.process.exitCode(), 0);
@@ -196,12 +199,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("tried");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("legacy de copied") << "" << "de" << "fr_FR" << QStringList {"de"} << "de";
-        QTest::newRow("system fr_FR") << "" << "" << "fr_FR" << QStringList {"fr"} << "";
-        QTest::newRow("saved code without file, system de_DE") << "xx" << "" << "de_DE" << QStringList {"xx", "de"}
-                                                                << "xx";
-        QTest::newRow("nothing translated: English") << "xx" << "" << "sv_SE" << QStringList {"xx", "sv", "en"}
-                                                       << "xx";
+        QTest::newRow("legacy de copied") << ""
+                                          << "de"
+                                          << "fr_FR" << QStringList {"de"} << "de";
+        QTest::newRow("system fr_FR") << ""
+                                      << ""
+                                      << "fr_FR" << QStringList {"fr"} << "";
+        QTest::newRow("saved code without file, system de_DE") << "xx"
+                                                               << ""
+                                                               << "de_DE" << QStringList {"xx", "de"} << "xx";
+        QTest::newRow("nothing translated: English") << "xx"
+                                                     << ""
+                                                     << "sv_SE" << QStringList {"xx", "sv", "en"} << "xx";
     }
 
     void startupLanguage()
@@ -214,8 +223,8 @@ private Q_SLOTS:
         if (!saved.isEmpty())
             QSettings().setValue(QStringLiteral("currentLanguage"), saved);
         if (!legacy.isEmpty())
-            QSettings(QStringLiteral("Dorwell"), QStringLiteral("Brennic")).setValue(QStringLiteral("currentLanguage"),
-                                                                                   legacy);
+            QSettings(QStringLiteral("Dorwell"), QStringLiteral("Brennic"))
+                .setValue(QStringLiteral("currentLanguage"), legacy);
         QSettings().sync();
         QSettings(QStringLiteral("Dorwell"), QStringLiteral("Brennic")).sync();
 
@@ -245,7 +254,9 @@ private Q_SLOTS:
         QSettings settings;
         settings.sync();
         QCOMPARE(settings.value(QStringLiteral("currentLanguage")).toString(), stored);
-        QCOMPARE(QSettings(QStringLiteral("Dorwell"), QStringLiteral("Brennic")).value(QStringLiteral("currentLanguage")).toString(),
+        QCOMPARE(QSettings(QStringLiteral("Dorwell"), QStringLiteral("Brennic"))
+                     .value(QStringLiteral("currentLanguage"))
+                     .toString(),
                  legacy);
     }
 
@@ -280,14 +291,16 @@ private Q_SLOTS:
         QCOMPARE(program.process.exitCode(), 0);
         const QString log = program.output();
         QStringList seen;
-        static const QRegularExpression addedLine(QStringLiteral("\\[TestPluginMap\\] Added plugin root path \"([^\"]+)\""));
+        static const QRegularExpression addedLine(
+            QStringLiteral("\\[TestPluginMap\\] Added plugin root path \"([^\"]+)\""));
         for (auto it = addedLine.globalMatch(log); it.hasNext();)
             seen << QDir(root.path()).relativeFilePath(it.next().captured(1));
         QCOMPARE(seen, added);
         QCOMPARE(log.contains(QStringLiteral("[TestPluginMap] No plugins root found near")), warning);
         // The program's folder is always searched.
         QVERIFY(log.contains(QStringLiteral("[TestPluginMap] Library paths:")));
-        QVERIFY(log.section(QStringLiteral("[TestPluginMap] Library paths:"), 1).section(QLatin1Char('\n'), 0, 0)
+        QVERIFY(log.section(QStringLiteral("[TestPluginMap] Library paths:"), 1)
+                    .section(QLatin1Char('\n'), 0, 0)
                     .contains(QLatin1Char('"') + root.filePath(QStringLiteral("bin")) + QLatin1Char('"')));
     }
 
@@ -298,8 +311,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         ProgramRun program(QStringLiteral("/usr/bin/setpriv"));
         program.setEnvironment({{QStringLiteral("OV_SPLASH_CAPTURE"), folder.filePath(QStringLiteral("s.png"))}});
-        QVERIFY(program.runToEnd({QStringLiteral("--inh-caps=-sys_nice"), QStringLiteral("--bounding-set=-sys_nice"),
-                                  orvanta}));
+        QVERIFY(program.runToEnd(
+            {QStringLiteral("--inh-caps=-sys_nice"), QStringLiteral("--bounding-set=-sys_nice"), orvanta}));
         QCOMPARE(program.process.exitCode(), 0);
         QVERIFY(program.output().contains(QStringLiteral("Impossible de définir la priorité du processus.")));
         QVERIFY(program.output().contains(QStringLiteral("Impossible de définir la priorité du thread principal.")));
