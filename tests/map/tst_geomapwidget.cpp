@@ -66,6 +66,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void positionsWrapped();
+    void wrappedInOneStep_data();
+    void wrappedInOneStep();
     void tiltLimited();
     void trackingTargetFollowsItsParts();
     void scaleBarAtZoomTenOnTheEquator();
@@ -196,7 +198,50 @@ void tst_GeoMapWidget::positionsWrapped()
     QSignalSpy moved(m_widget.get(), &GeoMapWidget::gpsPositionChanged);
     m_widget->setPosition(-85, 10);
     QCOMPARE(moved.count(), 0);
+    // A position that is not a number is refused: nothing moves.
+    m_widget->setPosition(qQNaN(), 10);
+    m_widget->movePosition(qInf(), 0);
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(m_widget->gpsPosition(), QGeoCoordinate(-85, 10, 0));
+    m_widget->setCenterPosition(10, -qInf());
+    m_widget->moveCenterPosition(0, qQNaN());
+    QCOMPARE(m_widget->controller()->mapCenter(), QGeoCoordinate(0, -170, 0));
     m_widget->setPosition(43.6, 1.44, 3350);
+}
+
+void tst_GeoMapWidget::wrappedInOneStep_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    // The same value given as latitude and as longitude; NaN: refused.
+    // 1e20 is 100 more than a multiple of 180 and 280 more than one of 360.
+    QTest::newRow("1e20") << 1e20 << -80.0 << -80.0;
+    QTest::newRow("-1e20") << -1e20 << 80.0 << 80.0;
+    QTest::newRow("inf") << qInf() << qQNaN() << qQNaN();
+    QTest::newRow("-inf") << -qInf() << qQNaN() << qQNaN();
+    QTest::newRow("NaN") << qQNaN() << qQNaN() << qQNaN();
+    QTest::newRow("190") << 190.0 << 10.0 << -170.0;
+    QTest::newRow("-190") << -190.0 << -10.0 << 170.0;
+    QTest::newRow("540") << 540.0 << 0.0 << 180.0;
+    QTest::newRow("270 stays on the bound") << 270.0 << 90.0 << -90.0;
+    QTest::newRow("-90") << -90.0 << -90.0 << -90.0;
+}
+
+void tst_GeoMapWidget::wrappedInOneStep()
+{
+    QFETCH(double, value);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    const QGeoCoordinate asLatitude = GeoMapWidget::wrapped(value, 0, 12);
+    const QGeoCoordinate asLongitude = GeoMapWidget::wrapped(0, value, 12);
+    if (std::isnan(latitude)) {
+        QVERIFY(!asLatitude.isValid());
+        QVERIFY(!asLongitude.isValid());
+        return;
+    }
+    QCOMPARE(asLatitude, QGeoCoordinate(latitude, 0, 12));
+    QCOMPARE(asLongitude, QGeoCoordinate(0, longitude, 12));
 }
 
 void tst_GeoMapWidget::tiltLimited()
