@@ -2,6 +2,7 @@
 
 #include "mapconfig.h"
 
+#include <map/bytesize.h>
 #include <map/maplog.h>
 #include <map/offline/grabmapwidget.h>
 
@@ -333,14 +334,14 @@ void MapCatalogPage::refreshOfflineZonesTree()
             zoneRow->setText(0, tr("Zone %1").arg(entry.id.left(8)));
             zoneRow->setText(1, QString::number(entry.zoom));
             zoneRow->setText(2, QString::number(entry.tileCountTotal));
-            zoneRow->setText(3, MapConfig::formatBytes(entry.sizeBytesTotal));
+            zoneRow->setText(3, ByteSize::text(entry.sizeBytesTotal));
             zoneRow->setData(0, Qt::UserRole, entry.id);
             zoneRow->setData(0, Qt::UserRole + 1, key);
             tiles += entry.tileCountTotal;
             bytes += entry.sizeBytesTotal;
         }
         mapRow->setText(2, QString::number(tiles));
-        mapRow->setText(3, MapConfig::formatBytes(bytes));
+        mapRow->setText(3, ByteSize::text(bytes));
         mapRow->setExpanded(true);
     }
 }
