@@ -289,7 +289,6 @@ void MapCatalogPage::saveEditedMap()
     if (!m_editingMapName.isEmpty() && m_editingMapName != key && !m_map->removeMapDefinition(m_editingMapName))
         qCWarning(lcMap) << "[MapConfig] saveEditedMap kept the former name=" << m_editingMapName;
     m_editingMapName = key;
-    refreshMapCatalogTable();
     Q_EMIT mapCatalogChanged();
 }
 
@@ -301,7 +300,6 @@ void MapCatalogPage::removeEditedMap()
     m_editingMapName.clear();
     m_lineEditMapName->clear();
     m_lineEditMapUrl->clear();
-    refreshMapCatalogTable();
     Q_EMIT mapCatalogChanged();
 }
 

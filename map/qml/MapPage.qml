@@ -112,8 +112,8 @@ Rectangle {
             map.clearData()
             if (!root.applyMapTypeByName(mapController.currentMap) && mapController.mapList.length > 0) {
                 console.log("[MapWidget] currentMap inconnu, fallback ->", mapController.mapList[0])
+                // The controller notifies the change: this handler applies it.
                 mapController.currentMap = mapController.mapList[0]
-                root.applyMapTypeByName(mapController.mapList[0])
             }
         }
     }
