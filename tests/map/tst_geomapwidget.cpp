@@ -71,6 +71,7 @@ private Q_SLOTS:
     void tiltLimited();
     void trackingTargetFollowsItsParts();
     void scaleBarAtZoomTenOnTheEquator();
+    void controlsApart_data();
     void controlsApart();
     void wheelTable_data();
     void wheelTable();
@@ -276,10 +277,35 @@ void tst_GeoMapWidget::scaleBarAtZoomTenOnTheEquator()
     controller->setZoomLevel(zoom);
 }
 
-// On a 1366 x 768 screen the controls in the page's corners leave each other
-// room, at the widest scale bar as at the narrowest.
+void tst_GeoMapWidget::controlsApart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("control page's panel") << QSize(520, 300);
+}
+
+// On a 1366 x 768 screen as in the control page's small map panel the
+// controls in the page's corners leave each other room, at the widest scale
+// bar as at the narrowest, with the information panel's longest lines.
 void tst_GeoMapWidget::controlsApart()
 {
+    QFETCH(QSize, size);
+    m_widget->resize(size);
+    QTRY_COMPARE(root()->size(), QSizeF(size));
+    // A pointed point without height: every line filled, the height
+    // difference unknown.
+    m_widget->setMousePos(QGeoCoordinate(43.5, 1.3));
+    QStringList lines;
+    QList<QQuickItem *> pending {item("infoPorteur")};
+    while (!pending.isEmpty()) {
+        QQuickItem *next = pending.takeFirst();
+        pending += next->childItems();
+        if (next->property("text").isValid())
+            lines.append(next->property("text").toString());
+    }
+    QVERIFY2(lines.filter(QStringLiteral("Δh=—")).size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(lines.filter(QStringLiteral("NaN")).isEmpty());
+
     const QList<const char *> names {"zoomLabel", "zoomSlider", "scaleBar", "followSwitch", "infoPorteur"};
     for (const double zoom : {1.0, 12.3, 17.0}) {
         m_widget->controller()->setZoomLevel(zoom);
@@ -298,6 +324,14 @@ void tst_GeoMapWidget::controlsApart()
                                                                         .arg(zoom)));
     }
     m_widget->controller()->setZoomLevel(12);
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
+                                                                               : scratch.path();
+    QVERIFY(m_widget->grab().save(
+        QDir(folder).filePath(QStringLiteral("map-controls-%1x%2.png").arg(size.width()).arg(size.height()))));
+    m_widget->setMousePos(QGeoCoordinate());
+    m_widget->resize(1366, 768);
+    QTRY_COMPARE(root()->size(), QSizeF(1366, 768));
 }
 
 void tst_GeoMapWidget::wheelTable_data()
