@@ -325,8 +325,9 @@ void tst_GeoMapWidget::controlsApart()
     }
     m_widget->controller()->setZoomLevel(12);
     QTemporaryDir scratch;
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                                                               : scratch.path();
+    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
+                               : scratch.path();
     QVERIFY(m_widget->grab().save(
         QDir(folder).filePath(QStringLiteral("map-controls-%1x%2.png").arg(size.width()).arg(size.height()))));
     m_widget->setMousePos(QGeoCoordinate());

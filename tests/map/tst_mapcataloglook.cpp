@@ -44,8 +44,9 @@ void tst_MapCatalogLook::labelsReadable()
 
     const QImage shot = screen.grab().toImage();
     QTemporaryDir scratch;
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                                                               : scratch.path();
+    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
+                               : scratch.path();
     QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("map-catalogue-%1.png").arg(theme))));
 
     for (const char *name : {"labelMapCatalog", "labelOfflineZones", "labelMapName", "labelMapUrl"}) {

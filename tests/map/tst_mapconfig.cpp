@@ -348,7 +348,7 @@ void tst_MapConfig::pagedContainer()
         QString translate(const char *context, const char *source, const char *, int) const override
         {
             return qstrcmp(context, "Configuration") == 0 && qstrcmp(source, "Second") == 0 ? QStringLiteral("Zweite")
-                                                                                           : QString();
+                                                                                            : QString();
         }
         bool isEmpty() const override { return false; }
     } german;

@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 class tst_MapZoneCard : public QObject
 {
