@@ -59,7 +59,7 @@ Configuration::Configuration(QWidget *parent)
     buildForm();
     QMetaObject::connectSlotsByName(this);
     m_labelDescription->setStyleSheet(QStringLiteral("color: palette(window-text);"));
-    addPage(new MapConfig(this), tr("Map Configuration"), QString());
+    addPage(new MapConfig(this), QT_TR_NOOP("Map Configuration"), QString());
 }
 
 void Configuration::buildForm()
@@ -118,7 +118,7 @@ void Configuration::retranslateUi()
     m_pushButtonNext->setText(tr(">"));
 }
 
-void Configuration::addPage(QWidget *page, const QString &title, const QString &iconPath)
+void Configuration::addPage(QWidget *page, const char *titleKey, const QString &iconPath)
 {
     if (!page)
         return;
@@ -131,7 +131,7 @@ void Configuration::addPage(QWidget *page, const QString &title, const QString &
         radio->setIcon(QIcon(iconPath));
     m_radioButtonLayout->insertWidget(int(m_pages.size()) + 1, radio);
 
-    m_pages.append({radio, page, title, iconPath});
+    m_pages.append({radio, page, QByteArray(titleKey), iconPath});
     m_stackedCentralWidget->addWidget(page);
     connect(radio, &QRadioButton::toggled, this, &Configuration::onRadioToggled);
     if (m_pages.size() == 1) {
@@ -143,7 +143,7 @@ void Configuration::addPage(QWidget *page, const QString &title, const QString &
 
 void Configuration::showPageInfo(const ConfigurationPage &page)
 {
-    m_labelDescription->setText(page.title);
+    m_labelDescription->setText(tr(page.titleKey.constData()));
     m_labelIcon->setPixmap(
         page.iconPath.isEmpty()
             ? QPixmap()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -21,9 +22,11 @@ class Configuration : public QWidget
 public:
     explicit Configuration(QWidget *parent = nullptr);
 
-    // Appends PAGE with its TITLE and the image at ICONPATH (none when empty);
-    // the first page becomes current. A null page is ignored.
-    void addPage(QWidget *page, const QString &title, const QString &iconPath);
+    // Appends PAGE with its title and the image at ICONPATH (none when empty);
+    // the first page becomes current. A null page is ignored. TITLEKEY is the
+    // untranslated title (QT_TR_NOOP in this class's context): it is
+    // translated each time it is shown, so a change of language reaches it.
+    void addPage(QWidget *page, const char *titleKey, const QString &iconPath);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -38,7 +41,7 @@ private:
     {
         QRadioButton *radio = nullptr;
         QWidget *page = nullptr;
-        QString title;
+        QByteArray titleKey;
         QString iconPath;
     };
 

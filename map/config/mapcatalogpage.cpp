@@ -2,6 +2,7 @@
 
 #include "mapconfig.h"
 
+#include <map/bytesize.h>
 #include <map/maplog.h>
 #include <map/offline/grabmapwidget.h>
 
@@ -24,32 +25,31 @@
 
 namespace {
 
-// Its own dark ground under the light texts, whatever the program's theme.
+// Colours from the palette, which the program's theme sets: the page reads
+// as well in the light theme as in the dark one.
 const char *const pageStyle =
-    "#mapConfiguration { background-color: rgb(15, 26, 35); }"
-    "#mapConfiguration QLabel { color: #E8F0F5; }"
-    "#labelMapCatalog, #labelOfflineZones { color: #6EC8D7; font-weight: 700; letter-spacing: 1px;"
+    "#mapConfiguration { background-color: palette(window); }"
+    "#mapConfiguration QLabel { color: palette(window-text); }"
+    "#labelMapCatalog, #labelOfflineZones { color: palette(highlight); font-weight: 700; letter-spacing: 1px;"
     " font-size: 12px; }"
-    "#mapConfiguration QTableWidget, #mapConfiguration QTreeWidget { background: rgba(26, 42, 54, 200);"
-    " alternate-background-color: rgba(32, 50, 64, 200);"
-    " border: 1px solid #2A4456; border-radius: 12px; color: #E8F0F5; gridline-color: #2A4456;"
-    " selection-background-color: #2F4F63; selection-color: #E8F0F5; }"
+    "#mapConfiguration QTableWidget, #mapConfiguration QTreeWidget { background: palette(base);"
+    " alternate-background-color: palette(alternate-base);"
+    " border: 1px solid palette(mid); border-radius: 12px; color: palette(text); gridline-color: palette(mid);"
+    " selection-background-color: palette(highlight); selection-color: palette(highlighted-text); }"
     "#mapConfiguration QTableWidget::item, #mapConfiguration QTreeWidget::item { padding: 6px;"
     " border-radius: 6px; }"
-    "#mapConfiguration QTableWidget::item:hover, #mapConfiguration QTreeWidget::item:hover"
-    " { background: #243544; }"
     "#mapConfiguration QTableWidget::item:selected, #mapConfiguration QTreeWidget::item:selected"
-    " { background: #2F4F63; color: #E8F0F5; }"
-    "#mapConfiguration QHeaderView::section { background: rgba(20, 31, 42, 205); color: #BFD1DC;"
-    " border: 1px solid #2A4456; padding: 6px 8px; }"
-    "#mapConfiguration QLineEdit { background: rgba(26, 42, 54, 200); border: 1px solid #2A4456;"
-    " border-radius: 10px; color: #E8F0F5; padding: 6px 8px; }"
-    "#mapConfiguration QLineEdit:focus { border-color: #6EC8D7; }"
-    "#mapConfiguration QPushButton { background: rgba(26, 42, 54, 200); border: 1px solid #2A4456;"
-    " border-radius: 10px; color: #E8F0F5; padding: 6px 14px; }"
-    "#mapConfiguration QPushButton:hover { background: #243544; border-color: #3B5A70; }"
-    "#mapConfiguration QPushButton:pressed { background: #1B2936; border-color: #4A6A80; }"
-    "#mapConfiguration QSplitter::handle { background: rgba(15, 26, 35, 210); }";
+    " { background: palette(highlight); color: palette(highlighted-text); }"
+    "#mapConfiguration QHeaderView::section { background: palette(window); color: palette(window-text);"
+    " border: 1px solid palette(mid); padding: 6px 8px; }"
+    "#mapConfiguration QLineEdit { background: palette(base); border: 1px solid palette(mid);"
+    " border-radius: 10px; color: palette(text); padding: 6px 8px; }"
+    "#mapConfiguration QLineEdit:focus { border-color: palette(highlight); }"
+    "#mapConfiguration QPushButton { background: palette(base); border: 1px solid palette(mid);"
+    " border-radius: 10px; color: palette(text); padding: 6px 14px; }"
+    "#mapConfiguration QPushButton:hover { border-color: palette(highlight); }"
+    "#mapConfiguration QPushButton:pressed { background: palette(alternate-base); border-color: palette(highlight); }"
+    "#mapConfiguration QSplitter::handle { background: palette(mid); }";
 
 QPushButton *namedButton(const char *name, QWidget *parent)
 {
@@ -288,7 +288,6 @@ void MapCatalogPage::saveEditedMap()
     if (!m_editingMapName.isEmpty() && m_editingMapName != key && !m_map->removeMapDefinition(m_editingMapName))
         qCWarning(lcMap) << "[MapConfig] saveEditedMap kept the former name=" << m_editingMapName;
     m_editingMapName = key;
-    refreshMapCatalogTable();
     Q_EMIT mapCatalogChanged();
 }
 
@@ -300,7 +299,6 @@ void MapCatalogPage::removeEditedMap()
     m_editingMapName.clear();
     m_lineEditMapName->clear();
     m_lineEditMapUrl->clear();
-    refreshMapCatalogTable();
     Q_EMIT mapCatalogChanged();
 }
 
@@ -333,14 +331,14 @@ void MapCatalogPage::refreshOfflineZonesTree()
             zoneRow->setText(0, tr("Zone %1").arg(entry.id.left(8)));
             zoneRow->setText(1, QString::number(entry.zoom));
             zoneRow->setText(2, QString::number(entry.tileCountTotal));
-            zoneRow->setText(3, MapConfig::formatBytes(entry.sizeBytesTotal));
+            zoneRow->setText(3, ByteSize::text(entry.sizeBytesTotal));
             zoneRow->setData(0, Qt::UserRole, entry.id);
             zoneRow->setData(0, Qt::UserRole + 1, key);
             tiles += entry.tileCountTotal;
             bytes += entry.sizeBytesTotal;
         }
         mapRow->setText(2, QString::number(tiles));
-        mapRow->setText(3, MapConfig::formatBytes(bytes));
+        mapRow->setText(3, ByteSize::text(bytes));
         mapRow->setExpanded(true);
     }
 }

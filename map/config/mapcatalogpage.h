@@ -39,7 +39,8 @@ public:
     void deleteTreeSelection();
 
 Q_SIGNALS:
-    // A definition was added, renamed or removed: the map selector follows.
+    // A definition was added, renamed or removed: the map selector follows,
+    // and the catalogue table with it.
     void mapCatalogChanged();
     // The operator asked to export these zones to an archive.
     void exportRequested(const QVariantList &zoneIds);

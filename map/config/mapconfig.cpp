@@ -5,6 +5,8 @@
 #include "mapzonecard.h"
 
 #include <app/useraccess.h>
+#include <map/assignchanged.h>
+#include <map/bytesize.h>
 #include <map/maplog.h>
 #include <map/offline/grabmapwidget.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
@@ -133,10 +135,7 @@ MapConfig::MapConfig(QWidget *parent)
 
 void MapConfig::setMapId(int id)
 {
-    if (id == m_mapId)
-        return;
-    m_mapId = id;
-    Q_EMIT mapIdChanged();
+    assignChanged(this, m_mapId, id, &MapConfig::mapIdChanged);
 }
 
 void MapConfig::buildForm()
@@ -309,6 +308,7 @@ void MapConfig::refreshMapList()
     const QStringList maps = m_grabMapWidget->mapList();
     if (maps.isEmpty()) {
         m_knownMaps.clear();
+        m_mapConfiguration->refreshMapCatalogTable();
         return;
     }
     m_knownMaps = maps;
@@ -465,7 +465,7 @@ void MapConfig::renderOfflineZones()
             groupBytes += entry.sizeBytesTotal;
         }
         auto *header = new QListWidgetItem(
-            tr("Zoom %1  ·  %2 zone(s)  ·  %3").arg(zoom).arg(entries.size()).arg(formatBytes(groupBytes)));
+            tr("Zoom %1  ·  %2 zone(s)  ·  %3").arg(zoom).arg(entries.size()).arg(ByteSize::text(groupBytes)));
         header->setFlags(Qt::NoItemFlags);
         // Drawn as text, not in the pale colour of a disabled row.
         header->setForeground(QColor(0x4a, 0x55, 0x68));
@@ -500,7 +500,7 @@ void MapConfig::renderOfflineZones()
     }
 
     m_labelZonesTitle->setText(
-        tr("Zones offline (%1) - %2 tuiles - %3").arg(m_zoneCache.size()).arg(tiles).arg(formatBytes(bytes)));
+        tr("Zones offline (%1) - %2 tuiles - %3").arg(m_zoneCache.size()).arg(tiles).arg(ByteSize::text(bytes)));
     qCInfo(lcMap) << "[MapConfig] rendered header zones=" << m_zoneCache.size() << "tiles=" << tiles
                   << "bytes=" << bytes;
     syncSelectedZonesToMap();
@@ -655,15 +655,4 @@ void MapConfig::saveLastMap(const QString &text)
     const QString key = lastMapSettingsKey();
     if (!key.isEmpty())
         QSettings().setValue(key, text.trimmed().toLower());
-}
-
-QString MapConfig::formatBytes(qint64 bytes)
-{
-    if (bytes < 1024)
-        return QString::number(bytes) + QStringLiteral(" o");
-    if (bytes < 1048576)
-        return QString::number(double(bytes) / 1024.0, 'f', 1) + QStringLiteral(" Ko");
-    if (bytes < 1073741824)
-        return QString::number(double(bytes) / 1048576.0, 'f', 1) + QStringLiteral(" Mo");
-    return QString::number(double(bytes) / 1073741824.0, 'f', 2) + QStringLiteral(" Go");
 }

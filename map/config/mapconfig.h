@@ -42,9 +42,6 @@ public:
     // Rebuilds the zones of the current map, their cards and the zone tree.
     void refreshOfflineZones();
 
-    // A byte count in C-locale numbers: " o", " Ko", " Mo" (1 decimal) or
-    // " Go" (2 decimals).
-    static QString formatBytes(qint64 bytes);
     // The dark translucent bar of tool buttons over a page's top edge, for
     // the widget named BAR.
     static QString headerBarStyle(const QString &bar);

@@ -1,5 +1,7 @@
 #include "mapzonecard.h"
 
+#include <map/assignchanged.h>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,15 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template<typename T>
-bool assign(T &member, const T &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
 
 const QString &labelStyle()
 {
@@ -115,68 +108,63 @@ void MapZoneCard::buildForm()
 
 void MapZoneCard::setSize(int size)
 {
-    if (assign(m_size, size))
-        Q_EMIT sizeChanged();
+    assignChanged(this, m_size, size, &MapZoneCard::sizeChanged);
 }
 
 void MapZoneCard::setMapId(int id)
 {
-    if (assign(m_mapId, id))
-        Q_EMIT mapIdChanged();
+    assignChanged(this, m_mapId, id, &MapZoneCard::mapIdChanged);
 }
 
 void MapZoneCard::setZoomLevel(int zoom)
 {
-    if (assign(m_zoomLevel, zoom))
-        Q_EMIT zoomLevelChanged();
+    assignChanged(this, m_zoomLevel, zoom, &MapZoneCard::zoomLevelChanged);
 }
 
 void MapZoneCard::setName(const QString &name)
 {
-    if (assign(m_name, name))
-        Q_EMIT nameChanged();
+    assignChanged(this, m_name, name, &MapZoneCard::nameChanged);
 }
 
 void MapZoneCard::setHasElevation(bool has)
 {
-    if (assign(m_hasElevation, has))
-        Q_EMIT hasElevationChanged();
+    assignChanged(this, m_hasElevation, has, &MapZoneCard::hasElevationChanged);
 }
 
 void MapZoneCard::setTileCount(int count)
 {
-    if (assign(m_tileCount, count))
-        Q_EMIT tileCountChanged();
+    assignChanged(this, m_tileCount, count, &MapZoneCard::tileCountChanged);
 }
 
 void MapZoneCard::setElevationTileCount(int count)
 {
-    if (assign(m_elevationTileCount, count))
-        Q_EMIT elevationTileCountChanged();
+    assignChanged(this, m_elevationTileCount, count, &MapZoneCard::elevationTileCountChanged);
 }
 
 void MapZoneCard::setMapLabel(const QString &label)
 {
-    if (assign(m_mapLabel, label))
-        Q_EMIT mapLabelChanged();
+    assignChanged(this, m_mapLabel, label, &MapZoneCard::mapLabelChanged);
 }
 
 void MapZoneCard::setMetaText(const QString &text)
 {
-    if (assign(m_metaText, text))
-        Q_EMIT metaTextChanged();
+    assignChanged(this, m_metaText, text, &MapZoneCard::metaTextChanged);
 }
 
 void MapZoneCard::setHovered(bool hovered)
 {
-    if (assign(m_hovered, hovered))
-        updateFrameStyle();
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    updateFrameStyle();
 }
 
 void MapZoneCard::setSelected(bool selected)
 {
-    if (assign(m_selected, selected))
-        updateFrameStyle();
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    updateFrameStyle();
 }
 
 void MapZoneCard::updateMapLabel()

@@ -17,7 +17,6 @@ namespace {
 
 // Tiles of the page's provider live below its storage root (no "cacheRoot").
 const QString tilesFolder = QStringLiteral("maps");
-bool tileLibraryLoaded = false;
 
 } // namespace
 
@@ -72,16 +71,14 @@ GrabMapWidget::~GrabMapWidget()
 // page imports; the provider itself is found later through the plug-in paths.
 void GrabMapWidget::preloadTileLibrary()
 {
-    if (tileLibraryLoaded)
+    const std::optional<TilePluginLibrary> library = TilePluginLibrary::loadOnce();
+    if (!library)
         return;
-    const TilePluginLibrary library = TilePluginLibrary::load();
-    if (!library.loaded) {
-        qCWarning(lcMap) << "[GrabMapWidget] failed to load Tessera plugin for QML import" << library.path
-                         << library.error;
-        return;
-    }
-    qCInfo(lcMap) << "[GrabMapWidget] Tessera plugin preloaded for QML import:" << library.path;
-    tileLibraryLoaded = true;
+    if (library->loaded)
+        qCInfo(lcMap) << "[GrabMapWidget] Tessera plugin preloaded for QML import:" << library->path;
+    else
+        qCWarning(lcMap) << "[GrabMapWidget] failed to load Tessera plugin for QML import" << library->path
+                         << library->error;
 }
 
 void GrabMapWidget::mirrorProperties()

@@ -1,5 +1,7 @@
 #include "zoneconfigwidget.h"
 
+#include <map/bytesize.h>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -243,19 +245,6 @@ void ZoneConfigWidget::resetProgress()
     setFormState(ZoneFormState::Ready);
 }
 
-QString ZoneConfigWidget::formatByteSize(qint64 bytes)
-{
-    if (bytes < 1024)
-        return tr("%1 o").arg(bytes);
-    const double k = double(bytes) / 1024.0;
-    if (k < 1024.0)
-        return tr("%1 Ko").arg(QString::number(k, 'f', 1));
-    const double m = k / 1024.0;
-    if (m < 1024.0)
-        return tr("%1 Mo").arg(QString::number(m, 'f', 1));
-    return tr("%1 Go").arg(QString::number(m / 1024.0, 'f', 2));
-}
-
 QString ZoneConfigWidget::formatKilometres(double metres)
 {
     const double km = metres / 1000.0;
@@ -288,10 +277,10 @@ void ZoneConfigWidget::applyPlanResult(const QVariantMap &plan)
     }
     m_labelTileEstimates->setText(tr("Cartes : %1 tuiles (~%2)\nÉlévation : %3 tuiles (~%4)\nTotal estimé : ~%5")
                                       .arg(QString::number(plan.value(QStringLiteral("tilesMap")).toLongLong()),
-                                           formatByteSize(plan.value(QStringLiteral("bytesMap")).toLongLong()),
+                                           ByteSize::text(plan.value(QStringLiteral("bytesMap")).toLongLong()),
                                            QString::number(plan.value(QStringLiteral("tilesElevation")).toLongLong()),
-                                           formatByteSize(plan.value(QStringLiteral("bytesElevation")).toLongLong()),
-                                           formatByteSize(plan.value(QStringLiteral("bytesTotal")).toLongLong())));
+                                           ByteSize::text(plan.value(QStringLiteral("bytesElevation")).toLongLong()),
+                                           ByteSize::text(plan.value(QStringLiteral("bytesTotal")).toLongLong())));
 }
 
 void ZoneConfigWidget::onStartClicked()

@@ -32,7 +32,6 @@ public:
     ZoneFormState formState() const { return m_state; }
     void resetProgress();
 
-    static QString formatByteSize(qint64 bytes);
     static QString formatKilometres(double metres);
 
 Q_SIGNALS:

@@ -112,8 +112,8 @@ Rectangle {
             map.clearData()
             if (!root.applyMapTypeByName(mapController.currentMap) && mapController.mapList.length > 0) {
                 console.log("[MapWidget] currentMap inconnu, fallback ->", mapController.mapList[0])
+                // The controller notifies the change: this handler applies it.
                 mapController.currentMap = mapController.mapList[0]
-                root.applyMapTypeByName(mapController.mapList[0])
             }
         }
     }
@@ -269,10 +269,16 @@ Rectangle {
         }
 
         C.InfoPorteur {
+            id: infoPorteur
+            // Beside the scale bar when the page is wide enough; in a small
+            // map panel above it, clear of the zoom slider, its lines cut at
+            // the right.
+            readonly property bool besideScale: parent.width - implicitWidth - 4 >= uiOverlay.scaleBarReach + 8
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 4
-            maximumWidth: parent.width - 8
+            anchors.bottomMargin: besideScale ? 4 : parent.height - uiOverlay.scaleBarTop + 4
+            maximumWidth: besideScale ? parent.width - 8 : parent.width - 4 - uiOverlay.sliderColumnRight - 8
             z: 10000
             carrier: mapController.gpsPosition
             pointer: root.mouseLLH
@@ -280,6 +286,7 @@ Rectangle {
         }
 
         C.UiOverlay {
+            id: uiOverlay
             anchors.fill: parent
             z: 9999
             controller: mapController

@@ -159,7 +159,7 @@ void ElevationTiledCache::loadIfUnknown(const TileKey &key)
 
 void ElevationTiledCache::prefetch(int zoom, double lonMin, double latMin, double lonMax, double latMax)
 {
-    const int z = TileGrid::clampZoom(zoom < 1 ? 0 : zoom);
+    const int z = TileGrid::clampZoom(zoom);
     const int n = TileGrid::tilesPerSide(z);
     const int x0 = TileGrid::wrappedColumn(std::min(lonMin, lonMax), z);
     const int x1 = TileGrid::wrappedColumn(std::max(lonMin, lonMax), z);

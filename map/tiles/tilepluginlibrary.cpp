@@ -19,3 +19,13 @@ TilePluginLibrary TilePluginLibrary::load()
         result.error = library.errorString();
     return result;
 }
+
+std::optional<TilePluginLibrary> TilePluginLibrary::loadOnce()
+{
+    static bool loadedBefore = false;
+    if (loadedBefore)
+        return std::nullopt;
+    TilePluginLibrary result = load();
+    loadedBefore = result.loaded;
+    return result;
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The tile plug-in's file, loaded as a plain library by the widgets whose
 // pages import its QML module: loading it registers that module. It lies in
 // "plugins/geoservices" of the program's folder, or of the folder above when
@@ -15,4 +17,7 @@ struct TilePluginLibrary
     QString error;
 
     static TilePluginLibrary load();
+    // Loads the file unless an earlier call of this process did: then no
+    // value. A failed load is tried again by the next call.
+    static std::optional<TilePluginLibrary> loadOnce();
 };

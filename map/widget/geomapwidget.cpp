@@ -19,9 +19,19 @@
 
 namespace {
 
-// One load of the tile plug-in per process; a failed one is tried again by
-// the next widget.
-bool tilePluginLoaded = false;
+// A finite value brought into [-half, half] by whole turns of 2 * half in one
+// step: fmod is exact, so even 1e20 lands where repeated subtraction would,
+// and a bound reached from outside stays on that bound.
+double wrappedInto(double value, double half)
+{
+    const double turn = 2 * half;
+    const double rest = std::fmod(value, turn);
+    if (rest > half)
+        return rest - turn;
+    if (rest < -half)
+        return rest + turn;
+    return rest;
+}
 
 } // namespace
 
@@ -80,32 +90,21 @@ GeoMapWidget::~GeoMapWidget()
 
 void GeoMapWidget::preloadTilePlugin()
 {
-    if (tilePluginLoaded)
+    const std::optional<TilePluginLibrary> library = TilePluginLibrary::loadOnce();
+    if (!library)
         return;
-    const TilePluginLibrary library = TilePluginLibrary::load();
-    tilePluginLoaded = library.loaded;
-    if (library.loaded)
-        qInfo() << "[GeoMapWidget] tessera plugin preloaded for QML import" << library.path;
+    if (library->loaded)
+        qInfo() << "[GeoMapWidget] tessera plugin preloaded for QML import" << library->path;
     else
-        qWarning() << "[GeoMapWidget] failed to preload tessera plugin" << library.path << library.error;
+        qWarning() << "[GeoMapWidget] failed to preload tessera plugin" << library->path << library->error;
 }
 
 QGeoCoordinate GeoMapWidget::wrapped(double lat, double lon, double alt)
 {
-    // Finite values only: a NaN or an infinity would never come into range.
-    if (std::isfinite(lat)) {
-        while (lat > 90)
-            lat -= 180;
-        while (lat < -90)
-            lat += 180;
-    }
-    if (std::isfinite(lon)) {
-        while (lon > 180)
-            lon -= 360;
-        while (lon < -180)
-            lon += 360;
-    }
-    return QGeoCoordinate(lat, lon, alt);
+    // A NaN or an infinity has no place on the globe: the caller keeps what it had.
+    if (!std::isfinite(lat) || !std::isfinite(lon))
+        return {};
+    return QGeoCoordinate(wrappedInto(lat, 90), wrappedInto(lon, 180), alt);
 }
 
 template<typename T>
@@ -261,7 +260,7 @@ void GeoMapWidget::applyNightVmti()
 void GeoMapWidget::moveCenterPosition(double x, double y)
 {
     const QGeoCoordinate center = m_controller->mapCenter();
-    m_controller->setMapCenter(wrapped(center.latitude() + y, center.longitude() + x, center.altitude()));
+    setWrappedCenter(center.latitude() + y, center.longitude() + x, center.altitude());
 }
 
 void GeoMapWidget::rotate(double x)
@@ -283,17 +282,35 @@ void GeoMapWidget::changeBearing(double y)
 
 void GeoMapWidget::movePosition(double x, double y)
 {
-    setGpsPosition(wrapped(m_gpsPosition.latitude() + y, m_gpsPosition.longitude() + x, m_gpsPosition.altitude()));
+    setWrappedPosition(m_gpsPosition.latitude() + y, m_gpsPosition.longitude() + x, m_gpsPosition.altitude());
 }
 
 void GeoMapWidget::setCenterPosition(double lat, double lon)
 {
-    m_controller->setMapCenter(wrapped(lat, lon));
+    setWrappedCenter(lat, lon, 0);
 }
 
 void GeoMapWidget::setPosition(double lat, double lon, double alt)
 {
-    setGpsPosition(wrapped(lat, lon, alt));
+    setWrappedPosition(lat, lon, alt);
+}
+
+void GeoMapWidget::setWrappedCenter(double lat, double lon, double alt)
+{
+    const QGeoCoordinate center = wrapped(lat, lon, alt);
+    if (center.isValid())
+        m_controller->setMapCenter(center);
+    else
+        qWarning() << "[GeoMapWidget] map centre refused" << lat << lon;
+}
+
+void GeoMapWidget::setWrappedPosition(double lat, double lon, double alt)
+{
+    const QGeoCoordinate position = wrapped(lat, lon, alt);
+    if (position.isValid())
+        setGpsPosition(position);
+    else
+        qWarning() << "[GeoMapWidget] position refused" << lat << lon;
 }
 
 void GeoMapWidget::setCurruentAddress(const QString &address)

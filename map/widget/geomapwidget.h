@@ -126,7 +126,8 @@ public:
     Q_INVOKABLE QGeoCoordinate geoAtImagePixel(int imgW, int imgH, double px, double py);
 
     // A latitude brought into [-90, 90] by steps of 180 and a longitude into
-    // [-180, 180] by steps of 360; the altitude is kept.
+    // [-180, 180] by steps of 360; the altitude is kept. An invalid
+    // coordinate when the latitude or the longitude is NaN or infinite.
     static QGeoCoordinate wrapped(double lat, double lon, double alt = 0);
 
 Q_SIGNALS:
@@ -179,6 +180,9 @@ private:
     // The map page imports the tile plug-in's QML module, which exists only
     // once the plug-in is in the process.
     static void preloadTilePlugin();
+    // The invokables' positions, wrapped; a refused one changes nothing.
+    void setWrappedCenter(double lat, double lon, double alt);
+    void setWrappedPosition(double lat, double lon, double alt);
 
     bool m_readOnly = false;
     bool m_recordEnable = false;

@@ -117,7 +117,11 @@ bool QuobbaDb::ensureTable(const QString &name)
     if (key.isEmpty())
         return false;
     QMutexLocker lock(&mutex);
-    qInfo() << "[QuobbaDb] ensureTable" << key << "root=" << root;
+    // Every row read passes here: the line is worth having once per table
+    // and root, not once per read.
+    const auto known = tables.constFind(key);
+    if (known == tables.cend() || !known->loaded)
+        qInfo() << "[QuobbaDb] ensureTable" << key << "root=" << root;
     return ensureTableLocked(key);
 }
 

@@ -66,9 +66,12 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void positionsWrapped();
+    void wrappedInOneStep_data();
+    void wrappedInOneStep();
     void tiltLimited();
     void trackingTargetFollowsItsParts();
     void scaleBarAtZoomTenOnTheEquator();
+    void controlsApart_data();
     void controlsApart();
     void wheelTable_data();
     void wheelTable();
@@ -196,7 +199,50 @@ void tst_GeoMapWidget::positionsWrapped()
     QSignalSpy moved(m_widget.get(), &GeoMapWidget::gpsPositionChanged);
     m_widget->setPosition(-85, 10);
     QCOMPARE(moved.count(), 0);
+    // A position that is not a number is refused: nothing moves.
+    m_widget->setPosition(qQNaN(), 10);
+    m_widget->movePosition(qInf(), 0);
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(m_widget->gpsPosition(), QGeoCoordinate(-85, 10, 0));
+    m_widget->setCenterPosition(10, -qInf());
+    m_widget->moveCenterPosition(0, qQNaN());
+    QCOMPARE(m_widget->controller()->mapCenter(), QGeoCoordinate(0, -170, 0));
     m_widget->setPosition(43.6, 1.44, 3350);
+}
+
+void tst_GeoMapWidget::wrappedInOneStep_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    // The same value given as latitude and as longitude; NaN: refused.
+    // 1e20 is 100 more than a multiple of 180 and 280 more than one of 360.
+    QTest::newRow("1e20") << 1e20 << -80.0 << -80.0;
+    QTest::newRow("-1e20") << -1e20 << 80.0 << 80.0;
+    QTest::newRow("inf") << qInf() << qQNaN() << qQNaN();
+    QTest::newRow("-inf") << -qInf() << qQNaN() << qQNaN();
+    QTest::newRow("NaN") << qQNaN() << qQNaN() << qQNaN();
+    QTest::newRow("190") << 190.0 << 10.0 << -170.0;
+    QTest::newRow("-190") << -190.0 << -10.0 << 170.0;
+    QTest::newRow("540") << 540.0 << 0.0 << 180.0;
+    QTest::newRow("270 stays on the bound") << 270.0 << 90.0 << -90.0;
+    QTest::newRow("-90") << -90.0 << -90.0 << -90.0;
+}
+
+void tst_GeoMapWidget::wrappedInOneStep()
+{
+    QFETCH(double, value);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    const QGeoCoordinate asLatitude = GeoMapWidget::wrapped(value, 0, 12);
+    const QGeoCoordinate asLongitude = GeoMapWidget::wrapped(0, value, 12);
+    if (std::isnan(latitude)) {
+        QVERIFY(!asLatitude.isValid());
+        QVERIFY(!asLongitude.isValid());
+        return;
+    }
+    QCOMPARE(asLatitude, QGeoCoordinate(latitude, 0, 12));
+    QCOMPARE(asLongitude, QGeoCoordinate(0, longitude, 12));
 }
 
 void tst_GeoMapWidget::tiltLimited()
@@ -231,10 +277,35 @@ void tst_GeoMapWidget::scaleBarAtZoomTenOnTheEquator()
     controller->setZoomLevel(zoom);
 }
 
-// On a 1366 x 768 screen the controls in the page's corners leave each other
-// room, at the widest scale bar as at the narrowest.
+void tst_GeoMapWidget::controlsApart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("control page's panel") << QSize(520, 300);
+}
+
+// On a 1366 x 768 screen as in the control page's small map panel the
+// controls in the page's corners leave each other room, at the widest scale
+// bar as at the narrowest, with the information panel's longest lines.
 void tst_GeoMapWidget::controlsApart()
 {
+    QFETCH(QSize, size);
+    m_widget->resize(size);
+    QTRY_COMPARE(root()->size(), QSizeF(size));
+    // A pointed point without height: every line filled, the height
+    // difference unknown.
+    m_widget->setMousePos(QGeoCoordinate(43.5, 1.3));
+    QStringList lines;
+    QList<QQuickItem *> pending {item("infoPorteur")};
+    while (!pending.isEmpty()) {
+        QQuickItem *next = pending.takeFirst();
+        pending += next->childItems();
+        if (next->property("text").isValid())
+            lines.append(next->property("text").toString());
+    }
+    QVERIFY2(lines.filter(QStringLiteral("Δh=—")).size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(lines.filter(QStringLiteral("NaN")).isEmpty());
+
     const QList<const char *> names {"zoomLabel", "zoomSlider", "scaleBar", "followSwitch", "infoPorteur"};
     for (const double zoom : {1.0, 12.3, 17.0}) {
         m_widget->controller()->setZoomLevel(zoom);
@@ -253,6 +324,15 @@ void tst_GeoMapWidget::controlsApart()
                                                                         .arg(zoom)));
     }
     m_widget->controller()->setZoomLevel(12);
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
+                               : scratch.path();
+    QVERIFY(m_widget->grab().save(
+        QDir(folder).filePath(QStringLiteral("map-controls-%1x%2.png").arg(size.width()).arg(size.height()))));
+    m_widget->setMousePos(QGeoCoordinate());
+    m_widget->resize(1366, 768);
+    QTRY_COMPARE(root()->size(), QSizeF(1366, 768));
 }
 
 void tst_GeoMapWidget::wheelTable_data()

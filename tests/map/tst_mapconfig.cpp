@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -338,10 +339,23 @@ void tst_MapConfig::pagedContainer()
     QVERIFY(configuration.childAt(dot->mapTo(&configuration, dot->rect().center())) != dot);
     QCOMPARE(dot->focusPolicy(), Qt::NoFocus);
 
-    // A language change keeps the page's own title.
+    // A language change keeps the page's own title, translated anew.
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&configuration, &change);
     QCOMPARE(text(&configuration, "labelDescription"), QString("Second"));
+    struct German : QTranslator
+    {
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return qstrcmp(context, "Configuration") == 0 && qstrcmp(source, "Second") == 0 ? QStringLiteral("Zweite")
+                                                                                            : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QTRY_COMPARE(text(&configuration, "labelDescription"), QString("Zweite"));
+    QCoreApplication::removeTranslator(&german);
+    QTRY_COMPARE(text(&configuration, "labelDescription"), QString("Second"));
     second.setParent(nullptr);
     third.setParent(nullptr);
 }

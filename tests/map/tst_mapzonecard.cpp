@@ -1,5 +1,6 @@
 // The zone card's labels and colours from its values, the page's byte format
 // and the totals a zone falls back on when its listing lacks them.
+#include <map/bytesize.h>
 #include <map/config/mapconfig.h>
 #include <map/config/mapzonecard.h>
 #include <map/config/zonecacheentry.h>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 class tst_MapZoneCard : public QObject
 {
@@ -169,12 +171,29 @@ void tst_MapZoneCard::formatBytes_data()
     QTest::newRow("5 TiB") << qint64(5) * 1099511627776LL << "5120.00 Go";
 }
 
-// C-locale numbers whatever the system's.
+// C-locale numbers whatever the system's; the unit is translated (English
+// writes bytes "B").
 void tst_MapZoneCard::formatBytes()
 {
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
-    QCOMPARE(MapConfig::formatBytes(bytes), text);
+    QCOMPARE(ByteSize::text(bytes), text);
+
+    struct English : QTranslator
+    {
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(context, "ByteSize") != 0)
+                return {};
+            // "%1 o" gives "%1 B", "%1 Ko" gives "%1 KB", ...
+            return QString::fromLatin1(source).replace(QLatin1Char('o'), QLatin1Char('B'));
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const QString translated = ByteSize::text(bytes);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(translated, QString(text).replace(QLatin1Char('o'), QLatin1Char('B')));
 }
 
 void tst_MapZoneCard::zoneTotalsFallBack_data()

@@ -18,8 +18,6 @@ class tst_ZoneConfigWidget : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void byteSizes_data();
-    void byteSizes();
     void kilometres_data();
     void kilometres();
     void configureShowsAreaAndAsksPlan();
@@ -48,25 +46,6 @@ QVariantList tst_ZoneConfigWidget::ring(double latMin, double lonMin, double lat
     return {QVariant::fromValue(QGeoCoordinate(latMax, lonMin)), QVariant::fromValue(QGeoCoordinate(latMax, lonMax)),
             QVariant::fromValue(QGeoCoordinate(latMin, lonMax)), QVariant::fromValue(QGeoCoordinate(latMin, lonMin)),
             QVariant::fromValue(QGeoCoordinate(latMax, lonMin))};
-}
-
-void tst_ZoneConfigWidget::byteSizes_data()
-{
-    QTest::addColumn<qint64>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << qint64(0) << "0 o";
-    QTest::newRow("1023") << qint64(1023) << "1023 o";
-    QTest::newRow("1 Ko") << qint64(1024) << "1.0 Ko";
-    QTest::newRow("1 Mo") << qint64(1048576) << "1.0 Mo";
-    QTest::newRow("1 Go") << qint64(1073741824) << "1.00 Go";
-    QTest::newRow("5 To") << qint64(5) * 1024 * 1024 * 1024 * 1024 << "5120.00 Go";
-}
-
-void tst_ZoneConfigWidget::byteSizes()
-{
-    QFETCH(qint64, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(ZoneConfigWidget::formatByteSize(bytes), text);
 }
 
 void tst_ZoneConfigWidget::kilometres_data()

@@ -25,7 +25,7 @@ Rectangle {
         var h = saneAlt(c.altitude)
         return Number(c.latitude).toLocaleString(Qt.locale(), "f", 6) + " , "
                 + Number(c.longitude).toLocaleString(Qt.locale(), "f", 6) + "  |  h="
-                + (isFinite(h) ? h.toFixed(1) : "NaN") + " m"
+                + (isFinite(h) ? h.toFixed(1) + " m" : "—")
     }
     function fmtDist(d) {
         if (!isFinite(d))
@@ -38,8 +38,9 @@ Rectangle {
         return Math.round(((a % 360) + 360) % 360) + "°"
     }
     function fmtDeltaH(h) {
+        // An unknown height is a dash, as every other unknown value here.
         if (!isFinite(h))
-            return "Δh=NaN"
+            return "Δh=—"
         return "Δh=" + (h >= 0 ? "+" : "") + h.toFixed(1) + " m"
     }
 
@@ -49,7 +50,8 @@ Rectangle {
     readonly property real deltaH: both && isFinite(pointer.altitude) && isFinite(carrier.altitude)
                                    ? saneAlt(pointer.altitude) - carrier.altitude : NaN
 
-    width: Math.min(lines.implicitWidth + 16, maximumWidth)
+    implicitWidth: lines.implicitWidth + 16
+    width: Math.min(implicitWidth, maximumWidth)
     clip: true
     height: lines.implicitHeight + 8
     radius: 8

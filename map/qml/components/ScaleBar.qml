@@ -7,6 +7,8 @@ Item {
     objectName: "scaleBar"
     property var center
     property real zoomLevel: 0
+    // The bar is always shorter than this: the corner it may take.
+    readonly property real maximumWidth: 160
     readonly property real metersPerPixel: center && center.isValid
             ? 40075016.685 * Math.cos(center.latitude * Math.PI / 180) / (256 * Math.pow(2, zoomLevel)) : 1
     readonly property real length: {
@@ -14,7 +16,7 @@ Item {
                      500000, 1000000, 2000000, 5000000, 10000000]
         var best = -1
         for (var i = 0; i < steps.length; ++i) {
-            if (steps[i] / metersPerPixel < 160)
+            if (steps[i] / metersPerPixel < maximumWidth)
                 best = steps[i]
         }
         return best > 0 ? best : 100000

@@ -8,6 +8,13 @@ Item {
     property bool followEnabled: true
     signal followToggled(bool on)
 
+    // What the controls take of the bottom-left corner, for the boxes that
+    // share the bottom edge: the right end of the zoom slider's column, the
+    // farthest right the scale bar may reach and the top of the scale bar.
+    readonly property real sliderColumnRight: zoomSlider.x + zoomSlider.width
+    readonly property real scaleBarReach: scaleBar.x + scaleBar.maximumWidth
+    readonly property real scaleBarTop: scaleBar.y
+
     Column {
         anchors.top: parent.top
         anchors.right: parent.right
@@ -32,6 +39,7 @@ Item {
     }
 
     Slider {
+        id: zoomSlider
         objectName: "zoomSlider"
         orientation: Qt.Vertical
         x: 12
