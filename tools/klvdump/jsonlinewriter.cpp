@@ -132,12 +132,19 @@ void JsonLineWriter::appendString(const QString &text)
     m_text.resize(start + 6 * size_t(text.size()) + 2);
     char *out = m_text.data() + start;
     *out++ = '"';
+    const char16_t *in = QStringView(text).utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+        const char16_t c = in[i];
+        // Printable ASCII other than the quote and the backslash, by far the
+        // most common, goes out as it is.
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            *out++ = char(c);
+            continue;
+        }
         if (c >= 0x80) {
             // Text beyond ASCII goes out as UTF-8, surrogate pairs included.
             qsizetype end = i + 1;
-            while (end < text.size() && text.at(end).unicode() >= 0x80)
+            while (end < text.size() && in[end] >= 0x80)
                 ++end;
             const QByteArray utf8 = QStringView(text).mid(i, end - i).toUtf8();
             const size_t used = size_t(out - m_text.data());
