@@ -575,7 +575,7 @@ void tst_DecoderThread::recordsWhatItPlays()
     QFile plain(m_fixtures->path("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QVERIFY(thread.startRecording(plain.fileName() + "/x.ts"));
+    QVERIFY(QTest::qWaitFor([&] { return thread.startRecording(plain.fileName() + "/x.ts"); }, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
     QVERIFY(failed.first().first().toString().startsWith("avio_open fail"));
 

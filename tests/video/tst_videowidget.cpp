@@ -407,7 +407,7 @@ void tst_VideoWidget::timelineWithoutDecoder()
     view.seekMs(1000);
     view.playFromDelay(1000);
     view.setTimeshift(true);
-    view.startRecording(m_dir.filePath("nothing.ts"));
+    QVERIFY(!view.startRecording(m_dir.filePath("nothing.ts")));
     view.stopRecording();
     QVERIFY(!QFile::exists(m_dir.filePath("nothing.ts")));
 }
