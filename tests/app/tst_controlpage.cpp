@@ -2,7 +2,7 @@
 // selection's status, the video sources announced with the device plug-in's
 // own information record (a KLV-carrying MPEG-TS streamed live on 127.0.0.1),
 // and the layout kept per operator across a restart. Screenshots at 1366 x
-// 768 in the light theme are kept when ORVANTA_SCREENSHOT_DIR names a folder.
+// 768 in the light theme are kept with the build's other screenshots.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "apptestsupport.h"
@@ -34,16 +34,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <screenshotpath.h>
 
 namespace {
-
-QString screenshotPath(const QString &name)
-{
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                               : QDir::tempPath();
-    return QDir(folder).filePath(name);
-}
 
 IComInterfaceModelProvider *videoProvider()
 {

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QtTest>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -144,7 +145,7 @@ void tst_DeviceCardsLook::foundSelectedLinkedWithUpdate()
                                  .value("hostSameSubnet")
                                  .toBool(),
                              30000);
-    QVERIFY(page.grab().save(QStringLiteral(ORVANTA_BINARY_DIR "/devicecards-found.png")));
+    QVERIFY(page.grab().save(screenshotPath(QStringLiteral("devicecards-found.png"))));
 
     // The operator clicks the card: it is selected, linked, and offers the
     // update with its badge.
@@ -173,7 +174,7 @@ void tst_DeviceCardsLook::foundSelectedLinkedWithUpdate()
     // The screen, not the page: the tooltip is a window of its own.
     QVERIFY(page.screen()
                 ->grabWindow(0, 0, 0, laptop.width(), laptop.height())
-                .save(QStringLiteral(ORVANTA_BINARY_DIR "/devicecards-linked.png")));
+                .save(screenshotPath(QStringLiteral("devicecards-linked.png"))));
     QToolTip::hideText();
 }
 

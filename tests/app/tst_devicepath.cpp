@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -215,7 +216,7 @@ bool tst_DevicePath::linkIdentified(ProgramRun &program)
 
 void tst_DevicePath::keepShot(const QString &name)
 {
-    m_screen.shot().save(QStringLiteral(ORVANTA_BINARY_DIR "/%1.png").arg(name));
+    m_screen.shot().save(screenshotPath(name + QStringLiteral(".png")));
 }
 
 void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()

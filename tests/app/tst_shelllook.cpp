@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <memory>
+#include <screenshotpath.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,7 +81,7 @@ int distance(const QColor &a, const QColor &b)
 
 void save(QWidget *widget, const QString &name, const QString &theme)
 {
-    QVERIFY(widget->grab().save(QStringLiteral(ORVANTA_BINARY_DIR "/shell-%1-%2.png").arg(name, theme)));
+    QVERIFY(widget->grab().save(screenshotPath(QStringLiteral("shell-%1-%2.png").arg(name, theme))));
 }
 
 User administrator()

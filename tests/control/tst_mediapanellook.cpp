@@ -20,17 +20,10 @@
 #include <QVBoxLayout>
 
 #include <pipswitchwidget.h>
+#include <screenshotpath.h>
 #include <snapwidget.h>
 
 namespace {
-
-QString screenshotPath(const QString &name)
-{
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                               : QDir::tempPath();
-    return QDir(folder).filePath(name);
-}
 
 // A stand-in for a video: a sky over a field.
 QLabel *fakeVideo(const QColor &sky, const QColor &ground)

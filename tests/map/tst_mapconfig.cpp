@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -124,7 +125,6 @@ private:
     QString m_storageRoot;
     QTemporaryDir m_served;
     TileServerPeer m_server;
-    QString m_shots;
     QTemporaryDir m_parking;
     std::unique_ptr<QQmlEngine> m_parkingEngine;
     std::unique_ptr<QObject> m_parker;
@@ -136,8 +136,6 @@ void tst_MapConfig::initTestCase()
     QCoreApplication::addLibraryPath(QStringLiteral(ORVANTA_BINARY_DIR "/plugins"));
     QCoreApplication::setOrganizationName("Talvek");
     QCoreApplication::setApplicationName("Orvanta");
-    m_shots = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                                                  : QDir::tempPath();
     for (int z = 0; z <= 4; ++z) {
         for (int x = 0; x < (1 << z); ++x) {
             for (int y = 0; y < (1 << z); ++y) {
@@ -285,7 +283,7 @@ bool tst_MapConfig::tilesShown(MapConfig &page)
 
 void tst_MapConfig::shoot(QWidget &w, const QString &name)
 {
-    QVERIFY(w.grab().save(QDir(m_shots).filePath(name)));
+    QVERIFY(w.grab().save(screenshotPath(name)));
 }
 
 void tst_MapConfig::pagedContainer()
