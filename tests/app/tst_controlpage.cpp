@@ -38,6 +38,14 @@
 
 namespace {
 
+// Saves a picture of the window once the layouts and updates that the last
+// steps posted have run.
+bool saveScreenshot(QWidget &window, const QString &name)
+{
+    QCoreApplication::sendPostedEvents();
+    return window.grab().save(screenshotPath(name));
+}
+
 IComInterfaceModelProvider *videoProvider()
 {
     QObject *model = DeviceManager::instance()->model(QStringLiteral("Video"));
@@ -174,8 +182,7 @@ private Q_SLOTS:
         QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {},
                           menu->mapTo(w.window.get(), menu->rect().center()));
         QTRY_VERIFY(w.page->settingsPanel()->isVisible());
-        QTest::qWait(200);
-        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-settings-1366x768.png"))));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-settings-1366x768.png")));
     }
 
     // A payload announced by the device plug-in: its stream becomes the main
@@ -225,8 +232,7 @@ private Q_SLOTS:
         QCOMPARE(map->dayVmti().value(QLatin1String("VMTI_VTARGET_SERIES")).toArray().size(), 2);
         QVERIFY(map->nightVmti().isEmpty());
         QTRY_VERIFY(map->controller()->vmtiModel()->rowCount() >= 2);
-        QTest::qWait(300);
-        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-one-camera-1366x768.png"))));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-one-camera-1366x768.png")));
 
         const QJsonObject other = announcedDevice(QStringLiteral("cam-2"), udpCamera("second", secondPort));
         Q_EMIT provider->selectedInterfacesChanged({&payload}, QJsonArray {first, other});
@@ -243,16 +249,14 @@ private Q_SLOTS:
             auto *view = qobject_cast<VideoWidget *>(w.page->pipSwitch()->view(slot));
             QTRY_VERIFY_WITH_TIMEOUT(view->imageSize().isValid(), 30000);
         }
-        QTest::qWait(500);
-        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-pip-1366x768.png"))));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-pip-1366x768.png")));
 
         Q_EMIT provider->selectedInterfacesChanged({}, {});
         QTRY_VERIFY(w.page->findChild<QLabel *>(QStringLiteral("pipPlaceholder")));
         QVERIFY(!w.page->findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer")));
         QVERIFY(commandWidget(w.page, "toolButtonPip")->isHidden());
         QVERIFY(commandWidget(w.page, "toolButtonCamInfra")->isHidden());
-        QTest::qWait(200);
-        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-no-camera-1366x768.png"))));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-no-camera-1366x768.png")));
     }
 
     // What one operator arranged comes back after a restart, and only for
@@ -290,8 +294,7 @@ private Q_SLOTS:
         QTRY_VERIFY(restarted.buttonsWired());
         QTest::mouseClick(mapButton, Qt::LeftButton);
         QTRY_COMPARE(panel->size(), QSize(520, 300));
-        QTest::qWait(300);
-        QVERIFY(restarted.window->grab().save(screenshotPath(QStringLiteral("control-restored-1366x768.png"))));
+        QVERIFY(saveScreenshot(*restarted.window, QStringLiteral("control-restored-1366x768.png")));
 
         // Another operator gets the page as it was built.
         UserAccess::instance()->login(operatorNamed(QStringLiteral("bob")));

@@ -156,7 +156,6 @@ void tst_DeviceCardsLook::foundSelectedLinkedWithUpdate()
     QTRY_COMPARE_WITH_TIMEOUT(roleOf(*model, deviceUsn, "updateStatus").toInt(), 3, 30000);
 
     const QRect card = view->visualRect(model->index(rowOf(*model, deviceUsn), 0)).adjusted(6, 6, -6, -6);
-    QTRY_VERIFY(!view->viewport()->grab().isNull());
     const QImage cards = view->viewport()->grab().toImage();
     // Present: the green dot; selected: the check badge; the update badge in
     // its amber in the top-left corner, right of the delete button.
