@@ -1,9 +1,9 @@
 #include <widgets/IPv4Widget/ipv4widget.h>
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleOptionFrame>
-#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
