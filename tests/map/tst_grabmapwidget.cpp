@@ -70,15 +70,7 @@ private:
 void tst_GrabMapWidget::initTestCase()
 {
     QCoreApplication::addLibraryPath(QStringLiteral(ORVANTA_BINARY_DIR "/plugins"));
-    for (int z = 0; z <= topZoom; ++z) {
-        for (int x = 0; x < (1 << z); ++x) {
-            for (int y = 0; y < (1 << z); ++y) {
-                const QString path = m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(z).arg(x).arg(y));
-                QVERIFY(writeFile(
-                    path, makeTile("png", tileColor(z, x, y), QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
-            }
-        }
-    }
+    QVERIFY(writeTilePyramid(m_served.path(), topZoom, tileColor));
     QVERIFY(m_server.start(m_served.path()));
 
     // The page's store is the one beside the program, this test's own.

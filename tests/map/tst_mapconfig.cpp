@@ -136,15 +136,9 @@ void tst_MapConfig::initTestCase()
     QCoreApplication::addLibraryPath(QStringLiteral(ORVANTA_BINARY_DIR "/plugins"));
     QCoreApplication::setOrganizationName("Talvek");
     QCoreApplication::setApplicationName("Orvanta");
-    for (int z = 0; z <= 4; ++z) {
-        for (int x = 0; x < (1 << z); ++x) {
-            for (int y = 0; y < (1 << z); ++y) {
-                const QColor colour = QColor::fromHsv((z * 37 + x * 11 + y * 5) % 360, 60, 240);
-                QVERIFY(writeFile(m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(z).arg(x).arg(y)),
-                                  makeTile("png", colour, QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
-            }
-        }
-    }
+    QVERIFY(writeTilePyramid(m_served.path(), 4, [](int z, int x, int y) {
+        return QColor::fromHsv((z * 37 + x * 11 + y * 5) % 360, 60, 240);
+    }));
     QVERIFY(m_server.start(m_served.path()));
     m_storageRoot = MapGraberController().storageRoot();
 }
