@@ -17,7 +17,8 @@ public:
     bool start();
 
 private:
-    static bool manages();
+    static bool named();
+    static bool mapsWindows();
 
     QProcess m_openbox;
 };

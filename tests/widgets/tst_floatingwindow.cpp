@@ -82,7 +82,8 @@ private Q_SLOTS:
         m_content->setAutoFillBackground(true);
         m_panel->setContentWidget(m_content);
         m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        // Beside other tests an X server may take many seconds to map it.
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), 30000));
         QTRY_VERIFY(m_host->isActiveWindow());
         QTRY_VERIFY(m_host->frameGeometry() != m_host->geometry());
     }
