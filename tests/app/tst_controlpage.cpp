@@ -2,7 +2,7 @@
 // selection's status, the video sources announced with the device plug-in's
 // own information record (a KLV-carrying MPEG-TS streamed live on 127.0.0.1),
 // and the layout kept per operator across a restart. Screenshots at 1366 x
-// 768 in the light theme are kept when ORVANTA_SCREENSHOT_DIR names a folder.
+// 768 in the light theme are kept with the build's other screenshots.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "apptestsupport.h"
@@ -34,15 +34,16 @@
 #include <QtTest>
 
 #include <memory>
+#include <screenshotpath.h>
 
 namespace {
 
-QString screenshotPath(const QString &name)
+// Saves a picture of the window once the layouts and updates that the last
+// steps posted have run.
+bool saveScreenshot(QWidget &window, const QString &name)
 {
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                               : QDir::tempPath();
-    return QDir(folder).filePath(name);
+    QCoreApplication::sendPostedEvents();
+    return window.grab().save(screenshotPath(name));
 }
 
 IComInterfaceModelProvider *videoProvider()
@@ -181,8 +182,7 @@ private Q_SLOTS:
         QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {},
                           menu->mapTo(w.window.get(), menu->rect().center()));
         QTRY_VERIFY(w.page->settingsPanel()->isVisible());
-        QTest::qWait(200);
-        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-settings-1366x768.png"))));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-settings-1366x768.png")));
     }
 
     // A payload announced by the device plug-in: its stream becomes the main
@@ -232,8 +232,7 @@ private Q_SLOTS:
         QCOMPARE(map->dayVmti().value(QLatin1String("VMTI_VTARGET_SERIES")).toArray().size(), 2);
         QVERIFY(map->nightVmti().isEmpty());
         QTRY_VERIFY(map->controller()->vmtiModel()->rowCount() >= 2);
-        QTest::qWait(300);
-        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-one-camera-1366x768.png"))));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-one-camera-1366x768.png")));
 
         const QJsonObject other = announcedDevice(QStringLiteral("cam-2"), udpCamera("second", secondPort));
         Q_EMIT provider->selectedInterfacesChanged({&payload}, QJsonArray {first, other});
@@ -250,16 +249,14 @@ private Q_SLOTS:
             auto *view = qobject_cast<VideoWidget *>(w.page->pipSwitch()->view(slot));
             QTRY_VERIFY_WITH_TIMEOUT(view->imageSize().isValid(), 30000);
         }
-        QTest::qWait(500);
-        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-pip-1366x768.png"))));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-pip-1366x768.png")));
 
         Q_EMIT provider->selectedInterfacesChanged({}, {});
         QTRY_VERIFY(w.page->findChild<QLabel *>(QStringLiteral("pipPlaceholder")));
         QVERIFY(!w.page->findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer")));
         QVERIFY(commandWidget(w.page, "toolButtonPip")->isHidden());
         QVERIFY(commandWidget(w.page, "toolButtonCamInfra")->isHidden());
-        QTest::qWait(200);
-        QVERIFY(w.window->grab().save(screenshotPath(QStringLiteral("control-no-camera-1366x768.png"))));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-no-camera-1366x768.png")));
     }
 
     // What one operator arranged comes back after a restart, and only for
@@ -297,8 +294,7 @@ private Q_SLOTS:
         QTRY_VERIFY(restarted.buttonsWired());
         QTest::mouseClick(mapButton, Qt::LeftButton);
         QTRY_COMPARE(panel->size(), QSize(520, 300));
-        QTest::qWait(300);
-        QVERIFY(restarted.window->grab().save(screenshotPath(QStringLiteral("control-restored-1366x768.png"))));
+        QVERIFY(saveScreenshot(*restarted.window, QStringLiteral("control-restored-1366x768.png")));
 
         // Another operator gets the page as it was built.
         UserAccess::instance()->login(operatorNamed(QStringLiteral("bob")));

@@ -20,33 +20,18 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QtTest>
+#include <devicecardprobe.h>
+#include <laptopscreen.h>
+#include <screenshotpath.h>
 
 namespace {
 
-// An operator's laptop.
-constexpr QSize laptop(1366, 768);
 const QString deviceUsn = QStringLiteral("b41e9d07-0002");
-
-int rowOf(const QAbstractItemModel &model, const QString &usn)
-{
-    const int role = model.roleNames().key("usn");
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (model.index(row, 0).data(role).toString() == usn)
-            return row;
-    }
-    return -1;
-}
 
 QVariant roleOf(const QAbstractItemModel &model, const QString &usn, const QByteArray &name)
 {
     const int row = rowOf(model, usn);
     return row < 0 ? QVariant() : model.index(row, 0).data(model.roleNames().key(name));
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance = 12)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-           && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace
@@ -123,7 +108,7 @@ void tst_DeviceCardsLook::foundSelectedLinkedWithUpdate()
     UserAccess::instance()->login(user);
 
     Welcome page;
-    page.setGeometry(QRect(QPoint(0, 0), laptop));
+    page.setGeometry(QRect(QPoint(0, 0), laptopScreenSize));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto *view = page.findChild<QListView *>(QStringLiteral("listViewDevice"));
@@ -144,7 +129,7 @@ void tst_DeviceCardsLook::foundSelectedLinkedWithUpdate()
                                  .value("hostSameSubnet")
                                  .toBool(),
                              30000);
-    QVERIFY(page.grab().save(QStringLiteral(ORVANTA_BINARY_DIR "/devicecards-found.png")));
+    QVERIFY(page.grab().save(screenshotPath(QStringLiteral("devicecards-found.png"))));
 
     // The operator clicks the card: it is selected, linked, and offers the
     // update with its badge.
@@ -155,12 +140,11 @@ void tst_DeviceCardsLook::foundSelectedLinkedWithUpdate()
     QTRY_COMPARE_WITH_TIMEOUT(roleOf(*model, deviceUsn, "updateStatus").toInt(), 3, 30000);
 
     const QRect card = view->visualRect(model->index(rowOf(*model, deviceUsn), 0)).adjusted(6, 6, -6, -6);
-    QTRY_VERIFY(!view->viewport()->grab().isNull());
     const QImage cards = view->viewport()->grab().toImage();
     // Present: the green dot; selected: the check badge; the update badge in
     // its amber in the top-left corner, right of the delete button.
-    QVERIFY(near(cards.pixelColor(card.right() - 19, card.top() + 19), QColor(60, 200, 120)));
-    QVERIFY(near(cards.pixelColor(card.right() - 25, card.bottom() - 33), QColor(110, 200, 215)));
+    QVERIFY(near(cards.pixelColor(card.right() - 19, card.top() + 19), presentDot));
+    QVERIFY(near(cards.pixelColor(card.right() - 25, card.bottom() - 33), checkBadge));
     const QColor badge = cards.pixelColor(card.left() + 33, card.top() + 18);
     QVERIFY2(badge.red() > 200 && badge.green() > 110 && badge.blue() < 110, qPrintable(badge.name()));
 
@@ -172,8 +156,8 @@ void tst_DeviceCardsLook::foundSelectedLinkedWithUpdate()
     QTRY_VERIFY(QToolTip::isVisible());
     // The screen, not the page: the tooltip is a window of its own.
     QVERIFY(page.screen()
-                ->grabWindow(0, 0, 0, laptop.width(), laptop.height())
-                .save(QStringLiteral(ORVANTA_BINARY_DIR "/devicecards-linked.png")));
+                ->grabWindow(0, 0, 0, laptopScreenSize.width(), laptopScreenSize.height())
+                .save(screenshotPath(QStringLiteral("devicecards-linked.png"))));
     QToolTip::hideText();
 }
 

@@ -4,7 +4,9 @@
 #include <app/useraccess.h>
 #include <app/userrepository.h>
 
+#include <devicecardprobe.h>
 #include <discoverylab.h>
+#include <laptopscreen.h>
 #include <payloadsimprocess.h>
 
 #include <QDir>
@@ -15,32 +17,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
+#include <screenshotpath.h>
 
 namespace {
-
-// An operator's laptop.
-constexpr QSize laptop(1366, 768);
 
 const QString pseudo = QStringLiteral("pilote");
 const QString password = QStringLiteral("Gimbal-2026!");
 const QString deviceUsn = QStringLiteral("a7f3c2d1-0001");
 const QString deviceName = QStringLiteral("Tourelle Nord");
-
-// The card's colours that tell its state apart.
-const QColor presentDot(60, 200, 120);
-const QColor absentDot(200, 70, 70);
-const QColor checkBadge(110, 200, 215);
-
-// A card is 188 by 228 pixels inside its 200 by 240 item; its connection dot
-// is a 14-pixel disc 26 pixels left of its right edge and 12 below its top.
-constexpr int cardWidth = 188;
-constexpr int cardHeight = 228;
-
-bool near(const QColor &a, const QColor &b, int tolerance = 12)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-           && qAbs(a.blue() - b.blue()) <= tolerance;
-}
 
 // The card whose connection dot is painted in `dot`, found by the dot's
 // pixels; null when the picture shows none.
@@ -79,71 +63,6 @@ bool showsCheckBadge(const QImage &screen, const QRect &card)
     return screen.rect().contains(probe) && near(screen.pixelColor(probe), checkBadge);
 }
 
-// A private X server with the laptop's screen, for the program alone.
-class Screen
-{
-public:
-    ~Screen()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
-
-    bool start()
-    {
-        m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(laptop.width()).arg(laptop.height()),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!m_server.waitForStarted())
-            return false;
-        QByteArray number;
-        while (!number.contains('\n') && m_server.waitForReadyRead(30000))
-            number += m_server.readAllStandardOutput();
-        m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        return number.contains('\n');
-    }
-
-    QString display() const { return m_display; }
-
-    // The whole screen as the operator sees it.
-    QImage shot() const
-    {
-        QProcess grab;
-        grab.start(QStringLiteral("import"), {QStringLiteral("-display"), m_display, QStringLiteral("-window"),
-                                              QStringLiteral("root"), QStringLiteral("png:-")});
-        if (!grab.waitForFinished(30000))
-            return QImage();
-        return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-    }
-
-    bool xdotool(const QStringList &arguments) const
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        return tool.waitForFinished(30000) && tool.exitCode() == 0;
-    }
-
-    bool click(const QPoint &at) const
-    {
-        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
-    }
-
-    bool hover(const QPoint &at) const
-    {
-        return xdotool(
-            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
-    }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
-
 } // namespace
 
 // The whole path of a payload as an operator meets it, with the real program
@@ -170,7 +89,7 @@ private:
     // Leaves the screen in the build folder for people to look at.
     void keepShot(const QString &name);
 
-    Screen m_screen;
+    LaptopScreen m_screen;
     PayloadSimProcess m_payload;
 };
 
@@ -215,7 +134,7 @@ bool tst_DevicePath::linkIdentified(ProgramRun &program)
 
 void tst_DevicePath::keepShot(const QString &name)
 {
-    m_screen.shot().save(QStringLiteral(ORVANTA_BINARY_DIR "/%1.png").arg(name));
+    m_screen.shot().save(screenshotPath(name + QStringLiteral(".png")));
 }
 
 void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
@@ -237,13 +156,16 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
     // selected.
     QImage screen;
     QRect card;
-    QTRY_VERIFY_WITH_TIMEOUT(!(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull(), programStepMs);
+    // Each try takes a new picture and keeps it: what is checked below is the
+    // picture the card was found in, not a later one.
+    QVERIFY(QTest::qWaitFor([&] { return !(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull(); },
+                            programStepMs));
     QVERIFY(!showsCheckBadge(screen, card));
     keepShot(QStringLiteral("devicepath-found"));
 
     // A click on the card selects it.
     QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
-    QTRY_VERIFY_WITH_TIMEOUT(showsCheckBadge(m_screen.shot(), card), programStepMs);
+    QVERIFY(QTest::qWaitFor([&] { return showsCheckBadge(m_screen.shot(), card); }, programStepMs));
 
     // The link asks the payload what it is, and the payload answers.
     QVERIFY(m_payload.waitFor(
@@ -269,18 +191,21 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
     const QRect tip(card.right() + 10, card.top(), 100, 100);
     const QImage beforeTip = m_screen.shot().copy(tip);
     QVERIFY(m_screen.hover(QPoint(card.center().x() + 30, card.top() + 15)));
-    QTRY_VERIFY_WITH_TIMEOUT(m_screen.shot().copy(tip) != beforeTip, programStepMs);
+    QVERIFY(QTest::qWaitFor([&] { return m_screen.shot().copy(tip) != beforeTip; }, programStepMs));
     keepShot(QStringLiteral("devicepath-connected"));
 
     // The payload loses power: its card turns absent and stays selected;
     // powered again, it is present and linked again.
     m_payload.kill();
-    QTRY_VERIFY_WITH_TIMEOUT(!cardWithDot(m_screen.shot(), absentDot).isNull(), programStepMs);
+    QVERIFY(QTest::qWaitFor([&] { return !cardWithDot(m_screen.shot(), absentDot).isNull(); }, programStepMs));
     const int identifiedBefore = program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2"));
     QVERIFY2(m_payload.start(payloadArguments), qPrintable(m_payload.errorText()));
-    QTRY_VERIFY_WITH_TIMEOUT(!(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull()
-                                 && showsCheckBadge(screen, card),
-                             programStepMs);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return !(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull()
+                   && showsCheckBadge(screen, card);
+        },
+        programStepMs));
     QTRY_VERIFY_WITH_TIMEOUT(program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2")) > identifiedBefore,
                              programStepMs);
 
@@ -320,8 +245,9 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
     m_payload.clearEvents();
     ProgramRun again;
     QVERIFY(startProgram(again));
-    QTRY_VERIFY_WITH_TIMEOUT(!(card = anyCard(screen = m_screen.shot())).isNull() && showsCheckBadge(screen, card),
-                             programStepMs);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !(card = anyCard(screen = m_screen.shot())).isNull() && showsCheckBadge(screen, card); },
+        programStepMs));
     QVERIFY(m_payload.waitForEvents(QStringLiteral("request"), 1, programStepMs));
     QTRY_VERIFY_WITH_TIMEOUT(linkIdentified(again), programStepMs);
     keepShot(QStringLiteral("devicepath-restored"));

@@ -20,18 +20,16 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <csignal>
+#include <laptopscreen.h>
+#include <screenshotpath.h>
+
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // The shell as an operator first meets it on a laptop: a screen of
 // 1366 x 768 of this test's own, both themes. Checks the colours that matter
 // with pixel probes and leaves pictures in the build folder for a person to
 // look at: shell-<page>-<theme>.png.
 namespace {
-
-const QSize laptop(1366, 768);
 
 // Relative luminance and contrast ratio as the WCAG define them.
 double luminance(const QColor &color)
@@ -80,7 +78,7 @@ int distance(const QColor &a, const QColor &b)
 
 void save(QWidget *widget, const QString &name, const QString &theme)
 {
-    QVERIFY(widget->grab().save(QStringLiteral(ORVANTA_BINARY_DIR "/shell-%1-%2.png").arg(name, theme)));
+    QVERIFY(widget->grab().save(screenshotPath(QStringLiteral("shell-%1-%2.png").arg(name, theme))));
 }
 
 User administrator()
@@ -119,7 +117,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         useProgramIdentity();
-        QCOMPARE(QGuiApplication::primaryScreen()->size(), laptop);
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), laptopScreenSize);
         ThemeManager::instance()->installAppEventFilter();
     }
 
@@ -290,7 +288,7 @@ private Q_SLOTS:
         QFETCH(QStringList, levels);
         QVERIFY(ThemeManager::instance()->applyTheme(theme));
         DebugLogWindow *window = DebugLogWindow::ensureWindow();
-        window->resize(laptop.width() - 100, 500);
+        window->resize(laptopScreenSize.width() - 100, 500);
         auto *view = child<QTextEdit>(window, "view");
         view->clear();
         window->appendLog(QtDebugMsg, QStringLiteral("orvanta.video"), QString(), 0,
@@ -328,52 +326,18 @@ private Q_SLOTS:
     }
 };
 
-// Starts an X server with a laptop's screen for this test alone, and points
-// the test at it.
-pid_t startLaptopScreen()
-{
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(pipeFds[0]);
-        const QByteArray fd = QByteArray::number(pipeFds[1]);
-        const QByteArray screen = QByteArray::number(laptop.width()) + 'x' + QByteArray::number(laptop.height())
-                                  + "x24";
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", screen.constData(), "-nolisten", "tcp",
-               static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    QByteArray display;
-    char c = 0;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        display += c;
-    close(pipeFds[0]);
-    if (display.isEmpty())
-        return -1;
-    qputenv("DISPLAY", ":" + display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    return pid;
-}
-
 int main(int argc, char **argv)
 {
-    const pid_t xvfb = startLaptopScreen();
-    if (xvfb <= 0) {
+    // A screen of this test's own: the one run-test.sh gives is larger.
+    LaptopScreen screen;
+    if (!screen.start()) {
         fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        tst_ShellLook test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-    return result;
+    screen.useForThisProcess();
+    QApplication app(argc, argv);
+    tst_ShellLook test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_shelllook.moc"

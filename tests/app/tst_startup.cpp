@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -110,7 +111,7 @@ private Q_SLOTS:
         // The card's dark gradient fills the middle of the picture.
         const QColor middle = picture.pixelColor(380, picture.height() - 40);
         QVERIFY2(middle.lightness() < 80, qPrintable(middle.name()));
-        QFile::copy(path, QStringLiteral(ORVANTA_BINARY_DIR "/shell-splash.png"));
+        QFile::copy(path, screenshotPath(QStringLiteral("shell-splash.png")));
     }
 
     // A full start: the splash, then the main window; F12 shows and hides
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("^Orvanta$")).size() == 1, programStepMs);
         QVERIFY(visibleWindows(QStringLiteral("Console de debug")).isEmpty());
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                     QStringLiteral(ORVANTA_BINARY_DIR "/shell-mainwindow.png")});
+                                                     screenshotPath(QStringLiteral("shell-mainwindow.png"))});
 
         const qint64 pid = program.process.processId();
         QCOMPARE(statField(pid, 19), qint64(-15));

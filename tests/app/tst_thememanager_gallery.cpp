@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <screenshotpath.h>
 
 // Themed widgets on a real X server, in both looks: checks the colours that
 // matter and leaves theme-gallery-<id>.png and theme-console-<id>.png in the
@@ -191,7 +192,7 @@ void tst_ThemeManagerGallery::gallery()
     QCoreApplication::sendPostedEvents();
 
     const QImage shot = window->grab().toImage();
-    QVERIFY(shot.save(QStringLiteral(ORVANTA_BINARY_DIR "/theme-gallery-%1.png").arg(id)));
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("theme-gallery-%1.png").arg(id))));
 
     QCOMPARE(window->centralWidget()->grab().toImage().pixelColor(2, 2), background);
     QCOMPARE(pluginPanel->grab().toImage().pixelColor(pluginPanel->width() / 2, 4), panel);
@@ -205,7 +206,7 @@ void tst_ThemeManagerGallery::gallery()
     console->appendLog(QtCriticalMsg, QStringLiteral("orvanta.link"), QString(), 0, QStringLiteral("Lien perdu"));
     console->show();
     QVERIFY(QTest::qWaitForWindowExposed(console));
-    QVERIFY(console->grab().toImage().save(QStringLiteral(ORVANTA_BINARY_DIR "/theme-console-%1.png").arg(id)));
+    QVERIFY(console->grab().toImage().save(screenshotPath(QStringLiteral("theme-console-%1.png").arg(id))));
     console->hide();
 }
 

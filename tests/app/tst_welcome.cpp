@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -267,16 +268,13 @@ private Q_SLOTS:
     void screenshots()
     {
         // Pictures of the page logged out and logged in, with cards from the
-        // test plug-ins; kept when ORVANTA_SCREENSHOT_DIR names a folder.
-        QTemporaryDir scratch;
-        const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-            ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR") : scratch.path();
+        // test plug-ins.
         Welcome page;
         page.resize(1280, 860);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const QImage loggedOut = page.grab().toImage();
-        QVERIFY(loggedOut.save(QDir(folder).filePath("welcome-logged-out.png")));
+        QVERIFY(loggedOut.save(screenshotPath("welcome-logged-out.png")));
 
         UserAccess::instance()->login(quickUser("ann"));
         page.updateUser();
@@ -289,7 +287,7 @@ private Q_SLOTS:
         for (PluginInterface *card : page.findChildren<PluginInterface *>())
             QTRY_VERIFY(card->isVisible());
         const QImage loggedIn = page.grab().toImage();
-        QVERIFY(loggedIn.save(QDir(folder).filePath("welcome-logged-in.png")));
+        QVERIFY(loggedIn.save(screenshotPath("welcome-logged-in.png")));
         QVERIFY(loggedIn != loggedOut);
 
         const auto grabPopup = [&](WidgetToolButton *button, const QString &name) {
@@ -301,14 +299,14 @@ private Q_SLOTS:
             });
             button->setMenuVisible(true);
             QVERIFY(!shot.isNull());
-            QVERIFY(shot.save(QDir(folder).filePath(name)));
+            QVERIFY(shot.save(screenshotPath(name)));
         };
         grabPopup(child<WidgetToolButton>(&page, "toolButtonApplication"), "welcome-application-menu.png");
         grabPopup(child<WidgetToolButton>(&page, "toolButtonMenu"), "welcome-user-menu.png");
         SignUpDialog signUp(SignUpDialog::SignUp, &page);
         signUp.show();
         QVERIFY(QTest::qWaitForWindowExposed(&signUp));
-        QVERIFY(signUp.grab().toImage().save(QDir(folder).filePath("sign-up-dialog.png")));
+        QVERIFY(signUp.grab().toImage().save(screenshotPath("sign-up-dialog.png")));
     }
 };
 

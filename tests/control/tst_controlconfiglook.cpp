@@ -1,7 +1,6 @@
 // The control settings page as the operator sees it on a 1366 x 768 screen in
 // the program's light theme: every page the side bar reaches, logged in,
-// with the map list filled. Pictures are kept when ORVANTA_SCREENSHOT_DIR
-// names a folder.
+// with the map list filled.
 
 #include <control/controlconfig.h>
 
@@ -16,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <screenshotpath.h>
 
 class tst_ControlConfigLook : public QObject
 {
@@ -64,10 +64,7 @@ void tst_ControlConfigLook::reachablePages()
     QTest::mouseClick(page->findChild<QToolButton *>(button), Qt::LeftButton);
     QTest::qWait(50);
     const QImage shot = screen.grab().toImage();
-    QTemporaryDir scratch;
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                                                               : scratch.path();
-    QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("control-settings-%1.png").arg(QTest::currentDataTag()))));
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("control-settings-%1.png").arg(QTest::currentDataTag()))));
 
     // The light theme must not reach into the dark panel: its texts stay
     // light on the panel's dark gradient.

@@ -20,17 +20,11 @@
 #include <QVBoxLayout>
 
 #include <pipswitchwidget.h>
+#include <screenshotpath.h>
 #include <snapwidget.h>
+#include <windowmanager.h>
 
 namespace {
-
-QString screenshotPath(const QString &name)
-{
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                               : QDir::tempPath();
-    return QDir(folder).filePath(name);
-}
 
 // A stand-in for a video: a sky over a field.
 QLabel *fakeVideo(const QColor &sky, const QColor &ground)
@@ -66,24 +60,14 @@ private Q_SLOTS:
 private:
     QWidget *buildPage();
 
-    QProcess m_openbox;
+    WindowManager m_windowManager;
     std::unique_ptr<QWidget> m_page;
     OverlayWidget *m_command = nullptr;
 };
 
 void tst_MediaPanelLook::initTestCase()
 {
-    m_openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    QVERIFY2(m_openbox.waitForStarted(), "openbox cannot start");
-    // Openbox names itself on the root window once it manages windows.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-            QProcess xprop;
-            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            return xprop.waitForFinished() && xprop.readAllStandardOutput().contains("window id");
-        }(),
-        10000);
+    QVERIFY2(m_windowManager.start(), "openbox does not run");
     ThemeManager::instance()->installAppEventFilter();
     QVERIFY(ThemeManager::instance()->applyTheme(QStringLiteral("light")));
     m_page.reset(buildPage());
@@ -94,8 +78,6 @@ void tst_MediaPanelLook::initTestCase()
 void tst_MediaPanelLook::cleanupTestCase()
 {
     m_page.reset();
-    m_openbox.terminate();
-    m_openbox.waitForFinished();
 }
 
 QWidget *tst_MediaPanelLook::buildPage()

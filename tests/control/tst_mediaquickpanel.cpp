@@ -231,9 +231,16 @@ void tst_MediaQuickPanel::listsTheEightNewestAndDeletesAfterYes()
     QCOMPARE(m_asked.at(0).title, QStringLiteral("Delete"));
     QCOMPARE(m_asked.at(0).text, QStringLiteral("Delete selected media?"));
     QCOMPARE(m_asked.at(0).parent, m_page.get());
-    QTest::qWait(600);
+    // A listing asked for now comes after anything the answer sent.
+    m_panel->refreshMediaPanel();
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.requests("/media/list").size(), listings + 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(status()->isHidden(), 20000);
     QVERIFY(QFile::exists(QDir(m_sim.mediaRoot()).filePath("clip11.mp4")));
-    QCOMPARE(m_sim.requests("/media/list").size(), listings);
+    QCOMPARE(m_sim.requests("/media/delete").size(), 0);
+    QCOMPARE(list()->count(), 8);
+    // The new listing cleared the selection.
+    list()->item(0)->setSelected(true);
+    list()->item(2)->setSelected(true);
 
     // "Yes": both files go, and the listing that follows shows the next ones.
     m_replies << ControlPrompts::Reply {QMessageBox::Yes, QString()};

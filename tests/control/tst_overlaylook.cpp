@@ -1,6 +1,6 @@
 // Two overlays stacked over a picture-in-picture switch, as the control page
 // stacks them over its video, at an operator's 1366 x 768 in the light theme.
-// The picture is kept when ORVANTA_SCREENSHOT_DIR names a folder.
+// The picture is kept with the build's other screenshots.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <app/thememanager.h>
@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -45,14 +46,6 @@ private:
     QColor m_top;
     QColor m_bottom;
 };
-
-QString screenshotPath(const QString &name)
-{
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                               : QDir::tempPath();
-    return QDir(folder).filePath(name);
-}
 
 // A north arrow, as the control page gives the ring's handle.
 QIcon northArrow()

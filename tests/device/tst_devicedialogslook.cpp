@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -54,8 +55,7 @@ void checkNothingClipped(QWidget *root)
 } // namespace
 
 // The two dialogs as the operator sees them on a 1366 x 768 screen over the
-// light theme: nothing cut, and pictures of each state, kept when
-// ORVANTA_SCREENSHOT_DIR names a folder.
+// light theme: nothing cut, and pictures of each state.
 class TestDeviceDialogsLook : public QObject
 {
     Q_OBJECT
@@ -70,16 +70,11 @@ private:
     // desktop shows its translucent corners.
     void shoot(QWidget *dialog, const QString &name);
 
-    QTemporaryDir m_scratch;
-    QString m_folder;
     QWidget m_window;
 };
 
 void TestDeviceDialogsLook::initTestCase()
 {
-    m_folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                                                   : m_scratch.path();
-    QVERIFY(QDir().mkpath(m_folder));
     m_window.setGeometry(0, 0, 1366, 768);
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
@@ -92,7 +87,7 @@ void TestDeviceDialogsLook::shoot(QWidget *dialog, const QString &name)
     QPainter painter(&shot);
     painter.drawImage(0, 0, dialog->grab().toImage());
     painter.end();
-    QVERIFY(shot.save(QDir(m_folder).filePath(name)));
+    QVERIFY(shot.save(screenshotPath(name)));
 }
 
 void TestDeviceDialogsLook::networkJoin()

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <devicecardprobe.h>
+
 namespace {
 
 enum Role {
@@ -145,12 +147,6 @@ bool release(DeviceItemDelegate &delegate, CardModel &model, Qt::MouseButton but
 QColor pixel(const QImage &image, const QPoint &at)
 {
     return image.pixelColor(at);
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance = 12)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-           && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace
@@ -392,8 +388,8 @@ void TestDeviceItemDelegate::paintsStateColours()
     const DeviceCardGeometry geometry(itemRect);
 
     QImage image = render(delegate, model.card());
-    QVERIFY(near(pixel(image, geometry.connectionDot.center()), QColor(200, 70, 70)));
-    QVERIFY(!near(pixel(image, geometry.checkBadge.topLeft() + QPoint(5, 13)), QColor(110, 200, 215)));
+    QVERIFY(near(pixel(image, geometry.connectionDot.center()), absentDot));
+    QVERIFY(!near(pixel(image, geometry.checkBadge.topLeft() + QPoint(5, 13)), checkBadge));
     // Between the card's body colours, from top to bottom.
     const QColor body = pixel(image, QPoint(geometry.card.left() + 30, geometry.card.center().y()));
     QVERIFY(body.red() > 9 && body.red() < 18 && body.blue() > 19 && body.blue() < 37);
@@ -401,12 +397,12 @@ void TestDeviceItemDelegate::paintsStateColours()
     model.set(Connected, true);
     model.set(Selected, true);
     image = render(delegate, model.card());
-    QVERIFY(near(pixel(image, geometry.connectionDot.center()), QColor(60, 200, 120)));
-    QVERIFY(near(pixel(image, geometry.checkBadge.topLeft() + QPoint(5, 13)), QColor(110, 200, 215)));
+    QVERIFY(near(pixel(image, geometry.connectionDot.center()), presentDot));
+    QVERIFY(near(pixel(image, geometry.checkBadge.topLeft() + QPoint(5, 13)), checkBadge));
     // The selection ring sits one pixel outside the card, where an unselected
     // card leaves the background.
     const QPoint ring(geometry.card.center().x(), geometry.card.top() - 1);
-    QVERIFY(near(pixel(image, ring), QColor(110, 200, 215), 90));
+    QVERIFY(near(pixel(image, ring), checkBadge, 90));
     QVERIFY(pixel(render(delegate, model.card(), QStyle::State_MouseOver), QPoint(40, 150)) != body);
 }
 

@@ -1,5 +1,6 @@
 #include "discoverylab.h"
 
+#include <devicecardprobe.h>
 #include <payloadsimprocess.h>
 
 #include <interfaces/icominterfacemodelprovider.h>
@@ -19,16 +20,6 @@
 #include <QTest>
 
 namespace {
-
-int rowOf(const QAbstractItemModel &model, const QString &usn)
-{
-    const int role = model.roleNames().key("usn");
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (model.index(row, 0).data(role).toString() == usn)
-            return row;
-    }
-    return -1;
-}
 
 QVariant roleOf(const QAbstractItemModel &model, int row, const QByteArray &name)
 {

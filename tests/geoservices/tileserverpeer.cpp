@@ -80,6 +80,21 @@ QByteArray makeTile(const QString &format, const QColor &color, const QString &l
     return bytes;
 }
 
+bool writeTilePyramid(const QString &root, int topZoom, const std::function<QColor(int z, int x, int y)> &colour)
+{
+    for (int z = 0; z <= topZoom; ++z) {
+        for (int x = 0; x < (1 << z); ++x) {
+            for (int y = 0; y < (1 << z); ++y) {
+                const QString name = QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y);
+                if (!writeFile(QDir(root).filePath(QStringLiteral("tiles/%1.png").arg(name)),
+                               makeTile(QStringLiteral("png"), colour(z, x, y), name)))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

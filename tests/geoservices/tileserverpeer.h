@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The local tile server (tileserver.py) serving a folder on 127.0.0.1, for as
 // long as the object lives.
 class TileServerPeer
@@ -35,6 +37,9 @@ QByteArray makeTile(const QString &format, const QColor &color, const QString &l
 // image: at most one sample in eight on a grid of 80 px is grey, which leaves
 // room for tile labels, borders and what is drawn over the map.
 bool tilesShown(const QImage &image);
+// Writes the PNG tiles of zoom levels 0 to topZoom, each of colour(z, x, y)
+// and labelled "z/x/y", as ROOT/tiles/z/x/y.png.
+bool writeTilePyramid(const QString &root, int topZoom, const std::function<QColor(int z, int x, int y)> &colour);
 // Writes BYTES to PATH, creating its folders.
 bool writeFile(const QString &path, const QByteArray &bytes);
 // The whole file, empty when it cannot be read.

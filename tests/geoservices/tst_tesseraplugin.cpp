@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <memory>
+#include <screenshotpath.h>
 
 using geokit::GeoServiceProvider;
 
@@ -107,13 +108,6 @@ private:
     // grabbed into SHOT.
     bool showGrid(QQuickView &view, QImage *shot, const QString &page = QStringLiteral("gridmap.qml"),
                   const QList<QRect> &covered = {});
-
-    // Screenshots are kept when ORVANTA_SCREENSHOT_DIR names a folder.
-    QString screenshotFolder() const
-    {
-        return qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                                                   : m_cwd.path();
-    }
 
     std::unique_ptr<LogCapture> m_log;
     QTemporaryDir m_cwd;
@@ -293,7 +287,7 @@ bool tst_TesseraPlugin::showGrid(QQuickView &view, QImage *shot, const QString &
     };
     const bool shown = QTest::qWaitFor(everyTileShown, 60000);
     if (!shown)
-        shot->save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-map-failed.png")));
+        shot->save(screenshotPath(QStringLiteral("tessera-map-failed.png")));
     return shown;
 }
 
@@ -305,7 +299,7 @@ void tst_TesseraPlugin::mapShowsTilesFromServerThenStore()
         QQuickView view;
         QVERIFY(showGrid(view, &shot));
     }
-    QVERIFY(shot.save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-map.png"))));
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("tessera-map.png"))));
 
     // Every tile came from the server and went into the store.
     const QStringList requests = m_server.takeRequests();
@@ -370,7 +364,7 @@ void tst_TesseraPlugin::offlineZonesDrawnOverTheirTiles()
         return true;
     };
     QVERIFY(QTest::qWaitFor([&] { return drawn({level2, level3}); }, 20000));
-    QVERIFY(shot.save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-zones.png"))));
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("tessera-zones.png"))));
     // Just outside each rectangle, the tiles' own colours.
     for (const QRect &r : {level2, level3}) {
         const QRect outside = r.adjusted(-4, -4, 4, 4);
@@ -386,7 +380,7 @@ void tst_TesseraPlugin::offlineZonesDrawnOverTheirTiles()
                                       Q_ARG(QString, QStringLiteral("one"))));
     QVERIFY(removed);
     QTRY_VERIFY_WITH_TIMEOUT(drawn({level3}) && near(meanColor(shot, level2.center()), tileColor(1, 1)), 20000);
-    QVERIFY(shot.save(QDir(screenshotFolder()).filePath(QStringLiteral("tessera-zone-removed.png"))));
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("tessera-zone-removed.png"))));
     QVERIFY(!QFile::exists(ownTile));
     QVERIFY(QFile::exists(sharedTile)); // under zone "two" at level 2
 }

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -688,7 +689,7 @@ void tst_GeoMapWidget::screenshot()
         return tilesShown(image);
     };
     QTRY_VERIFY_WITH_TIMEOUT(complete(), 60000);
-    const QString path = QStringLiteral(ORVANTA_BINARY_DIR "/geomapwidget.png");
+    const QString path = screenshotPath(QStringLiteral("geomapwidget.png"));
     QVERIFY(m_widget->quickWidget()->grabFramebuffer().save(path));
     qInfo() << "screenshot" << path;
 }

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -64,23 +65,12 @@ private:
     QTemporaryDir m_served;
     TileServerPeer m_server;
     std::unique_ptr<QTemporaryDir> m_cwd;
-    QString m_shots;
 };
 
 void tst_GrabMapWidget::initTestCase()
 {
     QCoreApplication::addLibraryPath(QStringLiteral(ORVANTA_BINARY_DIR "/plugins"));
-    m_shots = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                                                  : QDir::tempPath();
-    for (int z = 0; z <= topZoom; ++z) {
-        for (int x = 0; x < (1 << z); ++x) {
-            for (int y = 0; y < (1 << z); ++y) {
-                const QString path = m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(z).arg(x).arg(y));
-                QVERIFY(writeFile(
-                    path, makeTile("png", tileColor(z, x, y), QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
-            }
-        }
-    }
+    QVERIFY(writeTilePyramid(m_served.path(), topZoom, tileColor));
     QVERIFY(m_server.start(m_served.path()));
 
     // The page's store is the one beside the program, this test's own.
@@ -116,7 +106,7 @@ void tst_GrabMapWidget::shoot(GrabMapWidget &w, const QString &name)
         QPainter painter(&shot);
         painter.drawPixmap(form->pos() - w.mapToGlobal(QPoint()), form->grab());
     }
-    QVERIFY(shot.save(QDir(m_shots).filePath(name)));
+    QVERIFY(shot.save(screenshotPath(name)));
 }
 
 QPoint tst_GrabMapWidget::badgeClose(GrabMapWidget &w)

@@ -41,6 +41,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -125,7 +126,6 @@ private:
     QString m_storageRoot;
     QTemporaryDir m_served;
     TileServerPeer m_server;
-    QString m_shots;
     QTemporaryDir m_parking;
     std::unique_ptr<QQmlEngine> m_parkingEngine;
     std::unique_ptr<QObject> m_parker;
@@ -137,17 +137,9 @@ void tst_MapConfig::initTestCase()
     QCoreApplication::addLibraryPath(QStringLiteral(ORVANTA_BINARY_DIR "/plugins"));
     QCoreApplication::setOrganizationName("Talvek");
     QCoreApplication::setApplicationName("Orvanta");
-    m_shots = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR") ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                                                  : QDir::tempPath();
-    for (int z = 0; z <= 4; ++z) {
-        for (int x = 0; x < (1 << z); ++x) {
-            for (int y = 0; y < (1 << z); ++y) {
-                const QColor colour = QColor::fromHsv((z * 37 + x * 11 + y * 5) % 360, 60, 240);
-                QVERIFY(writeFile(m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(z).arg(x).arg(y)),
-                                  makeTile("png", colour, QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
-            }
-        }
-    }
+    QVERIFY(writeTilePyramid(m_served.path(), 4, [](int z, int x, int y) {
+        return QColor::fromHsv((z * 37 + x * 11 + y * 5) % 360, 60, 240);
+    }));
     QVERIFY(m_server.start(m_served.path()));
     m_storageRoot = MapGraberController().storageRoot();
 }
@@ -286,7 +278,7 @@ bool tst_MapConfig::tilesShown(MapConfig &page)
 
 void tst_MapConfig::shoot(QWidget &w, const QString &name)
 {
-    QVERIFY(w.grab().save(QDir(m_shots).filePath(name)));
+    QVERIFY(w.grab().save(screenshotPath(name)));
 }
 
 void tst_MapConfig::pagedContainer()

@@ -552,18 +552,20 @@ void tst_DecoderThread::recordsWhatItPlays()
 
     // A recording starts on a key frame: started as the input opens, before
     // its first packet is read, it starts on the file's first picture.
-    std::atomic<bool> started {false};
+    // -1 until the first open has asked: the spy hears of the open before
+    // the decoder thread has had the answer.
+    std::atomic<int> started {-1};
     std::atomic<int> opens {0};
     connect(
         &thread, &DecoderThread::inputReady, &thread,
         [&] {
             if (opens++ == 0)
-                started = thread.startRecording(out);
+                started = thread.startRecording(out) ? 1 : 0;
         },
         Qt::DirectConnection);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 10000);
-    QVERIFY(started);
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty() && started != -1, 10000);
+    QCOMPARE(started.load(), 1);
     QVERIFY(!thread.startRecording(m_fixtures->path("other.ts")));
     QVERIFY(log.contains("[DecoderThread] recording already in progress"));
     QTRY_VERIFY_WITH_TIMEOUT(collector.frames().size() >= 25, 10000);
@@ -575,7 +577,7 @@ void tst_DecoderThread::recordsWhatItPlays()
     QFile plain(m_fixtures->path("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QVERIFY(thread.startRecording(plain.fileName() + "/x.ts"));
+    QVERIFY(QTest::qWaitFor([&] { return thread.startRecording(plain.fileName() + "/x.ts"); }, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
     QVERIFY(failed.first().first().toString().startsWith("avio_open fail"));
 

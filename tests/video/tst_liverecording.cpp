@@ -73,7 +73,8 @@ VideoFixtures::Peer tst_LiveRecording::serveHttp(const QString &file, quint16 po
 }
 
 // Shows the view playing the server on `port`; false when its input never
-// opens.
+// opens. The codec is known a moment before the input is: a recording
+// started then is refused, and the tests try again until it is taken.
 bool tst_LiveRecording::play(VideoWidget &view, quint16 port)
 {
     view.resize(320, 240);
@@ -101,7 +102,8 @@ void tst_LiveRecording::startsOnAKeyFrame()
     QTRY_VERIFY_WITH_TIMEOUT(pictures >= 13, 15000);
 
     const QString out = m_fixtures->path("fromlive.ts");
-    QVERIFY(thread.startRecording(out));
+    // Refused while the input is being opened again.
+    QVERIFY(QTest::qWaitFor([&] { return thread.startRecording(out); }, 10000));
     const int from = pictures;
     QTRY_VERIFY_WITH_TIMEOUT(pictures >= from + 75, 15000);
     thread.stopRecording();
@@ -162,7 +164,7 @@ void tst_LiveRecording::lostStreamEndsTheRecording()
         QCOMPARE(stopped.count(), 0);
 
         const QString out = m_fixtures->path("lost.ts");
-        QVERIFY(thread.startRecording(out));
+        QVERIFY(QTest::qWaitFor([&] { return thread.startRecording(out); }, 10000));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 50000, 10000);
         QCOMPARE(stopped.count(), 0);
         // The stop may come while the server is still going down.
@@ -179,7 +181,7 @@ void tst_LiveRecording::lostStreamEndsTheRecording()
     QSignalSpy failed(&view, &VideoWidget::recordingFailed);
     QVERIFY(play(view, port));
     const QString out = m_fixtures->path("lostview.ts");
-    view.startRecording(out);
+    QVERIFY(QTest::qWaitFor([&] { return view.startRecording(out); }, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 50000, 10000);
     server.reset();
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 15000);
@@ -203,7 +205,7 @@ void tst_LiveRecording::fullDiskEndsTheRecording()
     QVERIFY(play(view, port));
 
     const QString out = QDir(disk.path()).filePath("video_main.ts");
-    view.startRecording(out);
+    QVERIFY(QTest::qWaitFor([&] { return view.startRecording(out); }, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
     QCOMPARE(failed.first().first().toString(),
              QStringLiteral("Le disque est plein : l'enregistrement %1 s'est arrêté.").arg(out));

@@ -407,7 +407,7 @@ void tst_VideoWidget::timelineWithoutDecoder()
     view.seekMs(1000);
     view.playFromDelay(1000);
     view.setTimeshift(true);
-    view.startRecording(m_dir.filePath("nothing.ts"));
+    QVERIFY(!view.startRecording(m_dir.filePath("nothing.ts")));
     view.stopRecording();
     QVERIFY(!QFile::exists(m_dir.filePath("nothing.ts")));
 }
@@ -426,7 +426,9 @@ void tst_VideoWidget::testPatternColours()
                                        10000, &why),
              qPrintable(why));
     QCOMPARE(view->imageSize(), QSize(320, 240));
-    QCOMPARE(view->codecName(), QStringLiteral("h264"));
+    // The file closes its input at its end, and the codec with it, until it
+    // plays again: on a slow machine the colours may be seen only then.
+    QTRY_COMPARE_WITH_TIMEOUT(view->codecName(), QStringLiteral("h264"), 10000);
     QTRY_COMPARE(view->fps(), 25.0);
     QTRY_VERIFY(view->connected());
     QVERIFY(connectedSpy.count() >= 1);

@@ -19,9 +19,11 @@ public:
     QString path(const QString &name) const;
 
     // Runs a program to completion; false (with its standard error in
-    // `errors`) when it fails or takes longer than timeoutMs.
+    // `errors`) when it fails or takes longer than timeoutMs. The time-out
+    // only guards against a hang: eight tests encoding at once on a busy
+    // machine take minutes over what one takes alone in seconds.
     static bool run(const QString &program, const QStringList &arguments, QString *errors = nullptr,
-                    int timeoutMs = 60000);
+                    int timeoutMs = 300000);
 
     // ffmpeg with "-hide_banner -loglevel error -y" in front of `arguments`.
     static bool ffmpeg(const QStringList &arguments, QString *errors = nullptr);

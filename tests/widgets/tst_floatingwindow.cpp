@@ -2,6 +2,7 @@
 // the test's own X server and xdotool plays the operator's mouse through the
 // XTEST extension, so the window manager, not Qt, moves the window.
 #include "logcapture.h"
+#include "windowmanager.h"
 
 #include <widgets/ResizableContainer/floatingwindow.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
@@ -43,13 +44,6 @@ bool drag(QPoint from, QPoint to)
     return button(QStringLiteral("mouseup"));
 }
 
-bool windowManagerRuns()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished() && xprop.readAllStandardOutput().contains("window id");
-}
-
 QPoint titleBarPoint(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
@@ -74,16 +68,7 @@ private Q_SLOTS:
         // After the test library's own message handler, which it installs
         // once the test object exists.
         m_log = std::make_unique<LogCapture>();
-        m_openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY2(m_openbox.waitForStarted(), "openbox cannot start");
-        QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), 10000);
-    }
-
-    void cleanupTestCase()
-    {
-        m_openbox.terminate();
-        m_openbox.waitForFinished();
+        QVERIFY2(m_windowManager.start(), "openbox does not run");
     }
 
     void init()
@@ -97,7 +82,8 @@ private Q_SLOTS:
         m_content->setAutoFillBackground(true);
         m_panel->setContentWidget(m_content);
         m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        // Beside other tests an X server may take many seconds to map it.
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), 30000));
         QTRY_VERIFY(m_host->isActiveWindow());
         QTRY_VERIFY(m_host->frameGeometry() != m_host->geometry());
     }
@@ -190,7 +176,7 @@ private:
         m_startPosition = m_window->pos();
     }
 
-    QProcess m_openbox;
+    WindowManager m_windowManager;
     std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<QWidget> m_host;
     ResizableContainer *m_panel = nullptr;

@@ -1,6 +1,7 @@
 #include <widgets/IPv4Widget/ipv4widget.h>
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleOptionFrame>
 #include <QtTest>
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void threeDigitsFitUnderTheTheme()
     {
         qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 8px; border: 1px solid gray; }"));
+        // A failed check must not leave the padding to the tests after it.
+        const auto plainAgain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         Shown shown;
         QVERIFY(QTest::qWaitForWindowExposed(&shown.editor));
         for (QLineEdit *edit : std::as_const(shown.edits)) {
@@ -158,7 +161,6 @@ private Q_SLOTS:
             QVERIFY2(room >= edit->fontMetrics().horizontalAdvance(QStringLiteral("255")),
                      qPrintable(QStringLiteral("room for %1 pixels").arg(room)));
         }
-        qApp->setStyleSheet(QString());
     }
 
     void readOnly()

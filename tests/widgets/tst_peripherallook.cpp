@@ -1,8 +1,7 @@
 // The peripheral widgets as the operator sees them on a 1366 x 768 screen in
 // the program's light theme: the tool box, the address editor, the progress
 // icon, the hover widget, the drop area before and after files are dropped,
-// the two picture labels and the particle view. Pictures are kept when
-// ORVANTA_SCREENSHOT_DIR names a folder.
+// the two picture labels and the particle view.
 
 #include <widgets/ActionToolBox/actiontoolbox.h>
 #include <widgets/ClickableLabel/clickablelabel.h>
@@ -27,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -214,11 +214,7 @@ private Q_SLOTS:
         QVERIFY(particles > 500);
         QCOMPARE(reddish, 0);
 
-        QTemporaryDir temporary;
-        const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                                   ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                   : temporary.path();
-        QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("peripheral-gallery.png"))));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("peripheral-gallery.png"))));
     }
 };
 

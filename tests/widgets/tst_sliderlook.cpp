@@ -1,7 +1,7 @@
 // The sliders and the indexed tool button as the operator sees them on a
 // 1366 x 768 screen in the program's light theme: on the page's own
 // background and over a dark video backdrop, as the control page's overlay
-// shows the zoom. Pictures are kept when ORVANTA_SCREENSHOT_DIR names a folder.
+// shows the zoom.
 
 #include <widgets/IndexedToolButton/indexedtoolbutton.h>
 #include <widgets/RangeSlider/rangeslider.h>
@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <screenshotpath.h>
 
 namespace {
 
@@ -134,11 +135,7 @@ private Q_SLOTS:
               static_cast<QWidget *>(bands), static_cast<QWidget *>(overlay)})
             QVERIFY(spread(shot, QRect(widget->mapTo(&screen, QPoint()), widget->size())) > 150);
 
-        QTemporaryDir temporary;
-        const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                                   ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                                   : temporary.path();
-        QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("slider-gallery.png"))));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("slider-gallery.png"))));
     }
 };
 

@@ -75,7 +75,6 @@ void tst_SnapWidget::grabsTheTargetBeforeItsOwnPaint()
     host.resize(160, 120);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QTest::qWait(50);
 
     auto *flash = new SnapWidget(&host, Qt::white);
     const QPixmap picture = flash->flash(&host);

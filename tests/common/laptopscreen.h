@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+// An operator's laptop, the screen the look of the program is judged on.
+constexpr QSize laptopScreenSize(1366, 768);
+
+// A private X server with a laptop's screen, for one test program alone,
+// stopped with this object. It starts without a Qt application, so that a
+// test can point its own application at it before making one.
+class LaptopScreen
+{
+public:
+    LaptopScreen() = default;
+    LaptopScreen(const LaptopScreen &) = delete;
+    LaptopScreen &operator=(const LaptopScreen &) = delete;
+    ~LaptopScreen();
+
+    // False when the server did not start.
+    bool start();
+    QString display() const;
+    // This process's windows go to the screen: called before the
+    // application is made.
+    void useForThisProcess() const;
+
+    // The whole screen as the operator sees it; null when it cannot be
+    // taken.
+    QImage shot() const;
+    bool click(const QPoint &at) const;
+    bool hover(const QPoint &at) const;
+
+private:
+    bool xdotool(const QStringList &arguments) const;
+
+    pid_t m_server = -1;
+    QString m_display;
+};
