@@ -4,6 +4,8 @@
 #include "designerprofilejson.h"
 #include "designersourcetrees.h"
 
+#include <automation/actionvalues.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -225,7 +227,7 @@ QWidget *ActionJsonDesigner::buildEditorPane()
     m_objectName = new QLineEdit(triggerBox);
     m_signalName = new QLineEdit(triggerBox);
     m_deviceType = new QComboBox(triggerBox);
-    m_deviceType->addItems(DesignerSources::deviceTypeNames());
+    m_deviceType->addItems(ActionValues::deviceTypeNames());
     m_deviceId = spinBox(0, 255, triggerBox);
     m_packetId = spinBox(0, 255, triggerBox);
     m_stringKey = new QLineEdit(triggerBox);
