@@ -1,18 +1,10 @@
 #include "shellprompts.h"
 
-#include <QFileDialog>
+#include <widgets/promptdialogs.h>
 
 #include <utility>
 
 namespace {
-
-// Blocks the whole program as the blocking dialogs did, whether the caller
-// waits for the reply or not.
-void showModal(QDialog *dialog)
-{
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
-}
 
 ShellPrompts::Request box(ShellPrompts::Kind kind, QMessageBox::Icon icon, QWidget *parent, const QString &title,
                           const QString &text)
@@ -29,30 +21,20 @@ ShellPrompts::Request box(ShellPrompts::Kind kind, QMessageBox::Icon icon, QWidg
 void openReal(const ShellPrompts::Request &request, const ShellPrompts::Answer &answer)
 {
     if (request.kind == ShellPrompts::Kind::SaveFile) {
-        auto *dialog = new QFileDialog(request.parent, request.title, request.text, request.filter);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
-            ShellPrompts::Reply reply;
-            if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-                reply.path = dialog->selectedFiles().constFirst();
-            answer(reply);
-        });
-        showModal(dialog);
+        PromptDialogs::openFileDialog(PromptDialogs::FileMode::Save, request.parent, request.title, request.text,
+                                      request.filter, [answer](const QString &path) {
+                                          ShellPrompts::Reply reply;
+                                          reply.path = path;
+                                          answer(reply);
+                                      });
         return;
     }
-
-    auto *box = new QMessageBox(request.icon, request.title, request.text, request.buttons, request.parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    if (request.defaultButton != QMessageBox::NoButton)
-        box->setDefaultButton(request.defaultButton);
-    QObject::connect(box, &QMessageBox::finished, box, [box, answer] {
-        ShellPrompts::Reply reply;
-        reply.button = box->standardButton(box->clickedButton());
-        answer(reply);
-    });
-    showModal(box);
+    PromptDialogs::openMessageBox(request.icon, request.parent, request.title, request.text, request.buttons,
+                                  request.defaultButton, [answer](QMessageBox::StandardButton button) {
+                                      ShellPrompts::Reply reply;
+                                      reply.button = button;
+                                      answer(reply);
+                                  });
 }
 
 PromptSeam<ShellPrompts::Request, ShellPrompts::Reply> &seam()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMetaEnum>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
@@ -293,25 +294,37 @@ QVariant ActionValues::convertToPreferredType(const QVariant &value, const QStri
     return value;
 }
 
+QStringList ActionValues::deviceTypeNames()
+{
+    const QMetaEnum types = QMetaEnum::fromType<IComInterface::DeviceType>();
+    QStringList names;
+    for (int i = 0; i < types.keyCount(); ++i)
+        names.append(QString::fromLatin1(types.key(i)));
+    return names;
+}
+
+QString ActionValues::deviceTypeName(IComInterface::DeviceType type)
+{
+    const char *key = QMetaEnum::fromType<IComInterface::DeviceType>().valueToKey(type);
+    return key ? QString::fromLatin1(key) : QStringLiteral("userType");
+}
+
 IComInterface::DeviceType ActionValues::deviceTypeFromName(const QString &name, bool *valid)
 {
-    // The profiles spell the types exactly as the contract's enumeration
-    // does, and only the bare names count (no "IComInterface::gimbal").
-    static const QHash<QString, IComInterface::DeviceType> types {
-        {QStringLiteral("gimbal"), IComInterface::gimbal},
-        {QStringLiteral("videoprocessing"), IComInterface::videoprocessing},
-        {QStringLiteral("gps"), IComInterface::gps},
-        {QStringLiteral("controler"), IComInterface::controler},
-        {QStringLiteral("gamepade"), IComInterface::gamepade},
-        {QStringLiteral("motor"), IComInterface::motor},
-        {QStringLiteral("userType"), IComInterface::userType},
-        {QStringLiteral("mavlink"), IComInterface::mavlink},
-    };
-    const auto it = types.constFind(name.trimmed());
-    const bool known = it != types.cend();
+    // Compared whole and with case: QMetaEnum::keyToValue would also take
+    // the scoped form.
+    const QString wanted = name.trimmed();
+    const QMetaEnum types = QMetaEnum::fromType<IComInterface::DeviceType>();
+    for (int i = 0; i < types.keyCount(); ++i) {
+        if (wanted == QLatin1String(types.key(i))) {
+            if (valid)
+                *valid = true;
+            return IComInterface::DeviceType(types.value(i));
+        }
+    }
     if (valid)
-        *valid = known;
-    return known ? *it : IComInterface::userType;
+        *valid = false;
+    return IComInterface::userType;
 }
 
 IdOrName ActionValues::readIdOrName(const QJsonObject &object, const QString &member)

@@ -35,6 +35,11 @@ public:
     bool evaluateCondition(const QJsonValue &value, const QVariantList &args, const RefParams &params = std::nullopt);
 
     static QVariant convertToPreferredType(const QVariant &value, const QString &typeWord);
+    // The device types are named as the contract's enumeration names them,
+    // in its order; only the bare names count (no "IComInterface::gimbal").
+    static QStringList deviceTypeNames();
+    // Any type outside the enumeration reads as "userType".
+    static QString deviceTypeName(IComInterface::DeviceType type);
     static IComInterface::DeviceType deviceTypeFromName(const QString &name, bool *valid);
     static IdOrName readIdOrName(const QJsonObject &object, const QString &member);
     // Writes value into the property that spec ("prop:object.property")

@@ -1,6 +1,6 @@
 #include "controlprompts.h"
 
-#include <QFileDialog>
+#include <widgets/promptdialogs.h>
 
 #include <utility>
 
@@ -8,33 +8,21 @@ namespace {
 
 void openReal(const ControlPrompts::Request &request, const ControlPrompts::Answer &answer)
 {
-    QDialog *dialog = nullptr;
     if (request.kind == ControlPrompts::Kind::SaveFile) {
-        auto *files = new QFileDialog(request.parent, request.title, request.text);
-        files->setAcceptMode(QFileDialog::AcceptSave);
-        files->setFileMode(QFileDialog::AnyFile);
-        QObject::connect(files, &QFileDialog::finished, files, [files, answer](int result) {
-            ControlPrompts::Reply reply;
-            if (result == QDialog::Accepted && !files->selectedFiles().isEmpty())
-                reply.path = files->selectedFiles().constFirst();
-            answer(reply);
-        });
-        dialog = files;
-    } else {
-        auto *box = new QMessageBox(request.icon, request.title, request.text, request.buttons, request.parent);
-        // Names and messages that come from the onboard computer are text,
-        // never markup.
-        box->setTextFormat(Qt::PlainText);
-        QObject::connect(box, &QMessageBox::finished, box, [box, answer] {
-            ControlPrompts::Reply reply;
-            reply.button = box->standardButton(box->clickedButton());
-            answer(reply);
-        });
-        dialog = box;
+        PromptDialogs::openFileDialog(PromptDialogs::FileMode::Save, request.parent, request.title, request.text,
+                                      QString(), [answer](const QString &path) {
+                                          ControlPrompts::Reply reply;
+                                          reply.path = path;
+                                          answer(reply);
+                                      });
+        return;
     }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    PromptDialogs::openMessageBox(request.icon, request.parent, request.title, request.text, request.buttons,
+                                  QMessageBox::NoButton, [answer](QMessageBox::StandardButton button) {
+                                      ControlPrompts::Reply reply;
+                                      reply.button = button;
+                                      answer(reply);
+                                  });
 }
 
 PromptSeam<ControlPrompts::Request, ControlPrompts::Reply> &seam()

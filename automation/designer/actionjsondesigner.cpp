@@ -4,6 +4,8 @@
 #include "designerprofilejson.h"
 #include "designersourcetrees.h"
 
+#include <automation/actionvalues.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -29,6 +31,8 @@
 
 namespace {
 
+// In the order of DesignerWorkflow::Kind and DesignerAction::Kind: a combo
+// box's index is the kind.
 const QStringList kindTexts {"Signal", "Device (Bridge)", "Timer", "Startup"};
 const QStringList actionKindTexts {"Device", "Prop", "Invoke", "Value:prop", "Value:transform"};
 
@@ -45,38 +49,6 @@ QTreeWidget *tree(const QStringList &headers, QWidget *parent)
     widget->setHeaderLabels(headers);
     widget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return widget;
-}
-
-DesignerWorkflow::Kind kindFromText(const QString &text)
-{
-    if (text.startsWith(QStringLiteral("Signal")))
-        return DesignerWorkflow::Signal;
-    if (text.startsWith(QStringLiteral("Device")))
-        return DesignerWorkflow::Bridge;
-    if (text.startsWith(QStringLiteral("Timer")))
-        return DesignerWorkflow::Timer;
-    return DesignerWorkflow::Startup;
-}
-
-int kindIndex(DesignerWorkflow::Kind kind)
-{
-    switch (kind) {
-    case DesignerWorkflow::Signal:
-        return 0;
-    case DesignerWorkflow::Bridge:
-        return 1;
-    case DesignerWorkflow::Timer:
-        return 2;
-    case DesignerWorkflow::Startup:
-        return 3;
-    }
-    return 0;
-}
-
-DesignerAction::Kind actionKindFromText(const QString &text)
-{
-    const qsizetype index = actionKindTexts.indexOf(text);
-    return index < 0 ? DesignerAction::ValueTransform : DesignerAction::Kind(index);
 }
 
 QString actionTarget(const DesignerAction &action)
@@ -137,12 +109,9 @@ ActionJsonDesigner::ActionJsonDesigner(const QList<IComInterface *> &interfaces,
     connect(rescanWidgetsButton, &QPushButton::clicked, this, &ActionJsonDesigner::rescanWidgets);
     connectEditor();
 
-    m_sources = DesignerSources::scanInterfaces(m_interfaces);
-    m_widgets = DesignerSources::scanWidgets(this);
-    DesignerSourceTrees::fillObjectsTree(m_objectsTree, m_widgets);
-    m_signalsTree->clear();
-    DesignerSourceTrees::fillDeviceTree(m_deviceTree, m_sources);
-    m_preview->setPlainText(QString::fromUtf8(QJsonDocument(buildProfileJson()).toJson(QJsonDocument::Indented)));
+    rescanInterfaces();
+    rescanWidgets();
+    refreshPreview();
 }
 
 QWidget *ActionJsonDesigner::buildSourcesPane()
@@ -225,7 +194,7 @@ QWidget *ActionJsonDesigner::buildEditorPane()
     m_objectName = new QLineEdit(triggerBox);
     m_signalName = new QLineEdit(triggerBox);
     m_deviceType = new QComboBox(triggerBox);
-    m_deviceType->addItems(DesignerSources::deviceTypeNames());
+    m_deviceType->addItems(ActionValues::deviceTypeNames());
     m_deviceId = spinBox(0, 255, triggerBox);
     m_packetId = spinBox(0, 255, triggerBox);
     m_stringKey = new QLineEdit(triggerBox);
@@ -424,7 +393,7 @@ void ActionJsonDesigner::showWorkflow(const DesignerWorkflow *workflow)
         std::vector<std::unique_ptr<QSignalBlocker>> blockers;
         for (QObject *field : fields)
             blockers.push_back(std::make_unique<QSignalBlocker>(field));
-        m_kind->setCurrentIndex(kindIndex(shown.kind));
+        m_kind->setCurrentIndex(int(shown.kind));
         m_objectName->setText(shown.objectName);
         m_signalName->setText(shown.signalName);
         m_stringKey->setText(shown.stringKey);
@@ -474,7 +443,7 @@ void ActionJsonDesigner::applyTriggerChanges()
     DesignerWorkflow *workflow = currentWorkflow();
     if (!workflow)
         return;
-    workflow->kind = kindFromText(m_kind->currentText());
+    workflow->kind = DesignerWorkflow::Kind(m_kind->currentIndex());
     workflow->objectName = m_objectName->text().trimmed();
     workflow->signalName = m_signalName->text().trimmed();
     workflow->stringKey = m_stringKey->text().trimmed();
@@ -484,7 +453,6 @@ void ActionJsonDesigner::applyTriggerChanges()
     workflow->packetId = m_packetId->value();
     workflow->periodMs = m_periodMs->value();
     workflow->afterMs = m_afterMs->value();
-    m_workflowList->currentItem()->setText(workflow->name);
     refreshPreview();
 }
 
@@ -510,7 +478,7 @@ void ActionJsonDesigner::applyActionRowEdited(int row, int col)
         auto *kind = qobject_cast<QComboBox *>(m_actions->cellWidget(row, 0));
         if (!kind)
             return;
-        action.kind = actionKindFromText(kind->currentText());
+        action.kind = DesignerAction::Kind(kind->currentIndex());
     }
     if (const QTableWidgetItem *target = m_actions->item(row, 1)) {
         const QString text = target->text().trimmed();

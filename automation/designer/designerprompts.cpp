@@ -1,7 +1,6 @@
 #include "designerprompts.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
+#include <widgets/promptdialogs.h>
 
 #include <utility>
 
@@ -10,27 +9,16 @@ namespace {
 void openReal(const DesignerPrompts::Request &request, const DesignerPrompts::Answer &answer)
 {
     if (request.kind == DesignerPrompts::Kind::Warning) {
-        auto *box = new QMessageBox(QMessageBox::Warning, request.title, request.text, QMessageBox::Ok, request.parent);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(box, &QMessageBox::finished, box, [answer] { answer(DesignerPrompts::Reply()); });
-        box->setWindowModality(Qt::ApplicationModal);
-        box->show();
+        PromptDialogs::openMessageBox(QMessageBox::Warning, request.parent, request.title, request.text,
+                                      QMessageBox::Ok, QMessageBox::NoButton,
+                                      [answer](QMessageBox::StandardButton) { answer(DesignerPrompts::Reply()); });
         return;
     }
-
-    auto *dialog = new QFileDialog(request.parent, request.title, QString(), request.filter);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    const bool saving = request.kind == DesignerPrompts::Kind::SaveFile;
-    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
-        DesignerPrompts::Reply reply;
-        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-            reply.path = dialog->selectedFiles().constFirst();
-        answer(reply);
-    });
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    const PromptDialogs::FileMode mode = request.kind == DesignerPrompts::Kind::SaveFile
+                                             ? PromptDialogs::FileMode::Save
+                                             : PromptDialogs::FileMode::Open;
+    PromptDialogs::openFileDialog(mode, request.parent, request.title, QString(), request.filter,
+                                  [answer](const QString &path) { answer({path}); });
 }
 
 PromptSeam<DesignerPrompts::Request, DesignerPrompts::Reply> &seam()

@@ -1,5 +1,6 @@
 #include "designersources.h"
 
+#include <automation/actionvalues.h>
 #include <automation/profilejson.h>
 
 #include <QApplication>
@@ -8,21 +9,6 @@
 #include <QMetaMethod>
 
 #include <algorithm>
-
-const QStringList &DesignerSources::deviceTypeNames()
-{
-    static const QStringList names {"gimbal",   "videoprocessing", "gps",      "controler",
-                                    "gamepade", "motor",           "userType", "mavlink"};
-    return names;
-}
-
-QString DesignerSources::deviceTypeName(IComInterface::DeviceType type)
-{
-    const int index = int(type);
-    if (index < 0 || index >= deviceTypeNames().size())
-        return QStringLiteral("userType");
-    return deviceTypeNames().at(index);
-}
 
 QList<DesignerSourceInterface> DesignerSources::scanInterfaces(const QList<QPointer<IComInterface>> &interfaces)
 {
@@ -37,7 +23,7 @@ QList<DesignerSourceInterface> DesignerSources::scanInterfaces(const QList<QPoin
 DesignerSourceInterface DesignerSources::describe(IComInterface *iface)
 {
     DesignerSourceInterface source;
-    source.typeName = deviceTypeName(iface->deviceType());
+    source.typeName = ActionValues::deviceTypeName(iface->deviceType());
 
     const QJsonDocument document = QJsonDocument::fromJson(iface->getAllDeviceInfoAsJson().toUtf8());
     if (!document.isObject())

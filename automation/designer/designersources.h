@@ -50,11 +50,6 @@ struct DesignerSignal
 class DesignerSources
 {
 public:
-    // The device type names in the order of IComInterface::DeviceType.
-    static const QStringList &deviceTypeNames();
-    // Any type outside the enumeration reads as "userType".
-    static QString deviceTypeName(IComInterface::DeviceType type);
-
     // Interfaces destroyed meanwhile are skipped.
     static QList<DesignerSourceInterface> scanInterfaces(const QList<QPointer<IComInterface>> &interfaces);
     static DesignerSourceInterface describe(IComInterface *iface);

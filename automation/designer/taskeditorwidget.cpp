@@ -1,7 +1,6 @@
 #include "taskeditorwidget.h"
 
-#include "designersources.h"
-
+#include <automation/actionvalues.h>
 #include <automation/profilejson.h>
 
 #include <QComboBox>
@@ -157,7 +156,7 @@ QWidget *TaskEditorWidget::buildDevicePage()
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
     m_deviceType = new QComboBox(page);
-    for (const QString &word : DesignerSources::deviceTypeNames())
+    for (const QString &word : ActionValues::deviceTypeNames())
         m_deviceType->addItem(word, word);
     m_stringKey = lineEdit(QStringLiteral("ex: exposure / enable / yaw"), page);
     m_deviceValue = lineEdit(QStringLiteral("ex: 1, true, 0.45, \"auto\", transform(arg_0*2)"), page);

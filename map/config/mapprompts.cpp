@@ -1,6 +1,6 @@
 #include "mapprompts.h"
 
-#include <QFileDialog>
+#include <widgets/promptdialogs.h>
 
 #include <utility>
 
@@ -8,19 +8,10 @@ namespace {
 
 void openReal(const MapPrompts::Request &request, const MapPrompts::Answer &answer)
 {
-    auto *dialog = new QFileDialog(request.parent, request.title, request.path, request.filter);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    const bool saving = request.kind == MapPrompts::Kind::SaveFile;
-    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
-        MapPrompts::Reply reply;
-        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-            reply.path = dialog->selectedFiles().constFirst();
-        answer(reply);
-    });
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    const PromptDialogs::FileMode mode = request.kind == MapPrompts::Kind::SaveFile ? PromptDialogs::FileMode::Save
+                                                                                    : PromptDialogs::FileMode::Open;
+    PromptDialogs::openFileDialog(mode, request.parent, request.title, request.path, request.filter,
+                                  [answer](const QString &path) { answer({path}); });
 }
 
 PromptSeam<MapPrompts::Request, MapPrompts::Reply> &seam()

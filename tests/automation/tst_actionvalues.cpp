@@ -2,6 +2,7 @@
 // JavaScript transforms of action profiles.
 
 #include <automation/actionmanager.h>
+#include <automation/actionvalues.h>
 #include <logcapture.h>
 
 #include <QJsonDocument>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void preferredTypes();
     void deviceTypeNames_data();
     void deviceTypeNames();
+    void deviceTypeNamesRoundTrip();
     void idOrName_data();
     void idOrName();
 };
@@ -333,6 +335,22 @@ void tst_ActionValues::deviceTypeNames()
     bool known = !valid;
     QCOMPARE(int(ActionManager::deviceTypeFromName(name, &known)), type);
     QCOMPARE(known, valid);
+}
+
+// The designer offers these words and the profiles store them: one list,
+// the contract's own, read both ways.
+void tst_ActionValues::deviceTypeNamesRoundTrip()
+{
+    const QStringList names = ActionValues::deviceTypeNames();
+    QCOMPARE(names, (QStringList {"gimbal", "videoprocessing", "gps", "controler", "gamepade", "motor", "userType",
+                                  "mavlink"}));
+    for (const QString &name : names) {
+        bool known = false;
+        const IComInterface::DeviceType type = ActionValues::deviceTypeFromName(name, &known);
+        QVERIFY2(known, qPrintable(name));
+        QCOMPARE(ActionValues::deviceTypeName(type), name);
+    }
+    QCOMPARE(ActionValues::deviceTypeName(IComInterface::DeviceType(42)), QStringLiteral("userType"));
 }
 
 void tst_ActionValues::idOrName_data()

@@ -1,6 +1,7 @@
 // The designer's trigger sources: the devices, packets and keys interfaces
 // describe, the application's named widgets and their signals.
 
+#include <automation/actionvalues.h>
 #include <automation/designer/designersources.h>
 #include <device/link/devicelinker.h>
 #include <fakecominterface.h>
@@ -36,7 +37,6 @@ class tst_DesignerSources : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void typeNames();
     void descriptions();
     void unusableDescriptions_data();
     void unusableDescriptions();
@@ -45,14 +45,6 @@ private Q_SLOTS:
     void widgetsSortedWithoutCase();
     void signalsInMetaObjectOrder();
 };
-
-void tst_DesignerSources::typeNames()
-{
-    QCOMPARE(DesignerSources::deviceTypeName(IComInterface::gamepade), QStringLiteral("gamepade"));
-    QCOMPARE(DesignerSources::deviceTypeName(IComInterface::mavlink), QStringLiteral("mavlink"));
-    QCOMPARE(DesignerSources::deviceTypeName(IComInterface::DeviceType(42)), QStringLiteral("userType"));
-    QCOMPARE(DesignerSources::deviceTypeNames().size(), 8);
-}
 
 void tst_DesignerSources::descriptions()
 {
@@ -120,7 +112,7 @@ void tst_DesignerSources::realLinkDescription()
     QVERIFY(startAndConnectOverUdp(linker, sim));
 
     const DesignerSourceInterface source = DesignerSources::describe(&linker);
-    QCOMPARE(source.typeName, DesignerSources::deviceTypeName(linker.deviceType()));
+    QCOMPARE(source.typeName, ActionValues::deviceTypeName(linker.deviceType()));
     QVERIFY(!source.devices.isEmpty());
     int keys = 0;
     for (const DesignerSourceDevice &device : source.devices) {

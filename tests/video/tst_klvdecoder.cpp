@@ -175,6 +175,18 @@ private Q_SLOTS:
                                   + B::element(101, vtarget(2, B::element(4, B::hex("02")))))
             << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [{"VTARGET_ID": 2, "VTARGET_PRIORITY": 2}]},
                         "_hasUasUL": false}})");
+        // A series that cannot be read does not undo the one before it.
+        QTest::newRow("well-formed then malformed series: the well-formed one stays")
+            << B::element(74,
+                          B::element(101, vtarget(1, B::element(4, B::hex("01")))) + B::element(101, B::hex("0105")))
+            << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [{"VTARGET_ID": 1, "VTARGET_PRIORITY": 1}]},
+                        "_hasUasUL": false}})");
+        QTest::newRow("well-formed, malformed, well-formed series: the last well-formed one wins")
+            << B::element(74, B::element(102, seriesOf({B::element(1, B::hex("01"))})) + B::element(102, B::hex("00"))
+                                  + B::element(102, seriesOf({B::element(1, B::hex("02"))}))
+                                  + B::element(102, B::hex("0A")))
+            << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_ALGORITHM_SERIES": [{"ALGORITHM_ID": 2}]},
+                        "_hasUasUL": false}})");
         QTest::newRow("empty VMTI set") << B::element(74, QByteArray())
                                         << json(R"({"ST0601": {"VMTI_LOCAL_SET": {}, "_hasUasUL": false}})");
     }

@@ -230,6 +230,34 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 132);
     }
 
+    // Against the plain byte-by-byte sum, over lengths that end inside the
+    // eight-byte loads, at a block of them and past it (odd lengths leave a
+    // last byte alone).
+    void checksumMatchesByteByByteSum_data()
+    {
+        QTest::addColumn<int>("size");
+
+        for (const int size : {1, 7, 8, 9, 15, 131071, 131072, 131075, 262155})
+            QTest::addRow("%d bytes", size) << size;
+    }
+
+    void checksumMatchesByteByByteSum()
+    {
+        QFETCH(int, size);
+
+        std::vector<uint8_t> data(static_cast<std::size_t>(size));
+        // Bytes near 0xFF make every lane and the running sum wrap often.
+        uint32_t state = 0x9E3779B9u + uint32_t(size);
+        for (uint8_t &byte : data) {
+            state = state * 1664525u + 1013904223u;
+            byte = uint8_t(0xC0 | (state >> 26));
+        }
+        uint16_t reference = 0;
+        for (std::size_t i = 0; i < data.size(); ++i)
+            reference = uint16_t(reference + (i % 2 == 0 ? data[i] << 8 : data[i]));
+        QCOMPARE(misb::st0601::checksum(data), reference);
+    }
+
     void checksum()
     {
         // Even positions count shifted by 8: 0x0102 + 0x0300 = 0x0402.

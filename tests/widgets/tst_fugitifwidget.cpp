@@ -48,6 +48,7 @@ class TestFugitifWidget : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void clickInsideStaysClickOutsideVanishes_data();
     void clickInsideStaysClickOutsideVanishes();
     void onlyEscapeIgnoresFocusAndClicks();
     void focusLossVanishes();
@@ -56,10 +57,23 @@ private Q_SLOTS:
     void escapeWithoutTheModeGoesToTheParent();
 };
 
+void TestFugitifWidget::clickInsideStaysClickOutsideVanishes_data()
+{
+    QTest::addColumn<FugitifWidget::DismissModes>("modes");
+
+    QTest::newRow("click outside alone") << FugitifWidget::DismissModes(FugitifWidget::ClickOutside);
+    // Window deactivation set as well (as by default) must not take the
+    // presses away.
+    QTest::newRow("with window deactivation")
+        << FugitifWidget::DismissModes(FugitifWidget::ClickOutside | FugitifWidget::WindowDeactivate);
+}
+
 void TestFugitifWidget::clickInsideStaysClickOutsideVanishes()
 {
+    QFETCH(FugitifWidget::DismissModes, modes);
+
     Stage f;
-    f.panel->setDismissModes(FugitifWidget::ClickOutside);
+    f.panel->setDismissModes(modes);
     QSignalSpy vanished(f.panel, &FugitifWidget::vanished);
     QTest::mouseClick(f.inner, Qt::LeftButton);
     QVERIFY(f.panel->isVisible());

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void periodOfZeroDoesNotSpin();
     void resizeRecentresTheStick();
     void writesAnnounceOnlyChanges();
+    void lookWritesRepaint_data();
+    void lookWritesRepaint();
 };
 
 void TestJoystick::pressTiltsAndDirection_data()
@@ -178,7 +180,7 @@ void TestJoystick::resizeRecentresTheStick()
 
 void TestJoystick::writesAnnounceOnlyChanges()
 {
-    // The zone's write stores and announces; drawing waits for the next repaint.
+    // The zone's write stores and announces once per change.
     ShownJoystick f;
     QSignalSpy changed(&f.joystick, &Joystick::zoneWidthChanged);
     f.joystick.setZoneWidth(100);
@@ -187,6 +189,47 @@ void TestJoystick::writesAnnounceOnlyChanges()
     QCOMPARE(f.joystick.sizeHint(), QSize(180, 180));
     f.joystick.setBaseWidth(300);
     QCOMPARE(f.joystick.sizeHint(), QSize(300, 300));
+}
+
+void TestJoystick::lookWritesRepaint_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("zoneWidth") << QByteArray("zoneWidth") << QVariant(90);
+    QTest::newRow("baseWidth") << QByteArray("baseWidth") << QVariant(120);
+    QTest::newRow("stickRadius") << QByteArray("stickRadius") << QVariant(35);
+    QTest::newRow("stickTransparencyFactor") << QByteArray("stickTransparencyFactor") << QVariant(0.4f);
+    QTest::newRow("baseColor") << QByteArray("baseColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("stickColor") << QByteArray("stickColor") << QVariant(QColor(60, 80, 70, 220));
+    QTest::newRow("arrowColor") << QByteArray("arrowColor") << QVariant(QColor(Qt::yellow));
+    QTest::newRow("boubaArrow") << QByteArray("boubaArrow") << QVariant(6);
+}
+
+// A rule of the action engine may write these while the page shows: the
+// widget must not keep the old look until something else repaints it.
+void TestJoystick::lookWritesRepaint()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    ShownJoystick f;
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    f.joystick.installEventFilter(&counter);
+    f.joystick.update();
+    QTRY_VERIFY(counter.paints > 0);
+    counter.paints = 0;
+
+    QVERIFY(f.joystick.setProperty(property.constData(), value));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 5000);
 }
 
 QTEST_MAIN(TestJoystick)

@@ -144,7 +144,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("expected");
-        QTest::newRow("plus below five") << 4 << int(Qt::Key_Plus) << 4;
+        // A fifth of a small count rounds down to nothing: the key adds one.
+        QTest::newRow("plus below five") << 4 << int(Qt::Key_Plus) << 5;
+        QTest::newRow("plus on one") << 1 << int(Qt::Key_Plus) << 2;
         QTest::newRow("plus") << 100 << int(Qt::Key_Plus) << 120;
         QTest::newRow("minus one") << 1 << int(Qt::Key_Minus) << 1;
         QTest::newRow("minus") << 120 << int(Qt::Key_Minus) << 100;

@@ -44,12 +44,12 @@ bool FugitifWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (!isVisible())
         return QWidget::eventFilter(watched, event);
-    if (m_dismissModes.testFlag(WindowDeactivate)) {
-        if (event->type() == QEvent::WindowDeactivate)
-            vanish(QStringLiteral("window-deactivate"));
-    } else if (m_dismissModes.testFlag(ClickOutside) && isOutsidePress(event)) {
+    // A deactivation is never a press: with both modes set (the default),
+    // each still makes the panel vanish.
+    if (m_dismissModes.testFlag(WindowDeactivate) && event->type() == QEvent::WindowDeactivate)
+        vanish(QStringLiteral("window-deactivate"));
+    else if (m_dismissModes.testFlag(ClickOutside) && isOutsidePress(event))
         vanish(QStringLiteral("click-outside"));
-    }
     // The event goes on to its receiver whatever happened here.
     return QWidget::eventFilter(watched, event);
 }

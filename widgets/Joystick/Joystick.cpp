@@ -32,6 +32,7 @@ void Joystick::setZoneWidth(int width)
         return;
     m_zoneWidth = width;
     Q_EMIT zoneWidthChanged();
+    update();
 }
 
 void Joystick::setBaseWidth(int width)
@@ -40,6 +41,7 @@ void Joystick::setBaseWidth(int width)
         return;
     m_baseWidth = width;
     Q_EMIT baseWidthChanged();
+    update();
 }
 
 void Joystick::setStickRadius(int radius)
@@ -48,6 +50,7 @@ void Joystick::setStickRadius(int radius)
         return;
     m_stickRadius = radius;
     Q_EMIT stickRadiusChanged();
+    update();
 }
 
 void Joystick::setStickTransparencyFactor(float factor)
@@ -56,6 +59,7 @@ void Joystick::setStickTransparencyFactor(float factor)
         return;
     m_stickTransparencyFactor = factor;
     Q_EMIT stickTransparencyFactorChanged();
+    update();
 }
 
 void Joystick::setBaseColor(const QColor &color)
@@ -64,6 +68,7 @@ void Joystick::setBaseColor(const QColor &color)
         return;
     m_baseColor = color;
     Q_EMIT baseColorChanged();
+    update();
 }
 
 void Joystick::setStickColor(const QColor &color)
@@ -72,6 +77,7 @@ void Joystick::setStickColor(const QColor &color)
         return;
     m_stickColor = color;
     Q_EMIT stickColorChanged();
+    update();
 }
 
 void Joystick::setArrowColor(const QColor &color)
@@ -80,6 +86,7 @@ void Joystick::setArrowColor(const QColor &color)
         return;
     m_arrowColor = color;
     Q_EMIT arrowColorChanged();
+    update();
 }
 
 void Joystick::setBoubaArrow(int depth)
@@ -88,6 +95,7 @@ void Joystick::setBoubaArrow(int depth)
         return;
     m_boubaArrow = depth;
     Q_EMIT boubaArrowChanged();
+    update();
 }
 
 void Joystick::setTiltX(double tilt)

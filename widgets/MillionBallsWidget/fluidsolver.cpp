@@ -65,7 +65,7 @@ void FluidSolver::step(double dt, int count, QSizeF domain, const FluidSettings 
     if (count < 1)
         return;
     const int substeps = substepCount(settings.maxSpeed, settings.pointRadiusPx, dt, settings.maxSubsteps);
-    const float tau = float(dt / std::max(substeps, 1));
+    const float tau = float(dt / substeps);
     const GLuint groups = (GLuint(count) + groupSize - 1) / groupSize;
     const bool wave = settings.waveEnabled && settings.waveAmplitude > 0 && settings.waveBandPx > 0;
 
@@ -93,7 +93,8 @@ void FluidSolver::step(double dt, int count, QSizeF domain, const FluidSettings 
             buffers.swapVelocities();
         }
     }
-    m_gl->glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
+    // The draw pass issues the storage and vertex barrier before it reads
+    // the positions.
 }
 
 void FluidSolver::writeParameters(int count, int substeps, float tau, QSizeF domain, const FluidSettings &settings,

@@ -139,7 +139,9 @@ void MillionBallsWidget::keyPressEvent(QKeyEvent *event)
         }
         break;
     case Qt::Key_Plus:
-        setParticleCount(int(m_settings.particleCount * 1.2));
+        // A fifth more, and at least one: a fifth of four or fewer rounds
+        // down to nothing, and the key would never grow a small count again.
+        setParticleCount(std::max(m_settings.particleCount + 1, int(m_settings.particleCount * 1.2)));
         break;
     case Qt::Key_Minus:
         setParticleCount(std::max(1, int(m_settings.particleCount / 1.2)));
@@ -381,13 +383,15 @@ void MillionBallsWidget::setWaveCenter(const QPointF &value)
 
 void MillionBallsWidget::setWaveDirection(const QVector2D &value)
 {
+    // A vector too short to give a direction points along x; any other is
+    // at least 1e-4 long and divides safely.
     QVector2D direction = value;
     if (direction.lengthSquared() < 1e-8f) {
         direction = QVector2D(1, 0);
     } else {
         const float length = direction.length();
         if (std::abs(length - 1.0f) > 1e-5f)
-            direction = length > 1e-5f ? direction / length : QVector2D(0, 0);
+            direction /= length;
     }
     m_settings.waveDirection = direction;
     Q_EMIT waveDirectionChanged(direction);

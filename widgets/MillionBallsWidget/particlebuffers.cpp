@@ -10,9 +10,6 @@ namespace {
 // Bytes per particle of each per-particle buffer, in Buffer order.
 constexpr std::array<qint64, 8> elementBytes = {8, 8, 8, 4, 4, 8, 8, 4};
 
-// Storage binding points, in Buffer order; the grid follows at 8 and 9.
-constexpr std::array<GLuint, 8> bindings = {0, 1, 2, 3, 4, 5, 6, 7};
-
 } // namespace
 
 ParticleBuffers::ParticleBuffers(QOpenGLFunctions_4_3_Core *gl)
@@ -99,16 +96,18 @@ void ParticleBuffers::clearCellCounts()
 void ParticleBuffers::swapVelocities()
 {
     std::swap(m_particles[Velocity], m_particles[NextVelocity]);
-    m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, bindings[Velocity], m_particles[Velocity]);
-    m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, bindings[NextVelocity], m_particles[NextVelocity]);
+    m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, Velocity, m_particles[Velocity]);
+    m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, NextVelocity, m_particles[NextVelocity]);
 }
 
 void ParticleBuffers::bind()
 {
+    // The shaders' storage binding points: each per-particle buffer at its
+    // Buffer index, the grid's counts and index lists after them.
     for (int b = 0; b < ParticleBufferCount; ++b)
-        m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, bindings[b], m_particles[b]);
-    m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 8, m_cellCounts);
-    m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 9, m_cellIndices);
+        m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(b), m_particles[b]);
+    m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, ParticleBufferCount, m_cellCounts);
+    m_gl->glBindBufferBase(GL_SHADER_STORAGE_BUFFER, ParticleBufferCount + 1, m_cellIndices);
 }
 
 void ParticleBuffers::fill(GLuint buffer, qint64 count, int components, const float *value)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The real dialogs behind the subsystems' modal seams, opened one way for
+// all: application-modal, shown at once without a nested loop, deleted when
+// closed, the result handed to `done` once the operator has answered.
+namespace PromptDialogs {
+
+enum class FileMode { Open, Save };
+
+// A message box whose text is shown as plain text: names and messages that
+// come from a payload, a file or the network are never taken for markup.
+// `done` receives the button chosen, or the box's escape button (NoButton
+// when it has none) when the operator dismissed it.
+void openMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                    const std::function<void(QMessageBox::StandardButton button)> &done);
+
+// An open-file dialog (an existing file) or a save-file dialog (any name),
+// starting from `path`. `done` receives the chosen path, empty when
+// cancelled.
+void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const QString &path, const QString &filter,
+                    const std::function<void(const QString &path)> &done);
+
+} // namespace PromptDialogs
