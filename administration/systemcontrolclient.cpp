@@ -10,6 +10,8 @@
 SystemControlClient::SystemControlClient(QObject *parent)
     : QObject(parent)
 {
+    m_loginTimer.setSingleShot(true);
+    connect(&m_loginTimer, &QTimer::timeout, this, &SystemControlClient::onLoginTimedOut);
 }
 
 SystemControlClient::~SystemControlClient()
@@ -44,9 +46,33 @@ void SystemControlClient::applyBoardIp(const QString &)
     if (m_session && m_session->baseUrl() == url)
         return;
     rebuild(url);
+    if (m_loginTimer.interval() > 0)
+        m_loginTimer.start();
     // The new session holds no token: the check ends at once and its
     // sessionCheckedChanged starts the login.
     m_session->restoreSession();
+}
+
+void SystemControlClient::reconnect()
+{
+    if (m_currentBoardIp.isEmpty())
+        return;
+    dropComponents();
+    applyBoardIp(m_currentBoardIp);
+}
+
+void SystemControlClient::setLoginTimeout(int milliseconds)
+{
+    m_loginTimer.setInterval(qMax(0, milliseconds));
+}
+
+void SystemControlClient::onLoginTimedOut()
+{
+    // Its late replies must not reach this client: the failure is told now.
+    dropComponents();
+    Q_EMIT loginFailed(
+        tr("the onboard computer at %1 did not answer within %n s", nullptr, (m_loginTimer.interval() + 999) / 1000)
+            .arg(m_currentBoardIp));
 }
 
 void SystemControlClient::rebuild(const QUrl &url)
@@ -57,6 +83,7 @@ void SystemControlClient::rebuild(const QUrl &url)
     m_session->setBaseUrl(url);
     connect(m_session, &ApiSession::sessionCheckedChanged, this, &SystemControlClient::onSessionChecked);
     connect(m_session, &ApiSession::loginSucceeded, this, &SystemControlClient::onLoginSucceeded);
+    connect(m_session, &ApiSession::loginFailed, this, [this] { m_loginTimer.stop(); });
     connect(m_session, &ApiSession::loginFailed, this, &SystemControlClient::loginFailed);
     connect(m_session, &ApiSession::sessionExpired, this, &SystemControlClient::sessionExpired);
 }
@@ -67,6 +94,7 @@ void SystemControlClient::dropComponents()
     // listeners of aboutToReload scheduled for deletion themselves (widgets
     // built on these components go first). Until then the old session must
     // not reach this client: a late login reply for the old board is lost.
+    m_loginTimer.stop();
     if (m_terminalCore)
         m_terminalCore->deleteLater();
     if (m_mediaService)
@@ -93,6 +121,7 @@ void SystemControlClient::onLoginSucceeded()
 {
     if (!m_session)
         return;
+    m_loginTimer.stop();
     // A login again on the same session (after its expiry) keeps the
     // components that the holders already use.
     if (!m_terminalCore)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class ApiSession;
 class CodeProject;
@@ -44,6 +45,14 @@ public:
     // session's own base URL.
     virtual void applyBoardIp(const QString &ip);
 
+    // Drops the session and logs in again at the stored address: after a
+    // failed or abandoned login, whoever shows it lets the operator retry.
+    void reconnect();
+    // A login still under way this long after it started is abandoned: its
+    // session is dropped and loginFailed says that the board did not answer.
+    // 0, the default, leaves it to the session's transfer time-out.
+    void setLoginTimeout(int milliseconds);
+
     bool isAuthenticated() const;
     ApiSession *session() const;
     TerminalCore *terminalCore() const;
@@ -68,6 +77,7 @@ public Q_SLOTS:
 private:
     void rebuild(const QUrl &url);
     void dropComponents();
+    void onLoginTimedOut();
 
     QString m_currentBoardIp;
     Credentials m_credentials;
@@ -77,4 +87,5 @@ private:
     // services of its own, and every one is deleted by whoever made it.
     QPointer<MediaService> m_mediaService;
     QPointer<CodeProject> m_codeProject;
+    QTimer m_loginTimer;
 };

@@ -16,19 +16,16 @@ QString describe(const QString &path, int error, const QString &fallback)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QCoreApplication::translate("AtomicFile", "Le disque est plein : %1 n'a pas pu être enregistré.")
-            .arg(file);
+        return QCoreApplication::translate("AtomicFile", "The disk is full: %1 could not be saved.").arg(file);
     case EROFS:
-        return QCoreApplication::translate("AtomicFile", "Le dossier %1 est en lecture seule : %2 n'a pas pu être "
-                                                         "enregistré.")
+        return QCoreApplication::translate("AtomicFile", "The folder %1 is read-only: %2 could not be saved.")
             .arg(folder, file);
     case EACCES:
     case EPERM:
-        return QCoreApplication::translate("AtomicFile", "Accès refusé au dossier %1 : %2 n'a pas pu être "
-                                                         "enregistré.")
+        return QCoreApplication::translate("AtomicFile", "Access to the folder %1 is denied: %2 could not be saved.")
             .arg(folder, file);
     default:
-        return QCoreApplication::translate("AtomicFile", "%1 n'a pas pu être enregistré : %2").arg(file, fallback);
+        return QCoreApplication::translate("AtomicFile", "%1 could not be saved: %2").arg(file, fallback);
     }
 }
 

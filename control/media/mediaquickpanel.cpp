@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int shownFiles = 8;
 constexpr int refreshAfterDeleteMs = 300;
+// An onboard computer on the link answers a login within a second or two.
+constexpr int loginTimeoutMs = 10000;
 
 const char *const panelStyle =
     R"(QWidget#mediaQuickPanel { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 rgba(15, 26, 35, 220), stop:0.5 rgba(20, 31, 42, 210), stop:1 rgba(11, 17, 23, 220)); border: 1px solid rgba(110, 200, 215, 90); border-radius: 16px; }
@@ -83,6 +86,7 @@ MediaQuickPanel::MediaQuickPanel(QToolButton *mediaButton, QWidget *page)
     , m_mediaButton(mediaButton)
 {
     m_client = new SystemControlClient(this);
+    m_client->setLoginTimeout(loginTimeoutMs);
     buildPanel();
     buildContextMenu();
     connectClient();
@@ -96,6 +100,7 @@ MediaQuickPanel::MediaQuickPanel(QToolButton *mediaButton, QWidget *page)
     mediaButton->setPopupMode(QToolButton::InstantPopup);
     mediaButton->setMenu(m_popup);
     connect(m_popup, &QMenu::aboutToShow, this, &MediaQuickPanel::refreshMediaPanel);
+    m_popup->installEventFilter(this);
 
     OnboardAccount::read(this, [this](const OnboardAccount &account) {
         if (m_client)
@@ -221,6 +226,7 @@ void MediaQuickPanel::buildContextMenu()
 void MediaQuickPanel::connectClient()
 {
     connect(m_client, &SystemControlClient::aboutToReload, this, [this] {
+        m_connecting = true;
         clearList();
         showStatus(QCoreApplication::translate("Control", "Connecting..."));
         if (m_mediaService)
@@ -269,6 +275,7 @@ void MediaQuickPanel::clearList()
 
 void MediaQuickPanel::onReady()
 {
+    m_connecting = false;
     if (!m_client || !m_client->session()) {
         if (m_status)
             m_status->setText(QCoreApplication::translate("Control", "Connecting..."));
@@ -286,12 +293,14 @@ void MediaQuickPanel::onReady()
 
 void MediaQuickPanel::onLoginFailed(const QString &message)
 {
+    m_connecting = false;
     clearList();
     showStatus(QCoreApplication::translate("Control", "Login failed: %1").arg(message));
 }
 
 void MediaQuickPanel::onSessionExpired()
 {
+    m_connecting = false;
     clearList();
     showStatus(QCoreApplication::translate("Control", "Session expired"));
 }
@@ -313,6 +322,10 @@ void MediaQuickPanel::refreshMediaPanel()
         showStatus(QCoreApplication::translate("Control", "Loading..."));
         m_mediaService->list(QString());
     } else {
+        // Nothing is under way after a failed or abandoned login: the refresh
+        // is the operator's retry.
+        if (!m_connecting && m_client && m_client->currentBoardIp() == m_boardAddress)
+            m_client->reconnect();
         showStatus(QCoreApplication::translate("Control", "Connecting..."));
     }
 }
@@ -416,6 +429,34 @@ void MediaQuickPanel::closePopup()
 {
     if (m_popup)
         m_popup->close();
+}
+
+bool MediaQuickPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_popup && event->type() == QEvent::Show)
+        keepPopupInsideWindow();
+    return QObject::eventFilter(watched, event);
+}
+
+// The menu keeps itself on the screen only: on a small screen, under a button
+// near the window's edge, the panel would hang out of the program's window.
+void MediaQuickPanel::keepPopupInsideWindow()
+{
+    const QWidget *window = m_page ? m_page->window() : nullptr;
+    if (!window || !m_popup)
+        return;
+    const QRect area = window->geometry();
+    QRect popup = m_popup->geometry();
+    if (popup.right() > area.right())
+        popup.moveRight(area.right());
+    if (popup.bottom() > area.bottom())
+        popup.moveBottom(area.bottom());
+    if (popup.left() < area.left())
+        popup.moveLeft(area.left());
+    if (popup.top() < area.top())
+        popup.moveTop(area.top());
+    if (popup.topLeft() != m_popup->pos())
+        m_popup->move(popup.topLeft());
 }
 
 void MediaQuickPanel::openMediaPage()

@@ -20,7 +20,8 @@ class SystemControlClient;
 // downloads or deletes the selected ones, and leads to the main window's
 // media page. It logs in through a system-control client with the account
 // of the credential store, and follows the board address that the page's
-// video set-up hands it.
+// video set-up hands it. A board that does not answer is reported after a
+// while; a refresh (or opening the pop-up again) then tries once more.
 class MediaQuickPanel : public QObject
 {
     Q_OBJECT
@@ -60,6 +61,8 @@ private:
     void deleteSelected();
     void openMediaPage();
     void closePopup();
+    void keepPopupInsideWindow();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QPointer<QWidget> m_page;
     QPointer<QToolButton> m_mediaButton;
@@ -77,4 +80,7 @@ private:
     // The account arrives from the secret service, maybe after the first
     // address: no login is tried before it is known.
     bool m_accountKnown = false;
+    // A login is under way: a refresh waits for it rather than starting
+    // another.
+    bool m_connecting = false;
 };

@@ -312,7 +312,7 @@ void tst_CaptureControl::photoThatCannotBeSavedIsReported()
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.at(0).title, QStringLiteral("Photo"));
     QCOMPARE(m_asked.at(0).icon, QMessageBox::Warning);
-    QVERIFY2(m_asked.at(0).text.contains(fullDisk ? QStringLiteral("Le disque est plein") : folder),
+    QVERIFY2(m_asked.at(0).text.contains(fullDisk ? QStringLiteral("The disk is full") : folder),
              qPrintable(m_asked.at(0).text));
     if (fullDisk) {
         // Nothing half written is left behind.

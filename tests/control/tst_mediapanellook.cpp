@@ -127,8 +127,14 @@ void tst_MediaPanelLook::panelOverThePage()
         panel->onMediaListReady(listing);
         list->item(1)->setSelected(true);
         QTest::qWait(300);
-        // The page and the pop-up, which may reach past the page's top.
-        const QRect area = m_page->geometry().united(button->menu()->geometry());
+        // The pop-up stays inside the program's window.
+        QVERIFY2(m_page->geometry().contains(button->menu()->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(button->menu()->x())
+                                .arg(button->menu()->y())
+                                .arg(button->menu()->width())
+                                .arg(button->menu()->height())));
+        const QRect area = m_page->geometry();
         origin = area.topLeft();
         shot = m_page->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
         button->menu()->close();

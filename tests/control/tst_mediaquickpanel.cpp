@@ -13,8 +13,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -82,6 +85,8 @@ private Q_SLOTS:
     void listsTheEightNewestAndDeletesAfterYes();
     void contextMenuAddsTheItemUnderThePointer();
     void refusedLoginIsShownAsText();
+    void unansweredLoginIsReportedAndRetried_data();
+    void unansweredLoginIsReportedAndRetried();
     void hostileDownloadNameIsSavedUnderAPlainName();
     void unwritableDownloadIsReported();
     void goToMediaClicksTheSideBarButton();
@@ -301,6 +306,61 @@ void tst_MediaQuickPanel::refusedLoginIsShownAsText()
     QTest::qWait(300);
     QCOMPARE(m_sim.requests("/api/login").size(), logins);
     storeAccount(OnboardSimProcess::email, OnboardSimProcess::password);
+}
+
+void tst_MediaQuickPanel::unansweredLoginIsReportedAndRetried_data()
+{
+    QTest::addColumn<bool>("silentPeer");
+    QTest::newRow("nothing listens") << false;
+    QTest::newRow("a peer accepts and stays silent") << true;
+}
+
+// A board that is not there, or that takes the connection and never answers,
+// ends in a failure the operator can read; a refresh then tries again rather
+// than showing "Connecting..." for ever.
+void tst_MediaQuickPanel::unansweredLoginIsReportedAndRetried()
+{
+    QFETCH(bool, silentPeer);
+    // The API's port on a loopback address of this test's own.
+    QTcpServer server;
+    QString address;
+    for (int attempt = 0; attempt < 50 && address.isEmpty(); ++attempt) {
+        const QString candidate = QStringLiteral("127.%1.%2.%3")
+                                      .arg(QRandomGenerator::global()->bounded(100, 250))
+                                      .arg(QRandomGenerator::global()->bounded(1, 250))
+                                      .arg(QRandomGenerator::global()->bounded(1, 250));
+        if (server.listen(QHostAddress(candidate), 3000))
+            address = candidate;
+    }
+    QVERIFY(!address.isEmpty());
+    if (!silentPeer)
+        server.close();
+    QSignalSpy accepted(&server, &QTcpServer::newConnection);
+    m_panel->client()->setLoginTimeout(1500);
+
+    m_panel->setMediaBoardAddress(address);
+    QCOMPARE(status()->text(), QStringLiteral("Connecting..."));
+    QTRY_VERIFY_WITH_TIMEOUT(status()->text().startsWith(QStringLiteral("Login failed: ")), 15000);
+    if (silentPeer) {
+        QVERIFY2(status()->text().contains(address), qPrintable(status()->text()));
+        QVERIFY(accepted.count() >= 1);
+    }
+    QVERIFY(!status()->isHidden());
+    const qsizetype firstAttempt = accepted.count();
+
+    const QString failure = status()->text();
+    QAction *refresh = contextAction(list(), QStringLiteral("Refresh"));
+    QVERIFY(refresh);
+    refresh->trigger();
+    QCOMPARE(status()->text(), QStringLiteral("Connecting..."));
+    // A second refresh while the retry is under way starts no other login.
+    QSignalSpy reloads(m_panel->client(), &SystemControlClient::aboutToReload);
+    refresh->trigger();
+    QCOMPARE(reloads.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(status()->text().startsWith(QStringLiteral("Login failed: ")), 15000);
+    QCOMPARE(status()->text(), failure);
+    if (silentPeer)
+        QVERIFY(accepted.count() > firstAttempt);
 }
 
 void tst_MediaQuickPanel::hostileDownloadNameIsSavedUnderAPlainName()

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void staysPending_data();
     void staysPending();
     void usnMovesOnlyOnceTheOldAddressIsQuiet();
+    void strayClaimNeverMovesADevice_data();
+    void strayClaimNeverMovesADevice();
     void interfaceDownAndUp();
     void autoDetectOff();
     void renaming();
@@ -421,16 +423,74 @@ void tst_DiscoveryRegistry::usnMovesOnlyOnceTheOldAddressIsQuiet()
     QCOMPARE(movedSpy.count(), 0);
     QCOMPARE(changed.count(), 0);
 
-    // The old address falls silent: past the liveness period the record
-    // follows the new one, and stays the same record.
+    // The old address falls silent: past the liveness period, once the new
+    // address has gone on claiming the USN, the record follows it and stays
+    // the same record.
     QVERIFY(m_peer->cancel("old"));
     const qint64 lastOld = beaconsFrom(DiscoveryLab::payloadAddress()).last().second;
-    QTRY_VERIFY_WITH_TIMEOUT(movedSpy.count() == 1, 4000);
-    QVERIFY2(m_clock.elapsed() - lastOld > 2000, qPrintable(QString::number(m_clock.elapsed() - lastOld)));
+    QTRY_VERIFY_WITH_TIMEOUT(movedSpy.count() == 1, 6000);
+    const qint64 quiet = m_clock.elapsed() - lastOld;
+    QVERIFY2(quiet > Discovery::livenessMs + Discovery::moveConfirmMs, qPrintable(QString::number(quiet)));
     QCOMPARE(record->srcAddress(), QHostAddress(moved));
     QVERIFY(changed.count() >= 1);
     QCOMPARE(onlyRecord(), record.data());
     QCOMPARE(record->name(), "Mover");
+}
+
+void tst_DiscoveryRegistry::strayClaimNeverMovesADevice_data()
+{
+    QTest::addColumn<bool>("overSsdp");
+    QTest::newRow("beacon") << false;
+    QTest::newRow("ssdp answer") << true;
+}
+
+// A radio link may leave a live payload unheard for longer than the liveness
+// period; a single message from elsewhere with its USN, arriving then, must
+// not move it, and the payload's next beacon finds it where it was.
+void tst_DiscoveryRegistry::strayClaimNeverMovesADevice()
+{
+    QFETCH(bool, overSsdp);
+    const QString stray = "10.77.0.4";
+    QVERIFY(DiscoveryLab::payloadIp({"addr", "add", stray + "/24", "dev", DiscoveryLab::payloadInterface()}));
+    auto cleanup = qScopeGuard([&] {
+        DiscoveryLab::payloadIp({"addr", "del", stray + "/24", "dev", DiscoveryLab::payloadInterface()});
+    });
+
+    const QByteArray real = beacon(cameraBeacon("uuid:steady", "Steady"));
+    m_peer->send("real", beaconGroup, beaconPort, real, 500);
+    m_senders << "real";
+    QTRY_VERIFY(onlyRecord() && onlyRecord()->connected());
+    QPointer<SsdpDevice> record = onlyRecord();
+    const QJsonObject video = record->deviceProp().value("video").toArray().first().toObject();
+    QSignalSpy movedSpy(record.data(), &SsdpDevice::srcAddressChanged);
+
+    QVERIFY(m_peer->cancel("real"));
+    const qint64 lastReal = beaconsFrom(DiscoveryLab::payloadAddress()).last().second;
+    QTRY_VERIFY_WITH_TIMEOUT(m_clock.elapsed() - lastReal > Discovery::livenessMs + 200, 4000);
+
+    if (overSsdp) {
+        injectSsdp(stray, {{"USN", "uuid:steady::urn:talvek"},
+                           {"LOCATION", "http://" + stray + ":9000/desc.xml"},
+                           {"SERVER", "Linux UPnP/1.0 TALVEK SOFT/1.4"}});
+    } else {
+        QJsonObject forged = cameraBeacon("uuid:steady", "Steady");
+        forged.insert("video", QJsonArray {QJsonObject {{"protocol", "rtsp"}, {"port", 9554}, {"address", stray}}});
+        m_peer->send("stray", beaconGroup, beaconPort, beacon(forged), 0, stray);
+        QTRY_VERIFY(!beaconsFrom(stray).isEmpty());
+    }
+    QVERIFY(record);
+    QCOMPARE(record->srcAddress(), QHostAddress(DiscoveryLab::payloadAddress()));
+    QCOMPARE(record->deviceProp().value("video").toArray().first().toObject(), video);
+    QCOMPARE(movedSpy.count(), 0);
+
+    const qsizetype heard = beaconsFrom(DiscoveryLab::payloadAddress()).size();
+    m_peer->send("real again", beaconGroup, beaconPort, real, 500);
+    m_senders << "real again";
+    QTRY_VERIFY(beaconsFrom(DiscoveryLab::payloadAddress()).size() > heard);
+    QTRY_VERIFY(record && record->connected());
+    QCOMPARE(onlyRecord(), record.data());
+    QCOMPARE(record->srcAddress(), QHostAddress(DiscoveryLab::payloadAddress()));
+    QCOMPARE(movedSpy.count(), 0);
 }
 
 void tst_DiscoveryRegistry::interfaceDownAndUp()

@@ -384,7 +384,7 @@ void tst_LinkerDeviceModel::fullDiskKeepsTheFile()
     LogCapture log;
     QVERIFY(model.setData(model.index(0), QString(4096, QChar('x')), LinkerDeviceModel::NameRole));
     QVERIFY(log.contains("[LinkerDeviceModel] save: commit fail"));
-    QVERIFY(log.contains("Le disque est plein"));
+    QVERIFY(log.contains("The disk is full"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     // The rows in memory keep the change.

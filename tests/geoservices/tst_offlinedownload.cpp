@@ -430,7 +430,7 @@ void tst_OfflineDownload::importOnAFullDiskLeavesTheStore()
     LogCapture log;
     TesseraQmlBridge bridge;
     QCOMPARE(bridge.importOfflineZones(archivePath, QString()), 0);
-    QVERIFY(log.contains("Le disque est plein"));
+    QVERIFY(log.contains("The disk is full"));
     QCOMPARE(readFile(TileStore::tileFilePath("local", 1, 0, 0)), before);
     QCOMPARE(tilesUnder(TileStore::tilesRoot()).size(), 1);
     QVERIFY(db()->rows(zonesTable).isEmpty());

@@ -47,8 +47,8 @@ void TestAtomicFile::diskFaultsKeepTheOldContent_data()
 {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("words");
-    QTest::newRow("full") << false << QStringLiteral("plein");
-    QTest::newRow("read-only") << true << QStringLiteral("lecture seule");
+    QTest::newRow("full") << false << QStringLiteral("The disk is full");
+    QTest::newRow("read-only") << true << QStringLiteral("is read-only");
 }
 
 void TestAtomicFile::diskFaultsKeepTheOldContent()

@@ -18,6 +18,9 @@ namespace Discovery {
 // record found by its USN may move to a new address only once its old address
 // has been silent for longer.
 inline constexpr int livenessMs = 2000;
+// How long a new address must go on claiming a quiet record's USN before the
+// record moves there.
+inline constexpr int moveConfirmMs = 1000;
 
 // The beacon port: a location on it is the beacon channel, never a place where
 // the payload serves anything.

@@ -80,8 +80,10 @@ void SsdpDeviceProvider::setAvailableBoard(const QList<QPointer<SsdpDevice>> &av
         return;
     // Records that leave the list are freed, whoever shortened it.
     for (const QPointer<SsdpDevice> &record : std::as_const(m_availableBoard)) {
-        if (record && !availableBoard.contains(record))
+        if (record && !availableBoard.contains(record)) {
+            m_addressClaims.remove(record);
             record->deleteLater();
+        }
     }
     m_availableBoard = availableBoard;
     Q_EMIT availableBoardChanged();
@@ -203,10 +205,7 @@ void SsdpDeviceProvider::upsertDiscovery(const QHostAddress &sender, const QStri
                 break;
             }
         }
-        // Anyone can claim a USN: a payload moves to a new address only once
-        // its old one has gone quiet, so a forged message cannot take over a
-        // live device.
-        if (record && Discovery::heardWithin(record->updateDateTime(), Discovery::livenessMs, now))
+        if (record && !moveConfirmed(record, sender, now))
             return;
     }
     if (record) {
@@ -250,6 +249,30 @@ void SsdpDeviceProvider::upsertDiscovery(const QHostAddress &sender, const QStri
     const PendingDevice complete = entry;
     m_pendingDevices.remove(ipText);
     promotePending(complete);
+}
+
+// Anyone can claim a USN, and a radio link may leave a live payload unheard
+// for a few seconds: a payload moves to a new address only once its old one
+// has gone quiet and the new one has gone on claiming the USN for a while
+// with the old one still quiet. A stray or forged message never moves a
+// device; a payload whose address really changed follows a second or so later.
+bool SsdpDeviceProvider::moveConfirmed(SsdpDevice *record, const QHostAddress &sender, const QDateTime &now)
+{
+    if (Discovery::heardWithin(record->updateDateTime(), Discovery::livenessMs, now)) {
+        m_addressClaims.remove(record);
+        return false;
+    }
+    const auto found = m_addressClaims.constFind(record);
+    // A claim from another sender, or one the old address has spoken since,
+    // starts again.
+    if (found == m_addressClaims.constEnd() || found->claimant != sender || found->since < record->updateDateTime()) {
+        m_addressClaims.insert(record, AddressClaim {sender, now});
+        return false;
+    }
+    if (found->since.msecsTo(now) < Discovery::moveConfirmMs)
+        return false;
+    m_addressClaims.remove(record);
+    return true;
 }
 
 bool SsdpDeviceProvider::updateRecord(SsdpDevice *record, const QHostAddress &sender, const QString &usn,
@@ -378,6 +401,8 @@ void SsdpDeviceProvider::removeRecords(const std::function<bool(SsdpDevice *)> &
     if (!anyRemoved)
         return;
     m_availableBoard = kept;
+    for (SsdpDevice *record : std::as_const(removed))
+        m_addressClaims.remove(record);
     // Freed once the current event is handled, so that whoever is handling it
     // with the record in hand is not left holding a dangling pointer.
     for (SsdpDevice *record : std::as_const(removed))

@@ -80,6 +80,14 @@ private:
         QHostAddress localAddress;
     };
 
+    // Another address that claims a listed record's USN while the record's
+    // own address is quiet: since when it has claimed it.
+    struct AddressClaim
+    {
+        QHostAddress claimant;
+        QDateTime since;
+    };
+
     void onSsdpDeviceFound(const QHostAddress &sender, const QMap<QString, QString> &headers, int ifaceIndex);
     void upsertDiscovery(const QHostAddress &sender, const QString &usn, const QString &location, const QString &server,
                          const QJsonObject &deviceJson, int ifaceIndex);
@@ -90,6 +98,7 @@ private:
     void prunePendingDevices();
     void dropOldestPending();
     void restartStoppedDiscovery();
+    bool moveConfirmed(SsdpDevice *record, const QHostAddress &sender, const QDateTime &now);
 
     // Drops departed entries and the records that match, frees those records,
     // and announces the shorter list when anything went.
@@ -107,4 +116,5 @@ private:
     int m_staleTimeoutMs = 5000;
     QSet<QString> m_ignoredUsns;
     QSet<QString> m_ignoredIps;
+    QHash<const SsdpDevice *, AddressClaim> m_addressClaims;
 };
