@@ -1,5 +1,7 @@
 #include "shellprompts.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include <utility>
@@ -26,6 +28,22 @@ ShellPrompts::Request box(ShellPrompts::Kind kind, QMessageBox::Icon icon, QWidg
     return request;
 }
 
+// Qt names its standard buttons in English unless its own translations are
+// shipped: the shell names them, so that a question never mixes languages.
+void nameButtons(QMessageBox *box)
+{
+    const std::pair<QMessageBox::StandardButton, const char *> names[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("ShellPrompts", "OK")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("ShellPrompts", "Annuler")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("ShellPrompts", "Oui")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("ShellPrompts", "Non")},
+    };
+    for (const auto &[which, name] : names) {
+        if (QAbstractButton *button = box->button(which))
+            button->setText(QCoreApplication::translate("ShellPrompts", name));
+    }
+}
+
 void openReal(const ShellPrompts::Request &request, const ShellPrompts::Answer &answer)
 {
     if (request.kind == ShellPrompts::Kind::SaveFile) {
@@ -45,6 +63,7 @@ void openReal(const ShellPrompts::Request &request, const ShellPrompts::Answer &
 
     auto *box = new QMessageBox(request.icon, request.title, request.text, request.buttons, request.parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    nameButtons(box);
     if (request.defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(request.defaultButton);
     QObject::connect(box, &QMessageBox::finished, box, [box, answer] {

@@ -132,8 +132,7 @@ void SignUpDialog::logIn(UserRepository &repository, const QString &pseudo, cons
                                reason.isEmpty() ? tr("Pseudo ou mot de passe incorrect.") : reason);
         return;
     }
-    UserAccess::instance()->login(user);
-    accept();
+    logInAs(user);
 }
 
 void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, const QString &password)
@@ -202,7 +201,13 @@ void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, con
                                  "et un nouveau fichier a été commencé.")
                                   .arg(QDir::toNativeSeparators(repository.setAsidePath())));
     }
-    UserAccess::instance()->login(user);
+    logInAs(user);
+}
+
+void SignUpDialog::logInAs(const User &user)
+{
+    if (!UserAccess::instance()->login(user))
+        ShellPrompts::warning(this, windowTitle(), UserAccess::unsavedSessionText());
     accept();
 }
 
