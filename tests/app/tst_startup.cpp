@@ -317,7 +317,7 @@ private Q_SLOTS:
             QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
             settings.write(corrupt);
         }
-        const QDir folder = QFileInfo(file).dir();
+        QDir folder = QFileInfo(file).dir();
         const QString pattern = QFileInfo(file).fileName() + QStringLiteral(".corrupt-*");
         for (const QString &old : folder.entryList({pattern}, QDir::Files))
             QVERIFY(folder.remove(old));
