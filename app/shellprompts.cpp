@@ -34,9 +34,9 @@ void nameButtons(QMessageBox *box)
 {
     const std::pair<QMessageBox::StandardButton, const char *> names[] = {
         {QMessageBox::Ok, QT_TRANSLATE_NOOP("ShellPrompts", "OK")},
-        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("ShellPrompts", "Annuler")},
-        {QMessageBox::Yes, QT_TRANSLATE_NOOP("ShellPrompts", "Oui")},
-        {QMessageBox::No, QT_TRANSLATE_NOOP("ShellPrompts", "Non")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("ShellPrompts", "&Annuler")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("ShellPrompts", "&Oui")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("ShellPrompts", "&Non")},
     };
     for (const auto &[which, name] : names) {
         if (QAbstractButton *button = box->button(which))

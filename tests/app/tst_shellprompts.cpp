@@ -26,8 +26,8 @@ private Q_SLOTS:
             QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
             // Named by the program, in the language of its texts, not Qt's English.
-            QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("Oui"));
-            QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("Non"));
+            QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+            QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&Non"));
             QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
         });
         const QMessageBox::StandardButton answer = ShellPrompts::question(
