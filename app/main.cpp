@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption logUiOption(QStringList {QStringLiteral("l"), QStringLiteral("logui")},
-                                         QStringLiteral("Affiche la console de debug QLoggingCategory."));
+                                         QCoreApplication::translate("Startup", "Affiche la console de debug QLoggingCategory."));
     parser.addOption(logUiOption);
     parser.process(app);
 

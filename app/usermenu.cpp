@@ -194,7 +194,7 @@ void UserMenu::on_pushButtonAbout_clicked()
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    auto *close = new QPushButton(QStringLiteral("Close"), card);
+    auto *close = new QPushButton(tr("Close"), card);
     close->setObjectName(QStringLiteral("CloseBtn"));
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     bottom->addWidget(close);
