@@ -227,7 +227,7 @@ DebugLogWindow *DebugLogWindow::ensureWindow()
 
 DebugLogWindow::DebugLogWindow()
 {
-    setWindowTitle(QStringLiteral("Console de debug - QLoggingCategory"));
+    setWindowTitle(tr("Console de debug - QLoggingCategory"));
     resize(1100, 700);
     flushTimer.setSingleShot(true);
     flushTimer.setInterval(flushDelayMs);
@@ -509,26 +509,26 @@ void DebugLogWindow::buildUi()
     auto *bar = new QHBoxLayout;
     filterEdit = new QLineEdit(central);
     filterEdit->setObjectName(QStringLiteral("filterEdit"));
-    filterEdit->setPlaceholderText(QStringLiteral("Filtrer les catégories..."));
+    filterEdit->setPlaceholderText(tr("Filtrer les catégories..."));
     bar->addWidget(filterEdit, 1);
-    enableAllButton = new QPushButton(QStringLiteral("Tout activer"), central);
+    enableAllButton = new QPushButton(tr("Tout activer"), central);
     enableAllButton->setObjectName(QStringLiteral("enableAllButton"));
     bar->addWidget(enableAllButton);
-    disableAllButton = new QPushButton(QStringLiteral("Tout désactiver"), central);
+    disableAllButton = new QPushButton(tr("Tout désactiver"), central);
     disableAllButton->setObjectName(QStringLiteral("disableAllButton"));
     bar->addWidget(disableAllButton);
     bar->addSpacing(12);
-    autoScrollCheck = new QCheckBox(QStringLiteral("Auto-scroll"), central);
+    autoScrollCheck = new QCheckBox(tr("Auto-scroll"), central);
     autoScrollCheck->setObjectName(QStringLiteral("autoScrollCheck"));
     autoScrollCheck->setChecked(true);
     bar->addWidget(autoScrollCheck);
     bar->addSpacing(18);
-    fileCheck = new QCheckBox(QStringLiteral("Enregistrer dans un fichier"), central);
+    fileCheck = new QCheckBox(tr("Enregistrer dans un fichier"), central);
     fileCheck->setObjectName(QStringLiteral("fileCheck"));
     bar->addWidget(fileCheck);
     pathEdit = new QLineEdit(central);
     pathEdit->setObjectName(QStringLiteral("pathEdit"));
-    pathEdit->setPlaceholderText(QStringLiteral("Chemin du fichier log"));
+    pathEdit->setPlaceholderText(tr("Chemin du fichier log"));
     bar->addWidget(pathEdit, 1);
     browseButton = new QPushButton(QStringLiteral("..."), central);
     browseButton->setObjectName(QStringLiteral("browseButton"));
@@ -538,14 +538,14 @@ void DebugLogWindow::buildUi()
     maxMbSpin->setRange(1, 1024);
     maxMbSpin->setValue(10);
     bar->addWidget(maxMbSpin);
-    bar->addWidget(new QLabel(QStringLiteral("Mo/session"), central));
+    bar->addWidget(new QLabel(tr("Mo/session"), central));
     layout->addLayout(bar);
 
     auto *splitter = new QSplitter(Qt::Horizontal, central);
     tree = new QTreeWidget(splitter);
     tree->setObjectName(QStringLiteral("tree"));
     tree->setColumnCount(2);
-    tree->setHeaderLabels({QStringLiteral("Catégorie"), QStringLiteral("Enabled")});
+    tree->setHeaderLabels({tr("Catégorie"), tr("Enabled")});
     tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     tree->setRootIsDecorated(false);

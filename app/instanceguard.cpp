@@ -107,9 +107,9 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
     // Only an explicit yes closes the other instance: a box closed any other
     // way leaves it running.
     const QMessageBox::StandardButton answer = ShellPrompts::question(
-        parent, application + QStringLiteral(" déjà en cours"),
-        QStringLiteral("Une autre instance de %1 est en cours d'exécution.\n"
-                       "Voulez-vous la fermer et démarrer cette instance ?")
+        parent, tr("%1 déjà en cours").arg(application),
+        tr("Une autre instance de %1 est en cours d'exécution.\n"
+           "Voulez-vous la fermer et démarrer cette instance ?")
             .arg(application),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
@@ -141,7 +141,7 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
     }
 
     ShellPrompts::warning(parent, application,
-                          QStringLiteral("Impossible de fermer l'autre instance.\nDémarrage annulé."));
+                          tr("Impossible de fermer l'autre instance.\nDémarrage annulé."));
     return false;
 }
 

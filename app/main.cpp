@@ -51,6 +51,9 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationDomain(QStringLiteral("talvek.fr"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.28"));
+    // Before anything writes the settings: a write would drop what Qt could
+    // not parse.
+    const UnreadableSettings unreadableSettings = keepUnreadableSettingsAside();
 
     ThemeManager *theme = ThemeManager::instance();
     theme->applySystemTheme();
@@ -74,13 +77,14 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption logUiOption(QStringList {QStringLiteral("l"), QStringLiteral("logui")},
-                                         QStringLiteral("Affiche la console de debug QLoggingCategory."));
+                                         QCoreApplication::translate("Startup", "Affiche la console de debug QLoggingCategory."));
     parser.addOption(logUiOption);
     parser.process(app);
 
     InstanceGuard guard(QStringLiteral("Orvanta"));
     if (!guard.acquire(nullptr, instanceTimeoutMs))
         return 0;
+    reportUnreadableSettings(unreadableSettings);
 
     int result = 0;
     {

@@ -76,6 +76,10 @@ MainWindow::MainWindow(QWidget *parent)
         {ui->toolButtonDebug, ui->pageDebugAndTuning},
     });
 
+    // The side bar's "..." button has no menu to open: a button that does
+    // nothing when pressed is not shown.
+    ui->toolButtonUserMenu_2->hide();
+
     auto *shadow = new QGraphicsDropShadowEffect(ui->widgetSideBar);
     shadow->setBlurRadius(15);
     shadow->setOffset(0, 15);

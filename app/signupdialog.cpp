@@ -132,8 +132,7 @@ void SignUpDialog::logIn(UserRepository &repository, const QString &pseudo, cons
                                reason.isEmpty() ? tr("Pseudo ou mot de passe incorrect.") : reason);
         return;
     }
-    UserAccess::instance()->login(user);
-    accept();
+    logInAs(user);
 }
 
 void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, const QString &password)
@@ -169,6 +168,7 @@ void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, con
     // the very first account. A store that cannot be read is not a new one:
     // its accounts may still be restored.
     const int levelIndex = qBound(0, ui->comboBoxLevel->currentIndex(), 2);
+    UserRepository::Privilege privilege = UserRepository::Privilege::FirstAccountOnly;
     if (levelIndex > User::UserLevel && repository.holdsAccounts()) {
         if (repository.isUnreadable()) {
             ShellPrompts::critical(this, tr("Inscription"),
@@ -178,6 +178,7 @@ void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, con
         }
         if (!approvedByAdministrator(repository))
             return;
+        privilege = UserRepository::Privilege::Approved;
     }
 
     const QListWidgetItem *avatar = ui->listWidgetAvatar->currentItem();
@@ -190,7 +191,7 @@ void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, con
         {QStringLiteral("image"), avatar ? avatar->data(Qt::UserRole).toString() : defaultAvatar()},
     };
     User user;
-    if (!repository.addUser(account) || !repository.authenticate(pseudo, password, user)) {
+    if (!repository.addUser(account, privilege) || !repository.authenticate(pseudo, password, user)) {
         const QString reason = repository.errorString();
         ShellPrompts::critical(this, tr("Inscription"),
                                reason.isEmpty() ? tr("Erreur interne durant l’enregistrement.") : reason);
@@ -202,7 +203,13 @@ void SignUpDialog::signUp(UserRepository &repository, const QString &pseudo, con
                                  "et un nouveau fichier a été commencé.")
                                   .arg(QDir::toNativeSeparators(repository.setAsidePath())));
     }
-    UserAccess::instance()->login(user);
+    logInAs(user);
+}
+
+void SignUpDialog::logInAs(const User &user)
+{
+    if (!UserAccess::instance()->login(user))
+        ShellPrompts::warning(this, windowTitle(), UserAccess::unsavedSessionText());
     accept();
 }
 

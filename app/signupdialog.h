@@ -5,6 +5,7 @@
 namespace Ui {
 class SignUpDialog;
 }
+class User;
 class UserRepository;
 
 // The one dialog through which operators create a local account or log in.
@@ -37,6 +38,7 @@ private:
     void fillAvatars();
     void logIn(UserRepository &repository, const QString &pseudo, const QString &password);
     void signUp(UserRepository &repository, const QString &pseudo, const QString &password);
+    void logInAs(const User &user);
     bool approvedByAdministrator(UserRepository &repository);
     static QString unreadableStore(const UserRepository &repository);
 

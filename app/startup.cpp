@@ -3,11 +3,14 @@
 #include "debuglogwindow.h"
 #include "languagelist.h"
 #include "mainwindow.h"
+#include "shellprompts.h"
 #include "skelvanesplashscreen.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -76,6 +79,43 @@ void loadStartupLanguage(QTranslator &translator, QApplication &app)
         }
     }
     app.installTranslator(&translator);
+}
+
+UnreadableSettings keepUnreadableSettingsAside()
+{
+    QSettings settings;
+    // The status says FormatError only once the file has been parsed.
+    (void)settings.allKeys();
+    if (settings.status() != QSettings::FormatError)
+        return {};
+    UnreadableSettings found;
+    found.file = settings.fileName();
+    const QString copy = found.file + QStringLiteral(".corrupt-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    if (QFile::copy(found.file, copy)) {
+        found.copy = copy;
+        qWarning().noquote() << "[Startup] Unreadable settings file" << found.file << "copied to" << copy;
+    } else {
+        qWarning().noquote() << "[Startup] Unreadable settings file" << found.file << "could not be copied";
+    }
+    return found;
+}
+
+void reportUnreadableSettings(const UnreadableSettings &found)
+{
+    if (found.file.isEmpty())
+        return;
+    const QString file = QDir::toNativeSeparators(found.file);
+    const QString text = found.copy.isEmpty()
+        ? QCoreApplication::translate("Startup",
+                                      "Le fichier des réglages %1 est en partie illisible et n'a pas pu être copié : "
+                                      "les réglages illisibles seront perdus à la prochaine modification.")
+              .arg(file)
+        : QCoreApplication::translate("Startup",
+                                      "Le fichier des réglages %1 est en partie illisible : une copie en a été "
+                                      "gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.")
+              .arg(file, QDir::toNativeSeparators(found.copy));
+    ShellPrompts::warning(nullptr, QCoreApplication::translate("Startup", "Réglages"), text);
 }
 
 QString startupLoggingRules()

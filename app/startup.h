@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class MainWindow;
 class QApplication;
 class QShortcut;
-class QString;
 class QTranslator;
 class SkelvaneSplashScreen;
 
@@ -18,6 +19,18 @@ void TestPluginMap();
 // and then to English, and installs it into `app` whatever came of it.
 void loadStartupLanguage(QTranslator &translator, QApplication &app);
 
+// The settings file when Qt cannot parse it: copied beside itself as
+// "<file>.corrupt-<time>" before anything rewrites it (the next write drops
+// whatever could not be read). Empty when the file reads well or is missing;
+// `copy` is empty when the copy could not be made.
+struct UnreadableSettings
+{
+    QString file;
+    QString copy;
+};
+UnreadableSettings keepUnreadableSettingsAside();
+// Tells the operator, once, what keepUnreadableSettingsAside() found.
+void reportUnreadableSettings(const UnreadableSettings &found);
 // The logging filter rules the program starts with.
 QString startupLoggingRules();
 

@@ -2,6 +2,7 @@
 
 #include "userrepository.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -18,6 +19,17 @@ QJsonObject sessionObject(const User &user)
     object.remove(QStringLiteral("salt"));
     object.remove(QStringLiteral("passwordHash"));
     return object;
+}
+
+// Settings are written whole through a temporary file: one that cannot be
+// written leaves the former file as it was and reports an error.
+bool written(QSettings &settings)
+{
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qCWarning(lcUserAccess) << "Session non enregistrée dans" << settings.fileName();
+    return false;
 }
 
 } // namespace
@@ -47,33 +59,49 @@ const User *UserAccess::currentUser()
     return &*m_current;
 }
 
-void UserAccess::login(User u)
+bool UserAccess::login(User u)
 {
     m_current = u;
     qCInfo(lcUserAccess) << "Login utilisateur" << u.pseudo;
-    saveSession();
+    const bool saved = saveSession();
     Q_EMIT userLoggedIn(u);
+    return saved;
 }
 
-void UserAccess::logout()
+bool UserAccess::logout()
 {
     if (!m_current) {
         qCDebug(lcUserAccess) << "logout() appelé alors qu’aucun user n’est logué.";
-        return;
+        return true;
     }
     qCInfo(lcUserAccess) << "Logout utilisateur" << m_current->pseudo;
     m_current.reset();
-    QSettings().remove(sessionKey);
-    qCDebug(lcUserAccess) << "Session effacée.";
+    QSettings settings;
+    settings.remove(sessionKey);
+    const bool saved = written(settings);
+    if (saved)
+        qCDebug(lcUserAccess) << "Session effacée.";
     Q_EMIT userLoggedOut();
+    return saved;
 }
 
-void UserAccess::saveSession()
+bool UserAccess::saveSession()
 {
     if (!m_current)
-        return;
-    QSettings().setValue(sessionKey, QJsonDocument(sessionObject(*m_current)).toJson(QJsonDocument::Compact));
+        return true;
+    QSettings settings;
+    settings.setValue(sessionKey, QJsonDocument(sessionObject(*m_current)).toJson(QJsonDocument::Compact));
+    if (!written(settings))
+        return false;
     qCDebug(lcUserAccess) << "Session sauvée pour" << m_current->pseudo;
+    return true;
+}
+
+QString UserAccess::unsavedSessionText()
+{
+    return tr("La session n'a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture "
+              "seule. Au prochain démarrage, la session sera celle d'avant ce changement.")
+        .arg(QDir::toNativeSeparators(QSettings().fileName()));
 }
 
 void UserAccess::restoreSession()

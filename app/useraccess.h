@@ -26,11 +26,16 @@ public:
 
     const User *currentUser();
 
-    void login(User u);
-    void logout();
+    // Both return false when the settings file refused the change (a full
+    // disk, a read-only file): the operator is logged in or out all the same,
+    // the file keeps what it held, and the caller tells the operator.
+    bool login(User u);
+    bool logout();
 
-    void saveSession();
+    bool saveSession();
     void restoreSession();
+    // What the operator is told when login() or logout() returned false.
+    static QString unsavedSessionText();
 
 Q_SIGNALS:
     void userLoggedIn(User u);

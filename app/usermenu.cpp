@@ -1,6 +1,7 @@
 #include "usermenu.h"
 #include "ui_usermenu.h"
 
+#include "shellprompts.h"
 #include "useraccess.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,8 @@ UserMenu::UserMenu(QWidget *parent)
     ui->setupUi(this);
     refreshUser();
     connect(ui->pushButtonLogOut, &QPushButton::clicked, this, [this] {
-        UserAccess::instance()->logout();
+        if (!UserAccess::instance()->logout())
+            ShellPrompts::warning(this, tr("Déconnexion"), UserAccess::unsavedSessionText());
         Q_EMIT logout();
     });
     connect(UserAccess::instance(), &UserAccess::userLoggedIn, this, &UserMenu::refreshUser);
@@ -192,7 +194,7 @@ void UserMenu::on_pushButtonAbout_clicked()
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    auto *close = new QPushButton(QStringLiteral("Close"), card);
+    auto *close = new QPushButton(tr("Close"), card);
     close->setObjectName(QStringLiteral("CloseBtn"));
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     bottom->addWidget(close);

@@ -147,7 +147,7 @@ bool UserRepository::write()
 }
 
 bool UserRepository::addUser(const QString &pseudo, const QString &password, const QString &firstName,
-                             const QString &lastName, const QString &image, int level)
+                             const QString &lastName, const QString &image, int level, Privilege privilege)
 {
     m_error.clear();
     if (m_users.contains(pseudo))
@@ -173,6 +173,10 @@ bool UserRepository::addUser(const QString &pseudo, const QString &password, con
         m_error = tr("Ce pseudo est déjà utilisé.");
         return false;
     }
+    if (level > User::UserLevel && privilege == Privilege::FirstAccountOnly && holdsAccounts()) {
+        m_error = tr("Un compte Dev ou Admin doit être confirmé par un administrateur.");
+        return false;
+    }
     m_users.insert(pseudo, user);
     if (!write()) {
         m_users.remove(pseudo);
@@ -181,11 +185,11 @@ bool UserRepository::addUser(const QString &pseudo, const QString &password, con
     return true;
 }
 
-bool UserRepository::addUser(const QJsonObject &account)
+bool UserRepository::addUser(const QJsonObject &account, Privilege privilege)
 {
     const auto text = [&account](const char *key) { return account.value(QLatin1String(key)).toString(); };
     return addUser(text("pseudo"), text("password"), text("firstName"), text("lastName"), text("image"),
-                   User::levelFromWord(text("level")));
+                   User::levelFromWord(text("level")), privilege);
 }
 
 bool UserRepository::authenticate(const QString &pseudo, const QString &password, User &user)

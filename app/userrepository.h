@@ -44,9 +44,16 @@ public:
     // Writes every account of this repository to the file, under the lock.
     bool save();
 
+    // Whether an account above "User" may be created. Without an
+    // administrator's word it may only be the very first account, which is
+    // checked under the lock: two programs signing up at once on an empty
+    // store never both get one.
+    enum class Privilege { Approved, FirstAccountOnly };
+
     bool addUser(const QString &pseudo, const QString &password, const QString &firstName,
-                 const QString &lastName, const QString &image, int level);
-    bool addUser(const QJsonObject &account);
+                 const QString &lastName, const QString &image, int level,
+                 Privilege privilege = Privilege::Approved);
+    bool addUser(const QJsonObject &account, Privilege privilege = Privilege::Approved);
     bool authenticate(const QString &pseudo, const QString &password, User &user);
     bool contains(const QString &pseudo) const { return m_users.contains(pseudo); }
     User user(const QString &pseudo) const { return m_users.value(pseudo); }

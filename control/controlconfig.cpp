@@ -1,6 +1,8 @@
 #include "controlconfig.h"
 #include "ui_controlconfig.h"
 
+#include "controlprompts.h"
+
 #include <app/useraccess.h>
 #include <automation/actionmanager.h>
 
@@ -417,9 +419,11 @@ void ControlConfig::reportUnsavedSettings()
     if (m_saveFailureShown)
         return;
     m_saveFailureShown = true;
-    qCWarning(lcControlConfig).noquote()
-        << tr("The control settings could not be saved to %1: the disk is full or the file is read-only.")
-               .arg(QSettings().fileName());
+    const QString text =
+        tr("The control settings could not be saved to %1: the disk is full or the file is read-only.")
+            .arg(QSettings().fileName());
+    qCWarning(lcControlConfig).noquote() << text;
+    ControlPrompts::open(ControlPrompts::warning(this, tr("Settings"), text));
 }
 
 void ControlConfig::saveMapStyle()

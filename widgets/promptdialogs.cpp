@@ -1,6 +1,10 @@
 #include "promptdialogs.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
+
+#include <utility>
 
 namespace {
 
@@ -13,6 +17,22 @@ void showModal(QDialog *dialog)
     dialog->show();
 }
 
+// Qt names its standard buttons in English unless its own translations are
+// shipped: the program names them, so that a question never mixes languages.
+void nameButtons(QMessageBox *box)
+{
+    const std::pair<QMessageBox::StandardButton, const char *> names[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("PromptDialogs", "OK")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("PromptDialogs", "&Annuler")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("PromptDialogs", "&Oui")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("PromptDialogs", "&Non")},
+    };
+    for (const auto &[which, name] : names) {
+        if (QAbstractButton *button = box->button(which))
+            button->setText(QCoreApplication::translate("PromptDialogs", name));
+    }
+}
+
 } // namespace
 
 namespace PromptDialogs {
@@ -23,6 +43,7 @@ void openMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &titl
 {
     auto *box = new QMessageBox(icon, title, text, buttons, parent);
     box->setTextFormat(Qt::PlainText);
+    nameButtons(box);
     if (defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(defaultButton);
     QObject::connect(box, &QMessageBox::finished, box, [box, done] {

@@ -136,6 +136,7 @@ private Q_SLOTS:
         auto *user = child<WidgetToolButton>(&window, "toolButtonUserMenu_2");
         QCOMPARE(user->text(), QStringLiteral("..."));
         QVERIFY(!user->menu());
+        QVERIFY(!user->isVisibleTo(&window));
         QVERIFY(!child<QLabel>(&window, "labelLogo")->pixmap().isNull());
 
         // The action engine exists with the system profile path, owned by the window.

@@ -25,6 +25,9 @@ private Q_SLOTS:
             seen = box->windowTitle() + QLatin1Char('|') + box->text();
             QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+            // Named by the program, in the language of its texts, not Qt's English.
+            QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+            QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&Non"));
             QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
         });
         const QMessageBox::StandardButton answer = ShellPrompts::question(

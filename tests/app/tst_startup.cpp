@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -303,6 +304,46 @@ private Q_SLOTS:
         QVERIFY(log.section(QStringLiteral("[TestPluginMap] Library paths:"), 1)
                     .section(QLatin1Char('\n'), 0, 0)
                     .contains(QLatin1Char('"') + root.filePath(QStringLiteral("bin")) + QLatin1Char('"')));
+    }
+
+    // A settings file Qt cannot parse wholly: a copy is kept beside it before
+    // the program writes any setting, and the operator is told once, before
+    // the main window.
+    void unreadableSettingsAreKeptAndReported()
+    {
+        const QString file = QSettings().fileName();
+        const QByteArray corrupt("[General\ncurrentLanguage=fr\n[DebugLogWindow\x01\nrules=a\n");
+        {
+            QFile settings(file);
+            QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settings.write(corrupt);
+        }
+        QDir folder = QFileInfo(file).dir();
+        const QString pattern = QFileInfo(file).fileName() + QStringLiteral(".corrupt-*");
+        for (const QString &old : folder.entryList({pattern}, QDir::Files))
+            QVERIFY(folder.remove(old));
+
+        ProgramRun program;
+        program.process.start();
+        QVERIFY(program.process.waitForStarted());
+        QStringList box;
+        QTRY_VERIFY_WITH_TIMEOUT(!(box = visibleWindows(QStringLiteral("^(Réglages|Settings)$"))).isEmpty(),
+                                 programStepMs);
+        QCOMPARE(box.size(), 1);
+        QVERIFY(mainWindowId().isEmpty());
+        const QStringList copies = folder.entryList({pattern}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QFile copy(folder.filePath(copies.first()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), corrupt);
+
+        QVERIFY(pressKey(box.first(), QStringLiteral("Return")));
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindowId().isEmpty(), programStepMs);
+        QVERIFY(sendQuit());
+        QVERIFY(program.process.waitForFinished(programStepMs));
+        QCOMPARE(program.process.exitCode(), 0);
+        QCOMPARE(folder.entryList({pattern}, QDir::Files).size(), 1);
+        QVERIFY(folder.remove(copies.first()));
     }
 
     void priorityRefusedStartGoesOn()

@@ -1,15 +1,22 @@
 #include "apptestsupport.h"
 
 #include <app/useraccess.h>
+#include <app/shellprompts.h>
 #include <app/usermenu.h>
+
+#include <scratchdisk.h>
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -23,6 +30,12 @@ User makeUser(const QString &pseudo, const QString &first, const QString &last, 
     user.lastName = last;
     user.image = image;
     return user;
+}
+
+QByteArray fileContent(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString plain(const QLabel *label)
@@ -90,6 +103,47 @@ private Q_SLOTS:
         QCOMPARE(menu.findChild<QLabel *>("labelFirstName")->text(), QStringLiteral("Bob"));
         QCOMPARE(menu.findChild<QLabel *>("labelFamilyName")->text(), QStringLiteral("Birch"));
         QVERIFY(picture->pixmap().isNull());
+    }
+
+    // The settings live on a disk that fills up: logging out still ends the
+    // session in the program, the file keeps the former session whole, and
+    // the operator is told that the next start brings it back.
+    void logoutOnAFullDiskIsReported()
+    {
+        ScratchDisk disk(256 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk.path());
+        const QString fileName = QSettings().fileName();
+        QVERIFY2(fileName.startsWith(disk.path()), qPrintable(fileName));
+
+        QVERIFY(UserAccess::instance()->login(makeUser("ann", "Ann", "Ash", QString())));
+        QVERIFY(fileContent(fileName).contains("ann"));
+        QVERIFY(disk.fill());
+
+        QList<ShellPrompts::Request> told;
+        ShellPrompts::setHandler([&told](const ShellPrompts::Request &request, const ShellPrompts::Answer &answer) {
+            told << request;
+            answer({QMessageBox::Ok, {}});
+        });
+        UserMenu menu;
+        QSignalSpy loggedOut(&menu, &UserMenu::logout);
+        QTest::mouseClick(menu.findChild<QPushButton *>("pushButtonLogOut"), Qt::LeftButton);
+        ShellPrompts::setHandler({});
+
+        QCOMPARE(loggedOut.count(), 1);
+        QCOMPARE(UserAccess::instance()->currentUser(), nullptr);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().icon, QMessageBox::Warning);
+        QVERIFY2(told.first().text.contains(fileName), qPrintable(told.first().text));
+        QVERIFY(fileContent(fileName).contains("ann"));
+
+        QVERIFY(QFile::remove(QDir(disk.path()).filePath(QStringLiteral(".filler"))));
+        QVERIFY(UserAccess::instance()->login(makeUser("bob", "Bob", "Birch", QString())));
+        QVERIFY(UserAccess::instance()->logout());
+        QVERIFY(!fileContent(fileName).contains("session"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
 
     void aboutDialog_data()

@@ -122,6 +122,37 @@ private Q_SLOTS:
         QVERIFY(UserRepository(path()).user("Zoé").salt != stored.salt);
     }
 
+    // Without an administrator's word a privileged account is only ever the
+    // first one, as the store is under the lock: a repository built while the
+    // store was empty cannot add one after another program added an account.
+    void privilegedAccountWithoutApprovalOnlyFirst_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("othersFirst");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("admin, first") << 2 << false << true;
+        QTest::newRow("dev, first") << 1 << false << true;
+        QTest::newRow("admin, after another") << 2 << true << false;
+        QTest::newRow("dev, after another") << 1 << true << false;
+        QTest::newRow("user, after another") << 0 << true << true;
+    }
+
+    void privilegedAccountWithoutApprovalOnlyFirst()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, othersFirst);
+        QFETCH(bool, added);
+        UserRepository stranger(path());
+        QVERIFY(!stranger.holdsAccounts());
+        if (othersFirst)
+            QVERIFY(UserRepository(path()).addUser("ann", "secret", "Ann", "Ash", "", 0));
+        QCOMPARE(stranger.addUser("eve", "secret", "Eve", "Eel", "", level,
+                                  UserRepository::Privilege::FirstAccountOnly),
+                 added);
+        QCOMPARE(UserRepository(path()).contains("eve"), added);
+        QCOMPARE(stranger.errorString().isEmpty(), added);
+    }
+
     void authenticate_data()
     {
         QTest::addColumn<QString>("pseudo");

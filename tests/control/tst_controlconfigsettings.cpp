@@ -3,6 +3,7 @@
 // page, the map style matched against the map list, and a full disk.
 
 #include <control/controlconfig.h>
+#include <control/controlprompts.h>
 
 #include <app/useraccess.h>
 
@@ -305,23 +306,34 @@ void tst_ControlConfigSettings::fullDiskLosesNothingAndSaysSo()
     QCOMPARE(slider(page, "horizontalSliderVeloPan")->value(), 31);
 
     QVERIFY(disk.fill());
+    QStringList told;
+    ControlPrompts::setHandler([&told](const ControlPrompts::Request &request, const ControlPrompts::Answer &answer) {
+        told << request.text;
+        answer({});
+    });
     LogCapture log;
     slider(page, "horizontalSliderVeloPan")->setValue(12);
+    box(page, "checkBoxRecordLocaly")->setChecked(true);
     slider(page, "horizontalSliderVeloPan")->setValue(13);
     const QString message = QStringLiteral("The control settings could not be saved to %1").arg(fileName);
     QCOMPARE(log.count(message), 1);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(message), qPrintable(told.first()));
+    ControlPrompts::setHandler({});
 
     // Read as bytes: a QSettings of this process would show the values it
     // still holds in memory.
     const QByteArray onDisk = fileContent(fileName);
     QVERIFY2(onDisk.contains("other=kept"), onDisk.constData());
     QVERIFY2(onDisk.contains("velocityPan=31"), onDisk.constData());
+    QVERIFY2(!onDisk.contains("localy=true"), onDisk.constData());
     QCOMPARE(slider(page, "horizontalSliderVeloPan")->value(), 13);
 
     QVERIFY(QFile::remove(QDir(disk.path()).filePath(QStringLiteral(".filler"))));
     slider(page, "horizontalSliderVeloPan")->setValue(14);
     const QByteArray afterwards = fileContent(fileName);
     QVERIFY2(afterwards.contains("velocityPan=14"), afterwards.constData());
+    QVERIFY2(afterwards.contains("localy=true"), afterwards.constData());
     QVERIFY2(afterwards.contains("other=kept"), afterwards.constData());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));

@@ -226,11 +226,15 @@ void tst_LinkerDeviceModel::unreadableFileIsKeptAside()
     QFETCH(QByteArray, bytes);
     writeFile("default", bytes);
     LogCapture log;
+    QList<StyledMessageBox::Request> told;
+    StyledMessageBox::setOpener(
+        [&told](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) { told << request; });
     {
         LinkerDeviceModel model("default");
         QCOMPARE(model.count(), 0);
         QCOMPARE(model.previousCount(), 0);
     }
+    StyledMessageBox::setOpener({});
     // The next save wrote a good file; the operator's one is still there.
     QCOMPARE(readDevices("default"), QJsonObject());
     const QDir folder = QFileInfo(filePath("default")).dir();
@@ -240,6 +244,10 @@ void tst_LinkerDeviceModel::unreadableFileIsKeptAside()
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), bytes);
     QVERIFY(log.contains(copies.first()));
+    // Told once, with the place of the former list.
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().icon, QMessageBox::Warning);
+    QVERIFY2(told.first().text.contains(folder.filePath(copies.first())), qPrintable(told.first().text));
 }
 
 void tst_LinkerDeviceModel::roles()

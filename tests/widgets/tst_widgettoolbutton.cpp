@@ -111,6 +111,41 @@ private Q_SLOTS:
         QVERIFY(!menu->isVisible());
     }
 
+    // A rounded panel: the pop-up window keeps the pixels the panel paints,
+    // so that no black corner shows where no compositor blends it.
+    void popupKeepsOnlyThePaintedShape()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto *button = new WidgetToolButton(&window);
+        button->setGeometry(130, 20, 40, 30);
+        auto *panel = new QWidget;
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->setAttribute(Qt::WA_StyledBackground);
+        panel->setStyleSheet(QStringLiteral("#panel { background: #F0F4F8; border-radius: 14px; }"));
+        panel->setFixedSize(120, 90);
+        button->setWidgetMenu(panel);
+        QMenu *menu = button->menu();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QRegion shape;
+        QPoint panelAt;
+        QTimer::singleShot(0, menu, [&] {
+            shape = menu->mask();
+            panelAt = panel->pos();
+            button->hideMenu();
+        });
+        button->setMenuVisible(true);
+        QVERIFY(!shape.isEmpty());
+        const QRect inner(panelAt, panel->size());
+        for (const QPoint &corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
+            QVERIFY2(!shape.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        QVERIFY(shape.contains(inner.center()));
+        QVERIFY(shape.contains(QPoint(inner.center().x(), inner.top())));
+        QVERIFY(shape.contains(QPoint(inner.left(), inner.center().y())));
+    }
+
     void nullWidgetKeepsTheMenu()
     {
         WidgetToolButton button;

@@ -19,5 +19,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void clipToContent();
+
     QPointer<WidgetToolButton> m_button;
 };

@@ -1,7 +1,9 @@
 #include "devicelistfile.h"
 
+#include <device/link/styledmessagebox.h>
 #include <support/atomicfile.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -20,11 +22,27 @@ void keepAside(const QString &path, const QString &why)
 {
     const QString copy = QStringLiteral("%1.unreadable-%2")
                              .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    if (QFile::rename(path, copy)) {
+    const bool kept = QFile::rename(path, copy);
+    if (kept) {
         qWarning().noquote() << "[LinkerDeviceModel] load:" << path << why << "- kept as" << copy;
     } else {
         qWarning().noquote() << "[LinkerDeviceModel] load:" << path << why << "- could not be kept aside";
     }
+    // The list starts empty: the operator has to know why, and where the
+    // former list went.
+    StyledMessageBox::Request request;
+    request.icon = QMessageBox::Warning;
+    request.title = QCoreApplication::translate("LinkerDeviceModel", "Liste des équipements");
+    const QString native = QDir::toNativeSeparators(path);
+    request.text = kept ? QCoreApplication::translate("LinkerDeviceModel",
+                                                      "Le fichier des équipements %1 est illisible : il a été mis "
+                                                      "de côté sous %2, et la liste repart vide.")
+                              .arg(native, QDir::toNativeSeparators(copy))
+                        : QCoreApplication::translate("LinkerDeviceModel",
+                                                      "Le fichier des équipements %1 est illisible et n'a pas pu "
+                                                      "être mis de côté : la liste repart vide.")
+                              .arg(native);
+    StyledMessageBox::open(request);
 }
 
 } // namespace

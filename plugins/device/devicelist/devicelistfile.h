@@ -21,7 +21,8 @@ QString path(const QString &context);
 
 // The file's root object. Nothing when there is no file, or when it cannot
 // be read or is not a JSON object: such a file is then renamed beside itself
-// (a warning names the copy) so that the next save loses nothing.
+// (a warning in the log and one box for the operator name the copy) so that
+// the next save loses nothing.
 std::optional<QJsonObject> read(const QString &path);
 
 // Replaces the file with ROOT as compact JSON; on failure the previous file
