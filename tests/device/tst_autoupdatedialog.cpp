@@ -192,8 +192,9 @@ void TestAutoUpdateDialog::installs()
     const QString folder = downloadFolder(dialog);
     QVERIFY(QFileInfo(folder).canonicalFilePath() != QFileInfo(QDir::tempPath()).canonicalFilePath());
     QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Ferrolt-2.5.0-1.deb"));
-    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
-                                                 | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+    QCOMPARE(QFileInfo(folder).permissions()
+                 & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther | QFile::ExeGroup
+                    | QFile::ExeOther),
              QFile::Permissions());
     QCOMPARE(readFile(path), m_package);
     QCOMPARE(readFile(m_sim.workFolder() + QStringLiteral("/tmp/Ferrolt-2.5.0-1.deb")), m_package);
@@ -342,7 +343,8 @@ void TestAutoUpdateDialog::stalledDownload()
     QUrl url = server.url();
     url.setPath(QStringLiteral("/silent.deb"));
 
-    QPointer<AutoUpdateDialog> dialog = open(manifest(QStringLiteral("silent"), url, 4194304, QString(64, QLatin1Char('c'))));
+    QPointer<AutoUpdateDialog> dialog = open(
+        manifest(QStringLiteral("silent"), url, 4194304, QString(64, QLatin1Char('c'))));
     dialog->setStallTimeout(std::chrono::seconds(2));
     QVERIFY2(waitForBadge(dialog, QStringLiteral("ERROR")), qPrintable(label(dialog, "statusText")));
     QCOMPARE(label(dialog, "statusText"), QStringLiteral("Telechargement echoue: aucune donnee recue pendant 2 s"));
@@ -375,8 +377,8 @@ void TestAutoUpdateDialog::fullDisk()
     QVERIFY2(ended, qPrintable(status));
     QCOMPARE(status, QStringLiteral("Erreur d'ecriture locale."));
     QCOMPARE(m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size(), uploads);
-    QTRY_COMPARE(QDir(disk.path()).entryList({QStringLiteral("Ferrolt-*")},
-                                             QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    QTRY_COMPARE(QDir(disk.path())
+                     .entryList({QStringLiteral("Ferrolt-*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
 }
 

@@ -296,8 +296,9 @@ void TestDeviceRequestHandlers::networkJoinNeedsAnIpv4Device()
     request(QStringLiteral("onRequestIpConfig"), usn);
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(m_warnings.first().title, QStringLiteral("Network Join"));
-    QCOMPARE(m_warnings.first().text,
-             QStringLiteral("The device address %1 is not an IPv4 address: its network cannot be joined.").arg(address));
+    QCOMPARE(
+        m_warnings.first().text,
+        QStringLiteral("The device address %1 is not an IPv4 address: its network cannot be joined.").arg(address));
     QVERIFY(openDialogs<NetworkJoinDialog>().isEmpty());
 }
 

@@ -28,8 +28,9 @@ QString linkStatusText(int status)
 
 QString updateTooltip(const DeviceCardRow &row)
 {
-    QString text = row.latestVersion.isEmpty() ? DeviceItemDelegate::tr("Mise a jour disponible")
-                                               : DeviceItemDelegate::tr("Mise a jour disponible : %1").arg(row.latestVersion);
+    QString text = row.latestVersion.isEmpty()
+                       ? DeviceItemDelegate::tr("Mise a jour disponible")
+                       : DeviceItemDelegate::tr("Mise a jour disponible : %1").arg(row.latestVersion);
     if (!row.deviceVersion.isEmpty())
         text += DeviceItemDelegate::tr("\nActuel : %1").arg(row.deviceVersion);
     if (!row.updateDescription.isEmpty())
@@ -138,10 +139,10 @@ void DeviceItemDelegate::runContextMenu(const DeviceCardRow &row, const QPoint &
     if (row.updateAvailable()) {
         // The version comes from the release feed: an ampersand in it must
         // not turn into a shortcut marker.
-        const QString text = row.latestVersion.isEmpty()
-                                 ? tr("Update")
-                                 : tr("Update to %1")
-                                       .arg(QString(row.latestVersion).replace(QLatin1Char('&'), QLatin1String("&&")));
+        const QString text =
+            row.latestVersion.isEmpty()
+                ? tr("Update")
+                : tr("Update to %1").arg(QString(row.latestVersion).replace(QLatin1Char('&'), QLatin1String("&&")));
         connect(menu.addAction(text), &QAction::triggered, this, [this, usn] { Q_EMIT requestUpdate(usn); });
     }
     QMenu *settings = menu.addMenu(tr("Settings"));
@@ -151,10 +152,8 @@ void DeviceItemDelegate::runContextMenu(const DeviceCardRow &row, const QPoint &
     join->setEnabled(row.networkJoinEnabled);
     connect(join, &QAction::triggered, this, [this, usn] { Q_EMIT requestIpConfig(usn); });
     menu.addSeparator();
-    connect(menu.addAction(tr("Delete")), &QAction::triggered, this,
-            [this, usn] { Q_EMIT requestDelete(usn); });
-    connect(menu.addAction(tr("Restart")), &QAction::triggered, this,
-            [this, usn] { Q_EMIT requestRestart(usn); });
+    connect(menu.addAction(tr("Delete")), &QAction::triggered, this, [this, usn] { Q_EMIT requestDelete(usn); });
+    connect(menu.addAction(tr("Restart")), &QAction::triggered, this, [this, usn] { Q_EMIT requestRestart(usn); });
     if (QAction *chosen = execMenu(&menu, globalPos))
         chosen->trigger();
 }

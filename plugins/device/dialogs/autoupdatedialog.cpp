@@ -215,10 +215,10 @@ void AutoUpdateDialog::onDownloadFinished()
 
     // Every abort of this side says why first: a cancelled reply without a
     // reason is the network layer giving up on a silent server.
-    if (error == QNetworkReply::OperationCanceledError && m_downloadFailure.isEmpty())
-        m_downloadFailure = tr("Telechargement echoue: %1")
-                                .arg(tr("aucune donnee recue pendant %1 s")
-                                         .arg(std::chrono::duration_cast<std::chrono::seconds>(m_stallTimeout).count()));
+    if (error == QNetworkReply::OperationCanceledError && m_downloadFailure.isEmpty()) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_stallTimeout).count();
+        m_downloadFailure = tr("Telechargement echoue: %1").arg(tr("aucune donnee recue pendant %1 s").arg(seconds));
+    }
     if (!m_downloadFailure.isEmpty() || error != QNetworkReply::NoError) {
         m_package.reset();
         showError(!m_downloadFailure.isEmpty() ? m_downloadFailure : tr("Telechargement echoue: %1").arg(errorText));

@@ -6,9 +6,9 @@
 #include <administration/systemcontrolclient.h>
 #include <administration/systemctl.h>
 #include <device/devicelist/linkerdevicemodel.h>
-#include <device/discovery/networkinterfaces.h>
 #include <device/dialogs/autoupdatedialog.h>
 #include <device/dialogs/networkjoindialog.h>
+#include <device/discovery/networkinterfaces.h>
 #include <device/link/styledmessagebox.h>
 #include <device/updates/deviceupdateservice.h>
 
@@ -131,8 +131,8 @@ void DeviceRequestHandlers::onRequestIpConfig(const QString &usn)
     }
     // A host name or an IPv6 address has no IPv4 network to join.
     if (!Discovery::parsedIpv4(address)) {
-        warn(tr("Network Join"), tr("The device address %1 is not an IPv4 address: its network cannot be joined.")
-                                     .arg(address));
+        warn(tr("Network Join"),
+             tr("The device address %1 is not an IPv4 address: its network cannot be joined.").arg(address));
         return;
     }
     QString recordedName;
