@@ -36,6 +36,13 @@ QString label(QDialog *dialog, const char *name)
     return found ? found->text() : QString();
 }
 
+// A version of this test process's own: other runs of these tests share the
+// temporary folder, and what they leave there under a fixed name is theirs.
+QString ownVersion(const char *base)
+{
+    return QStringLiteral("%1-t%2").arg(QLatin1String(base)).arg(QCoreApplication::applicationPid());
+}
+
 // What the shared temporary folder holds under the name a package of VERSION
 // would have had there.
 QStringList sharedLeftovers(const QString &version)
@@ -163,7 +170,8 @@ void TestAutoUpdateDialog::installs()
     const qsizetype installs = m_sim.toolCalls(QStringLiteral("dpkg")).size();
     // A link planted where a predictable download name would be: it must
     // neither be followed nor replaced.
-    const QString planted = QDir::temp().filePath(AutoUpdateDialog::packageFileName(QStringLiteral("2.5.0-1")));
+    const QString version = ownVersion("2.5.0-1");
+    const QString planted = QDir::temp().filePath(AutoUpdateDialog::packageFileName(version));
     const QString victim = m_dir.filePath(QStringLiteral("victim"));
     QFile victimFile(victim);
     QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write("victim") == 6);
@@ -171,9 +179,8 @@ void TestAutoUpdateDialog::installs()
     QFile::remove(planted);
     QVERIFY(QFile::link(victim, planted));
 
-    QPointer<AutoUpdateDialog> dialog = open(manifest(QStringLiteral("2.5.0-1"),
-                                                      m_nginx.url(QStringLiteral("/Ferrolt/2.5.0/corvane-project.deb")),
-                                                      m_package.size(), sha.toUpper()));
+    QPointer<AutoUpdateDialog> dialog = open(manifest(
+        version, m_nginx.url(QStringLiteral("/Ferrolt/2.5.0/corvane-project.deb")), m_package.size(), sha.toUpper()));
     QCOMPARE(label(dialog, "headerBadge"), QStringLiteral("CONNECT"));
     QCOMPARE(label(dialog, "statusText"), QStringLiteral("Connexion au boitier..."));
     auto *close = dialog->findChild<QPushButton *>(QStringLiteral("ghost"));
@@ -191,13 +198,14 @@ void TestAutoUpdateDialog::installs()
     const QString path = dialog->packagePath();
     const QString folder = downloadFolder(dialog);
     QVERIFY(QFileInfo(folder).canonicalFilePath() != QFileInfo(QDir::tempPath()).canonicalFilePath());
-    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Ferrolt-2.5.0-1.deb"));
+    QCOMPARE(QFileInfo(path).fileName(), AutoUpdateDialog::packageFileName(version));
     QCOMPARE(QFileInfo(folder).permissions()
                  & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther | QFile::ExeGroup
                     | QFile::ExeOther),
              QFile::Permissions());
     QCOMPARE(readFile(path), m_package);
-    QCOMPARE(readFile(m_sim.workFolder() + QStringLiteral("/tmp/Ferrolt-2.5.0-1.deb")), m_package);
+    QCOMPARE(readFile(m_sim.workFolder() + QStringLiteral("/tmp/") + AutoUpdateDialog::packageFileName(version)),
+             m_package);
     QCOMPARE(m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size(), uploads + 1);
     const QList<QJsonObject> dpkg = m_sim.toolCalls(QStringLiteral("dpkg")).mid(installs);
     QVERIFY(std::any_of(dpkg.cbegin(), dpkg.cend(), [](const QJsonObject &call) {
@@ -258,6 +266,7 @@ void TestAutoUpdateDialog::failures()
     QFETCH(QString, signature);
     QFETCH(QString, status);
     QFETCH(bool, uploaded);
+    version = ownVersion(qPrintable(version));
 
     QVERIFY(setSignature(signature));
     if (sha == QLatin1String("right"))
@@ -309,7 +318,7 @@ void TestAutoUpdateDialog::downloadProgress()
                                 ? "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(30 * mebibyte) + "\r\n\r\n"
                                 : QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
     server.setResponse("/stall.deb", head + QByteArray(12 * mebibyte, 'x'), true);
-    const QString version = withLength ? QStringLiteral("stall-len") : QStringLiteral("stall-nolen");
+    const QString version = ownVersion(withLength ? "stall-len" : "stall-nolen");
 
     QUrl url = server.url();
     url.setPath(QStringLiteral("/stall.deb"));
