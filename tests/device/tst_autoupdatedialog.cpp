@@ -36,9 +36,25 @@ QString label(QDialog *dialog, const char *name)
     return found ? found->text() : QString();
 }
 
-QStringList packageLeftovers(const QString &version)
+// A version of this test process's own: other runs of these tests share the
+// temporary folder, and what they leave there under a fixed name is theirs.
+QString ownVersion(const char *base)
 {
-    return QDir::temp().entryList({QStringLiteral("Ferrolt-%1.deb*").arg(version)}, QDir::Files | QDir::Hidden);
+    return QStringLiteral("%1-t%2").arg(QLatin1String(base)).arg(QCoreApplication::applicationPid());
+}
+
+// What the shared temporary folder holds under the name a package of VERSION
+// would have had there.
+QStringList sharedLeftovers(const QString &version)
+{
+    return QDir::temp().entryList({QStringLiteral("Ferrolt-%1.deb*").arg(version)},
+                                  QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The dialog's own download folder, once it is downloading.
+QString downloadFolder(AutoUpdateDialog *dialog)
+{
+    return dialog->packagePath().isEmpty() ? QString() : QFileInfo(dialog->packagePath()).path();
 }
 
 } // namespace
@@ -53,13 +69,14 @@ class TestAutoUpdateDialog : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void packagePath_data();
-    void packagePath();
+    void packageFileName_data();
+    void packageFileName();
     void installs();
     void failures_data();
     void failures();
     void downloadProgress_data();
     void downloadProgress();
+    void stalledDownload();
     void fullDisk();
 
 private:
@@ -127,7 +144,7 @@ bool TestAutoUpdateDialog::waitForBadge(AutoUpdateDialog *dialog, const QString 
     return QTest::qWaitFor([&] { return label(dialog, "headerBadge") == badge; }, flowMs);
 }
 
-void TestAutoUpdateDialog::packagePath_data()
+void TestAutoUpdateDialog::packageFileName_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("fileName");
@@ -139,11 +156,11 @@ void TestAutoUpdateDialog::packagePath_data()
                              << "Ferrolt-2.5_rc1__.deb";
 }
 
-void TestAutoUpdateDialog::packagePath()
+void TestAutoUpdateDialog::packageFileName()
 {
     QFETCH(QString, version);
     QFETCH(QString, fileName);
-    QCOMPARE(AutoUpdateDialog::packagePath(version), QDir(QDir::tempPath()).filePath(fileName));
+    QCOMPARE(AutoUpdateDialog::packageFileName(version), fileName);
 }
 
 void TestAutoUpdateDialog::installs()
@@ -151,12 +168,19 @@ void TestAutoUpdateDialog::installs()
     const QString sha = QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex());
     const qsizetype uploads = m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size();
     const qsizetype installs = m_sim.toolCalls(QStringLiteral("dpkg")).size();
-    const QString path = AutoUpdateDialog::packagePath(QStringLiteral("2.5.0-1"));
-    QFile::remove(path);
+    // A link planted where a predictable download name would be: it must
+    // neither be followed nor replaced.
+    const QString version = ownVersion("2.5.0-1");
+    const QString planted = QDir::temp().filePath(AutoUpdateDialog::packageFileName(version));
+    const QString victim = m_dir.filePath(QStringLiteral("victim"));
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write("victim") == 6);
+    victimFile.close();
+    QFile::remove(planted);
+    QVERIFY(QFile::link(victim, planted));
 
-    QPointer<AutoUpdateDialog> dialog = open(manifest(QStringLiteral("2.5.0-1"),
-                                                      m_nginx.url(QStringLiteral("/Ferrolt/2.5.0/corvane-project.deb")),
-                                                      m_package.size(), sha.toUpper()));
+    QPointer<AutoUpdateDialog> dialog = open(manifest(
+        version, m_nginx.url(QStringLiteral("/Ferrolt/2.5.0/corvane-project.deb")), m_package.size(), sha.toUpper()));
     QCOMPARE(label(dialog, "headerBadge"), QStringLiteral("CONNECT"));
     QCOMPARE(label(dialog, "statusText"), QStringLiteral("Connexion au boitier..."));
     auto *close = dialog->findChild<QPushButton *>(QStringLiteral("ghost"));
@@ -169,10 +193,19 @@ void TestAutoUpdateDialog::installs()
     QCOMPARE(dialog->findChild<QProgressBar *>()->value(), 100);
     QVERIFY(close->isEnabled());
 
-    // The published package, kept here, went to the board whole and was
-    // installed there with dpkg.
+    // The published package, kept in the dialog's own folder, went to the
+    // board whole and was installed there with dpkg.
+    const QString path = dialog->packagePath();
+    const QString folder = downloadFolder(dialog);
+    QVERIFY(QFileInfo(folder).canonicalFilePath() != QFileInfo(QDir::tempPath()).canonicalFilePath());
+    QCOMPARE(QFileInfo(path).fileName(), AutoUpdateDialog::packageFileName(version));
+    QCOMPARE(QFileInfo(folder).permissions()
+                 & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther | QFile::ExeGroup
+                    | QFile::ExeOther),
+             QFile::Permissions());
     QCOMPARE(readFile(path), m_package);
-    QCOMPARE(readFile(m_sim.workFolder() + QStringLiteral("/tmp/Ferrolt-2.5.0-1.deb")), m_package);
+    QCOMPARE(readFile(m_sim.workFolder() + QStringLiteral("/tmp/") + AutoUpdateDialog::packageFileName(version)),
+             m_package);
     QCOMPARE(m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size(), uploads + 1);
     const QList<QJsonObject> dpkg = m_sim.toolCalls(QStringLiteral("dpkg")).mid(installs);
     QVERIFY(std::any_of(dpkg.cbegin(), dpkg.cend(), [](const QJsonObject &call) {
@@ -184,7 +217,10 @@ void TestAutoUpdateDialog::installs()
 
     QTest::mouseClick(close, Qt::LeftButton);
     QTRY_VERIFY(dialog.isNull());
-    QFile::remove(path);
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(QFileInfo(planted).symLinkTarget(), victim);
+    QCOMPARE(readFile(victim), QByteArray("victim"));
+    QFile::remove(planted);
 }
 
 void TestAutoUpdateDialog::failures_data()
@@ -230,15 +266,11 @@ void TestAutoUpdateDialog::failures()
     QFETCH(QString, signature);
     QFETCH(QString, status);
     QFETCH(bool, uploaded);
+    version = ownVersion(qPrintable(version));
 
     QVERIFY(setSignature(signature));
     if (sha == QLatin1String("right"))
         sha = QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex());
-    const QString packagePath = AutoUpdateDialog::packagePath(version);
-    // An earlier download at the same path stays as it was.
-    QFile earlier(packagePath);
-    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
-    earlier.close();
     const qsizetype uploads = m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size();
     const qsizetype installs = m_sim.toolCalls(QStringLiteral("dpkg")).size();
 
@@ -256,14 +288,16 @@ void TestAutoUpdateDialog::failures()
     QVERIFY(std::none_of(dpkg.cbegin(), dpkg.cend(), [](const QJsonObject &call) {
         return call.value(QStringLiteral("argv")).toArray().contains(QStringLiteral("-i"));
     }));
-    if (!uploaded) {
-        QCOMPARE(readFile(packagePath), QByteArray("earlier"));
-        QCOMPARE(packageLeftovers(version), QStringList {QFileInfo(packagePath).fileName()});
-    }
+    // A package that is not the published one is not kept, not even in part.
+    const QString folder = downloadFolder(dialog);
+    if (!uploaded && !folder.isEmpty())
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(sharedLeftovers(version), QStringList());
 
     QTest::mouseClick(close, Qt::LeftButton);
     QTRY_VERIFY(dialog.isNull());
-    QFile::remove(packagePath);
+    if (!folder.isEmpty())
+        QVERIFY(!QFileInfo::exists(folder));
 }
 
 void TestAutoUpdateDialog::downloadProgress_data()
@@ -284,11 +318,7 @@ void TestAutoUpdateDialog::downloadProgress()
                                 ? "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(30 * mebibyte) + "\r\n\r\n"
                                 : QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
     server.setResponse("/stall.deb", head + QByteArray(12 * mebibyte, 'x'), true);
-    const QString version = withLength ? QStringLiteral("stall-len") : QStringLiteral("stall-nolen");
-    const QString packagePath = AutoUpdateDialog::packagePath(version);
-    QFile earlier(packagePath);
-    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
-    earlier.close();
+    const QString version = ownVersion(withLength ? "stall-len" : "stall-nolen");
 
     QUrl url = server.url();
     url.setPath(QStringLiteral("/stall.deb"));
@@ -304,11 +334,36 @@ void TestAutoUpdateDialog::downloadProgress()
     }
 
     // Escape while the download runs: the dialog goes with its partial file.
+    const QString folder = downloadFolder(dialog);
+    QVERIFY(!folder.isEmpty());
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(dialog.isNull());
-    QCOMPARE(readFile(packagePath), QByteArray("earlier"));
-    QTRY_COMPARE(packageLeftovers(version), QStringList {QFileInfo(packagePath).fileName()});
-    QFile::remove(packagePath);
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(sharedLeftovers(version), QStringList());
+}
+
+void TestAutoUpdateDialog::stalledDownload()
+{
+    // A server that sends the head of the package and then falls silent
+    // without closing the connection.
+    CannedHttpServer server(QHostAddress::LocalHost);
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 4194304\r\n\r\n";
+    server.setResponse("/silent.deb", head + QByteArray(65536, 'x'), true);
+    QUrl url = server.url();
+    url.setPath(QStringLiteral("/silent.deb"));
+
+    QPointer<AutoUpdateDialog> dialog = open(
+        manifest(QStringLiteral("silent"), url, 4194304, QString(64, QLatin1Char('c'))));
+    dialog->setStallTimeout(std::chrono::seconds(2));
+    QVERIFY2(waitForBadge(dialog, QStringLiteral("ERROR")), qPrintable(label(dialog, "statusText")));
+    QCOMPARE(label(dialog, "statusText"), QStringLiteral("Telechargement echoue: aucune donnee recue pendant 2 s"));
+    QCOMPARE(label(dialog, "stagePill"), QStringLiteral("TELECHARGEMENT"));
+    const QString folder = downloadFolder(dialog);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 void TestAutoUpdateDialog::fullDisk()
@@ -331,7 +386,9 @@ void TestAutoUpdateDialog::fullDisk()
     QVERIFY2(ended, qPrintable(status));
     QCOMPARE(status, QStringLiteral("Erreur d'ecriture locale."));
     QCOMPARE(m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size(), uploads);
-    QVERIFY(!QFile::exists(QDir(disk.path()).filePath(QStringLiteral("Ferrolt-full.deb"))));
+    QTRY_COMPARE(QDir(disk.path())
+                     .entryList({QStringLiteral("Ferrolt-*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
 }
 
 QTEST_MAIN(TestAutoUpdateDialog)

@@ -2,6 +2,7 @@
 #include <device/dialogs/ipcidrlineedit.h>
 #include <device/dialogs/networkjoindialog.h>
 #include <device/dialogs/updatesteppage.h>
+#include <device/link/styledmessagebox.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void initTestCase();
     void networkJoin();
     void autoUpdate();
+    void requestBoxes();
 
 private:
     // The dialog drawn over the light window behind it, as a compositing
@@ -150,6 +152,36 @@ void TestDeviceDialogsLook::autoUpdate()
     shoot(dialog, QStringLiteral("update-done.png"));
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
+}
+
+void TestDeviceDialogsLook::requestBoxes()
+{
+    // The longest texts the card menu's refusals show.
+    const struct
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        QString file;
+    } boxes[] = {
+        {QMessageBox::Warning, QStringLiteral("Network Join"),
+         QStringLiteral("The device address fe80::20c:29ff:fe5a:1b2c is not an IPv4 address: its network cannot be "
+                        "joined."),
+         QStringLiteral("join-refused.png")},
+        {QMessageBox::Information, QStringLiteral("Configuration"),
+         QStringLiteral("The configuration window of the onboard computer is not available in this version."),
+         QStringLiteral("configuration-unavailable.png")},
+    };
+    for (const auto &box : boxes) {
+        QPointer<QMessageBox> shown = StyledMessageBox::showStyledMessageBox(box.icon, box.title, box.text,
+                                                                             QMessageBox::Ok, QMessageBox::NoButton);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        checkNothingClipped(shown);
+        shoot(shown, box.file);
+        shown->close();
+        QTRY_VERIFY(shown.isNull());
+    }
 }
 
 QTEST_MAIN(TestDeviceDialogsLook)

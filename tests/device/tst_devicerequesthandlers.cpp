@@ -70,8 +70,11 @@ private Q_SLOTS:
     void missingAddress();
     void updateNeedsAManifest();
     void updateOpensTheDialog();
+    void configurationIsNotAvailable();
     void networkJoin_data();
     void networkJoin();
+    void networkJoinNeedsAnIpv4Device_data();
+    void networkJoinNeedsAnIpv4Device();
     void restart();
     void restartWithARefusedLogin();
 
@@ -110,6 +113,8 @@ void TestDeviceRequestHandlers::initTestCase()
         {"unrecorded", QJsonObject {{"srcAddress", "10.77.0.2"}}},
         {"foreign", QJsonObject {{"srcAddress", "192.168.200.7"}, {"interfaceName", "eth7"}}},
         {"noaddress", QJsonObject {{"name", "quiet"}}},
+        {"byname", QJsonObject {{"srcAddress", "payload.local"}}},
+        {"ipv6", QJsonObject {{"srcAddress", "fe80::1"}}},
     };
     QFile file(DeviceListFile::path(context));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -232,6 +237,18 @@ void TestDeviceRequestHandlers::updateOpensTheDialog()
              QStringLiteral("Version cible: 2.7.0"));
 }
 
+void TestDeviceRequestHandlers::configurationIsNotAvailable()
+{
+    // The window is not part of this build: the operator is told so.
+    request(QStringLiteral("onRequestConfig"), QStringLiteral("board"));
+    QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(m_warnings.first().title, QStringLiteral("Configuration"));
+    QCOMPARE(m_warnings.first().text,
+             QStringLiteral("The configuration window of the onboard computer is not available in this version."));
+    QCOMPARE(m_warnings.first().icon, QMessageBox::Information);
+    QVERIFY(openDialogs<QDialog>().isEmpty());
+}
+
 void TestDeviceRequestHandlers::networkJoin_data()
 {
     QTest::addColumn<QString>("usn");
@@ -259,6 +276,30 @@ void TestDeviceRequestHandlers::networkJoin()
     QVERIFY(!dialogs.first()->isModal());
     QCOMPARE(dialogs.first()->findChild<QLabel *>(QStringLiteral("networkJoinIface"))->text(), "Interface: " + iface);
     QCOMPARE(dialogs.first()->addressEditor()->text(), address);
+}
+
+void TestDeviceRequestHandlers::networkJoinNeedsAnIpv4Device_data()
+{
+    QTest::addColumn<QString>("usn");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("host name") << "byname"
+                               << "payload.local";
+    QTest::newRow("IPv6") << "ipv6"
+                          << "fe80::1";
+}
+
+void TestDeviceRequestHandlers::networkJoinNeedsAnIpv4Device()
+{
+    QFETCH(QString, usn);
+    QFETCH(QString, address);
+
+    request(QStringLiteral("onRequestIpConfig"), usn);
+    QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(m_warnings.first().title, QStringLiteral("Network Join"));
+    QCOMPARE(
+        m_warnings.first().text,
+        QStringLiteral("The device address %1 is not an IPv4 address: its network cannot be joined.").arg(address));
+    QVERIFY(openDialogs<NetworkJoinDialog>().isEmpty());
 }
 
 void TestDeviceRequestHandlers::restart()

@@ -124,10 +124,19 @@ void TestNetworkJoinDialog::construction_data()
                                     << "eth0" << 16 << "10.1.2.89/16"
                                     << "/16"
                                     << "Interface: eth0" << true;
+    // No IPv4 network to join: the stand-in address must not be added.
     QTest::newRow("IPv6 device") << "fe80::1"
                                  << "eth0" << 24 << "0.0.0.89/24"
                                  << "/24"
-                                 << "Interface: eth0" << true;
+                                 << "Interface: eth0" << false;
+    QTest::newRow("device known by name") << "payload.local"
+                                          << "eth0" << 24 << "0.0.0.89/24"
+                                          << "/24"
+                                          << "Interface: eth0" << false;
+    QTest::newRow("dotted host name") << "cam.a.b.c"
+                                      << "eth0" << 24 << "cam.a.b.89/24"
+                                      << "/24"
+                                      << "Interface: eth0" << false;
     QTest::newRow("empty interface") << "192.168.10.5"
                                      << "  " << 24 << "192.168.10.89/24"
                                      << "/24"

@@ -76,6 +76,11 @@ void tst_TalvekComPlugin::metadataAndEntry()
     QVERIFY(!m_provider->icon().isNull());
     for (const char *kind : {"rtsp", "rtp", "udp", "http", "av1"})
         QVERIFY2(QFile::exists(QStringLiteral(":/icones/ressources/%1Vid.png").arg(kind)), kind);
+    // The cards' own pictures, drawn instead of their stand-ins.
+    for (const char *name : {"close", "warning"}) {
+        const QImage picture(QStringLiteral(":/new_icons/Ressources/new_icons/%1.png").arg(name));
+        QVERIFY2(!picture.isNull() && picture.hasAlphaChannel(), name);
+    }
 
     // Nothing to announce before the host asks for the list.
     QList<IComInterface *> selected {nullptr};

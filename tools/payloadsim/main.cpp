@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
                                     QStringLiteral("bloc"));
     const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("Also write the report to FILE."),
                                     QStringLiteral("file"));
-    const QCommandLineOption announce({QStringLiteral("announce"), QStringLiteral("beacon")},
+    const QCommandLineOption announce(QStringLiteral("announce"),
                                       QStringLiteral("Announce the payload by beacons and SSDP, as USN::NAME."),
                                       QStringLiteral("usn::name"));
     parser.addOptions({address, port, peer, serial, baud, variant, silent, set, stream, record, announce});

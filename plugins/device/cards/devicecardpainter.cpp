@@ -72,7 +72,7 @@ void DeviceCardPainter::paint()
         paintUnofficialGlow();
     paintFrame();
     paintConnectionDot();
-    if (m_row.updateStatus == 3)
+    if (m_row.updateAvailable())
         paintUpdateBadge();
     paintImage();
     paintTextBlock();

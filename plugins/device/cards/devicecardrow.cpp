@@ -1,5 +1,7 @@
 #include "devicecardrow.h"
 
+#include <device/updates/updatestatus.h>
+
 #include <QAbstractItemModel>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,35 +26,36 @@ const char *const roleNameTexts[DeviceCardRoles::NameCount] = {"usn",
                                                                "updateDescription",
                                                                "officialVersion"};
 
-QJsonObject jsonObject(const QByteArray &json)
+bool joinMakesSense(const QJsonObject &record)
 {
-    return QJsonDocument::fromJson(json).object();
-}
-
-} // namespace
-
-bool DeviceCardRow::hostSameSubnet(const QByteArray &json)
-{
-    if (json.isEmpty())
+    if (record.value(QLatin1String("hostSameSubnet")) != QJsonValue(true))
         return true;
-    const QJsonValue same = jsonObject(json).value(QLatin1String("hostSameSubnet"));
-    return same.isBool() ? same.toBool() : true;
-}
-
-bool DeviceCardRow::networkJoinEnabled(const QByteArray &json)
-{
-    if (json.isEmpty())
-        return true;
-    const QJsonObject object = jsonObject(json);
-    if (object.value(QLatin1String("hostSameSubnet")) != QJsonValue(true))
-        return true;
-    const QString local = object.value(QLatin1String("interfaceAddress")).toString();
-    const QString device = object.value(QLatin1String("srcAddress")).toString();
+    const QString local = record.value(QLatin1String("interfaceAddress")).toString();
+    const QString device = record.value(QLatin1String("srcAddress")).toString();
     if (local.isEmpty() || device.isEmpty())
         return true;
     // Same subnet and the same address on both ends: the device clashes with
     // the station and joining its network is the way out.
     return local == device;
+}
+
+} // namespace
+
+bool DeviceCardRow::updateAvailable() const
+{
+    return updateStatus == UpdateStatus::UpdateAvailable;
+}
+
+void DeviceCardRow::readRecord()
+{
+    hostSameSubnet = true;
+    networkJoinEnabled = true;
+    if (json.isEmpty())
+        return;
+    const QJsonObject record = QJsonDocument::fromJson(json).object();
+    const QJsonValue same = record.value(QLatin1String("hostSameSubnet"));
+    hostSameSubnet = same.isBool() ? same.toBool() : true;
+    networkJoinEnabled = joinMakesSense(record);
 }
 
 DeviceCardRoles::DeviceCardRoles()
@@ -101,6 +104,7 @@ DeviceCardRow DeviceCardRoles::read(const QModelIndex &index) const
     row.isConnected = value(index, IsConnected).toBool();
     row.videoInterfaces = value(index, VideoInterfaces).toStringList();
     row.json = value(index, Json).toByteArray();
+    row.readRecord();
     row.image = value(index, Image);
     row.modelString = value(index, ModelString).toString();
     row.conInterface = value(index, ConInterface).toInt();

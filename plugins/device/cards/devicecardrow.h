@@ -33,16 +33,23 @@ struct DeviceCardRow
     QString updateDescription;
     bool officialVersion = true;
 
-    bool subnetMismatch() const { return isConnected && !hostSameSubnet(json); }
-    bool udpBindFailed() const { return !udpBindOk; }
-    int shownWarnings() const { return int(subnetMismatch()) + int(udpBindFailed()); }
-
+    // What the record in json says, read once with the row: a card is
+    // painted often and asks these several times per paint.
+    //
     // A device on the station's own subnet, as far as its record says: only
     // a JSON false in "hostSameSubnet" says otherwise.
-    static bool hostSameSubnet(const QByteArray &json);
+    bool hostSameSubnet = true;
     // Whether joining the device's network makes sense: always unless the
     // record says same subnet with two different addresses.
-    static bool networkJoinEnabled(const QByteArray &json);
+    bool networkJoinEnabled = true;
+
+    bool subnetMismatch() const { return isConnected && !hostSameSubnet; }
+    bool udpBindFailed() const { return !udpBindOk; }
+    int shownWarnings() const { return int(subnetMismatch()) + int(udpBindFailed()); }
+    bool updateAvailable() const;
+
+    // Sets what the record says from json.
+    void readRecord();
 };
 
 // The model's role numbers for the names the cards read, looked up once from

@@ -15,7 +15,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,7 +63,7 @@ AutoUpdateDialog::~AutoUpdateDialog()
     abortDownload();
 }
 
-QString AutoUpdateDialog::packagePath(const QString &version)
+QString AutoUpdateDialog::packageFileName(const QString &version)
 {
     QString name = version;
     for (QChar &c : name) {
@@ -74,7 +74,7 @@ QString AutoUpdateDialog::packagePath(const QString &version)
         if (!plain)
             c = QLatin1Char('_');
     }
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("Ferrolt-%1.deb").arg(name));
+    return QStringLiteral("Ferrolt-%1.deb").arg(name);
 }
 
 void AutoUpdateDialog::buildUi()
@@ -93,11 +93,8 @@ void AutoUpdateDialog::buildUi()
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(18, 18, 18, 18);
     cardLayout->setSpacing(12);
-    m_pages = new QStackedWidget(card);
-    m_pages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_steps = new UpdateStepPage(m_boardAddress, m_manifest.version, m_pages);
-    m_pages->addWidget(m_steps);
-    cardLayout->addWidget(m_pages);
+    m_steps = new UpdateStepPage(m_boardAddress, m_manifest.version, card);
+    cardLayout->addWidget(m_steps);
     layout->addWidget(card);
     connect(m_steps->closeButton(), &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -147,7 +144,16 @@ void AutoUpdateDialog::startDownload()
     }
     m_steps->showStep(UpdateStepPage::Step::Download);
     m_steps->setStatus(tr("Telechargement du paquet..."));
-    m_packagePath = packagePath(m_manifest.version);
+    // A folder only this process can enter: a name chosen in advance in the
+    // shared temporary folder could be a link someone planted there.
+    const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("Ferrolt-XXXXXX"));
+    m_downloadDir = std::make_unique<QTemporaryDir>(folder);
+    if (!m_downloadDir->isValid()) {
+        m_downloadDir.reset();
+        showError(tr("Impossible de creer %1").arg(folder));
+        return;
+    }
+    m_packagePath = m_downloadDir->filePath(packageFileName(m_manifest.version));
     m_package = std::make_unique<PackageFile>(m_packagePath, m_artifact.size, m_artifact.sha256);
     if (!m_package->open()) {
         m_package.reset();
@@ -157,6 +163,7 @@ void AutoUpdateDialog::startDownload()
     m_downloadFailure.clear();
     QNetworkRequest request(m_artifact.url);
     request.setRawHeader("Accept", "application/octet-stream");
+    request.setTransferTimeout(int(m_stallTimeout.count()));
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &AutoUpdateDialog::onDownloadProgress);
     connect(m_reply, &QNetworkReply::readyRead, this, &AutoUpdateDialog::onDownloadData);
@@ -206,6 +213,12 @@ void AutoUpdateDialog::onDownloadFinished()
     reply->deleteLater();
     m_reply = nullptr;
 
+    // Every abort of this side says why first: a cancelled reply without a
+    // reason is the network layer giving up on a silent server.
+    if (error == QNetworkReply::OperationCanceledError && m_downloadFailure.isEmpty()) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_stallTimeout).count();
+        m_downloadFailure = tr("Telechargement echoue: %1").arg(tr("aucune donnee recue pendant %1 s").arg(seconds));
+    }
     if (!m_downloadFailure.isEmpty() || error != QNetworkReply::NoError) {
         m_package.reset();
         showError(!m_downloadFailure.isEmpty() ? m_downloadFailure : tr("Telechargement echoue: %1").arg(errorText));
@@ -301,7 +314,6 @@ void AutoUpdateDialog::onInstallFinished(bool ok)
     m_ended = true;
     m_steps->showStep(UpdateStepPage::Step::Done);
     m_steps->setStatus(tr("Termine."));
-    m_pages->setCurrentWidget(m_steps);
     m_steps->closeButton()->setEnabled(true);
 }
 

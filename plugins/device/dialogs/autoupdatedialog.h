@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class CodeProject;
@@ -14,7 +15,7 @@ class PackageFile;
 class PackageUpdater;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QStackedWidget;
+class QTemporaryDir;
 class SystemCtl;
 class UpdateStepPage;
 
@@ -24,7 +25,9 @@ class UpdateStepPage;
 // disk only when its size and SHA-256 digest are the manifest's, so a
 // package that is not the published one never reaches the board. Any
 // failure ends the flow with the reason shown; the operator closes the
-// dialog and asks again.
+// dialog and asks again. The package lives in a folder of the dialog's own,
+// made afresh for each download and removed with the dialog: nothing another
+// user planted in the shared temporary folder is written through.
 class AutoUpdateDialog : public QDialog
 {
     Q_OBJECT
@@ -35,9 +38,16 @@ public:
                      QWidget *parent = nullptr);
     ~AutoUpdateDialog() override;
 
-    // "Ferrolt-VERSION.deb" in the temporary folder, VERSION reduced to
-    // characters that keep it one plain file name.
-    static QString packagePath(const QString &version);
+    static constexpr std::chrono::seconds defaultStallTimeout {30};
+
+    // "Ferrolt-VERSION.deb", VERSION reduced to characters that keep it one
+    // plain file name: the name the package keeps here and on the board.
+    static QString packageFileName(const QString &version);
+    // Where the package of the running download goes; empty before.
+    QString packagePath() const { return m_packagePath; }
+
+    // A download that receives nothing for this long ends in an error.
+    void setStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
 
     static QString styleSheet();
 
@@ -72,12 +82,13 @@ private:
     QPointer<PackageUpdater> m_updater;
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<QTemporaryDir> m_downloadDir;
     std::unique_ptr<PackageFile> m_package;
     QString m_packagePath;
+    std::chrono::milliseconds m_stallTimeout = defaultStallTimeout;
     // Why the download was cut short by this side, when it was.
     QString m_downloadFailure;
     bool m_ended = false;
 
-    QStackedWidget *m_pages = nullptr;
     UpdateStepPage *m_steps = nullptr;
 };

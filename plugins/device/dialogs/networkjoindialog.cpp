@@ -3,6 +3,7 @@
 #include "ipcidrlineedit.h"
 #include "networkjointool.h"
 
+#include <device/discovery/networkinterfaces.h>
 #include <device/link/styledmessagebox.h>
 
 #include <QComboBox>
@@ -13,8 +14,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <optional>
 
 namespace {
 
@@ -33,14 +32,6 @@ QString networkPart(const QString &deviceAddress)
 bool isOfferedPrefix(int prefixLength)
 {
     return prefixLength == 8 || prefixLength == 16 || prefixLength == 24;
-}
-
-std::optional<QHostAddress> parsedIpv4(const QString &text)
-{
-    QHostAddress address;
-    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol)
-        return std::nullopt;
-    return address;
 }
 
 } // namespace
@@ -141,8 +132,11 @@ void NetworkJoinDialog::onPrefixChanged()
 bool NetworkJoinDialog::canApply() const
 {
     const QString address = m_editor->address();
-    return !m_interfaceLabel.isEmpty() && m_editor->hasHost() && isOfferedPrefix(m_prefixLength)
-           && parsedIpv4(address).has_value() && address != m_deviceAddress;
+    // Only an IPv4 device has a network part to join: anything else leaves
+    // the editor's stand-in head, which names no one's network.
+    return !m_interfaceLabel.isEmpty() && Discovery::parsedIpv4(m_deviceAddress).has_value() && m_editor->hasHost()
+           && isOfferedPrefix(m_prefixLength) && Discovery::parsedIpv4(address).has_value()
+           && address != m_deviceAddress;
 }
 
 void NetworkJoinDialog::updateApply()
@@ -155,7 +149,7 @@ void NetworkJoinDialog::apply()
 {
     if (!canApply() || m_tool)
         return;
-    const QHostAddress address = *parsedIpv4(m_editor->address());
+    const QHostAddress address = *Discovery::parsedIpv4(m_editor->address());
     m_apply->setEnabled(false);
 
     if (!NetworkJoinTool::interfaceExists(m_interfaceLabel)) {

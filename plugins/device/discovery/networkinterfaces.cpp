@@ -8,17 +8,11 @@ namespace Discovery {
 
 namespace {
 
-quint32 maskFor(int prefix)
-{
-    return prefix >= 32 ? 0xFFFFFFFFu : 0xFFFFFFFFu << (32 - prefix);
-}
-
 bool isIpv4Entry(const QNetworkAddressEntry &entry)
 {
     return entry.ip().protocol() == QAbstractSocket::IPv4Protocol;
 }
 
-// Prefix lengths that are not reported, or 0, match nothing.
 bool hasUsablePrefix(const QNetworkAddressEntry &entry)
 {
     const int prefix = entry.prefixLength();
@@ -27,11 +21,26 @@ bool hasUsablePrefix(const QNetworkAddressEntry &entry)
 
 bool entryContains(const QNetworkAddressEntry &entry, const QHostAddress &address)
 {
-    const quint32 mask = maskFor(entry.prefixLength());
-    return (entry.ip().toIPv4Address() & mask) == (address.toIPv4Address() & mask);
+    return subnetHolds(entry.ip().toIPv4Address(), entry.prefixLength(), address.toIPv4Address());
 }
 
 } // namespace
+
+std::optional<QHostAddress> parsedIpv4(const QString &text)
+{
+    QHostAddress address;
+    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol)
+        return std::nullopt;
+    return address;
+}
+
+bool subnetHolds(quint32 address, int prefixLength, quint32 peer)
+{
+    if (prefixLength < 1 || prefixLength > 32)
+        return false;
+    const quint32 mask = prefixLength >= 32 ? 0xFFFFFFFFu : 0xFFFFFFFFu << (32 - prefixLength);
+    return (address & mask) == (peer & mask);
+}
 
 QString interfaceLabel(const QNetworkInterface &iface)
 {

@@ -4,11 +4,20 @@
 #include <QNetworkInterface>
 #include <QString>
 
+#include <optional>
+
 class SsdpDevice;
 
 // Which local interface reaches a discovered payload, and with which of this
 // host's addresses. IPv4 only: payloads speak IPv4.
 namespace Discovery {
+
+// TEXT as an IPv4 address; nothing for a host name, an IPv6 address or
+// anything else.
+std::optional<QHostAddress> parsedIpv4(const QString &text);
+// Whether the IPv4 subnet of ADDRESS with PREFIXLENGTH holds PEER. Prefix
+// lengths that are not reported, or 0, hold nothing.
+bool subnetHolds(quint32 address, int prefixLength, quint32 peer);
 
 // The interface's label as shown to the operator: its human-readable name,
 // or its system name when it has none.

@@ -8,6 +8,7 @@
 #include <device/devicelist/linkerdevicemodel.h>
 #include <device/dialogs/autoupdatedialog.h>
 #include <device/dialogs/networkjoindialog.h>
+#include <device/discovery/networkinterfaces.h>
 #include <device/link/styledmessagebox.h>
 #include <device/updates/deviceupdateservice.h>
 
@@ -38,10 +39,10 @@ void DeviceRequestHandlers::setUpdateService(DeviceUpdateService *service)
     m_updateService = service;
 }
 
-void DeviceRequestHandlers::warn(const QString &title, const QString &text)
+void DeviceRequestHandlers::warn(const QString &title, const QString &text, QMessageBox::Icon icon)
 {
     StyledMessageBox::Request request;
-    request.icon = QMessageBox::Warning;
+    request.icon = icon;
     request.title = title;
     request.text = text;
     StyledMessageBox::open(request);
@@ -81,7 +82,9 @@ void DeviceRequestHandlers::onRequestConfig(const QString &usn)
         return;
     }
     // The onboard computer's configuration window is not part of this
-    // build: there is nothing to open for a device that has an address.
+    // build: the operator hears so rather than nothing at all.
+    warn(tr("Configuration"), tr("The configuration window of the onboard computer is not available in this version."),
+         QMessageBox::Information);
 }
 
 void DeviceRequestHandlers::onRequestRestart(const QString &usn)
@@ -124,6 +127,12 @@ void DeviceRequestHandlers::onRequestIpConfig(const QString &usn)
     const QString address = m_model->getSourceAddress(usn);
     if (address.isEmpty()) {
         warn(tr("Network Join"), tr("No IP address found for the selected device."));
+        return;
+    }
+    // A host name or an IPv6 address has no IPv4 network to join.
+    if (!Discovery::parsedIpv4(address)) {
+        warn(tr("Network Join"),
+             tr("The device address %1 is not an IPv4 address: its network cannot be joined.").arg(address));
         return;
     }
     QString recordedName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,7 +33,7 @@ public Q_SLOTS:
     void onRequestRestart(const QString &usn);
 
 private:
-    void warn(const QString &title, const QString &text);
+    void warn(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning);
 
     QPointer<LinkerDeviceModel> m_model;
     QPointer<DeviceUpdateService> m_updateService;

@@ -2,32 +2,21 @@
 
 #include <device/discovery/networkinterfaces.h>
 
-#include <QHostAddress>
 #include <QNetworkInterface>
 
 namespace JoinInterfaceChoice {
 
 namespace {
 
-quint32 netmask(int prefixLength)
+// The longest prefix of IFACE's subnets that holds ADDRESS; 0 when none does.
+int narrowestHolding(const LocalInterface &iface, quint32 address)
 {
-    return prefixLength >= 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> prefixLength);
-}
-
-bool holds(const Ipv4Entry &entry, quint32 address)
-{
-    if (entry.prefixLength < 1 || entry.prefixLength > 32)
-        return false;
-    const quint32 mask = netmask(entry.prefixLength);
-    return (entry.address & mask) == (address & mask);
-}
-
-std::optional<quint32> ipv4Value(const QString &text)
-{
-    QHostAddress address;
-    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol)
-        return std::nullopt;
-    return address.toIPv4Address();
+    int narrowest = 0;
+    for (const Ipv4Entry &entry : iface.ipv4) {
+        if (Discovery::subnetHolds(entry.address, entry.prefixLength, address) && entry.prefixLength > narrowest)
+            narrowest = entry.prefixLength;
+    }
+    return narrowest;
 }
 
 const LocalInterface *recordedInterface(const QString &name, int index, const QList<LocalInterface> &interfaces)
@@ -72,42 +61,30 @@ QList<LocalInterface> systemInterfaces()
 Choice choose(const QString &deviceAddress, const QString &recordedName, int recordedIndex,
               const QList<LocalInterface> &interfaces)
 {
-    const std::optional<quint32> device = ipv4Value(deviceAddress);
-    QList<const LocalInterface *> candidates;
-    for (const LocalInterface &iface : interfaces) {
-        if (iface.upAndNotLoopback)
-            candidates.append(&iface);
-    }
-
+    const std::optional<QHostAddress> device = Discovery::parsedIpv4(deviceAddress);
+    const quint32 deviceValue = device ? device->toIPv4Address() : 0;
     const LocalInterface *chosen = recordedInterface(recordedName, recordedIndex, interfaces);
-    int suggested = 0;
-    if (!chosen && device && !candidates.isEmpty()) {
-        for (const LocalInterface *candidate : std::as_const(candidates)) {
-            for (const Ipv4Entry &entry : candidate->ipv4) {
-                if (holds(entry, *device) && entry.prefixLength > suggested) {
-                    suggested = entry.prefixLength;
-                    chosen = candidate;
-                }
+    if (!chosen) {
+        int best = 0;
+        for (const LocalInterface &iface : interfaces) {
+            if (!iface.upAndNotLoopback)
+                continue;
+            // The first interface that is up stands in until one holds the
+            // device, and a narrower holder wins over a wider one.
+            if (!chosen)
+                chosen = &iface;
+            const int holding = device ? narrowestHolding(iface, deviceValue) : 0;
+            if (holding > best) {
+                best = holding;
+                chosen = &iface;
             }
         }
-        if (!chosen)
-            chosen = candidates.first();
-    } else if (!chosen && !candidates.isEmpty()) {
-        chosen = candidates.first();
     }
 
     Choice choice;
     choice.interfaceLabel = !recordedName.isEmpty() ? recordedName : chosen ? chosen->label : QString();
-    choice.prefixLength = suggested > 0 ? suggested : 24;
-    if (chosen && device) {
-        int narrowest = 0;
-        for (const Ipv4Entry &entry : chosen->ipv4) {
-            if (holds(entry, *device) && entry.prefixLength > narrowest)
-                narrowest = entry.prefixLength;
-        }
-        if (narrowest > 0)
-            choice.prefixLength = narrowest;
-    }
+    const int narrowest = chosen && device ? narrowestHolding(*chosen, deviceValue) : 0;
+    choice.prefixLength = narrowest > 0 ? narrowest : 24;
     return choice;
 }
 

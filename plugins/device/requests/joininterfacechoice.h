@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 // Which local interface the network join dialog offers for a payload, and
 // with which prefix length: the interface the device was recorded on when
 // the device list knows it, else the one whose subnet holds the payload's
