@@ -300,10 +300,18 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY(restarted.window->grab().save(screenshotPath(QStringLiteral("control-restored-1366x768.png"))));
 
-        // Another operator gets the page as it was built.
+        // Another operator gets the page as it was built: ann's map hidden
+        // again and her joystick off, bob's both shown.
+        QTest::mouseClick(mapButton, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        auto *joystickButton = qobject_cast<QToolButton *>(commandWidget(restarted.page, "toolButtonJoystik"));
+        QVERIFY(!joystickButton->isChecked());
+        // Logging in goes to the welcome page: the panels are shown on the
+        // control page, which is hidden for now.
         UserAccess::instance()->login(operatorNamed(QStringLiteral("bob")));
-        QTRY_VERIFY(mapButton->isChecked());
-        QVERIFY(qobject_cast<QToolButton *>(commandWidget(restarted.page, "toolButtonJoystik"))->isChecked());
+        QTRY_VERIFY(mapButton->isChecked() && !panel->isHidden());
+        QTRY_VERIFY(joystickButton->isChecked());
+        QVERIFY(!commandWidget(restarted.page, "joystickPanTile")->isHidden());
     }
 
 private:

@@ -81,12 +81,19 @@ private Q_SLOTS:
         QSignalSpy moved(opener, &StargateDragMenuWidget::vectorChanged);
         page.setProperty("selectXStarRingMenu", 250.0);
         QCOMPARE(page.selectXStarRingMenu(), 250.0);
+        // Past the rim to the right: the selector goes right, not up or down.
+        QVERIFY(!moved.isEmpty());
+        const QPointF vector = moved.last().at(0).toPointF();
+        QVERIFY2(vector.x() > 0.5 && qAbs(vector.y()) < 0.05,
+                 qPrintable(QStringLiteral("%1 %2").arg(vector.x()).arg(vector.y())));
         page.setProperty("openStarRingMenu", false);
         QTRY_VERIFY(!opener->isOpen());
         // While closed a write only stores the value.
+        const int movesWhenClosed = moved.count();
         page.setProperty("selectYStarRingMenu", -40.0);
         QCOMPARE(page.selectYStarRingMenu(), -40.0);
         QVERIFY(!opener->isOpen());
+        QCOMPARE(moved.count(), movesWhenClosed);
         QVERIFY(page.mapRingOpener()->isHidden());
     }
 
@@ -115,6 +122,7 @@ private Q_SLOTS:
         QSignalSpy menuClicked(menu, &QToolButton::clicked);
         QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, menu->mapTo(&page, menu->rect().center()));
         QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(menuClicked.count(), 1);
         QVERIFY(command(page, "widgetVideoControl")->isHidden());
         QTest::keyClick(&page, Qt::Key_Escape);
         QVERIFY(panel->isHidden());
