@@ -220,6 +220,39 @@ private Q_SLOTS:
         QCOMPARE(page.pipSwitch()->mainViewIndex(), 1);
     }
 
+    void infoLabelsOnlyForAStream()
+    {
+        Control page;
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), twoCameras());
+        auto *day = page.findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer"));
+        QVERIFY(day);
+        const auto info = [&page] {
+            QStringList texts;
+            for (const char *name : {"labelCodecName", "labelImageSize", "labelFps"})
+                texts << qobject_cast<QLabel *>(command(page, name))->text();
+            return texts.join(QLatin1Char(' '));
+        };
+        // What a view that cannot open its stream reports: its placeholder's
+        // size, an unknown codec, no frames.
+        day->setCodecName(QStringLiteral("unknown"));
+        day->setImageSize(QSize(1077, 743));
+        day->setFps(0);
+        QCOMPARE(info(), QStringLiteral("  "));
+        // The stream comes.
+        day->setCodecName(QStringLiteral("h264"));
+        day->setImageSize(QSize(320, 240));
+        day->setFps(25);
+        day->setConnected(true);
+        QCOMPARE(info(), QStringLiteral("h264 320X240 25fps"));
+        // Lost again, or the cameras gone: nothing stale stays.
+        day->setConnected(false);
+        QCOMPARE(info(), QStringLiteral("  "));
+        day->setConnected(true);
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), QJsonArray());
+        QVERIFY(page.findChild<QLabel *>(QStringLiteral("pipPlaceholder")));
+        QCOMPARE(info(), QStringLiteral("  "));
+    }
+
     void operatorsShareAGroupWhateverTheirCase()
     {
         QVERIFY(ControlLayoutKeeper::layoutSettingsGroup().isEmpty());
