@@ -123,7 +123,10 @@ QPixmap fallbackNoVideo()
     QPainter painter(&pixmap);
     painter.setPen(Qt::white);
     painter.setFont(QFont(QStringLiteral("Arial"), 24));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, Control::tr("No camera found"));
+    // Above the middle: the range finder's reticle stays over the centre of
+    // the video area and would cross the text out, and the map and inset
+    // panels take the bottom corners.
+    painter.drawText(QRect(0, 75, 640, 45), Qt::AlignCenter, Control::tr("No camera found"));
     return pixmap;
 }
 
@@ -374,7 +377,7 @@ void Control::setSettingsPanelVisible(bool visible)
 {
     if (m_settingsPanel)
         m_settingsPanel->setVisible(visible);
-    for (const char *name : {"widgetVideoControl", "zoomSliderVideo", "widgetZoomBox", "joystickPanTile"}) {
+    for (const char *name : {"widgetVideoControl", "zoomSliderVideo", "widgetZoomBox"}) {
         if (QWidget *widget = command(name))
             widget->setVisible(!visible);
     }
@@ -533,20 +536,21 @@ VideoWidget *Control::mainView() const
 void Control::selectMainView(bool second)
 {
     m_pipSwitch->setMainViewIndex(second ? 1 : 0);
-    if (VideoWidget *view = mainView())
-        showMainViewLabels(view);
+    showMainViewLabels(mainView());
 }
 
 void Control::showMainViewLabels(VideoWidget *view)
 {
+    // A view that shows no stream (none yet, or lost) has nothing true to
+    // show: its codec is unknown and its size is that of its placeholder.
+    const bool live = view && view->connected();
     if (auto *codec = qobject_cast<QLabel *>(command("labelCodecName")))
-        codec->setText(view->codecName());
-    // A view that has shown no picture yet has no size to show.
-    const QSize image = view->imageSize();
+        codec->setText(live ? view->codecName() : QString());
+    const QSize image = live ? view->imageSize() : QSize();
     if (auto *size = qobject_cast<QLabel *>(command("labelImageSize")))
         size->setText(image.isValid() ? QStringLiteral("%1X%2").arg(image.width()).arg(image.height()) : QString());
     if (auto *fps = qobject_cast<QLabel *>(command("labelFps")))
-        fps->setText(QStringLiteral("%1fps").arg(view->fps(), 0, 'g', 6));
+        fps->setText(live ? QStringLiteral("%1fps").arg(view->fps(), 0, 'g', 6) : QString());
 }
 
 void Control::showBandwidth(double rx, double tx)
@@ -621,6 +625,7 @@ void Control::updateDeviceVideo(QString type, QJsonArray infos)
         delete m_pipSwitch->view(slot);
     resetTelemetryLabels();
     m_pipSwitch->clearViews();
+    showMainViewLabels(nullptr);
 
     QWidget *infra = command("toolButtonCamInfra");
     QWidget *pipButton = command("toolButtonPip");
@@ -658,10 +663,8 @@ void Control::updateDeviceVideo(QString type, QJsonArray infos)
     QWidget *second = views.size() == 2 ? views.at(1) : new VideoWidget(m_pipSwitch);
     m_pipSwitch->setViews(views.at(0), second);
     m_pipSwitch->setPipRatio(30);
-    if (m_layout->isRestored())
-        m_layout->whileApplying([this] { m_layout->applyPipLayout(m_layout->currentLayout()); });
-    if (VideoWidget *view = mainView())
-        showMainViewLabels(view);
+    m_layout->reapplyPipLayout();
+    showMainViewLabels(mainView());
     ActionManager::instance(QString())->connectPendingSignals();
 }
 
@@ -684,24 +687,13 @@ VideoWidget *Control::createVideoView(const QString &url)
     const bool night = VideoSources::isNightUrl(url);
 
     connect(view, &VideoWidget::mouseMove, this, [this, view](QPoint point) { onViewMouseMove(view, point); });
-    const auto ifMain = [this, view](auto show) {
-        return [this, view, show] {
+    for (const auto signal : {&VideoWidget::fpsChanged, &VideoWidget::imageSizeChanged, &VideoWidget::codecNameChanged,
+                              &VideoWidget::connectedChanged}) {
+        connect(view, signal, this, [this, view] {
             if (view == mainView())
-                show(view);
-        };
-    };
-    connect(view, &VideoWidget::fpsChanged, this, ifMain([this](VideoWidget *v) {
-                if (auto *label = qobject_cast<QLabel *>(command("labelFps")))
-                    label->setText(QStringLiteral("%1fps").arg(v->fps(), 0, 'g', 6));
-            }));
-    connect(view, &VideoWidget::imageSizeChanged, this, ifMain([this](VideoWidget *v) {
-                if (auto *label = qobject_cast<QLabel *>(command("labelImageSize")))
-                    label->setText(QStringLiteral("%1X%2").arg(v->imageSize().width()).arg(v->imageSize().height()));
-            }));
-    connect(view, &VideoWidget::codecNameChanged, this, ifMain([this](VideoWidget *v) {
-                if (auto *label = qobject_cast<QLabel *>(command("labelCodecName")))
-                    label->setText(v->codecName());
-            }));
+                showMainViewLabels(view);
+        });
+    }
     connect(view, &VideoWidget::scrollEvent, this, [this, view](int delta) {
         if (view != mainView())
             return;

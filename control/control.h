@@ -67,7 +67,6 @@ public:
     PiPSwitchWidget *pipSwitch() const { return m_pipSwitch; }
     GeoMapWidget *map() const { return m_map; }
     ControlConfig *settingsPanel() const;
-    ControlLayoutKeeper *layoutKeeper() const { return m_layout; }
     StargateDragMenuWidget *videoRingOpener() const { return m_videoOpener; }
     StargateDragMenuWidget *mapRingOpener() const { return m_mapOpener; }
     // The view at the switch's main-view index, when it is a video view.

@@ -285,18 +285,11 @@ QString ControlConfig::userKey(const QString &pseudo)
     return key;
 }
 
-QString ControlConfig::settingsGroup() const
+QString ControlConfig::operatorGroup(const QString &section)
 {
     const User *user = UserAccess::instance()->currentUser();
     const QString key = user ? userKey(user->pseudo) : QString();
-    return key.isEmpty() ? QString() : QStringLiteral("control/pageSettings/%1").arg(key);
-}
-
-QString ControlConfig::mapStyleKey() const
-{
-    const User *user = UserAccess::instance()->currentUser();
-    const QString key = user ? userKey(user->pseudo) : QString();
-    return key.isEmpty() ? QString() : QStringLiteral("control/pageMap/%1").arg(key);
+    return key.isEmpty() ? QString() : QStringLiteral("%1/%2").arg(section, key);
 }
 
 void ControlConfig::setUpPersistence()
@@ -371,7 +364,7 @@ void ControlConfig::applyValues(const ControlSettingsValues &values)
 void ControlConfig::loadSettings()
 {
     ControlSettingsValues values = m_snapshot;
-    const QString group = settingsGroup();
+    const QString group = operatorGroup(QStringLiteral("control/pageSettings"));
     if (!group.isEmpty()) {
         QSettings settings;
         settings.beginGroup(group);
@@ -391,7 +384,7 @@ void ControlConfig::loadSettings()
 
 void ControlConfig::saveSettings()
 {
-    const QString group = settingsGroup();
+    const QString group = operatorGroup(QStringLiteral("control/pageSettings"));
     if (m_loading || group.isEmpty())
         return;
     const ControlSettingsValues values = currentValues();
@@ -419,16 +412,16 @@ void ControlConfig::reportUnsavedSettings()
     if (m_saveFailureShown)
         return;
     m_saveFailureShown = true;
-    const QString text =
-        tr("The control settings could not be saved to %1: the disk is full or the file is read-only.")
-            .arg(QSettings().fileName());
+    const QString text = tr("The control settings could not be saved to %1. Free some disk space or make the file "
+                            "writable; the values stay in the controls and are saved at the next change.")
+                             .arg(QSettings().fileName());
     qCWarning(lcControlConfig).noquote() << text;
     ControlPrompts::open(ControlPrompts::warning(this, tr("Settings"), text));
 }
 
 void ControlConfig::saveMapStyle()
 {
-    const QString key = mapStyleKey();
+    const QString key = operatorGroup(QStringLiteral("control/pageMap"));
     if (m_loading || !m_mapListReady || key.isEmpty())
         return;
     const QString style = ui->comboBoxMapList->currentText().trimmed();
@@ -446,7 +439,7 @@ void ControlConfig::restoreMapStyle()
     QComboBox *mapList = ui->comboBoxMapList;
     if (mapList->count() == 0)
         return;
-    const QString key = mapStyleKey();
+    const QString key = operatorGroup(QStringLiteral("control/pageMap"));
     const QString stored = key.isEmpty() ? QString() : QSettings().value(key).toString();
     m_mapListReady = true;
     if (stored.isEmpty())

@@ -33,6 +33,9 @@ public:
     // The settings keys of an operator, from the pseudo: trimmed, lower-cased,
     // with "/" and "\" encoded so that a pseudo cannot reach another group.
     static QString userKey(const QString &pseudo);
+    // The settings group SECTION/key of the logged-in operator; empty
+    // without one, so that nothing is read or written for nobody.
+    static QString operatorGroup(const QString &section);
 
 private Q_SLOTS:
     void on_pushButtonFocus_clicked();
@@ -58,8 +61,6 @@ private:
     void setUpPersistence();
     ControlSettingsValues currentValues() const;
     void applyValues(const ControlSettingsValues &values);
-    QString settingsGroup() const;
-    QString mapStyleKey() const;
     void loadSettings();
     void saveSettings();
     void restoreMapStyle();

@@ -126,10 +126,7 @@ void ControlLayoutKeeper::onUserChanged()
 
 QString ControlLayoutKeeper::layoutSettingsGroup()
 {
-    const User *user = UserAccess::instance()->currentUser();
-    if (!user || user->pseudo.trimmed().isEmpty())
-        return QString();
-    return QStringLiteral("control/view/%1").arg(ControlConfig::userKey(user->pseudo));
+    return ControlConfig::operatorGroup(QStringLiteral("control/view"));
 }
 
 LayoutState ControlLayoutKeeper::captureLayoutState() const
@@ -304,11 +301,13 @@ void ControlLayoutKeeper::saveLayout()
         settings.setValue(QStringLiteral("pip/size"), m_current.pipSize);
 }
 
-void ControlLayoutKeeper::whileApplying(const std::function<void()> &apply)
+void ControlLayoutKeeper::reapplyPipLayout()
 {
+    if (!m_restored)
+        return;
     const bool before = m_applying;
     m_applying = true;
-    apply();
+    applyPipLayout(m_current);
     m_applying = before;
 }
 

@@ -37,19 +37,9 @@ public:
 
     void initLayoutPersistence();
     static QString layoutSettingsGroup();
-    LayoutState captureLayoutState() const;
-    void applyLayoutState(const LayoutState &s);
-    void applyPipLayout(const LayoutState &s);
-    void restoreLayout();
-    void applyPendingSizes();
-    void scheduleLayoutSave(bool sizeChanged);
-    void saveLayout();
-
-    bool isRestored() const { return m_restored; }
-    const LayoutState &currentLayout() const { return m_current; }
-    // Runs `apply` with the applying flag set, so that what it changes is
-    // neither captured nor saved.
-    void whileApplying(const std::function<void()> &apply);
+    // The video views were rebuilt: they take the restored picture-in-picture
+    // layout again, without it being captured or saved.
+    void reapplyPipLayout();
     // Captures the layout and writes it at once (the page is going away).
     void saveNow();
     // A host of a panel, or the page, was resized, shown or laid out: a
@@ -60,6 +50,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    LayoutState captureLayoutState() const;
+    void applyLayoutState(const LayoutState &s);
+    void applyPipLayout(const LayoutState &s);
+    void restoreLayout();
+    void applyPendingSizes();
+    void scheduleLayoutSave(bool sizeChanged);
+    void saveLayout();
     ResizableContainer *mapContainer() const;
     QWidget *commandChild(const char *name) const;
     void watchHost(QPointer<QWidget> &slot, QWidget *host);

@@ -3,7 +3,6 @@
 #include "photocapture.h"
 #include "videocapture.h"
 
-#include <app/useraccess.h>
 #include <control/controlconfig.h>
 #include <control/controlprompts.h>
 #include <control/overlay/overlaywidget.h>
@@ -103,18 +102,19 @@ bool CaptureControl::recordingOption(const char *boxName, const QString &setting
         if (const auto *box = m_settingsPanel->findChild<QCheckBox *>(QLatin1String(boxName)))
             return box->isChecked();
     }
-    const User *user = UserAccess::instance()->currentUser();
-    const QString key = user ? ControlConfig::userKey(user->pseudo) : QString();
-    if (key.isEmpty())
+    const QString group = ControlConfig::operatorGroup(QStringLiteral("control/pageSettings"));
+    if (group.isEmpty())
         return false;
-    return QSettings().value(QStringLiteral("control/pageSettings/%1/%2").arg(key, settingsKey), false).toBool();
+    return QSettings().value(group + QLatin1Char('/') + settingsKey, false).toBool();
 }
 
 QList<VideoWidget *> CaptureControl::views() const
 {
+    // The picture-in-picture slot holds an idle view, with no location, when
+    // the payload has a single camera: there is nothing in it to record.
     QList<VideoWidget *> found;
     for (int slot = 0; m_videoSwitch && slot < 2; ++slot) {
-        if (auto *view = qobject_cast<VideoWidget *>(m_videoSwitch->view(slot)))
+        if (auto *view = qobject_cast<VideoWidget *>(m_videoSwitch->view(slot)); view && !view->url().isEmpty())
             found << view;
     }
     return found;
@@ -179,24 +179,27 @@ void CaptureControl::takePhoto()
 
 void CaptureControl::startRecording()
 {
-    if (auto *label = qobject_cast<QLabel *>(overlayWidget("labelTime"))) {
-        label->setText(VideoCapture::elapsedText(0));
-        label->show();
-    }
-    QString error;
     const QList<VideoWidget *> recorded = views();
-    const QStringList started = m_video->start(recorded, m_videoFolder, &error);
-    if (started.size() == recorded.size())
+    QString error = QCoreApplication::translate(
+        "Control", "There is no video to record. Start the recording again once a camera shows a picture.");
+    const QStringList started = recorded.isEmpty() ? QStringList() : m_video->start(recorded, m_videoFolder, &error);
+    if (!started.isEmpty()) {
+        if (auto *label = qobject_cast<QLabel *>(overlayWidget("labelTime"))) {
+            label->setText(VideoCapture::elapsedText(0));
+            label->show();
+        }
+    }
+    if (started.size() == recorded.size() && !started.isEmpty())
         return;
     report(QCoreApplication::translate("Control", "Recording"), error);
-    // No file could be named: the button must not claim a recording.
+    // Nothing records: the button must not claim a recording.
     if (started.isEmpty())
         showRecordingEnded();
 }
 
 void CaptureControl::stopRecording()
 {
-    m_video->stop(views());
+    m_video->stop();
     clearTimeLabel();
 }
 

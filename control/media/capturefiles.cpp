@@ -14,7 +14,10 @@ QString CaptureFiles::freePath(const QString &folder, const QString &stem, const
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.mkpath(QStringLiteral("."))) {
         if (error)
-            *error = QCoreApplication::translate("Control", "The folder %1 cannot be created.")
+            *error = QCoreApplication::translate(
+                         "Control",
+                         "The folder %1 cannot be created. Check that its disk is connected and "
+                         "writable, then try again.")
                          .arg(QDir::toNativeSeparators(folder));
         return QString();
     }

@@ -33,7 +33,6 @@ public:
 
     // The payload's address, or an empty one when no payload is selected.
     void setMediaBoardAddress(const QString &address);
-    QString mediaBoardAddress() const { return m_boardAddress; }
 
     QWidget *panel() const;
     SystemControlClient *client() const;

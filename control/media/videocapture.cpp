@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <utility>
+
 VideoCapture::VideoCapture(QObject *parent)
     : QObject(parent)
 {
@@ -16,13 +18,6 @@ VideoCapture::VideoCapture(QObject *parent)
 QStringList VideoCapture::start(const QList<VideoWidget *> &views, const QString &folder, QString *error)
 {
     QStringList paths;
-    m_elapsed.restart();
-    if (!m_timer) {
-        m_timer = new QTimer(this);
-        m_timer->setInterval(100);
-        connect(m_timer, &QTimer::timeout, this, [this] { Q_EMIT elapsedChanged(elapsedText(m_elapsed.elapsed())); });
-    }
-    m_timer->start();
     m_recording.clear();
     for (VideoWidget *view : views) {
         const QString stem =
@@ -34,22 +29,40 @@ QStringList VideoCapture::start(const QList<VideoWidget *> &views, const QString
         connect(view, &VideoWidget::recordingStopped, this, &VideoCapture::onViewStopped, Qt::UniqueConnection);
         if (!view->startRecording(path)) {
             if (error)
-                *error = QCoreApplication::translate("Control", "The video %1 has no picture yet: it is not recorded.")
+                *error = QCoreApplication::translate(
+                             "Control",
+                             "The video %1 shows no picture yet, so it is not recorded. "
+                             "Check that the camera is streaming, then start the recording again.")
                              .arg(view->objectName());
             continue;
         }
+        // A view deleted while it records (the views are rebuilt when the
+        // device's streams change) says nothing more: it is forgotten here.
+        connect(view, &QObject::destroyed, this, &VideoCapture::forget, Qt::UniqueConnection);
         m_recording.append(view);
         paths << path;
     }
+    // The clock runs only for a recording that is under way.
+    if (paths.isEmpty())
+        return paths;
+    m_elapsed.restart();
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setInterval(100);
+        connect(m_timer, &QTimer::timeout, this, [this] { Q_EMIT elapsedChanged(elapsedText(m_elapsed.elapsed())); });
+    }
+    m_timer->start();
     return paths;
 }
 
-void VideoCapture::stop(const QList<VideoWidget *> &views)
+void VideoCapture::stop()
 {
     // Forgotten first: the stops asked for here are no unexpected end.
-    m_recording.clear();
-    for (VideoWidget *view : views)
-        view->stopRecording();
+    const QList<QPointer<VideoWidget>> recording = std::exchange(m_recording, {});
+    for (const QPointer<VideoWidget> &view : recording) {
+        if (view)
+            view->stopRecording();
+    }
     stopClock();
 }
 
@@ -73,7 +86,11 @@ QString VideoCapture::elapsedText(qint64 ms)
 
 void VideoCapture::onViewStopped()
 {
-    const auto *view = qobject_cast<VideoWidget *>(sender());
+    forget(sender());
+}
+
+void VideoCapture::forget(QObject *view)
+{
     const qsizetype before = m_recording.size();
     m_recording.removeIf([view](const QPointer<VideoWidget> &known) { return !known || known == view; });
     if (before > 0 && m_recording.isEmpty() && isRecording())

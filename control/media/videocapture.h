@@ -20,14 +20,14 @@ class VideoCapture : public QObject
 public:
     explicit VideoCapture(QObject *parent = nullptr);
 
-    // Starts a recording of each view into FOLDER (created first) and the
-    // elapsed time from 0; returns the paths of the recordings the views
-    // took. ERROR says why a view records nothing: the folder cannot be made,
-    // or the view has no stream yet.
+    // Starts a recording of each view into FOLDER (created first) and, when
+    // at least one view took it, the elapsed time from 0; returns the paths
+    // of the recordings the views took. ERROR says why a view records
+    // nothing: the folder cannot be made, or the view has no stream yet.
     QStringList start(const QList<VideoWidget *> &views, const QString &folder, QString *error = nullptr);
-    // Stops the recording of each view, each waiting until its file is
-    // written, and the elapsed time.
-    void stop(const QList<VideoWidget *> &views);
+    // Stops the recording of each view that still records, each waiting
+    // until its file is written, and the elapsed time.
+    void stop();
     // Stops counting without touching the views.
     void stopClock();
 
@@ -42,11 +42,13 @@ Q_SIGNALS:
     // A view's recording failed (disk full, file refused); MESSAGE says why
     // in the operator's words.
     void recordingFailed(const QString &message);
-    // Every view recording since start() has stopped without being asked.
+    // Every view recording since start() has stopped without being asked,
+    // or was deleted.
     void recordingEnded();
 
 private Q_SLOTS:
     void onViewStopped();
+    void forget(QObject *view);
 
 private:
     QTimer *m_timer = nullptr;

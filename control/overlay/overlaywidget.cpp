@@ -134,6 +134,7 @@ void OverlayWidget::tryCreateOverlay()
         return;
     delete m_root;
     m_root = nullptr;
+    m_mappedWidgets.clear();
     m_translationContext.clear();
 
     QFile file(m_overlayUi);
@@ -240,7 +241,30 @@ void OverlayWidget::setChildProperty(const QString &objectName, const QString &p
     for (QWidget *widget : namedFormWidgets(objectName)) {
         if (widget->setProperty(property.constData(), value))
             widget->update();
+        else
+            m_mappedWidgets.clear(); // a dynamic property made or removed may map a key
     }
+}
+
+QList<QWidget *> OverlayWidget::mappedWidgets(const QByteArray &key) const
+{
+    // Metadata arrives many times a second with dozens of keys: the form is
+    // searched once per key, not once per key and packet.
+    auto found = m_mappedWidgets.find(key);
+    if (found == m_mappedWidgets.end()) {
+        QList<QPointer<QWidget>> widgets;
+        for (QWidget *widget : formWidgets()) {
+            if (hasProperty(widget, key))
+                widgets << widget;
+        }
+        found = m_mappedWidgets.insert(key, widgets);
+    }
+    QList<QWidget *> alive;
+    for (const QPointer<QWidget> &widget : std::as_const(*found)) {
+        if (widget)
+            alive << widget;
+    }
+    return alive;
 }
 
 void OverlayWidget::setMappedChildProperty(const QString &objectName, const QString &key, const QVariant &value)
@@ -249,9 +273,7 @@ void OverlayWidget::setMappedChildProperty(const QString &objectName, const QStr
         return;
     const QByteArray keyName = key.toUtf8();
     if (objectName == QLatin1String("*")) {
-        for (QWidget *widget : formWidgets()) {
-            if (!hasProperty(widget, keyName))
-                continue;
+        for (QWidget *widget : mappedWidgets(keyName)) {
             const QByteArray target = widget->property(keyName.constData()).toString().toUtf8();
             if (target.isEmpty() || !hasProperty(widget, target))
                 continue;
@@ -286,6 +308,7 @@ bool OverlayWidget::replaceWidget(const QString &name, QWidget *widget)
     }
     if (old == widget)
         return true;
+    m_mappedWidgets.clear();
     QWidget *p = old->parentWidget();
     if (!p)
         return false;

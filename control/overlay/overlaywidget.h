@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -50,6 +51,8 @@ private:
     void applyMouseRuleToForm() const;
     QList<QWidget *> formWidgets() const;
     QList<QWidget *> namedFormWidgets(const QString &objectName) const;
+    // The form's widgets that have a property named KEY.
+    QList<QWidget *> mappedWidgets(const QByteArray &key) const;
     void retranslate();
     void retranslateWidget(QWidget *widget) const;
     bool filterRootEvent(QEvent *event);
@@ -63,4 +66,5 @@ private:
     QPointer<QWidget> m_root;
     QString m_translationContext;
     QPointer<QWidget> m_pointerTarget;
+    mutable QHash<QByteArray, QList<QPointer<QWidget>>> m_mappedWidgets;
 };

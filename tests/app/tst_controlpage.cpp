@@ -256,7 +256,33 @@ private Q_SLOTS:
         QVERIFY(!w.page->findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer")));
         QVERIFY(commandWidget(w.page, "toolButtonPip")->isHidden());
         QVERIFY(commandWidget(w.page, "toolButtonCamInfra")->isHidden());
+        QCOMPARE(commandText(w.page, "labelCodecName") + commandText(w.page, "labelFps"), QString());
         QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-no-camera-1366x768.png")));
+        // The text stays clear of the range finder's reticle over the video.
+        auto *placeholder = w.page->findChild<QLabel *>(QStringLiteral("pipPlaceholder"));
+        const QImage shown = placeholder->grab().toImage();
+        int top = shown.height();
+        int bottom = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y).lightness() > 128) {
+                    top = std::min(top, y);
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        QVERIFY(bottom >= top);
+        const QPoint origin = placeholder->mapTo(w.window.get(), QPoint(0, 0));
+        const QRect text(origin.x(), origin.y() + top, placeholder->width(), bottom - top + 1);
+        auto *lrf = w.page->findChild<OverlayWidget *>(QStringLiteral("overlayWidgetLrf"));
+        QWidget *reticle = lrf->findChildWidget(QStringLiteral("lrfPointerWiget"));
+        const QRect aim(reticle->mapTo(w.window.get(), QPoint(0, 0)), reticle->size());
+        QVERIFY2(!text.intersects(aim), qPrintable(QStringLiteral("text rows %1-%2, reticle rows %3-%4")
+                                                       .arg(text.top())
+                                                       .arg(text.bottom())
+                                                       .arg(aim.top())
+                                                       .arg(aim.bottom())));
     }
 
     // What one operator arranged comes back after a restart, and only for
@@ -296,10 +322,18 @@ private Q_SLOTS:
         QTRY_COMPARE(panel->size(), QSize(520, 300));
         QVERIFY(saveScreenshot(*restarted.window, QStringLiteral("control-restored-1366x768.png")));
 
-        // Another operator gets the page as it was built.
+        // Another operator gets the page as it was built: ann's map hidden
+        // again and her joystick off, bob's both shown.
+        QTest::mouseClick(mapButton, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        auto *joystickButton = qobject_cast<QToolButton *>(commandWidget(restarted.page, "toolButtonJoystik"));
+        QVERIFY(!joystickButton->isChecked());
+        // Logging in goes to the welcome page: the panels are shown on the
+        // control page, which is hidden for now.
         UserAccess::instance()->login(operatorNamed(QStringLiteral("bob")));
-        QTRY_VERIFY(mapButton->isChecked());
-        QVERIFY(qobject_cast<QToolButton *>(commandWidget(restarted.page, "toolButtonJoystik"))->isChecked());
+        QTRY_VERIFY(mapButton->isChecked() && !panel->isHidden());
+        QTRY_VERIFY(joystickButton->isChecked());
+        QVERIFY(!commandWidget(restarted.page, "joystickPanTile")->isHidden());
     }
 
 private:

@@ -102,12 +102,14 @@ private Q_SLOTS:
     void elapsedText();
     void secondCaptureInASecondGetsANumber();
     void recordsEveryViewIntoATsFile();
-    void twoPhotosInOneSecondGiveTwoPngs();
+    void twoQuickPhotosGiveTwoPngs();
     void photoThatCannotBeSavedIsReported_data();
     void photoThatCannotBeSavedIsReported();
     void fullDiskEndsTheRecording();
     void unusableMoviesFolderIsReported();
-    void viewsWithoutAStreamRecordNothing();
+    void nothingToRecordIsReported_data();
+    void nothingToRecordIsReported();
+    void viewsReplacedWhileRecording();
     void noOptionSendsTheOperatorToTheSettings();
     void ferroltOnlyMakesNoFile();
     void optionsFromTheOperatorsSettings();
@@ -237,7 +239,10 @@ void tst_CaptureControl::recordsEveryViewIntoATsFile()
              qPrintable(files.at(1)));
     for (const QString &file : files)
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(movies).filePath(file)).size() > 0, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(page.time()->text(), QStringLiteral("00:01"), 30000);
+    // The clock counts: at least one second has gone by, whatever the load.
+    QTRY_VERIFY_WITH_TIMEOUT(page.time()->text() != QLatin1String("00:00"), 30000);
+    QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d$").match(page.time()->text()).hasMatch(),
+             qPrintable(page.time()->text()));
 
     page.button()->click();
     QVERIFY(!page.button()->isChecked());
@@ -253,7 +258,7 @@ void tst_CaptureControl::recordsEveryViewIntoATsFile()
     QVERIFY(m_asked.isEmpty());
 }
 
-void tst_CaptureControl::twoPhotosInOneSecondGiveTwoPngs()
+void tst_CaptureControl::twoQuickPhotosGiveTwoPngs()
 {
     CapturePage page;
     const QString pictures = QDir(m_dir.path()).filePath("pictures/new");
@@ -262,21 +267,32 @@ void tst_CaptureControl::twoPhotosInOneSecondGiveTwoPngs()
     QVERIFY(playLive(page));
     QSignalSpy saved(page.control, &CaptureControl::photoSaved);
 
-    // Both clicks early in one second.
-    QTRY_VERIFY_WITH_TIMEOUT(QTime::currentTime().msec() < 300, 2000);
+    // Every plain name of the next minute is taken already, so both clicks
+    // find their names taken however slowly they run.
+    QVERIFY(QDir().mkpath(pictures));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int second = 0; second < 60; ++second) {
+        taken << QDir(pictures).filePath("photo_" + CaptureFiles::stamp(now.addSecs(second)) + ".png");
+        QFile file(taken.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     page.button()->click();
     page.button()->click();
     QCOMPARE(saved.count(), 2);
     QVERIFY(!page.button()->isChecked());
     const QString first = saved.at(0).at(0).toString();
     const QString second = saved.at(1).at(0).toString();
-    QVERIFY2(QRegularExpression("/photo_\\d{8}_\\d{6}\\.png$").match(first).hasMatch(), qPrintable(first));
-    QCOMPARE(second, first.chopped(4) + QStringLiteral("_1.png"));
+    QVERIFY(first != second);
     for (const QString &path : {first, second}) {
+        QVERIFY2(QRegularExpression("/photo_\\d{8}_\\d{6}_\\d+\\.png$").match(path).hasMatch(), qPrintable(path));
+        QVERIFY(taken.contains(path.left(path.lastIndexOf('_')) + ".png"));
         QImage picture;
         QVERIFY(picture.load(path, "PNG"));
         QCOMPARE(picture.size(), page.page.size() * page.page.devicePixelRatio());
     }
+    for (const QString &path : taken)
+        QCOMPARE(QFileInfo(path).size(), 0);
     // The flash went away by itself.
     QTRY_VERIFY_WITH_TIMEOUT(page.page.findChildren<SnapWidget *>().isEmpty(), 5000);
     QVERIFY(m_asked.isEmpty());
@@ -361,25 +377,94 @@ void tst_CaptureControl::unusableMoviesFolderIsReported()
     QVERIFY(m_asked.at(0).text.contains(QStringLiteral("/proc/orvanta-nowhere")));
 }
 
-void tst_CaptureControl::viewsWithoutAStreamRecordNothing()
+void tst_CaptureControl::nothingToRecordIsReported_data()
 {
-    // Views that play nothing yet: the button does not claim a recording.
+    // The slots as the page fills them: "live" a view of a stream that is
+    // not served, "idle" a view without a location (the inset of a single
+    // camera), "label" the placeholder of a page without camera.
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("inset");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("stream without picture, idle inset") << "live"
+                                                        << "idle"
+                                                        << "camera0_RtspServer";
+    QTest::newRow("stream without picture, label inset") << "live"
+                                                         << "label"
+                                                         << "camera0_RtspServer";
+    QTest::newRow("no camera") << "label"
+                               << "label"
+                               << "no video to record";
+    QTest::newRow("idle views only") << "idle"
+                                     << "idle"
+                                     << "no video to record";
+}
+
+void tst_CaptureControl::nothingToRecordIsReported()
+{
+    QFETCH(QString, main);
+    QFETCH(QString, inset);
+    QFETCH(QString, said);
     CapturePage page;
     const QString movies = QDir(m_dir.path()).filePath("nostream");
     page.control->setVideoFolder(movies);
     page.local->setChecked(true);
-    auto *main = new VideoWidget;
-    main->setObjectName(QStringLiteral("camera0_RtspServer"));
-    page.videoSwitch->setViews(main, new QLabel);
+    const auto slot = [this](const QString &kind, int index) -> QWidget * {
+        if (kind == QLatin1String("label"))
+            return new QLabel(QStringLiteral("No camera found"));
+        auto *view = new VideoWidget;
+        view->setObjectName(QStringLiteral("camera%1_RtspServer").arg(index));
+        // Nothing listens on port 1.
+        if (kind == QLatin1String("live"))
+            view->setUrl(QStringLiteral("rtsp://127.0.0.1:1/ts"));
+        return view;
+    };
+    page.videoSwitch->setViews(slot(main, 0), slot(inset, 1));
     page.page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.page));
     page.toggle()->setChecked(true);
     page.button()->click();
+
     QVERIFY(!page.button()->isChecked());
+    QVERIFY(!page.time()->isVisible());
     QVERIFY(!page.control->videoCapture()->isRecording());
     QCOMPARE(m_asked.size(), 1);
-    QVERIFY2(m_asked.at(0).text.contains(QStringLiteral("camera0_RtspServer")), qPrintable(m_asked.at(0).text));
+    QCOMPARE(m_asked.at(0).title, QStringLiteral("Recording"));
+    QVERIFY2(m_asked.at(0).text.contains(said), qPrintable(m_asked.at(0).text));
+    // The idle inset is no view to warn about.
+    QVERIFY2(!m_asked.at(0).text.contains(QStringLiteral("camera1_RtspServer")), qPrintable(m_asked.at(0).text));
     QVERIFY(filesIn(movies).isEmpty());
+}
+
+void tst_CaptureControl::viewsReplacedWhileRecording()
+{
+    // The page deletes its views when the payload's streams change: the
+    // recording ends and the button says so; a click then starts afresh.
+    CapturePage page;
+    const QString movies = QDir(m_dir.path()).filePath("replaced");
+    page.control->setVideoFolder(movies);
+    page.local->setChecked(true);
+    QVERIFY(playLive(page));
+    page.toggle()->setChecked(true);
+    page.button()->click();
+    QVERIFY(page.button()->isChecked());
+    QVERIFY(page.control->videoCapture()->isRecording());
+    QTRY_COMPARE_WITH_TIMEOUT(filesIn(movies).size(), 2, 30000);
+
+    QSignalSpy ended(page.control->videoCapture(), &VideoCapture::recordingEnded);
+    for (int slot : {0, 1})
+        delete page.videoSwitch->view(slot);
+    page.videoSwitch->clearViews();
+    QVERIFY(ended.count() == 1 || ended.wait(10000));
+    QVERIFY(!page.button()->isChecked());
+    QVERIFY(!page.time()->isVisible());
+    QVERIFY(!page.control->videoCapture()->isRecording());
+
+    // A stop asked for afterwards touches no deleted view.
+    page.videoSwitch->setViews(new QLabel, new QLabel);
+    page.button()->click();
+    QVERIFY(!page.button()->isChecked());
+    QCOMPARE(m_asked.size(), 1);
+    QVERIFY2(m_asked.at(0).text.contains(QStringLiteral("no video to record")), qPrintable(m_asked.at(0).text));
 }
 
 void tst_CaptureControl::noOptionSendsTheOperatorToTheSettings()

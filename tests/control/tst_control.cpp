@@ -81,12 +81,19 @@ private Q_SLOTS:
         QSignalSpy moved(opener, &StargateDragMenuWidget::vectorChanged);
         page.setProperty("selectXStarRingMenu", 250.0);
         QCOMPARE(page.selectXStarRingMenu(), 250.0);
+        // Past the rim to the right: the selector goes right, not up or down.
+        QVERIFY(!moved.isEmpty());
+        const QPointF vector = moved.last().at(0).toPointF();
+        QVERIFY2(vector.x() > 0.5 && qAbs(vector.y()) < 0.05,
+                 qPrintable(QStringLiteral("%1 %2").arg(vector.x()).arg(vector.y())));
         page.setProperty("openStarRingMenu", false);
         QTRY_VERIFY(!opener->isOpen());
         // While closed a write only stores the value.
+        const int movesWhenClosed = moved.count();
         page.setProperty("selectYStarRingMenu", -40.0);
         QCOMPARE(page.selectYStarRingMenu(), -40.0);
         QVERIFY(!opener->isOpen());
+        QCOMPARE(moved.count(), movesWhenClosed);
         QVERIFY(page.mapRingOpener()->isHidden());
     }
 
@@ -115,6 +122,7 @@ private Q_SLOTS:
         QSignalSpy menuClicked(menu, &QToolButton::clicked);
         QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, menu->mapTo(&page, menu->rect().center()));
         QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(menuClicked.count(), 1);
         QVERIFY(command(page, "widgetVideoControl")->isHidden());
         QTest::keyClick(&page, Qt::Key_Escape);
         QVERIFY(panel->isHidden());
@@ -210,6 +218,39 @@ private Q_SLOTS:
         QVERIFY(command(page, "toolButtonPip")->isHidden());
         QVERIFY(page.pipSwitch()->view(1));
         QCOMPARE(page.pipSwitch()->mainViewIndex(), 1);
+    }
+
+    void infoLabelsOnlyForAStream()
+    {
+        Control page;
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), twoCameras());
+        auto *day = page.findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer"));
+        QVERIFY(day);
+        const auto info = [&page] {
+            QStringList texts;
+            for (const char *name : {"labelCodecName", "labelImageSize", "labelFps"})
+                texts << qobject_cast<QLabel *>(command(page, name))->text();
+            return texts.join(QLatin1Char(' '));
+        };
+        // What a view that cannot open its stream reports: its placeholder's
+        // size, an unknown codec, no frames.
+        day->setCodecName(QStringLiteral("unknown"));
+        day->setImageSize(QSize(1077, 743));
+        day->setFps(0);
+        QCOMPARE(info(), QStringLiteral("  "));
+        // The stream comes.
+        day->setCodecName(QStringLiteral("h264"));
+        day->setImageSize(QSize(320, 240));
+        day->setFps(25);
+        day->setConnected(true);
+        QCOMPARE(info(), QStringLiteral("h264 320X240 25fps"));
+        // Lost again, or the cameras gone: nothing stale stays.
+        day->setConnected(false);
+        QCOMPARE(info(), QStringLiteral("  "));
+        day->setConnected(true);
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), QJsonArray());
+        QVERIFY(page.findChild<QLabel *>(QStringLiteral("pipPlaceholder")));
+        QCOMPARE(info(), QStringLiteral("  "));
     }
 
     void operatorsShareAGroupWhateverTheirCase()

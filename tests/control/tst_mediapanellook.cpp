@@ -119,6 +119,9 @@ void tst_MediaPanelLook::panelOverThePage()
 
     QImage shot;
     QPoint origin;
+    const auto headerOf = [&](const QImage &image) {
+        return image.pixelColor(panel->panel()->mapToGlobal(QPoint(170, 40)) - origin);
+    };
     bool panelShown = false;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY_WITH_TIMEOUT(button->menu()->isVisible() && panel->panel()->isVisible(), 10000);
@@ -126,7 +129,6 @@ void tst_MediaPanelLook::panelOverThePage()
         // The listing arrives once the pop-up has asked for it.
         panel->onMediaListReady(listing);
         list->item(1)->setSelected(true);
-        QTest::qWait(300);
         // The pop-up stays inside the program's window.
         QVERIFY2(m_page->geometry().contains(button->menu()->geometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -134,9 +136,16 @@ void tst_MediaPanelLook::panelOverThePage()
                                 .arg(button->menu()->y())
                                 .arg(button->menu()->width())
                                 .arg(button->menu()->height())));
+        // The page and its pop-up, once the X server shows the pop-up drawn.
         const QRect area = m_page->geometry();
         origin = area.topLeft();
-        shot = m_page->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        // A time-out leaves the last picture to the check below.
+        (void)QTest::qWaitFor(
+            [&] {
+                shot = m_page->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+                return headerOf(shot).lightness() < 80;
+            },
+            10000);
         button->menu()->close();
     });
     button->click();
@@ -144,7 +153,7 @@ void tst_MediaPanelLook::panelOverThePage()
     QCOMPARE(list->count(), 8);
     QVERIFY(shot.save(screenshotPath(QStringLiteral("mediapanel-light-1366x768.png"))));
     // The panel's dark glass, not the theme's window colour.
-    const QColor header = shot.pixelColor(panel->panel()->mapToGlobal(QPoint(170, 40)) - origin);
+    const QColor header = headerOf(shot);
     QVERIFY2(header.lightness() < 80, qPrintable(header.name()));
 }
 

@@ -352,6 +352,22 @@ private Q_SLOTS:
 
         stage.overlay->setMappedChildProperty(QStringLiteral("labelRoll"), QStringLiteral("PLATFORM_ROLL_ANGLE"), -3);
         QCOMPARE(stage.overlay->findChildWidget(QStringLiteral("labelRoll"))->property("rollDeg").toInt(), -3);
+
+        // Packets after the form changed reach the widgets it has now: a
+        // mapping given by name, and a widget put in another's place.
+        const auto sendHeading = [&stage](const QString &value) {
+            stage.overlay->setMappedChildProperty(QStringLiteral("*"), QStringLiteral("PLATFORM_HEADING_ANGLE"), value);
+        };
+        stage.overlay->setChildProperty(QStringLiteral("labelUnit"), QStringLiteral("PLATFORM_HEADING_ANGLE"),
+                                        QStringLiteral("text"));
+        sendHeading(QStringLiteral("271"));
+        QCOMPARE(qobject_cast<QLabel *>(stage.overlay->findChildWidget(QStringLiteral("labelUnit")))->text(),
+                 QStringLiteral("271"));
+        auto *replacement = new QLabel;
+        replacement->setProperty("PLATFORM_HEADING_ANGLE", QStringLiteral("text"));
+        QVERIFY(stage.overlay->replaceWidget(QStringLiteral("labelHeading"), replacement));
+        sendHeading(QStringLiteral("272"));
+        QCOMPARE(replacement->text(), QStringLiteral("272"));
     }
 
     void replaceWidget_data()
