@@ -330,7 +330,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("words");
-        QTest::newRow("full") << false << QStringLiteral("plein");
+        QTest::newRow("full") << false << QStringLiteral("is full");
         QTest::newRow("read-only") << true << QStringLiteral("lecture seule");
     }
 
