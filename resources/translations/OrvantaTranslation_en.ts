@@ -439,6 +439,29 @@
         <source>ERROR</source>
         <translation>ERROR</translation>
     </message>
+    <message>
+        <source>aucune donnee recue pendant %1 s</source>
+        <translation>no data received for %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ByteSize</name>
+    <message>
+        <source>%1 o</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -486,10 +509,6 @@
 Enable Local or Ferrolt recording in Settings.</source>
         <translation>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be created.</source>
-        <translation>The folder %1 cannot be created.</translation>
     </message>
     <message>
         <source>MEDIA</source>
@@ -556,8 +575,16 @@ Enable Local or Ferrolt recording in Settings.</translation>
         <translation>The picture of the page could not be taken.</translation>
     </message>
     <message>
-        <source>The video %1 has no picture yet: it is not recorded.</source>
-        <translation>The video %1 has no picture yet: it is not recorded.</translation>
+        <source>There is no video to record. Start the recording again once a camera shows a picture.</source>
+        <translation>There is no video to record. Start the recording again once a camera shows a picture.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</source>
+        <translation>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</translation>
+    </message>
+    <message>
+        <source>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</source>
+        <translation>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</translation>
     </message>
 </context>
 <context>
@@ -831,8 +858,12 @@ Enable Local or Ferrolt recording in Settings.</translation>
         <translation>Fire 50s</translation>
     </message>
     <message>
-        <source>The control settings could not be saved to %1: the disk is full or the file is read-only.</source>
-        <translation>The control settings could not be saved to %1: the disk is full or the file is read-only.</translation>
+        <source>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</source>
+        <translation>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -851,6 +882,119 @@ Enable Local or Ferrolt recording in Settings.</translation>
     <message>
         <source>Fichiers texte (*.txt);;Tous (*.*)</source>
         <translation>Text files (*.txt);;All (*.*)</translation>
+    </message>
+    <message>
+        <source>Console de debug - QLoggingCategory</source>
+        <translation>Debug console - QLoggingCategory</translation>
+    </message>
+    <message>
+        <source>Filtrer les catégories...</source>
+        <translation>Filter categories...</translation>
+    </message>
+    <message>
+        <source>Tout activer</source>
+        <translation>Enable all</translation>
+    </message>
+    <message>
+        <source>Tout désactiver</source>
+        <translation>Disable all</translation>
+    </message>
+    <message>
+        <source>Auto-scroll</source>
+        <translation>Auto-scroll</translation>
+    </message>
+    <message>
+        <source>Enregistrer dans un fichier</source>
+        <translation>Save to a file</translation>
+    </message>
+    <message>
+        <source>Chemin du fichier log</source>
+        <translation>Log file path</translation>
+    </message>
+    <message>
+        <source>Mo/session</source>
+        <translation>MB/session</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceItemDelegate</name>
+    <message>
+        <source>DeviceLinker: connecté</source>
+        <translation>DeviceLinker: connected</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connexion en cours</source>
+        <translation>DeviceLinker: connecting</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: déconnecté</source>
+        <translation>DeviceLinker: disconnected</translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible : %1</source>
+        <translation>Update available: %1</translation>
+    </message>
+    <message>
+        <source>
+Actuel : %1</source>
+        <translation>
+Current: %1</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Unselect</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>Update to %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation>Network Join</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Reseau: sous-reseau different</source>
+        <translation>Network: different subnet</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: echec bind UDP</source>
+        <translation>DeviceLinker: UDP bind failed</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1040,14 @@ Do you want to close these processes and try again?</translation>
         <source>Network Join</source>
         <translation>Network Join</translation>
     </message>
+    <message>
+        <source>The configuration window of the onboard computer is not available in this version.</source>
+        <translation>The configuration window of the onboard computer is not available in this version.</translation>
+    </message>
+    <message>
+        <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
+        <translation>The device address %1 is not an IPv4 address: its network cannot be joined.</translation>
+    </message>
 </context>
 <context>
     <name>DropArea</name>
@@ -929,6 +1081,37 @@ Do you want to close these processes and try again?</translation>
 Démarrage annulé.</source>
         <translation>The lock that keeps the program to a single instance cannot be created there.
 Startup cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 déjà en cours</source>
+        <translation>%1 already running</translation>
+    </message>
+    <message>
+        <source>Une autre instance de %1 est en cours d&apos;exécution.
+Voulez-vous la fermer et démarrer cette instance ?</source>
+        <translation>Another instance of %1 is running.
+Do you want to close it and start this instance?</translation>
+    </message>
+    <message>
+        <source>Impossible de fermer l&apos;autre instance.
+Démarrage annulé.</source>
+        <translation>The other instance could not be closed.
+Start-up cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkerDeviceModel</name>
+    <message>
+        <source>Liste des équipements</source>
+        <translation>Device list</translation>
+    </message>
+    <message>
+        <source>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation>The device file %1 is unreadable: it was set aside as %2, and the list starts empty.</translation>
+    </message>
+    <message>
+        <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation>The device file %1 is unreadable and could not be set aside: the list starts empty.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1440,25 @@ If you know the magic phrase, you can force the installation.</translation>
     </message>
 </context>
 <context>
+    <name>PromptDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Port UDP %1: %2</source>
@@ -1293,76 +1495,6 @@ If you know the magic phrase, you can force the installation.</translation>
     <message>
         <source>No video</source>
         <translation>No video</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connecté</source>
-        <translation>DeviceLinker: connected</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connexion en cours</source>
-        <translation>DeviceLinker: connecting</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: déconnecté</source>
-        <translation>DeviceLinker: disconnected</translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible</source>
-        <translation>Update available</translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible : %1</source>
-        <translation>Update available: %1</translation>
-    </message>
-    <message>
-        <source>
-Actuel : %1</source>
-        <translation>
-Current: %1</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>Unselect</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Update to %1</source>
-        <translation>Update to %1</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Network Join</source>
-        <translation>Network Join</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Reseau: sous-reseau different</source>
-        <translation>Network: different subnet</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: echec bind UDP</source>
-        <translation>DeviceLinker: UDP bind failed</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1667,35 @@ Current: %1</translation>
     <message>
         <source>Initializing</source>
         <translation>Initializing</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Affiche la console de debug QLoggingCategory.</source>
+        <translation>Shows the QLoggingCategory debug console.</translation>
+    </message>
+    <message>
+        <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>
+        <translation>The settings file %1 is partly unreadable and could not be copied: the unreadable settings will be lost at the next change.</translation>
+    </message>
+    <message>
+        <source>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</source>
+        <translation>The settings file %1 is partly unreadable: a copy was kept as %2. The unreadable settings go back to their default values.</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>SystemControlClient</name>
+    <message numerus="yes">
+        <source>the onboard computer at %1 did not answer within %n s</source>
+        <translation>
+            <numerusform>the onboard computer at %1 did not answer within %n s</numerusform>
+            <numerusform>the onboard computer at %1 did not answer within %n s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1910,13 @@ Click + to add one.</translation>
     </message>
 </context>
 <context>
+    <name>UserAccess</name>
+    <message>
+        <source>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</source>
+        <translation>The session could not be saved to %1: the disk is full or the file is read-only. At the next start, the session will be the one before this change.</translation>
+    </message>
+</context>
+<context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
@@ -1769,6 +1937,14 @@ Click + to add one.</translation>
     <message>
         <source>À propos de %1</source>
         <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Déconnexion</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +1968,10 @@ Click + to add one.</translation>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
         <translation>The account %1 is damaged in the accounts file %2.</translation>
+    </message>
+    <message>
+        <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
+        <translation>A Dev or Admin account must be confirmed by an administrator.</translation>
     </message>
 </context>
 <context>
@@ -1881,22 +2061,6 @@ Click + to add one.</translation>
     <message>
         <source>Zone prête. Fermez pour revenir au configurateur.</source>
         <translation>Zone ready. Close to return to the configurator.</translation>
-    </message>
-    <message>
-        <source>%1 o</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 Ko</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 Mo</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 Go</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Emprise ~%1 × %2

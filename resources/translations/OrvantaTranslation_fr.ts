@@ -439,6 +439,29 @@
         <source>ERROR</source>
         <translation>ERREUR</translation>
     </message>
+    <message>
+        <source>aucune donnee recue pendant %1 s</source>
+        <translation>aucune donnée reçue pendant %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ByteSize</name>
+    <message>
+        <source>%1 o</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 Go</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -486,10 +509,6 @@
 Enable Local or Ferrolt recording in Settings.</source>
         <translation>Aucun mode d&apos;enregistrement n&apos;est activé.
 Activez l&apos;enregistrement local ou Ferrolt dans les réglages.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be created.</source>
-        <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>MEDIA</source>
@@ -556,8 +575,16 @@ Activez l&apos;enregistrement local ou Ferrolt dans les réglages.</translation>
         <translation>L&apos;image de la page n&apos;a pas pu être prise.</translation>
     </message>
     <message>
-        <source>The video %1 has no picture yet: it is not recorded.</source>
-        <translation>La vidéo %1 n&apos;a pas encore d&apos;image : elle n&apos;est pas enregistrée.</translation>
+        <source>There is no video to record. Start the recording again once a camera shows a picture.</source>
+        <translation>Il n&apos;y a aucune vidéo à enregistrer. Relancez l&apos;enregistrement dès qu&apos;une caméra affiche une image.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</source>
+        <translation>Le dossier %1 ne peut pas être créé. Vérifiez que son disque est branché et accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</source>
+        <translation>La vidéo %1 n&apos;affiche encore aucune image : elle n&apos;est pas enregistrée. Vérifiez que la caméra diffuse, puis relancez l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -831,8 +858,12 @@ Activez l&apos;enregistrement local ou Ferrolt dans les réglages.</translation>
         <translation>Tir 50 s</translation>
     </message>
     <message>
-        <source>The control settings could not be saved to %1: the disk is full or the file is read-only.</source>
-        <translation>Les réglages de commande n&apos;ont pas pu être enregistrés dans %1 : le disque est plein ou le fichier est en lecture seule.</translation>
+        <source>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</source>
+        <translation>Les réglages de pilotage n&apos;ont pas pu être enregistrés dans %1. Libérez de la place sur le disque ou rendez le fichier accessible en écriture ; les valeurs restent dans les commandes et seront enregistrées à la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
@@ -851,6 +882,119 @@ Activez l&apos;enregistrement local ou Ferrolt dans les réglages.</translation>
     <message>
         <source>Fichiers texte (*.txt);;Tous (*.*)</source>
         <translation>Fichiers texte (*.txt);;Tous (*.*)</translation>
+    </message>
+    <message>
+        <source>Console de debug - QLoggingCategory</source>
+        <translation>Console de debug - QLoggingCategory</translation>
+    </message>
+    <message>
+        <source>Filtrer les catégories...</source>
+        <translation>Filtrer les catégories...</translation>
+    </message>
+    <message>
+        <source>Tout activer</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>Tout désactiver</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>Auto-scroll</source>
+        <translation>Défilement automatique</translation>
+    </message>
+    <message>
+        <source>Enregistrer dans un fichier</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Chemin du fichier log</source>
+        <translation>Chemin du fichier log</translation>
+    </message>
+    <message>
+        <source>Mo/session</source>
+        <translation>Mo/session</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activée</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceItemDelegate</name>
+    <message>
+        <source>DeviceLinker: connecté</source>
+        <translation>DeviceLinker: connecté</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connexion en cours</source>
+        <translation>DeviceLinker: connexion en cours</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: déconnecté</source>
+        <translation>DeviceLinker: déconnecté</translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible : %1</source>
+        <translation>Mise à jour disponible : %1</translation>
+    </message>
+    <message>
+        <source>
+Actuel : %1</source>
+        <translation>
+Actuel : %1</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>Mettre à jour vers %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation>Rejoindre le réseau</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Reseau: sous-reseau different</source>
+        <translation>Réseau : sous-réseau différent</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: echec bind UDP</source>
+        <translation>DeviceLinker: echec bind UDP</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1040,14 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
         <source>Network Join</source>
         <translation>Rejoindre le réseau</translation>
     </message>
+    <message>
+        <source>The configuration window of the onboard computer is not available in this version.</source>
+        <translation>La fenêtre de configuration du calculateur embarqué n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
+        <translation>L&apos;adresse de l&apos;équipement %1 n&apos;est pas une adresse IPv4 : son réseau ne peut pas être rejoint.</translation>
+    </message>
 </context>
 <context>
     <name>DropArea</name>
@@ -929,6 +1081,37 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
 Démarrage annulé.</source>
         <translation>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</translation>
+    </message>
+    <message>
+        <source>%1 déjà en cours</source>
+        <translation>%1 déjà en cours</translation>
+    </message>
+    <message>
+        <source>Une autre instance de %1 est en cours d&apos;exécution.
+Voulez-vous la fermer et démarrer cette instance ?</source>
+        <translation>Une autre instance de %1 est en cours d&apos;exécution.
+Voulez-vous la fermer et démarrer cette instance ?</translation>
+    </message>
+    <message>
+        <source>Impossible de fermer l&apos;autre instance.
+Démarrage annulé.</source>
+        <translation>Impossible de fermer l&apos;autre instance.
+Démarrage annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkerDeviceModel</name>
+    <message>
+        <source>Liste des équipements</source>
+        <translation>Liste des équipements</translation>
+    </message>
+    <message>
+        <source>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</translation>
+    </message>
+    <message>
+        <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1440,25 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</tran
     </message>
 </context>
 <context>
+    <name>PromptDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Port UDP %1: %2</source>
@@ -1293,76 +1495,6 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</tran
     <message>
         <source>No video</source>
         <translation>Pas de vidéo</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connecté</source>
-        <translation>DeviceLinker: connecté</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connexion en cours</source>
-        <translation>DeviceLinker: connexion en cours</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: déconnecté</source>
-        <translation>DeviceLinker: déconnecté</translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible</source>
-        <translation>Mise à jour disponible</translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible : %1</source>
-        <translation>Mise à jour disponible : %1</translation>
-    </message>
-    <message>
-        <source>
-Actuel : %1</source>
-        <translation>
-Actuel : %1</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>Désélectionner</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>Update to %1</source>
-        <translation>Mettre à jour vers %1</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Network Join</source>
-        <translation>Rejoindre le réseau</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
-        <source>Reseau: sous-reseau different</source>
-        <translation>Réseau : sous-réseau différent</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: echec bind UDP</source>
-        <translation>DeviceLinker: échec bind UDP</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1667,35 @@ Actuel : %1</translation>
     <message>
         <source>Initializing</source>
         <translation>Initialisation</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Affiche la console de debug QLoggingCategory.</source>
+        <translation>Affiche la console de debug QLoggingCategory.</translation>
+    </message>
+    <message>
+        <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>
+        <translation>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</source>
+        <translation>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>SystemControlClient</name>
+    <message numerus="yes">
+        <source>the onboard computer at %1 did not answer within %n s</source>
+        <translation>
+            <numerusform>le calculateur embarqué à %1 n&apos;a pas répondu en %n s</numerusform>
+            <numerusform>le calculateur embarqué à %1 n&apos;a pas répondu en %n s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1910,13 @@ Clique sur + pour ajouter.</translation>
     </message>
 </context>
 <context>
+    <name>UserAccess</name>
+    <message>
+        <source>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</source>
+        <translation>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</translation>
+    </message>
+</context>
+<context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
@@ -1769,6 +1937,14 @@ Clique sur + pour ajouter.</translation>
     <message>
         <source>À propos de %1</source>
         <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Déconnexion</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +1968,10 @@ Clique sur + pour ajouter.</translation>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
         <translation>Le compte %1 est endommagé dans le fichier des comptes %2.</translation>
+    </message>
+    <message>
+        <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
+        <translation>Un compte Dev ou Admin doit être confirmé par un administrateur.</translation>
     </message>
 </context>
 <context>
@@ -1881,22 +2061,6 @@ Clique sur + pour ajouter.</translation>
     <message>
         <source>Zone prête. Fermez pour revenir au configurateur.</source>
         <translation>Zone prête. Fermez pour revenir au configurateur.</translation>
-    </message>
-    <message>
-        <source>%1 o</source>
-        <translation>%1 o</translation>
-    </message>
-    <message>
-        <source>%1 Ko</source>
-        <translation>%1 Ko</translation>
-    </message>
-    <message>
-        <source>%1 Mo</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>%1 Go</source>
-        <translation>%1 Go</translation>
     </message>
     <message>
         <source>Emprise ~%1 × %2

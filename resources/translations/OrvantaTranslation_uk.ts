@@ -439,6 +439,29 @@
         <source>ERROR</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>aucune donnee recue pendant %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ByteSize</name>
+    <message>
+        <source>%1 o</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -484,10 +507,6 @@
     <message>
         <source>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -555,7 +574,15 @@ Enable Local or Ferrolt recording in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The video %1 has no picture yet: it is not recorded.</source>
+        <source>There is no video to record. Start the recording again once a camera shows a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -830,7 +857,11 @@ Enable Local or Ferrolt recording in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The control settings could not be saved to %1: the disk is full or the file is read-only.</source>
+        <source>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -849,6 +880,118 @@ Enable Local or Ferrolt recording in Settings.</source>
     </message>
     <message>
         <source>Fichiers texte (*.txt);;Tous (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Console de debug - QLoggingCategory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrer les catégories...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tout activer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tout désactiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer dans un fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin du fichier log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mo/session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceItemDelegate</name>
+    <message>
+        <source>DeviceLinker: connecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connexion en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: déconnecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Actuel : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reseau: sous-reseau different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: echec bind UDP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -892,6 +1035,14 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
         <source>Network Join</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The configuration window of the onboard computer is not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DropArea</name>
@@ -923,6 +1074,35 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     <message>
         <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 déjà en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une autre instance de %1 est en cours d&apos;exécution.
+Voulez-vous la fermer et démarrer cette instance ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de fermer l&apos;autre instance.
+Démarrage annulé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkerDeviceModel</name>
+    <message>
+        <source>Liste des équipements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1251,6 +1431,25 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
 </context>
 <context>
+    <name>PromptDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Port UDP %1: %2</source>
@@ -1286,75 +1485,6 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Actuel : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network Join</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeviceLinker: echec bind UDP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1528,6 +1658,36 @@ Actuel : %1</source>
     <message>
         <source>Initializing</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Affiche la console de debug QLoggingCategory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemControlClient</name>
+    <message numerus="yes">
+        <source>the onboard computer at %1 did not answer within %n s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1901,13 @@ Clique sur + pour ajouter.</source>
     </message>
 </context>
 <context>
+    <name>UserAccess</name>
+    <message>
+        <source>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
@@ -1760,6 +1927,14 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>À propos de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déconnexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1783,6 +1958,10 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1872,22 +2051,6 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Zone prête. Fermez pour revenir au configurateur.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 o</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Ko</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Mo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
