@@ -26,5 +26,8 @@ std::optional<QString> OverrideDialogs::askPassPhrase()
 
 void OverrideDialogs::refuse(const QString &message)
 {
-    QMessageBox::critical(nullptr, tr("Installation annulée"), message, QMessageBox::Ok);
+    // The reason may quote the board or the package: never taken for markup.
+    QMessageBox box(QMessageBox::Critical, tr("Installation annulée"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

@@ -630,14 +630,17 @@ void TestPackageUpdater::overrideDialogs()
 {
     OverrideDialogs dialogs;
     QStringList seen;
+    Qt::TextFormat lastFormat = Qt::AutoText;
     // Answers the next modal dialog with KEY (and TEXT typed first).
     const auto answer = [&](Qt::Key key, const QString &text = QString()) {
         QTimer::singleShot(0, this, [&, key, text] {
             QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 5000);
             QWidget *modal = QApplication::activeModalWidget();
             seen << modal->windowTitle();
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 seen << box->text();
+                lastFormat = box->textFormat();
+            }
             if (auto *input = qobject_cast<QInputDialog *>(modal)) {
                 seen << input->labelText();
                 QCOMPARE(input->textEchoMode(), QLineEdit::Password);
@@ -671,6 +674,8 @@ void TestPackageUpdater::overrideDialogs()
     dialogs.refuse(QStringLiteral("Phrase magique incorrecte — installation interrompue."));
     QCOMPARE(seen, QStringList({QStringLiteral("Installation annulée"),
                                 QStringLiteral("Phrase magique incorrecte — installation interrompue.")}));
+    // The reason is shown as it is, markup included.
+    QCOMPARE(lastFormat, Qt::PlainText);
 }
 
 QTEST_MAIN(TestPackageUpdater)
