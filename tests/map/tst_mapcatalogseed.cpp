@@ -1,7 +1,8 @@
 // The built-in map catalogue as a new installation shows it: in a fresh
 // process, with nothing stored yet beside the program, the configuration
 // page's catalogue lists every built-in map, whichever map page comes first,
-// and the current folder gets no catalogue of its own.
+// and neither the current folder nor the program's default tiles folder
+// gets a catalogue or map folders of its own.
 #include <map/config/mapconfig.h>
 #include <map/offline/grabmapwidget.h>
 #include <map/widget/geomapwidget.h>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -23,6 +25,12 @@ const char *firstPageVariable = "ORVANTA_FIRST_MAP_PAGE";
 QString programStore()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quobbadb"));
+}
+
+// Where the plug-in keeps tiles until an engine names the store's folder.
+QString defaultTilesRoot()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("maps"));
 }
 
 } // namespace
@@ -49,6 +57,7 @@ void tst_MapCatalogSeed::freshInstallationListsBuiltinMaps()
 {
     QFETCH(QString, firstPage);
     QVERIFY(QDir(programStore()).removeRecursively());
+    QVERIFY(QDir(defaultTilesRoot()).removeRecursively());
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(firstPageVariable), firstPage);
@@ -88,9 +97,12 @@ void tst_MapCatalogSeed::firstPageInFreshProcess()
     QVERIFY(table->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), builtinMaps, 30000);
 
-    // The catalogue was seeded where the pages keep their store, and only there.
+    // The catalogue and its map folders were seeded where the pages keep
+    // their store, and only there.
     QVERIFY(QFile::exists(QDir(programStore()).filePath(QStringLiteral("maps.json"))));
+    QVERIFY(QFileInfo(QDir(programStore()).filePath(QStringLiteral("maps/standard"))).isDir());
     QVERIFY(!QFile::exists(cwd.filePath(QStringLiteral("quobbadb/maps.json"))));
+    QVERIFY(!QFile::exists(defaultTilesRoot()));
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
