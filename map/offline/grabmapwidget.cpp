@@ -25,6 +25,7 @@ GrabMapWidget::GrabMapWidget(QWidget *parent)
 {
     preloadTileLibrary();
     m_mapController = new MapGraberController(this);
+    TilePluginLibrary::placeStore(m_mapController->storageRoot());
     m_zoneController = new ZoneController(this);
     mirrorProperties();
 

@@ -1,5 +1,8 @@
 #include "tilepluginlibrary.h"
 
+#include <geokit/geoserviceprovider.h>
+#include <map/maplog.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,4 +31,14 @@ std::optional<TilePluginLibrary> TilePluginLibrary::loadOnce()
     TilePluginLibrary result = load();
     loadedBefore = result.loaded;
     return result;
+}
+
+bool TilePluginLibrary::placeStore(const QString &storageRoot)
+{
+    const geokit::GeoServiceProvider provider(QStringLiteral("tessera"),
+                                              {{QStringLiteral("storageRoot"), storageRoot}});
+    if (provider.mappingEngine())
+        return true;
+    qCWarning(lcMap) << "[TilePluginLibrary] tile store not placed at" << storageRoot << provider.errorString();
+    return false;
 }

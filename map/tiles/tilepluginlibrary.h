@@ -20,4 +20,11 @@ struct TilePluginLibrary
     // Loads the file unless an earlier call of this process did: then no
     // value. A failed load is tried again by the next call.
     static std::optional<TilePluginLibrary> loadOnce();
+    // Has a map engine of the plug-in move its process-wide table store to
+    // STORAGEROOT, as the page's own engine will, and drops it again. A page
+    // calls it before its QML first uses the plug-in's singleton: the
+    // singleton adopts the store where it finds it, and the one-time seeding
+    // of the built-in map catalogue lands there. False, with a warning, when
+    // no engine of the plug-in could be made.
+    static bool placeStore(const QString &storageRoot);
 };

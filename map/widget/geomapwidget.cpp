@@ -41,6 +41,7 @@ GeoMapWidget::GeoMapWidget(QWidget *parent)
     , m_controller(new MapController(this))
 {
     preloadTilePlugin();
+    TilePluginLibrary::placeStore(m_controller->storageRoot());
 
     m_quickWidget = new TouchQuickWidget(this);
     auto *layout = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include "tileserverpeer.h"
 #include <geokit/tilegrid.h>
 #include <map/mapcontroller.h>
+#include <map/tiles/tilepluginlibrary.h>
 #include <map/widget/geomapwidget.h>
 
 #include <QApplication>
@@ -143,9 +144,13 @@ void tst_GeoMapWidget::initTestCase()
             QVERIFY(writeFile(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
     QVERIFY(m_server.start(tiles));
 
-    // The store of the page's engine, beside the program: a map of the local
-    // server beside the built-in catalogue, and nothing of a previous run.
     QDir::setCurrent(m_dir.path());
+    // The plug-in seeds its built-in catalogue once per process, and its
+    // addresses replace stored ones: that happens aside, in a store of no
+    // page, so that the pages find the local maps written here.
+    QVERIFY(TilePluginLibrary::placeStore(m_dir.filePath(QStringLiteral("seeded"))));
+    // The store of the page's engine, beside the program: a map of the local
+    // server and local terrain, and nothing of a previous run.
     const QString store = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quobbadb"));
     QDir(store).removeRecursively();
     const QJsonObject row {

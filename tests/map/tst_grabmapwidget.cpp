@@ -9,6 +9,7 @@
 #include <map/offline/mapgrabercontroller.h>
 #include <map/offline/zoneconfigwidget.h>
 #include <map/offline/zonecontroller.h>
+#include <map/tiles/tilepluginlibrary.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +64,7 @@ private:
 
     QString m_storageRoot;
     QTemporaryDir m_served;
+    QTemporaryDir m_seeded;
     TileServerPeer m_server;
     std::unique_ptr<QTemporaryDir> m_cwd;
 };
@@ -73,6 +75,10 @@ void tst_GrabMapWidget::initTestCase()
     QVERIFY(writeTilePyramid(m_served.path(), topZoom, tileColor));
     QVERIFY(m_server.start(m_served.path()));
 
+    // The plug-in seeds its built-in catalogue once per process, and its
+    // addresses replace stored ones: that happens aside, in a store of no
+    // page, so that the pages find the local maps written here.
+    QVERIFY(TilePluginLibrary::placeStore(m_seeded.path()));
     // The page's store is the one beside the program, this test's own.
     m_storageRoot = MapGraberController().storageRoot();
     QVERIFY(QDir(m_storageRoot).removeRecursively());

@@ -13,6 +13,7 @@
 #include <map/configuration.h>
 #include <map/offline/grabmapwidget.h>
 #include <map/offline/mapgrabercontroller.h>
+#include <map/tiles/tilepluginlibrary.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -141,6 +142,10 @@ void tst_MapConfig::initTestCase()
         return QColor::fromHsv((z * 37 + x * 11 + y * 5) % 360, 60, 240);
     }));
     QVERIFY(m_server.start(m_served.path()));
+    // The plug-in seeds its built-in catalogue once per process, and its
+    // addresses replace stored ones: that happens aside, in a store of no
+    // page, so that the pages find the local maps written here.
+    QVERIFY(TilePluginLibrary::placeStore(m_parking.filePath("seeded")));
     m_storageRoot = MapGraberController().storageRoot();
 }
 
