@@ -885,19 +885,19 @@ Enable Local or Ferrolt recording in Settings.</translation>
     </message>
     <message>
         <source>Console de debug - QLoggingCategory</source>
-        <translation>Debug console - QLoggingCategory</translation>
+        <translation>Console de debug - QLoggingCategory</translation>
     </message>
     <message>
         <source>Filtrer les catégories...</source>
-        <translation>Filter categories...</translation>
+        <translation>Filtrer les catégories...</translation>
     </message>
     <message>
         <source>Tout activer</source>
-        <translation>Enable all</translation>
+        <translation>Tout activer</translation>
     </message>
     <message>
         <source>Tout désactiver</source>
-        <translation>Disable all</translation>
+        <translation>Tout désactiver</translation>
     </message>
     <message>
         <source>Auto-scroll</source>
@@ -905,96 +905,23 @@ Enable Local or Ferrolt recording in Settings.</translation>
     </message>
     <message>
         <source>Enregistrer dans un fichier</source>
-        <translation>Save to a file</translation>
+        <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
         <source>Chemin du fichier log</source>
-        <translation>Log file path</translation>
+        <translation>Chemin du fichier log</translation>
     </message>
     <message>
         <source>Mo/session</source>
-        <translation>MB/session</translation>
+        <translation>Mo/session</translation>
     </message>
     <message>
         <source>Catégorie</source>
-        <translation>Category</translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Enabled</source>
         <translation>Enabled</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceItemDelegate</name>
-    <message>
-        <source>DeviceLinker: connecté</source>
-        <translation>DeviceLinker: connected</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connexion en cours</source>
-        <translation>DeviceLinker: connecting</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: déconnecté</source>
-        <translation>DeviceLinker: disconnected</translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible</source>
-        <translation>Update available</translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible : %1</source>
-        <translation>Update available: %1</translation>
-    </message>
-    <message>
-        <source>
-Actuel : %1</source>
-        <translation>
-Current: %1</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>Unselect</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Update to %1</source>
-        <translation>Update to %1</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Network Join</source>
-        <translation>Network Join</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Reseau: sous-reseau different</source>
-        <translation>Network: different subnet</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: echec bind UDP</source>
-        <translation>DeviceLinker: UDP bind failed</translation>
     </message>
 </context>
 <context>
@@ -1084,19 +1011,19 @@ Startup cancelled.</translation>
     </message>
     <message>
         <source>%1 déjà en cours</source>
-        <translation>%1 already running</translation>
+        <translation>%1 déjà en cours</translation>
     </message>
     <message>
         <source>Une autre instance de %1 est en cours d&apos;exécution.
 Voulez-vous la fermer et démarrer cette instance ?</source>
-        <translation>Another instance of %1 is running.
-Do you want to close it and start this instance?</translation>
+        <translation>Une autre instance de %1 est en cours d&apos;exécution.
+Voulez-vous la fermer et démarrer cette instance ?</translation>
     </message>
     <message>
         <source>Impossible de fermer l&apos;autre instance.
 Démarrage annulé.</source>
-        <translation>The other instance could not be closed.
-Start-up cancelled.</translation>
+        <translation>Impossible de fermer l&apos;autre instance.
+Démarrage annulé.</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1423,76 @@ If you know the magic phrase, you can force the installation.</translation>
         <source>No video</source>
         <translation>No video</translation>
     </message>
+    <message>
+        <source>DeviceLinker: connecté</source>
+        <translation>DeviceLinker: connected</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connexion en cours</source>
+        <translation>DeviceLinker: connecting</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: déconnecté</source>
+        <translation>DeviceLinker: disconnected</translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible : %1</source>
+        <translation>Update available: %1</translation>
+    </message>
+    <message>
+        <source>
+Actuel : %1</source>
+        <translation>
+Current: %1</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Unselect</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>Update to %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation>Network Join</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Reseau: sous-reseau different</source>
+        <translation>Network: different subnet</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: echec bind UDP</source>
+        <translation>DeviceLinker: UDP bind failed</translation>
+    </message>
 </context>
 <context>
     <name>ResizableContainer</name>
@@ -1673,7 +1670,7 @@ If you know the magic phrase, you can force the installation.</translation>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
-        <translation>Shows the QLoggingCategory debug console.</translation>
+        <translation>Affiche la console de debug QLoggingCategory.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>

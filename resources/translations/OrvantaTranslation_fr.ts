@@ -901,7 +901,7 @@ Activez l&apos;enregistrement local ou Ferrolt dans les réglages.</translation>
     </message>
     <message>
         <source>Auto-scroll</source>
-        <translation>Défilement automatique</translation>
+        <translation>Auto-scroll</translation>
     </message>
     <message>
         <source>Enregistrer dans un fichier</source>
@@ -922,79 +922,6 @@ Activez l&apos;enregistrement local ou Ferrolt dans les réglages.</translation>
     <message>
         <source>Enabled</source>
         <translation>Activée</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceItemDelegate</name>
-    <message>
-        <source>DeviceLinker: connecté</source>
-        <translation>DeviceLinker: connecté</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connexion en cours</source>
-        <translation>DeviceLinker: connexion en cours</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: déconnecté</source>
-        <translation>DeviceLinker: déconnecté</translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible</source>
-        <translation>Mise à jour disponible</translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible : %1</source>
-        <translation>Mise à jour disponible : %1</translation>
-    </message>
-    <message>
-        <source>
-Actuel : %1</source>
-        <translation>
-Actuel : %1</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>Désélectionner</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mettre à jour</translation>
-    </message>
-    <message>
-        <source>Update to %1</source>
-        <translation>Mettre à jour vers %1</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Network Join</source>
-        <translation>Rejoindre le réseau</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
-        <source>Reseau: sous-reseau different</source>
-        <translation>Réseau : sous-réseau différent</translation>
-    </message>
-    <message>
-        <source>DeviceLinker: echec bind UDP</source>
-        <translation>DeviceLinker: echec bind UDP</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1422,76 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</tran
     <message>
         <source>No video</source>
         <translation>Pas de vidéo</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connecté</source>
+        <translation>DeviceLinker: connecté</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connexion en cours</source>
+        <translation>DeviceLinker: connexion en cours</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: déconnecté</source>
+        <translation>DeviceLinker: déconnecté</translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible : %1</source>
+        <translation>Mise à jour disponible : %1</translation>
+    </message>
+    <message>
+        <source>
+Actuel : %1</source>
+        <translation>
+Actuel : %1</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>Mettre à jour vers %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation>Rejoindre le réseau</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Reseau: sous-reseau different</source>
+        <translation>Réseau : sous-réseau différent</translation>
+    </message>
+    <message>
+        <source>DeviceLinker: echec bind UDP</source>
+        <translation>DeviceLinker: echec bind UDP</translation>
     </message>
 </context>
 <context>

@@ -924,78 +924,6 @@ Enable Local or Ferrolt recording in Settings.</source>
     </message>
 </context>
 <context>
-    <name>DeviceItemDelegate</name>
-    <message>
-        <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Actuel : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network Join</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeviceLinker: echec bind UDP</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DeviceLinker</name>
     <message>
         <source>Port UDP utilise</source>
@@ -1485,6 +1413,75 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
     <message>
         <source>No video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: connexion en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: déconnecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise a jour disponible : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Actuel : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reseau: sous-reseau different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceLinker: echec bind UDP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,21 +18,20 @@ QString linkStatusText(int status)
     switch (status) {
     case IComInterface::connected:
     case IComInterface::degraded:
-        return DeviceItemDelegate::tr("DeviceLinker: connecté");
+        return QObject::tr("DeviceLinker: connecté");
     case IComInterface::waitingForEngagment:
-        return DeviceItemDelegate::tr("DeviceLinker: connexion en cours");
+        return QObject::tr("DeviceLinker: connexion en cours");
     default:
-        return DeviceItemDelegate::tr("DeviceLinker: déconnecté");
+        return QObject::tr("DeviceLinker: déconnecté");
     }
 }
 
 QString updateTooltip(const DeviceCardRow &row)
 {
-    QString text = row.latestVersion.isEmpty()
-                       ? DeviceItemDelegate::tr("Mise a jour disponible")
-                       : DeviceItemDelegate::tr("Mise a jour disponible : %1").arg(row.latestVersion);
+    QString text = row.latestVersion.isEmpty() ? QObject::tr("Mise a jour disponible")
+                                               : QObject::tr("Mise a jour disponible : %1").arg(row.latestVersion);
     if (!row.deviceVersion.isEmpty())
-        text += DeviceItemDelegate::tr("\nActuel : %1").arg(row.deviceVersion);
+        text += QObject::tr("\nActuel : %1").arg(row.deviceVersion);
     if (!row.updateDescription.isEmpty())
         text += QLatin1Char('\n') + row.updateDescription;
     return text;
@@ -134,26 +133,28 @@ void DeviceItemDelegate::runContextMenu(const DeviceCardRow &row, const QPoint &
     QMenu menu;
     const QString usn = row.usn;
     const bool selected = row.selected;
-    connect(menu.addAction(selected ? tr("Unselect") : tr("Select")), &QAction::triggered, this,
+    connect(menu.addAction(selected ? QObject::tr("Unselect") : QObject::tr("Select")), &QAction::triggered, this,
             [this, usn, selected] { Q_EMIT toggledSelect(usn, !selected); });
     if (row.updateAvailable()) {
         // The version comes from the release feed: an ampersand in it must
         // not turn into a shortcut marker.
-        const QString text =
-            row.latestVersion.isEmpty()
-                ? tr("Update")
-                : tr("Update to %1").arg(QString(row.latestVersion).replace(QLatin1Char('&'), QLatin1String("&&")));
+        const QString text = row.latestVersion.isEmpty()
+                                 ? QObject::tr("Update")
+                                 : QObject::tr("Update to %1")
+                                       .arg(QString(row.latestVersion).replace(QLatin1Char('&'), QLatin1String("&&")));
         connect(menu.addAction(text), &QAction::triggered, this, [this, usn] { Q_EMIT requestUpdate(usn); });
     }
-    QMenu *settings = menu.addMenu(tr("Settings"));
-    connect(settings->addAction(tr("Configuration")), &QAction::triggered, this,
+    QMenu *settings = menu.addMenu(QObject::tr("Settings"));
+    connect(settings->addAction(QObject::tr("Configuration")), &QAction::triggered, this,
             [this, usn] { Q_EMIT requestConfig(usn); });
-    QAction *join = settings->addAction(tr("Network Join"));
+    QAction *join = settings->addAction(QObject::tr("Network Join"));
     join->setEnabled(row.networkJoinEnabled);
     connect(join, &QAction::triggered, this, [this, usn] { Q_EMIT requestIpConfig(usn); });
     menu.addSeparator();
-    connect(menu.addAction(tr("Delete")), &QAction::triggered, this, [this, usn] { Q_EMIT requestDelete(usn); });
-    connect(menu.addAction(tr("Restart")), &QAction::triggered, this, [this, usn] { Q_EMIT requestRestart(usn); });
+    connect(menu.addAction(QObject::tr("Delete")), &QAction::triggered, this,
+            [this, usn] { Q_EMIT requestDelete(usn); });
+    connect(menu.addAction(QObject::tr("Restart")), &QAction::triggered, this,
+            [this, usn] { Q_EMIT requestRestart(usn); });
     if (QAction *chosen = execMenu(&menu, globalPos))
         chosen->trigger();
 }
@@ -182,9 +183,9 @@ QString DeviceItemDelegate::tooltipAt(const QPoint &pos, const QStyleOptionViewI
     if (row.updateAvailable() && geometry.updateBadge(DeviceCardGeometry::badgeFont(option.font)).contains(pos))
         return updateTooltip(row);
     if (row.subnetMismatch() && geometry.subnetWarning.contains(pos))
-        return tr("Reseau: sous-reseau different");
+        return QObject::tr("Reseau: sous-reseau different");
     if (row.udpBindFailed() && geometry.udpBindWarning.contains(pos))
-        return row.udpBindError.isEmpty() ? tr("DeviceLinker: echec bind UDP") : row.udpBindError;
+        return row.udpBindError.isEmpty() ? QObject::tr("DeviceLinker: echec bind UDP") : row.udpBindError;
     for (const VideoChip &chip : VideoChip::layout(geometry.chipsArea(row.shownWarnings()), row.videoInterfaces)) {
         if (chip.rect.contains(pos) && !chip.isOverflow())
             return chip.tooltip();
