@@ -83,8 +83,10 @@ void SystemControlClient::rebuild(const QUrl &url)
     m_session->setBaseUrl(url);
     connect(m_session, &ApiSession::sessionCheckedChanged, this, &SystemControlClient::onSessionChecked);
     connect(m_session, &ApiSession::loginSucceeded, this, &SystemControlClient::onLoginSucceeded);
-    connect(m_session, &ApiSession::loginFailed, this, [this] { m_loginTimer.stop(); });
-    connect(m_session, &ApiSession::loginFailed, this, &SystemControlClient::loginFailed);
+    connect(m_session, &ApiSession::loginFailed, this, [this](const QString &message) {
+        m_loginTimer.stop();
+        Q_EMIT loginFailed(message);
+    });
     connect(m_session, &ApiSession::sessionExpired, this, &SystemControlClient::sessionExpired);
 }
 

@@ -330,12 +330,8 @@ void tst_GeoMapWidget::controlsApart()
                                                                         .arg(zoom)));
     }
     m_widget->controller()->setZoomLevel(12);
-    QTemporaryDir scratch;
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                               : scratch.path();
     QVERIFY(m_widget->grab().save(
-        QDir(folder).filePath(QStringLiteral("map-controls-%1x%2.png").arg(size.width()).arg(size.height()))));
+        screenshotPath(QStringLiteral("map-controls-%1x%2.png").arg(size.width()).arg(size.height()))));
     m_widget->setMousePos(QGeoCoordinate());
     m_widget->resize(1366, 768);
     QTRY_COMPARE(root()->size(), QSizeF(1366, 768));

@@ -3,10 +3,9 @@
 // Pictures are kept when ORVANTA_SCREENSHOT_DIR names a folder.
 #include <app/thememanager.h>
 #include <map/config/mapcatalogpage.h>
+#include <screenshotpath.h>
 
-#include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_MapCatalogLook : public QObject
@@ -43,11 +42,7 @@ void tst_MapCatalogLook::labelsReadable()
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
 
     const QImage shot = screen.grab().toImage();
-    QTemporaryDir scratch;
-    const QString folder = qEnvironmentVariableIsSet("ORVANTA_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR")
-                               : scratch.path();
-    QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("map-catalogue-%1.png").arg(theme))));
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("map-catalogue-%1.png").arg(theme))));
 
     for (const char *name : {"labelMapCatalog", "labelOfflineZones", "labelMapName", "labelMapUrl"}) {
         auto *label = page->findChild<QLabel *>(QLatin1String(name));
