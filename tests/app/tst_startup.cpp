@@ -15,7 +15,9 @@ namespace {
 const QString orvanta = orvantaProgram();
 const QString translations = QStringLiteral(":/langue/Ressources/translation/bin/OrvantaTranslation_");
 
-// The visible top-level X windows whose title matches `name`.
+// The visible top-level X windows whose title matches `name`. A search can
+// miss a window the server is mapping again: tests wait until it is found
+// (QTest::qWaitFor) rather than retry a check that must hold twice in a row.
 QStringList visibleWindows(const QString &name)
 {
     QProcess search;
@@ -124,9 +126,9 @@ private Q_SLOTS:
         program.process.start();
         QVERIFY(program.process.waitForStarted());
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowId()).isEmpty(), programStepMs);
+        QVERIFY(QTest::qWaitFor([&] { return !(window = mainWindowId()).isEmpty(); }, programStepMs));
         // The splash has gone, and the console is not open without -l.
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("^Orvanta$")).size() == 1, programStepMs);
+        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("^Orvanta$")).size() == 1; }, programStepMs));
         QVERIFY(visibleWindows(QStringLiteral("Console de debug")).isEmpty());
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                      screenshotPath(QStringLiteral("shell-mainwindow.png"))});
@@ -138,9 +140,10 @@ private Q_SLOTS:
         QCOMPARE(slack.readAll().trimmed(), QByteArray("1"));
 
         QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).size(), 1, programStepMs);
+        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; },
+                                programStepMs));
         QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(QStringLiteral("Console de debug")).isEmpty(), programStepMs);
+        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }, programStepMs));
 
         QVERIFY(sendQuit());
         QVERIFY(program.process.waitForFinished(programStepMs));
@@ -327,8 +330,8 @@ private Q_SLOTS:
         program.process.start();
         QVERIFY(program.process.waitForStarted());
         QStringList box;
-        QTRY_VERIFY_WITH_TIMEOUT(!(box = visibleWindows(QStringLiteral("^(Réglages|Settings)$"))).isEmpty(),
-                                 programStepMs);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(box = visibleWindows(QStringLiteral("^(Réglages|Settings)$"))).isEmpty(); }, programStepMs));
         QCOMPARE(box.size(), 1);
         QVERIFY(mainWindowId().isEmpty());
         const QStringList copies = folder.entryList({pattern}, QDir::Files);
@@ -338,7 +341,7 @@ private Q_SLOTS:
         QCOMPARE(copy.readAll(), corrupt);
 
         QVERIFY(pressKey(box.first(), QStringLiteral("Return")));
-        QTRY_VERIFY_WITH_TIMEOUT(!mainWindowId().isEmpty(), programStepMs);
+        QVERIFY(QTest::qWaitFor([] { return !mainWindowId().isEmpty(); }, programStepMs));
         QVERIFY(sendQuit());
         QVERIFY(program.process.waitForFinished(programStepMs));
         QCOMPARE(program.process.exitCode(), 0);

@@ -13,11 +13,17 @@ none), with these special prefixes:
   /silent/<rest>    no answer at all until the client gives up
   /html/<rest>      a 200 whose body is an HTML page
   /empty/<rest>     a 200 without body
+  /flaky/<rest>     503 the first time a path is asked, then as /<rest>
 """
 import http.server
 import os
 import select
 import sys
+import threading
+
+
+flaky_lock = threading.Lock()
+flaky_seen = set()
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -29,6 +35,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         print("GET %s %s" % (self.path, self.headers.get("User-Agent", "")), flush=True)
         path = self.path.split("?", 1)[0]
+        if path.startswith("/flaky/"):
+            with flaky_lock:
+                first = path not in flaky_seen
+                flaky_seen.add(path)
+            if first:
+                self.answer(503, b"<html><body>Busy</body></html>", "text/html")
+                return
+            path = path[len("/flaky"):]
         if path.startswith("/redirect/"):
             self.send_response(302)
             self.send_header("Location", path[len("/redirect"):])
@@ -72,6 +86,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
+    # A map asks for dozens of tiles at once: a short backlog drops the
+    # connections of a busy machine, which come again only seconds later.
+    request_queue_size = 128
 
 
 server = Server(("127.0.0.1", 0), Handler)

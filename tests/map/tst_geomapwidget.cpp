@@ -32,6 +32,10 @@
 
 namespace {
 
+// A place of the terrain case alone, far from the carrier.
+constexpr double terrainLat = 45.2;
+constexpr double terrainLon = 5.7;
+
 // The "VMTI_LOCAL_SET" of a KLV packet decoded by the program's decoder: two
 // targets of a 1280 x 720 frame, each with its box and centroid.
 QJsonObject decodedVmti()
@@ -136,12 +140,15 @@ void tst_GeoMapWidget::initTestCase()
                                   makeTile(QStringLiteral("png"), QColor::fromHsv((x * 37 + y * 61) % 360, 60, 235),
                                            QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
     }
-    // Terrain of the elevation map: 0 m everywhere at zoom 12.
+    // Terrain of the elevation map: 0 m everywhere at zoom 12, around the
+    // carrier and around a place only the terrain case goes to.
     const QByteArray terrain = makeTile(QStringLiteral("png"), QColor(1, 134, 160));
-    const int tx = TileGrid::column(1.44, 12), ty = TileGrid::row(43.6, 12);
-    for (int x = tx - 5; x <= tx + 5; ++x)
-        for (int y = ty - 4; y <= ty + 4; ++y)
-            QVERIFY(writeFile(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
+    for (const QPointF &place : {QPointF(1.44, 43.6), QPointF(terrainLon, terrainLat)}) {
+        const int tx = TileGrid::column(place.x(), 12), ty = TileGrid::row(place.y(), 12);
+        for (int x = tx - 5; x <= tx + 5; ++x)
+            for (int y = ty - 4; y <= ty + 4; ++y)
+                QVERIFY(writeFile(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
+    }
     QVERIFY(m_server.start(tiles));
 
     QDir::setCurrent(m_dir.path());
@@ -159,7 +166,8 @@ void tst_GeoMapWidget::initTestCase()
     const QJsonObject elevation {
         {"id", "elevation"},
         {"doc",
-         QJsonObject {{"name", "elevation"}, {"url", m_server.url(QStringLiteral("/terrain/{z}/{x}/{y}.png"))}}}};
+         QJsonObject {{"name", "elevation"},
+                      {"url", m_server.url(QStringLiteral("/flaky/terrain/{z}/{x}/{y}.png"))}}}};
     QVERIFY(writeFile(
         store + QStringLiteral("/maps.json"),
         QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row, elevation}}, {"count", 2}}).toJson()));
@@ -540,9 +548,15 @@ void tst_GeoMapWidget::dragMovesCentre()
 
 void tst_GeoMapWidget::pointerHeightFromTerrain()
 {
-    m_widget->controller()->setZoomLevel(12);
-    m_widget->setCenterPosition(43.6, 1.44);
+    // Where no pointer has been: the server refuses each terrain tile the
+    // first time, and the tile is asked again while the pointer rests.
     root()->setProperty("followEnabled", false);
+    m_widget->controller()->setZoomLevel(12);
+    m_widget->setCenterPosition(terrainLat, terrainLon);
+    const auto back = qScopeGuard([this] {
+        m_widget->setCenterPosition(43.6, 1.44);
+        root()->setProperty("followEnabled", true);
+    });
     // The terrain tile's colour (1, 134, 160) is 0 m: the pointer is reported
     // once without height, then again at 0 m.
     QVERIFY(movePointer(m_widget->quickWidget(), middle() + QPoint(40, 30)));
@@ -550,11 +564,10 @@ void tst_GeoMapWidget::pointerHeightFromTerrain()
     // The elevation map's {z}/{x}/{y} filled in (the tile may have come for
     // an earlier pointer on it).
     const QGeoCoordinate pointer = root()->property("mapMouseCoord").value<QGeoCoordinate>();
-    const QString path = QStringLiteral("GET /terrain/12/%1/%2.png")
+    const QString path = QStringLiteral("GET /flaky/terrain/12/%1/%2.png ")
                              .arg(TileGrid::column(pointer.longitude(), 12))
                              .arg(TileGrid::row(pointer.latitude(), 12));
-    QVERIFY(!m_server.takeRequests().filter(path).isEmpty());
-    root()->setProperty("followEnabled", true);
+    QVERIFY(m_server.takeRequests().filter(path).size() >= 2);
 }
 
 void tst_GeoMapWidget::panelShowsLatestPointer()

@@ -35,7 +35,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().do_GET()
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=sys.argv[1]))
+class Server(http.server.ThreadingHTTPServer):
+    # A map asks for dozens of tiles at once: a short backlog drops the
+    # connections of a busy machine, which come again only seconds later.
+    request_queue_size = 128
+
+
+server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=sys.argv[1]))
 server.daemon_threads = True
 print("PORT %d" % server.server_address[1], flush=True)
 try:

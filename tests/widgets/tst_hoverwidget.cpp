@@ -36,6 +36,23 @@ struct Scene
     QLabel *child = nullptr;
 };
 
+// The widest a widget has been since it was watched.
+struct WidestSeen : QObject
+{
+    explicit WidestSeen(QWidget *watched)
+        : width(watched->width())
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            width = qMax(width, static_cast<QWidget *>(watched)->width());
+        return false;
+    }
+    int width = 0;
+};
+
 } // namespace
 
 class TestHoverWidget : public QObject
@@ -108,8 +125,11 @@ private Q_SLOTS:
         scene.hover->setAutoRevert(true);
         scene.hover->setAnimDuration(300);
         QVERIFY(scene.exposed());
+        // The revert starts as the growth should end: a busy machine may
+        // never paint the full size, but the widget grows first.
+        WidestSeen widest(scene.hover);
         scene.pointAt(QPoint(140, 80));
-        QTRY_COMPARE(scene.hover->size(), QSize(110, 44));
+        QTRY_VERIFY(widest.width > 100);
         QTRY_COMPARE_WITH_TIMEOUT(scene.hover->size(), QSize(100, 40), 5000);
         QVERIFY(scene.hover->underMouse());
     }

@@ -95,7 +95,12 @@ Item {
         return ""
     }
 
-    function requestElevation(geo, callback) {
+    // The terrain height at geo, handed to callback once its tile is drawn. A
+    // tile that failed to come is asked again a few times, at the zoom of the
+    // moment: the pointer may rest on it for long.
+    function requestElevation(geo, callback, retry) {
+        if (!retry)
+            probe.retries = 0
         if (!geo || !geo.isValid) {
             callback(noDataValue)
             return
@@ -114,7 +119,7 @@ Item {
             callback(noDataValue)
             return
         }
-        probe.pending = {x: px, y: py, callback: callback}
+        probe.pending = {x: px, y: py, callback: callback, geo: geo}
         if (probe.tileX !== tx || probe.tileY !== ty || probe.tileZoom !== zoom || probe.url !== url) {
             if (probe.url !== "")
                 probe.unloadImage(probe.url)
@@ -145,7 +150,20 @@ Item {
         // read black, a height of -10000 m.
         property bool drawn: false
 
+        property int retries: 0
+        readonly property int maxRetries: 3
+
         onImageLoaded: {
+            if (isImageError(url)) {
+                // Forgotten, so that the next request loads it again.
+                unloadImage(url)
+                url = ""
+                if (pending && retries < maxRetries) {
+                    ++retries
+                    retryTimer.restart()
+                }
+                return
+            }
             if (!isImageLoaded(url))
                 return
             var ctx = getContext("2d")
@@ -153,6 +171,15 @@ Item {
             ctx.drawImage(url, 0, 0, 256, 256)
             drawn = true
             sample()
+        }
+
+        Timer {
+            id: retryTimer
+            interval: 1000
+            onTriggered: {
+                if (probe.pending)
+                    area.requestElevation(probe.pending.geo, probe.pending.callback, true)
+            }
         }
 
         function sample() {
