@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -56,6 +57,21 @@ QRect anyCard(const QImage &screen)
     return present.isNull() ? cardWithDot(screen, absentDot) : present;
 }
 
+// What the payload has reported since its events were last cleared: how
+// many of each kind, and the last few, for a failure to show.
+QString heardSummary(const QList<QJsonObject> &events)
+{
+    QMap<QString, int> kinds;
+    for (const QJsonObject &event : events)
+        ++kinds[event.value(QStringLiteral("event")).toString()];
+    QStringList lines;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        lines.append(QStringLiteral("%1 x%2").arg(it.key()).arg(it.value()));
+    for (const QJsonObject &event : events.mid(qMax<qsizetype>(0, events.size() - 5)))
+        lines.append(QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact)).left(300));
+    return QStringLiteral("payload heard: ") + lines.join(QStringLiteral("; "));
+}
+
 bool showsCheckBadge(const QImage &screen, const QRect &card)
 {
     // The badge's top, clear of its tick.
@@ -86,6 +102,7 @@ private:
     // The link has opened (its last product taken at once) and the payload's
     // answer has named the product again: the link is up.
     static bool linkIdentified(ProgramRun &program);
+    QString payloadHeard() const { return heardSummary(m_payload.events(QString())); }
     // Leaves the screen in the build folder for people to look at.
     void keepShot(const QString &name);
 
@@ -248,7 +265,7 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
     QVERIFY(QTest::qWaitFor(
         [&] { return !(card = anyCard(screen = m_screen.shot())).isNull() && showsCheckBadge(screen, card); },
         programStepMs));
-    QVERIFY(m_payload.waitForEvents(QStringLiteral("request"), 1, programStepMs));
+    QVERIFY2(m_payload.waitForEvents(QStringLiteral("request"), 1, programStepMs), qPrintable(payloadHeard()));
     QTRY_VERIFY_WITH_TIMEOUT(linkIdentified(again), programStepMs);
     keepShot(QStringLiteral("devicepath-restored"));
     QVERIFY(quitProgram(again));

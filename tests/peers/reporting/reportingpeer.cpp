@@ -61,12 +61,14 @@ bool ReportingPeer::waitForEvents(const QString &kind, int count, int timeoutMs)
 
 bool ReportingPeer::startAndWaitUntilListening(int timeoutMs)
 {
+    // A peer started again is listening once it says so again.
+    const qsizetype before = events(listeningKind).size();
     m_process.start();
     if (!m_process.waitForStarted(timeoutMs))
         return false;
-    waitFor([this] { return !events(listeningKind).isEmpty() || m_process.state() == QProcess::NotRunning; },
+    waitFor([this, before] { return events(listeningKind).size() > before || m_process.state() == QProcess::NotRunning; },
             timeoutMs);
-    return !events(listeningKind).isEmpty();
+    return events(listeningKind).size() > before;
 }
 
 bool ReportingPeer::commandLine(const QByteArray &line, int timeoutMs)
@@ -81,7 +83,7 @@ bool ReportingPeer::commandLine(const QByteArray &line, int timeoutMs)
 QJsonObject ReportingPeer::listening() const
 {
     const QList<QJsonObject> found = events(listeningKind);
-    return found.isEmpty() ? QJsonObject() : found.first();
+    return found.isEmpty() ? QJsonObject() : found.last();
 }
 
 void ReportingPeer::readReports()

@@ -43,7 +43,7 @@ protected:
     // Writes LINE and a newline to the peer, and waits for the "command"
     // report that answers it: false after TIMEOUTMS or when it failed.
     bool commandLine(const QByteArray &line, int timeoutMs);
-    // The first "listening" report.
+    // The last "listening" report: that of the latest start.
     QJsonObject listening() const;
 
     QProcess m_process;
