@@ -154,6 +154,8 @@ void tst_DeviceLinkerPortRelease::noKeepsTheHolder()
     DeviceLinker linker;
     linker.comConnect(linkTo(firstPort));
     QCOMPARE(linker.property("connected").toBool(), true);
+    // Up once the payload has answered what it is.
+    QTRY_COMPARE_WITH_TIMEOUT(linker.status(), IComInterface::connected, 30000);
 
     const quint16 port = PayloadSimProcess::freeUdpPort();
     PortHolderProcess holder;

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void wheelKeepsCarrierWhileFollowing();
     void dragMovesCentre();
     void pointerHeightFromTerrain();
+    void missingTerrainAskedAFewTimesOnly();
     void panelShowsLatestPointer();
     void recordingKeepsTrack();
     void missionClicks();
@@ -568,6 +569,44 @@ void tst_GeoMapWidget::pointerHeightFromTerrain()
                              .arg(TileGrid::column(pointer.longitude(), 12))
                              .arg(TileGrid::row(pointer.latitude(), 12));
     QVERIFY(m_server.takeRequests().filter(path).size() >= 2);
+}
+
+void tst_GeoMapWidget::missingTerrainAskedAFewTimesOnly()
+{
+    // Where the server has no terrain: the pointer's tile is asked again a
+    // few times while the pointer rests, and not once per mouse move.
+    root()->setProperty("followEnabled", false);
+    m_widget->controller()->setZoomLevel(12);
+    m_widget->setCenterPosition(-30.0, -60.0);
+    const auto back = qScopeGuard([this] {
+        m_widget->setCenterPosition(43.6, 1.44);
+        root()->setProperty("followEnabled", true);
+    });
+    m_server.takeRequests();
+    const auto tilePath = [this] {
+        const QGeoCoordinate pointer = root()->property("mapMouseCoord").value<QGeoCoordinate>();
+        return QStringLiteral("GET /flaky/terrain/12/%1/%2.png ")
+            .arg(TileGrid::column(pointer.longitude(), 12))
+            .arg(TileGrid::row(pointer.latitude(), 12));
+    };
+    QStringList requests;
+    const auto asked = [&](const QString &path) {
+        requests += m_server.takeRequests();
+        return requests.filter(path).size();
+    };
+    const QPoint spot = middle() + QPoint(-100, 20);
+    QVERIFY(movePointer(m_widget->quickWidget(), spot));
+    const QString dead = tilePath();
+    QTRY_COMPARE_WITH_TIMEOUT(asked(dead), 4, 20000);
+    for (int step = 1; step <= 5; ++step)
+        QVERIFY(movePointer(m_widget->quickWidget(), spot + QPoint(step, step)));
+    // A tile further right is asked at once: once it has come, so has any
+    // request the moves above made.
+    QVERIFY(movePointer(m_widget->quickWidget(), spot + QPoint(300, 0)));
+    const QString next = tilePath();
+    QVERIFY(next != dead);
+    QTRY_VERIFY_WITH_TIMEOUT(asked(next) >= 1, 20000);
+    QCOMPARE(asked(dead), 4);
 }
 
 void tst_GeoMapWidget::panelShowsLatestPointer()

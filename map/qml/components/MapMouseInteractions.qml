@@ -99,8 +99,6 @@ Item {
     // tile that failed to come is asked again a few times, at the zoom of the
     // moment: the pointer may rest on it for long.
     function requestElevation(geo, callback, retry) {
-        if (!retry)
-            probe.retries = 0
         if (!geo || !geo.isValid) {
             callback(noDataValue)
             return
@@ -128,9 +126,16 @@ Item {
             probe.tileZoom = zoom
             probe.url = url
             probe.drawn = false
+            probe.failed = false
+            probe.retries = 0
             probe.loadImage(url)
         } else if (probe.drawn) {
             probe.sample()
+        } else if (probe.failed && retry) {
+            // Moves over a tile that failed wait for the retry: no request
+            // per mouse move.
+            probe.failed = false
+            probe.loadImage(url)
         }
     }
 
@@ -149,15 +154,16 @@ Item {
         // Until the tile is drawn the canvas is blank: a sample then would
         // read black, a height of -10000 m.
         property bool drawn: false
-
+        // The tile's load failed; it is asked again by the retry timer only.
+        property bool failed: false
         property int retries: 0
         readonly property int maxRetries: 3
 
         onImageLoaded: {
             if (isImageError(url)) {
-                // Forgotten, so that the next request loads it again.
+                // Forgotten, so that a retry loads it again.
                 unloadImage(url)
-                url = ""
+                failed = true
                 if (pending && retries < maxRetries) {
                     ++retries
                     retryTimer.restart()
