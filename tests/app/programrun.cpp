@@ -94,3 +94,36 @@ bool pressKey(const QString &window, const QString &key)
         return false;
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
 }
+
+QStringList visibleWindows(const QString &name)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name});
+    search.waitForFinished(10000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QSize windowSize(const QString &id)
+{
+    QProcess geometry;
+    geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+    geometry.waitForFinished(10000);
+    QSize size;
+    for (const QString &line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("WIDTH=")))
+            size.setWidth(line.mid(6).toInt());
+        if (line.startsWith(QLatin1String("HEIGHT=")))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
+QString mainWindowId()
+{
+    for (const QString &id : visibleWindows(QStringLiteral("^Orvanta$"))) {
+        if (windowSize(id) == QSize(1077, 825))
+            return id;
+    }
+    return QString();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSize>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -42,3 +43,13 @@ bool sendQuit();
 // Focuses the X window and, once the focus is there, presses the key once,
 // as an operator would.
 bool pressKey(const QString &window, const QString &key);
+// The visible top-level X windows whose title matches the regular expression
+// `name`, as xdotool finds them. A search can miss a window the server is
+// mapping again: tests wait until it is found (QTest::qWaitFor) rather than
+// retry a check that must hold twice in a row.
+QStringList visibleWindows(const QString &name);
+// The size of an X window, as xdotool reads it; empty when it cannot.
+QSize windowSize(const QString &id);
+// The program's main window, at its first size, once it is shown; empty
+// until then.
+QString mainWindowId();

@@ -155,11 +155,8 @@ QString unusableFolder(ScratchDisk &disk, bool readOnly)
 // The last visible X window whose title matches `name`, or an empty string.
 QString visibleWindow(const QString &name)
 {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name});
-    search.waitForFinished(10000);
-    return QString::fromLatin1(search.readAllStandardOutput().trimmed().split('\n').last());
+    const QStringList found = visibleWindows(name);
+    return found.isEmpty() ? QString() : found.last();
 }
 
 } // namespace
@@ -320,6 +317,9 @@ private Q_SLOTS:
         first.process.start();
         QVERIFY(first.process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), programStepMs);
+        // Started to the end: a first instance still building its window on
+        // a busy machine may take longer than the guard waits to quit.
+        QVERIFY(QTest::qWaitFor([] { return !mainWindowId().isEmpty(); }, programStepMs));
         if (frozen)
             QCOMPARE(::kill(pid_t(first.process.processId()), SIGSTOP), 0);
 

@@ -15,42 +15,6 @@ namespace {
 const QString orvanta = orvantaProgram();
 const QString translations = QStringLiteral(":/langue/Ressources/translation/bin/OrvantaTranslation_");
 
-// The visible top-level X windows whose title matches `name`. A search can
-// miss a window the server is mapping again: tests wait until it is found
-// (QTest::qWaitFor) rather than retry a check that must hold twice in a row.
-QStringList visibleWindows(const QString &name)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name});
-    search.waitForFinished(10000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QSize windowSize(const QString &id)
-{
-    QProcess geometry;
-    geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-    geometry.waitForFinished(10000);
-    QSize size;
-    for (const QString &line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("WIDTH=")))
-            size.setWidth(line.mid(6).toInt());
-        if (line.startsWith(QLatin1String("HEIGHT=")))
-            size.setHeight(line.mid(7).toInt());
-    }
-    return size;
-}
-
-QString mainWindowId()
-{
-    for (const QString &id : visibleWindows(QStringLiteral("^Orvanta$"))) {
-        if (windowSize(id) == QSize(1077, 825))
-            return id;
-    }
-    return QString();
-}
-
 // A field of /proc/<pid>/stat after the command name.
 qint64 statField(qint64 pid, int field)
 {

@@ -7,6 +7,7 @@
 #include <videofixtures.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -157,14 +158,21 @@ void tst_TimeshiftFile::sizeLimit()
 
     QVERIFY2(largest <= limit + 64 * 1024, qPrintable(QString::number(largest)));
     // Read between two starts of the file: just after one it holds no
-    // picture yet, until its key frame has reached the disk.
+    // picture yet, until its key frame has reached the disk. A copy is read,
+    // taken while the file is well filled: a busy machine's reader would
+    // otherwise race the next start.
+    QTemporaryDir aside;
+    const QString copy = aside.filePath(QStringLiteral("copy.ts"));
     QList<VideoFixtures::Packet> video;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            video = VideoFixtures::probePackets(path, "v:0");
+            QFile::remove(copy);
+            if (QFileInfo(path).size() <= 30000 || !QFile::copy(path, copy))
+                return false;
+            video = VideoFixtures::probePackets(copy, "v:0");
             return !video.isEmpty();
         },
-        10000));
+        60000));
     QVERIFY(video.first().key);
 }
 
