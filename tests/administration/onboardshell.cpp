@@ -30,7 +30,11 @@ bool OnboardShell::start()
 TerminalPane *OnboardShell::connectedPane()
 {
     TerminalPane *pane = m_core->createPane();
-    if (!QTest::qWaitFor([pane] { return pane->status() == TerminalPane::Connected; }, 10000))
+    // A pane that failed stays failed: no use waiting for it.
+    const bool settled = QTest::qWaitFor([pane] { return pane->status() != TerminalPane::Connecting; }, 30000);
+    if (!settled || pane->status() != TerminalPane::Connected) {
+        qWarning() << "terminal pane not connected:" << pane->status() << "simulator said:" << m_sim.errorText();
         return nullptr;
+    }
     return pane;
 }

@@ -389,6 +389,7 @@ class Shell:
         self.ws = ws
         self.pid = None
         self.fd = None
+        self.pending = b""
         self.decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
 
     def start(self):
@@ -407,6 +408,9 @@ class Shell:
             finally:
                 os._exit(127)
         self.pid, self.fd = pid, fd
+        # The server serves every socket on one loop: nothing on a terminal
+        # may block it (a shell that reads no input fills the pty's buffer).
+        os.set_blocking(fd, False)
         asyncio.get_running_loop().add_reader(fd, self.read)
 
     def send(self, frame):
@@ -416,6 +420,8 @@ class Shell:
     def read(self):
         try:
             data = os.read(self.fd, 65536)
+        except BlockingIOError:
+            return
         except OSError:
             data = b""
         if data:
@@ -429,11 +435,27 @@ class Shell:
 
     def write(self, text):
         if self.fd is not None and self.pid is not None:
-            os.write(self.fd, text.encode())
+            self.pending += text.encode()
+            self.flush()
+
+    def flush(self):
+        loop = asyncio.get_running_loop()
+        try:
+            while self.pending:
+                self.pending = self.pending[os.write(self.fd, self.pending):]
+        except BlockingIOError:
+            pass
+        except OSError:
+            self.pending = b""
+        if self.pending:
+            loop.add_writer(self.fd, self.flush)
+        else:
+            loop.remove_writer(self.fd)
 
     def stop(self):
         if self.pid is not None:
             asyncio.get_running_loop().remove_reader(self.fd)
+            asyncio.get_running_loop().remove_writer(self.fd)
             try:
                 os.killpg(self.pid, signal.SIGHUP)
                 time.sleep(0.05)
