@@ -66,6 +66,7 @@ private Q_SLOTS:
     void lineFollowsItsWidgets();
     void removeLineTakesLinesSharingAWidget();
     void destroyedWidgetTakesItsLines();
+    void lineToWidgetOutsideIsNotDrawn();
     void look();
 
 private:
@@ -134,7 +135,7 @@ void tst_OverlayLines::backgroundScaleModes()
     const QRect window = m_window->rect();
     const int redY = std::max(0, drawn.top() + drawn.height() / 8);
     const int blueY = drawn.top() + drawn.height() * 5 / 8;
-    const QList<std::pair<QPoint, QColor>> expected{
+    const QList<std::pair<QPoint, QColor>> expected {
         {{drawn.center().x(), redY}, Qt::red},
         {{drawn.left() + 2, blueY}, Qt::blue},
         {{drawn.right() - 2, blueY}, Qt::blue},
@@ -236,9 +237,9 @@ void tst_OverlayLines::removeLineTakesLinesSharingAWidget()
     QWidget *shared = box(QRect(20, 20, 40, 40));
     const int first = m_overlay->addLine(shared, box(QRect(100, 100, 80, 20)), 0.1, 6, Qt::white, 2.0);
     m_overlay->addLine(shared, box(QRect(100, 200, 80, 20)), 0.1, 6, Qt::white, 2.0);
-    const int other = m_overlay->addLine(box(QRect(300, 20, 40, 40)), box(QRect(250, 250, 100, 20)), 0.1, 6,
-                                         Qt::white, 2.0);
-    const QList<QPoint> underlines{{140, 125}, {140, 225}, {300, 275}};
+    const int other = m_overlay->addLine(box(QRect(300, 20, 40, 40)), box(QRect(250, 250, 100, 20)), 0.1, 6, Qt::white,
+                                         2.0);
+    const QList<QPoint> underlines {{140, 125}, {140, 225}, {300, 275}};
     for (const QPoint &at : underlines)
         QTRY_VERIFY_WITH_TIMEOUT(isWhite(pixel(at)), waitMs);
 
@@ -265,8 +266,8 @@ void tst_OverlayLines::destroyedWidgetTakesItsLines()
     auto *second = box(QRect(100, 200, 80, 20));
     m_overlay->addLine(shared, first, 0.1, 6, Qt::white, 2.0);
     m_overlay->addLine(shared, second, 0.1, 6, Qt::white, 2.0);
-    const int kept = m_overlay->addLine(box(QRect(300, 20, 40, 40)), box(QRect(250, 250, 100, 20)), 0.1, 6,
-                                        Qt::white, 2.0);
+    const int kept = m_overlay->addLine(box(QRect(300, 20, 40, 40)), box(QRect(250, 250, 100, 20)), 0.1, 6, Qt::white,
+                                        2.0);
     QTRY_VERIFY_WITH_TIMEOUT(isWhite(pixel(QPoint(140, 225))), waitMs);
 
     delete shared;
@@ -280,6 +281,23 @@ void tst_OverlayLines::destroyedWidgetTakesItsLines()
     second->deleteLater();
     m_overlay->removeLine(kept);
     QTRY_VERIFY_WITH_TIMEOUT(isDark(pixel(QPoint(300, 275))), waitMs);
+}
+
+void tst_OverlayLines::lineToWidgetOutsideIsNotDrawn()
+{
+    // Points of a widget that is not inside the overlay cannot be placed on
+    // it: such a line is left out, without a word from Qt at every repaint.
+    QWidget elsewhere;
+    elsewhere.setGeometry(0, 0, 100, 30);
+    elsewhere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+    QWidget *from = box(QRect(20, 20, 40, 40));
+    m_overlay->addLine(from, &elsewhere, 0.1, 6, Qt::white, 2.0);
+    m_overlay->addLine(&elsewhere, box(QRect(200, 150, 100, 30)), 0.1, 6, Qt::white, 2.0);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    m_overlay->repaint();
+    QVERIFY(isDark(pixel(QPoint(250, 185))));
+    QVERIFY(isDark(pixel(QPoint(40, 65))));
 }
 
 void tst_OverlayLines::look()

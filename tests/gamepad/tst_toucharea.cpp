@@ -94,6 +94,7 @@ private Q_SLOTS:
     void deletedWhileAnsweringMenu();
     void rename_data();
     void rename();
+    void renameAnsweredAfterAreaWent();
     void setTitleEndsListening();
     void stateAndEditableSetters();
     void statePaintsItsColours_data();
@@ -221,26 +222,25 @@ void tst_TouchArea::menuEntries_data()
     QTest::addColumn<TouchArea::State>("stateAfter");
     QTest::addColumn<QSize>("sizeAfter");
 
-    const QStringList normalRound{"Écouter un nom (vert)", "Activer (unique, gris)", "Forme ovale", "Renommer…",
-                                  "Supprimer"};
+    const QStringList normalRound {"Écouter un nom (vert)", "Activer (unique, gris)", "Forme ovale", "Renommer…",
+                                   "Supprimer"};
     const QSize round(56, 56);
     QTest::newRow("listen") << TouchArea::Normal << false << "Écouter un nom (vert)" << normalRound
                             << "requestStartListening" << TouchArea::Normal << round;
-    QTest::newRow("stop listening")
-        << TouchArea::Listening << false << "Arrêter l'écoute"
-        << QStringList{"Arrêter l'écoute", "Activer (unique, gris)", "Forme ovale", "Renommer…", "Supprimer"} << ""
-        << TouchArea::Normal << round;
+    QTest::newRow("stop listening") << TouchArea::Listening << false << "Arrêter l'écoute"
+                                    << QStringList {"Arrêter l'écoute", "Activer (unique, gris)", "Forme ovale",
+                                                    "Renommer…", "Supprimer"}
+                                    << "" << TouchArea::Normal << round;
     QTest::newRow("activate") << TouchArea::Normal << false << "Activer (unique, gris)" << normalRound
                               << "requestSetActive on" << TouchArea::Normal << round;
-    QTest::newRow("deactivate")
-        << TouchArea::Active << false << "Désactiver (gris)"
-        << QStringList{"Écouter un nom (vert)", "Désactiver (gris)", "Forme ovale", "Renommer…", "Supprimer"}
-        << "requestSetActive off" << TouchArea::Active << round;
-    QTest::newRow("round again")
-        << TouchArea::Normal << true << "Forme circulaire"
-        << QStringList{"Écouter un nom (vert)", "Activer (unique, gris)", "Forme circulaire", "Renommer…",
-                       "Supprimer"}
-        << "freeAspectChanged off" << TouchArea::Normal << QSize(90, 90);
+    QTest::newRow("deactivate") << TouchArea::Active << false << "Désactiver (gris)"
+                                << QStringList {"Écouter un nom (vert)", "Désactiver (gris)", "Forme ovale",
+                                                "Renommer…", "Supprimer"}
+                                << "requestSetActive off" << TouchArea::Active << round;
+    QTest::newRow("round again") << TouchArea::Normal << true << "Forme circulaire"
+                                 << QStringList {"Écouter un nom (vert)", "Activer (unique, gris)", "Forme circulaire",
+                                                 "Renommer…", "Supprimer"}
+                                 << "freeAspectChanged off" << TouchArea::Normal << QSize(90, 90);
     QTest::newRow("oval") << TouchArea::Normal << false << "Forme ovale" << normalRound << "freeAspectChanged on"
                           << TouchArea::Normal << round;
     QTest::newRow("delete") << TouchArea::Normal << false << "Supprimer" << normalRound << "requestDelete"
@@ -263,15 +263,13 @@ void tst_TouchArea::menuEntries()
         QCOMPARE(m_area->size(), QSize(90, 40));
     }
     QStringList requests;
-    connect(m_area, &TouchArea::requestStartListening, this, [&](TouchArea *self) {
-        requests << (self == m_area ? "requestStartListening" : "wrong area");
-    });
+    connect(m_area, &TouchArea::requestStartListening, this,
+            [&](TouchArea *self) { requests << (self == m_area ? "requestStartListening" : "wrong area"); });
     connect(m_area, &TouchArea::requestSetActive, this, [&](TouchArea *self, bool on) {
         requests << (self == m_area ? QStringLiteral("requestSetActive %1").arg(on ? "on" : "off") : "wrong area");
     });
-    connect(m_area, &TouchArea::requestDelete, this, [&](TouchArea *self) {
-        requests << (self == m_area ? "requestDelete" : "wrong area");
-    });
+    connect(m_area, &TouchArea::requestDelete, this,
+            [&](TouchArea *self) { requests << (self == m_area ? "requestDelete" : "wrong area"); });
     connect(m_area, &TouchArea::freeAspectChanged, this,
             [&](bool on) { requests << QStringLiteral("freeAspectChanged %1").arg(on ? "on" : "off"); });
 
@@ -279,7 +277,7 @@ void tst_TouchArea::menuEntries()
     QVERIFY(chooseFromMenu(m_area, entry, &seen));
 
     QCOMPARE(seen, offered);
-    QCOMPARE(requests, request.isEmpty() ? QStringList() : QStringList{request});
+    QCOMPARE(requests, request.isEmpty() ? QStringList() : QStringList {request});
     QCOMPARE(m_area->state(), stateAfter);
     QCOMPARE(m_area->size(), sizeAfter);
     QCOMPARE(m_area->freeAspect(), entry == QStringLiteral("Forme ovale"));
@@ -301,11 +299,14 @@ void tst_TouchArea::rename_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("signals");
-    QTest::newRow("trimmed") << TouchArea::Normal << true << "  Croix  " << "Croix" << QStringList();
-    QTest::newRow("blank") << TouchArea::Listening << true << "   " << "Bouton" << QStringList();
-    QTest::newRow("cancelled") << TouchArea::Listening << false << "Croix" << "Bouton" << QStringList();
-    QTest::newRow("while listening") << TouchArea::Listening << true << "Rond " << "Rond"
-                                     << QStringList{"state Normal from Listening", "completed Rond"};
+    QTest::newRow("trimmed") << TouchArea::Normal << true << "  Croix  "
+                             << "Croix" << QStringList();
+    QTest::newRow("blank") << TouchArea::Listening << true << "   "
+                           << "Bouton" << QStringList();
+    QTest::newRow("cancelled") << TouchArea::Listening << false << "Croix"
+                               << "Bouton" << QStringList();
+    QTest::newRow("while listening") << TouchArea::Listening << true << "Rond "
+                                     << "Rond" << QStringList {"state Normal from Listening", "completed Rond"};
 }
 
 void tst_TouchArea::rename()
@@ -340,6 +341,20 @@ void tst_TouchArea::rename()
     QCOMPARE(seen, signals);
 }
 
+void tst_TouchArea::renameAnsweredAfterAreaWent()
+{
+    OverlayPrompts::Answer pending;
+    OverlayPrompts::setHandler(
+        [&](const OverlayPrompts::Request &, const OverlayPrompts::Answer &answer) { pending = answer; });
+    QVERIFY(chooseFromMenu(m_area, QStringLiteral("Renommer…")));
+    QVERIFY(pending);
+
+    // The overlay was rebuilt while the operator was still typing.
+    delete m_area.data();
+    pending({true, QStringLiteral("Croix")});
+    QVERIFY(m_area.isNull());
+}
+
 void tst_TouchArea::setTitleEndsListening()
 {
     QStringList seen;
@@ -352,7 +367,7 @@ void tst_TouchArea::setTitleEndsListening()
     m_area->startListening();
     m_area->setTitle(QStringLiteral("Gâchette « L2 »"));
 
-    QCOMPARE(seen, (QStringList{"state 1 from 0", "state 0 from 1", "completed Gâchette « L2 »"}));
+    QCOMPARE(seen, (QStringList {"state 1 from 0", "state 0 from 1", "completed Gâchette « L2 »"}));
     QCOMPARE(m_area->title(), QStringLiteral("Gâchette « L2 »"));
     m_area->stopListening();
     QCOMPARE(seen.size(), 3);

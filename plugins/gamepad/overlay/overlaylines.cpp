@@ -31,6 +31,7 @@ void OverlayLines::setBackgroundScaleMode(BackgroundScaleMode mode)
     Q_EMIT backgroundScaleModeChanged();
 }
 
+#ifndef ORVANTA_HOST_OVERLAY
 int OverlayLines::addLine(QWidget *from, QWidget *to, double sideBias, int dropOffset, const QColor &color,
                           double penWidth)
 {
@@ -44,9 +45,8 @@ int OverlayLines::addLine(QWidget *from, QWidget *to, double sideBias, int dropO
 
 void OverlayLines::removeLine(int id)
 {
-    const auto found = std::find_if(m_lines.cbegin(), m_lines.cend(), [id](const OverlayLine &line) {
-        return line.id == id;
-    });
+    const auto found = std::find_if(m_lines.cbegin(), m_lines.cend(),
+                                    [id](const OverlayLine &line) { return line.id == id; });
     if (found == m_lines.cend())
         return;
     const QPointer<QWidget> from = found->from;
@@ -73,6 +73,8 @@ void OverlayLines::clearLines()
     update();
 }
 
+#endif
+
 bool OverlayLines::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -98,9 +100,8 @@ void OverlayLines::removeLinesOf(QWidget *widget)
 {
     if (!widget)
         return;
-    const qsizetype erased = m_lines.removeIf([widget](const OverlayLine &line) {
-        return line.from.data() == widget || line.to.data() == widget;
-    });
+    const qsizetype erased = m_lines.removeIf(
+        [widget](const OverlayLine &line) { return line.from.data() == widget || line.to.data() == widget; });
     if (erased == 0)
         return;
     if (!isUsed(widget))
@@ -115,6 +116,7 @@ bool OverlayLines::isUsed(const QWidget *widget) const
     });
 }
 
+#ifndef ORVANTA_HOST_OVERLAY
 void OverlayLines::watch(QWidget *widget)
 {
     if (!widget)
@@ -123,6 +125,8 @@ void OverlayLines::watch(QWidget *widget)
     widget->removeEventFilter(this);
     widget->installEventFilter(this);
 }
+
+#endif
 
 void OverlayLines::paintEvent(QPaintEvent *)
 {
@@ -186,8 +190,8 @@ void OverlayLines::paintLine(QPainter &painter, const OverlayLine &line) const
     const QPoint nearEnd = leftFirst ? left : right;
     const QPoint farEnd = leftFirst ? right : left;
 
-    painter.setPen(QPen(QBrush(line.color, Qt::SolidPattern), line.penWidth, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(QBrush(line.color, Qt::SolidPattern), line.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(start, nearEnd);
     painter.drawLine(nearEnd, farEnd);
 }

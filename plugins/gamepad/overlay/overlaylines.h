@@ -11,6 +11,9 @@
 // its descendant widgets. It watches the widgets its lines join, so that a
 // line follows them when they move, resize, show or hide, and goes by itself
 // when one of them is destroyed. It owns none of those widgets.
+//
+// The program compiles the class too, with ORVANTA_HOST_OVERLAY defined: its
+// copy has no means to add or remove lines, so it never holds one.
 class OverlayLines : public QWidget
 {
     Q_OBJECT
@@ -29,6 +32,7 @@ public:
     BackgroundScaleMode backgroundScaleMode() const { return m_backgroundScaleMode; }
     void setBackgroundScaleMode(BackgroundScaleMode mode);
 
+#ifndef ORVANTA_HOST_OVERLAY
     // A line from the bottom centre of `from` to the nearer end of `to`'s
     // bottom edge and then along that edge, every anchor `dropOffset` pixels
     // lower. Only the sign of `sideBias` counts: it picks the end first
@@ -38,6 +42,7 @@ public:
     // Erases the line and every other line that shares one of its widgets.
     void removeLine(int id);
     void clearLines();
+#endif
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -62,7 +67,9 @@ private:
 
     void removeLinesOf(QWidget *widget);
     bool isUsed(const QWidget *widget) const;
+#ifndef ORVANTA_HOST_OVERLAY
     void watch(QWidget *widget);
+#endif
     void paintBackground(QPainter &painter) const;
     void paintLine(QPainter &painter, const OverlayLine &line) const;
     QPoint anchor(const QWidget *widget, QPoint point, int dropOffset) const;
@@ -70,5 +77,7 @@ private:
     QPixmap m_backgroundPixmap;
     BackgroundScaleMode m_backgroundScaleMode = Contain;
     QList<OverlayLine> m_lines;
+#ifndef ORVANTA_HOST_OVERLAY
     int m_nextLineId = 1;
+#endif
 };

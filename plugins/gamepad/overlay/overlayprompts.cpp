@@ -9,7 +9,9 @@ namespace {
 void openReal(const OverlayPrompts::Request &request, const OverlayPrompts::Answer &answer)
 {
     PromptDialogs::openTextInput(request.parent, request.title, request.label, request.text,
-                                 [answer](bool accepted, const QString &text) { answer({accepted, text}); });
+                                 [answer](bool accepted, const QString &text) {
+                                     answer({accepted, text});
+                                 });
 }
 
 PromptSeam<OverlayPrompts::Request, OverlayPrompts::Reply> &seam()

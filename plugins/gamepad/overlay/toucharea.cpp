@@ -59,6 +59,14 @@ void TouchArea::setState(State state)
     Q_EMIT stateChanged(state, old);
 }
 
+void TouchArea::setFreeAspect(bool on)
+{
+    if (on == m_freeAspect)
+        return;
+    applyFreeAspect(on);
+}
+
+#ifndef ORVANTA_HOST_OVERLAY
 void TouchArea::setActive(bool on)
 {
     setState(on ? Active : Normal);
@@ -69,13 +77,6 @@ void TouchArea::setEditable(bool on)
     m_editable = on;
     setCursor(on ? Qt::OpenHandCursor : Qt::PointingHandCursor);
     update();
-}
-
-void TouchArea::setFreeAspect(bool on)
-{
-    if (on == m_freeAspect)
-        return;
-    applyFreeAspect(on);
 }
 
 void TouchArea::setTitle(const QString &title)
@@ -93,6 +94,7 @@ void TouchArea::stopListening()
     if (m_state == Listening)
         setState(Normal);
 }
+#endif
 
 void TouchArea::applyFreeAspect(bool on)
 {

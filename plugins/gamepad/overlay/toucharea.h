@@ -13,6 +13,10 @@
 // context menu; otherwise a left press emits activated(). Listening, becoming
 // active and deletion are requests that the overlay answers, since only the
 // overlay knows the other areas.
+//
+// The program compiles the class too, with ORVANTA_HOST_OVERLAY defined: its
+// copy stays editable and has no setters of the state, the title or the
+// editable flag beyond setState and setFreeAspect.
 class TouchArea : public QWidget
 {
     Q_OBJECT
@@ -32,12 +36,14 @@ public:
     bool isEditable() const { return m_editable; }
 
     void setState(State state);
+    void setFreeAspect(bool on);
+#ifndef ORVANTA_HOST_OVERLAY
     void setActive(bool on);
     void setEditable(bool on);
-    void setFreeAspect(bool on);
     void setTitle(const QString &title);
     void startListening();
     void stopListening();
+#endif
 
 Q_SIGNALS:
     void activated(QUuid id, QString title);
@@ -70,7 +76,11 @@ private:
 
     const QUuid m_id = QUuid::createUuid();
     QString m_title = QStringLiteral("Bouton");
+#ifdef ORVANTA_HOST_OVERLAY
+    static constexpr bool m_editable = true;
+#else
     bool m_editable = true;
+#endif
     bool m_hovered = false;
     bool m_moving = false;
     bool m_resizing = false;
