@@ -3,14 +3,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
+#include <screenshotpath.h>
+
 #include <memory>
 
 namespace {
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void rename_data();
     void rename();
     void renameAnsweredAfterAreaWent();
+    void renameThroughRealDialog();
     void setTitleEndsListening();
     void stateAndEditableSetters();
     void statePaintsItsColours_data();
@@ -353,6 +355,29 @@ void tst_TouchArea::renameAnsweredAfterAreaWent()
     delete m_area.data();
     pending({true, QStringLiteral("Croix")});
     QVERIFY(m_area.isNull());
+}
+
+void tst_TouchArea::renameThroughRealDialog()
+{
+    m_area->startListening();
+    QSignalSpy completed(m_area, &TouchArea::listeningCompleted);
+    QVERIFY(chooseFromMenu(m_area, QStringLiteral("Renommer…")));
+
+    QInputDialog *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())), 10000);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Renommer la pastille"));
+    QCOMPARE(dialog->labelText(), QStringLiteral("Nom :"));
+    QCOMPARE(dialog->textValue(), QStringLiteral("Bouton"));
+    QCOMPARE(dialog->parentWidget(), m_area.data());
+    dialog->setTextValue(QStringLiteral("  Triangle "));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), 10000);
+    QVERIFY(dialog->grab().save(screenshotPath(QStringLiteral("gamepad-toucharea-rename.png"))));
+    QTest::keyClick(dialog, Qt::Key_Return);
+
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 10000);
+    QCOMPARE(completed.at(0).at(0).toString(), QStringLiteral("Triangle"));
+    QCOMPARE(m_area->title(), QStringLiteral("Triangle"));
+    QCOMPARE(m_area->state(), TouchArea::Normal);
 }
 
 void tst_TouchArea::setTitleEndsListening()
