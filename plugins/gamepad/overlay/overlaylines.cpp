@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 OverlayLines::OverlayLines(QWidget *parent)
     : QWidget(parent)
 {
