@@ -5,6 +5,9 @@
 #include "startup.h"
 #include "thememanager.h"
 
+#include <gamepad/overlay/overlaylines.h>
+#include <gamepad/overlay/toucharea.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDebug>
@@ -47,6 +50,10 @@ int main(int argc, char **argv)
     QSurfaceFormat::setDefaultFormat(format);
 
     QApplication app(argc, argv);
+    // The gamepad overlay's widgets are known to the meta-type system by
+    // name, although the program itself makes none of them.
+    qRegisterMetaType<OverlayLines *>();
+    qRegisterMetaType<TouchArea *>();
     QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("talvek.fr"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));

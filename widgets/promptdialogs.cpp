@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 
 #include <utility>
 
@@ -66,6 +67,23 @@ void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const 
             chosen = dialog->selectedFiles().constFirst();
         if (done)
             done(chosen);
+    });
+    showModal(dialog);
+}
+
+void openTextInput(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                   const std::function<void(bool accepted, const QString &text)> &done)
+{
+    auto *dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setTextEchoMode(QLineEdit::Normal);
+    dialog->setTextValue(text);
+    dialog->setOkButtonText(QCoreApplication::translate("PromptDialogs", "OK"));
+    dialog->setCancelButtonText(QCoreApplication::translate("PromptDialogs", "&Annuler"));
+    QObject::connect(dialog, &QInputDialog::finished, dialog, [dialog, done](int result) {
+        if (done)
+            done(result == QDialog::Accepted, dialog->textValue());
     });
     showModal(dialog);
 }

@@ -28,4 +28,9 @@ void openMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &titl
 void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const QString &path, const QString &filter,
                     const std::function<void(const QString &path)> &done);
 
+// A one-line text input starting with `text`. `done` receives whether the
+// operator accepted, and the text as typed.
+void openTextInput(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                   const std::function<void(bool accepted, const QString &text)> &done);
+
 } // namespace PromptDialogs
