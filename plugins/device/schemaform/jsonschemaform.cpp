@@ -63,6 +63,17 @@ QString escapedKey(QString key)
     return key.replace(u'~', "~0"_L1).replace(u'/', "~1"_L1);
 }
 
+// The target a schema's local reference names, one text per target: "#",
+// "#/" and "" all name the whole schema.
+QString referenceOf(const QJsonValue &schema)
+{
+    const QString ref = schema.toObject().value("$ref"_L1).toString();
+    if (!ref.startsWith(u'#'))
+        return {};
+    const QStringList segments = ref.mid(1).split(u'/', Qt::SkipEmptyParts);
+    return u"#/"_s + segments.join(u'/');
+}
+
 bool isObjectSchema(const QJsonObject &schema)
 {
     return schema.value("type"_L1).toString() == "object"_L1 || schema.contains("properties"_L1);
@@ -101,6 +112,9 @@ void JsonSchemaForm::setSchema(const QJsonObject &schema)
     m_root = std::make_unique<Node>();
     m_root->path = u"/"_s;
     m_root->schema = m_resolver.resolved(schema);
+    m_root->ref = referenceOf(schema);
+    if (m_root->ref.isEmpty())
+        m_root->ref = u"#/"_s;
     m_nodeCount = 1;
 
     m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -130,7 +144,7 @@ QJsonObject JsonSchemaForm::value() const
 
 QWidget *JsonSchemaForm::buildNode(const QJsonObject &schema, Node *node, QWidget *parent)
 {
-    if (depthOf(node) > maximumDepth || m_nodeCount > maximumNodes)
+    if (expandsAgain(node) || depthOf(node) > maximumDepth || m_nodeCount > maximumNodes)
         return buildHeldValue(node, parent);
 
     const QJsonObject s = m_resolver.mergeAllOf(m_resolver.resolveRef(schema));
@@ -169,7 +183,7 @@ QWidget *JsonSchemaForm::buildObject(const QJsonObject &schema, Node *node, QWid
     const bool readOnly = schema.value("readOnly"_L1).toBool();
 
     if (properties.isEmpty() && additional.isObject()) {
-        QWidget *map = buildMapObject(schema, m_resolver.resolved(additional), node, parent);
+        QWidget *map = buildMapObject(schema, additional, node, parent);
         SchemaHints::applyToolTip(map, schema);
         map->setDisabled(readOnly);
         return map;
@@ -182,7 +196,7 @@ QWidget *JsonSchemaForm::buildObject(const QJsonObject &schema, Node *node, QWid
         const QJsonObject childSchema = m_resolver.resolved(it.value());
         const QJsonValue title = childSchema.value("title"_L1);
         QString label = title.isString() ? title.toString() : it.key();
-        Node *child = makeNode(node, it.key(), childSchema);
+        Node *child = makeNode(node, it.key(), it.value(), childSchema);
         QWidget *editor = buildNode(childSchema, child, group);
         if (required.contains(it.key()))
             label += " *"_L1;
@@ -244,7 +258,7 @@ QWidget *JsonSchemaForm::buildFreePropertyRow(const QJsonObject &properties, Nod
     return row;
 }
 
-QWidget *JsonSchemaForm::buildMapObject(const QJsonObject &schema, const QJsonObject &valueSchema, Node *node,
+QWidget *JsonSchemaForm::buildMapObject(const QJsonObject &schema, const QJsonValue &valueSchema, Node *node,
                                         QWidget *parent)
 {
     auto *group = new QGroupBox(schema.value("title"_L1).toString(), parent);
@@ -302,7 +316,7 @@ QWidget *JsonSchemaForm::buildMapObject(const QJsonObject &schema, const QJsonOb
     return group;
 }
 
-QWidget *JsonSchemaForm::buildMapEntry(const QString &key, const QJsonObject &valueSchema, Node *mapNode,
+QWidget *JsonSchemaForm::buildMapEntry(const QString &key, const QJsonValue &valueSchema, Node *mapNode,
                                        QWidget *parent)
 {
     auto *row = new QWidget(parent);
@@ -315,8 +329,8 @@ QWidget *JsonSchemaForm::buildMapEntry(const QString &key, const QJsonObject &va
     headerLayout->addWidget(remove);
     layout->addWidget(header);
 
-    Node *child = makeNode(mapNode, key, valueSchema);
-    layout->addWidget(buildNode(valueSchema, child, row));
+    Node *child = makeNode(mapNode, key, valueSchema, m_resolver.resolved(valueSchema));
+    layout->addWidget(buildNode(child->schema, child, row));
     connect(remove, &QPushButton::clicked, row, [this, child, row] { removeRow(child, row); });
     return row;
 }
@@ -336,7 +350,7 @@ QWidget *JsonSchemaForm::buildArray(const QJsonObject &schema, Node *node, QWidg
     layout->addWidget(bar);
     layout->addWidget(rowsWidget);
 
-    const QJsonObject itemSchema = m_resolver.resolved(schema.value("items"_L1));
+    const QJsonValue itemSchema = schema.value("items"_L1);
     connect(add, &QPushButton::clicked, this, [this, node, itemSchema, rows, rowsWidget] {
         insertRow(rows, buildArrayItem(itemSchema, node, int(node->children.size()), rowsWidget));
         emitValueChanged();
@@ -356,7 +370,7 @@ QWidget *JsonSchemaForm::buildArray(const QJsonObject &schema, Node *node, QWidg
     return group;
 }
 
-QWidget *JsonSchemaForm::buildArrayItem(const QJsonObject &itemSchema, Node *arrayNode, int index, QWidget *parent)
+QWidget *JsonSchemaForm::buildArrayItem(const QJsonValue &itemSchema, Node *arrayNode, int index, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = bareColumn(row);
@@ -369,9 +383,9 @@ QWidget *JsonSchemaForm::buildArrayItem(const QJsonObject &itemSchema, Node *arr
     headerLayout->addWidget(remove);
     layout->addWidget(header);
 
-    Node *child = makeNode(arrayNode, QString::number(index), itemSchema);
+    Node *child = makeNode(arrayNode, QString::number(index), itemSchema, m_resolver.resolved(itemSchema));
     child->rowLabel = label;
-    layout->addWidget(buildNode(itemSchema, child, row));
+    layout->addWidget(buildNode(child->schema, child, row));
     connect(remove, &QPushButton::clicked, row, [this, child, row] { removeRow(child, row); });
     return row;
 }
@@ -390,7 +404,7 @@ QWidget *JsonSchemaForm::buildOneOfAnyOf(const QJsonArray &options, const QJsonO
         const QJsonObject optionSchema = m_resolver.resolved(options.at(i));
         const QJsonValue title = optionSchema.value("title"_L1);
         combo->addItem(title.isString() ? title.toString() : u"Option %1"_s.arg(i + 1), int(i));
-        Node *child = makeNode(node, QString::number(i), optionSchema);
+        Node *child = makeNode(node, QString::number(i), options.at(i), optionSchema);
         pages->addWidget(buildNode(optionSchema, child, pages));
     }
     connect(combo, &QComboBox::currentIndexChanged, pages, &QStackedWidget::setCurrentIndex);
@@ -422,9 +436,11 @@ QWidget *JsonSchemaForm::buildHeldValue(Node *node, QWidget *parent)
     return mark;
 }
 
-JsonSchemaForm::Node *JsonSchemaForm::makeNode(Node *parent, const QString &key, const QJsonObject &schema)
+JsonSchemaForm::Node *JsonSchemaForm::makeNode(Node *parent, const QString &key, const QJsonValue &rawSchema,
+                                               const QJsonObject &schema)
 {
     auto *node = new Node;
+    node->ref = referenceOf(rawSchema);
     node->key = key;
     node->path = childPath(parent, key);
     node->schema = schema;
@@ -497,6 +513,17 @@ void JsonSchemaForm::movePath(Node *node, const QString &path)
         movePath(child, childPath(node, child->key));
 }
 
+bool JsonSchemaForm::expandsAgain(const Node *node) const
+{
+    if (node->ref.isEmpty())
+        return false;
+    for (const Node *up = node->parent; up; up = up->parent) {
+        if (up->ref == node->ref)
+            return true;
+    }
+    return false;
+}
+
 int JsonSchemaForm::depthOf(const Node *node) const
 {
     int depth = 0;
@@ -515,7 +542,7 @@ void JsonSchemaForm::applyValue(Node *node, const QJsonValue &value)
     node->setter(value);
 }
 
-void JsonSchemaForm::setArrayItems(Node *node, const QJsonObject &itemSchema, const QJsonArray &array,
+void JsonSchemaForm::setArrayItems(Node *node, const QJsonValue &itemSchema, const QJsonArray &array,
                                    QVBoxLayout *rows, QWidget *parent)
 {
     retireRows(rows);

@@ -45,10 +45,11 @@ public:
         QList<Node *> children;
 
         // Where the node stands in its parent's value, the parent itself,
-        // and the header label of an array row (renumbered when a row above
-        // it goes).
+        // the reference its schema was reached through, and the header label
+        // of an array row (renumbered when a row above it goes).
         QString key;
         Node *parent = nullptr;
+        QString ref;
         QPointer<QLabel> rowLabel;
     };
 
@@ -61,8 +62,9 @@ public:
 
     // A schema that leads back into itself through its properties or options
     // would be expanded without end, and an absurdly large one would build
-    // widgets without end: past these bounds a member is shown as a mark and
-    // keeps whatever value it is loaded with.
+    // widgets without end: a member whose reference is already being
+    // expanded above it, or that lies past these bounds, is shown as a mark
+    // and keeps whatever value it is loaded with.
     static constexpr int maximumDepth = 20;
     static constexpr int maximumNodes = 3000;
 
@@ -74,14 +76,15 @@ private:
     QWidget *buildByType(const QString &type, const QJsonObject &schema, Node *node, QWidget *parent);
     QWidget *buildObject(const QJsonObject &schema, Node *node, QWidget *parent);
     QWidget *buildFreePropertyRow(const QJsonObject &properties, Node *node, QWidget *parent);
-    QWidget *buildMapObject(const QJsonObject &schema, const QJsonObject &valueSchema, Node *node, QWidget *parent);
-    QWidget *buildMapEntry(const QString &key, const QJsonObject &valueSchema, Node *mapNode, QWidget *parent);
+    QWidget *buildMapObject(const QJsonObject &schema, const QJsonValue &valueSchema, Node *node, QWidget *parent);
+    QWidget *buildMapEntry(const QString &key, const QJsonValue &valueSchema, Node *mapNode, QWidget *parent);
     QWidget *buildArray(const QJsonObject &schema, Node *node, QWidget *parent);
-    QWidget *buildArrayItem(const QJsonObject &itemSchema, Node *arrayNode, int index, QWidget *parent);
+    QWidget *buildArrayItem(const QJsonValue &itemSchema, Node *arrayNode, int index, QWidget *parent);
     QWidget *buildOneOfAnyOf(const QJsonArray &options, const QJsonObject &schema, Node *node, QWidget *parent);
     QWidget *buildHeldValue(Node *node, QWidget *parent);
 
-    Node *makeNode(Node *parent, const QString &key, const QJsonObject &schema);
+    Node *makeNode(Node *parent, const QString &key, const QJsonValue &rawSchema, const QJsonObject &schema);
+    bool expandsAgain(const Node *node) const;
     QString childPath(const Node *node, const QString &key) const;
     void deleteNode(Node *node);
     void removeRow(Node *child, QWidget *row);
@@ -91,7 +94,7 @@ private:
     int depthOf(const Node *node) const;
 
     void applyValue(Node *node, const QJsonValue &value);
-    void setArrayItems(Node *node, const QJsonObject &itemSchema, const QJsonArray &array, QVBoxLayout *rows,
+    void setArrayItems(Node *node, const QJsonValue &itemSchema, const QJsonArray &array, QVBoxLayout *rows,
                        QWidget *parent);
     void applyDefaults(Node *node);
     void captureUnknowns(const QJsonObject &value);
