@@ -43,7 +43,7 @@ QJsonObject trackerSchema()
 
 // The editor shown in the row labelled LABEL (the label the form layout made
 // for it points at it).
-template <typename Editor = QWidget>
+template<typename Editor = QWidget>
 Editor *field(QWidget *form, const QString &label)
 {
     for (QLabel *candidate : form->findChildren<QLabel *>()) {
@@ -82,13 +82,13 @@ void typeInto(QWidget *edit, const QString &text)
 
 QString text(const QJsonValue &value)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{u"v"_s, value}}).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(QJsonObject {{u"v"_s, value}}).toJson(QJsonDocument::Compact));
 }
 
 // A form with one property "f" of the schema given.
 QJsonObject single(const QJsonObject &fieldSchema)
 {
-    return QJsonObject{{u"type"_s, u"object"_s}, {u"properties"_s, QJsonObject{{u"f"_s, fieldSchema}}}};
+    return QJsonObject {{u"type"_s, u"object"_s}, {u"properties"_s, QJsonObject {{u"f"_s, fieldSchema}}}};
 }
 
 } // namespace
@@ -113,6 +113,7 @@ private Q_SLOTS:
     void selectors();
     void hostileSchemas_data();
     void hostileSchemas();
+    void overflowKeepsOrder();
     void looksOnLaptopScreen();
 };
 
@@ -176,12 +177,12 @@ void TestJsonSchemaForm::defaultsAndLayout()
     QVERIFY(root);
     QCOMPARE(root->title(), u"Suivi de cible"_s);
     // Rows in key order, required ones marked, titles over keys.
-    QCOMPARE(rowLabels(root), (QStringList{u"Actif"_s, u"Gain *"_s, u"labels"_s, u"Mode *"_s, u"name"_s,
-                                           u"notes"_s, u"since"_s, u"source"_s, u"Fenêtre"_s, u"zones"_s}));
+    QCOMPARE(rowLabels(root), (QStringList {u"Actif"_s, u"Gain *"_s, u"labels"_s, u"Mode *"_s, u"name"_s, u"notes"_s,
+                                            u"since"_s, u"source"_s, u"Fenêtre"_s, u"zones"_s}));
     auto *window = field<QGroupBox>(&form, u"Fenêtre"_s);
     QVERIFY(window);
     QCOMPARE(window->title(), u"Fenêtre"_s);
-    QCOMPARE(rowLabels(window), (QStringList{u"height *"_s, u"width"_s}));
+    QCOMPARE(rowLabels(window), (QStringList {u"height *"_s, u"width"_s}));
     QCOMPARE(field(&form, u"Gain *"_s)->toolTip(), u"Gain\nmin: 0\nmax: 10\ndef: 2"_s);
     QCOMPARE(field<QLineEdit>(&form, u"name"_s)->placeholderText(), u"alpha"_s);
     QVERIFY(field<QPlainTextEdit>(&form, u"notes"_s));
@@ -207,7 +208,7 @@ void TestJsonSchemaForm::operatorEditsReadBack()
     QStringList entryLabels;
     for (QLabel *label : mapItems->findChildren<QLabel *>())
         entryLabels.append(label->text());
-    QCOMPARE(entryLabels, (QStringList{u"Clé : a"_s, u"Clé : b"_s}));
+    QCOMPARE(entryLabels, (QStringList {u"Clé : a"_s, u"Clé : b"_s}));
 
     typeInto(field(&form, u"name"_s), u"gamma"_s);
     typeInto(field(&form, u"name"_s), u"Delta9"_s); // the pattern lets only lower-case letters through
@@ -281,10 +282,10 @@ void TestJsonSchemaForm::fieldLoads_data()
     QTest::newRow("integer ignores text") << integer << QJsonValue(u"7"_s) << QJsonValue(0);
     QTest::newRow("integer past 32 bits") << integer << QJsonValue(1e15) << QJsonValue(2147483647);
     QTest::newRow("integer far below") << integer << QJsonValue(-1e300) << QJsonValue(-2147483647 - 1);
-    QTest::newRow("integer held in range") << json(R"({"type": "integer", "minimum": 2, "maximum": 10})")
-                                           << QJsonValue(50) << QJsonValue(10);
-    QTest::newRow("integer fractional minimum is 0") << json(R"({"type": "integer", "minimum": 2.5})")
-                                                     << QJsonValue(-5) << QJsonValue(0);
+    QTest::newRow("integer held in range")
+        << json(R"({"type": "integer", "minimum": 2, "maximum": 10})") << QJsonValue(50) << QJsonValue(10);
+    QTest::newRow("integer fractional minimum is 0")
+        << json(R"({"type": "integer", "minimum": 2.5})") << QJsonValue(-5) << QJsonValue(0);
     QTest::newRow("number six decimals") << json(R"({"type": "number"})") << QJsonValue(0.1234567)
                                          << QJsonValue(0.123457);
     QTest::newRow("number ignores bool") << json(R"({"type": "number", "default": 1.5})") << QJsonValue(true)
@@ -295,8 +296,8 @@ void TestJsonSchemaForm::fieldLoads_data()
                                    << QJsonValue(false);
     QTest::newRow("text from number") << json(R"({"type": "string", "default": "x"})") << QJsonValue(5)
                                       << QJsonValue(u""_s);
-    QTest::newRow("unknown type is text") << json(R"({"type": "uuid"})") << QJsonValue(u"abc"_s)
-                                          << QJsonValue(u"abc"_s);
+    QTest::newRow("unknown type is text")
+        << json(R"({"type": "uuid"})") << QJsonValue(u"abc"_s) << QJsonValue(u"abc"_s);
     QTest::newRow("Date is one line") << json(R"({"type": "string", "format": "Date"})") << QJsonValue(u"x"_s)
                                       << QJsonValue(u"x"_s);
     QTest::newRow("date-time") << json(R"({"type": "string", "format": "date-time"})")
@@ -307,13 +308,13 @@ void TestJsonSchemaForm::fieldLoads_data()
                           << QJsonValue(u"07:08:09"_s);
     QTest::newRow("enum keeps number") << json(R"({"type": "string", "enum": [1, 2, 3]})") << QJsonValue(2)
                                        << QJsonValue(2);
-    QTest::newRow("enum keeps object") << json(R"({"enum": [{"a": 1}, [1], null]})") << QJsonValue(QJsonArray{1})
-                                       << QJsonValue(QJsonArray{1});
+    QTest::newRow("enum keeps object") << json(R"({"enum": [{"a": 1}, [1], null]})") << QJsonValue(QJsonArray {1})
+                                       << QJsonValue(QJsonArray {1});
     QTest::newRow("enum without match") << json(R"({"enum": ["a", "b"], "default": "b"})") << QJsonValue(u"B"_s)
                                         << QJsonValue(u"b"_s);
     QTest::newRow("enum empty") << json(R"({"enum": []})") << QJsonValue(u"a"_s) << QJsonValue(QJsonValue::Null);
-    QTest::newRow("missing takes default") << json(R"({"type": "integer", "default": 4})") << QJsonValue()
-                                           << QJsonValue(4);
+    QTest::newRow("missing takes default")
+        << json(R"({"type": "integer", "default": 4})") << QJsonValue() << QJsonValue(4);
     QTest::newRow("textarea") << json(R"({"type": "string", "ui:widget": "textarea"})") << QJsonValue(u"a\nb"_s)
                               << QJsonValue(u"a\nb"_s);
 }
@@ -325,7 +326,7 @@ void TestJsonSchemaForm::fieldLoads()
     QFETCH(QJsonValue, expected);
     JsonSchemaForm form;
     form.setSchema(single(schema));
-    form.setValue(QJsonObject{{u"f"_s, loaded}});
+    form.setValue(QJsonObject {{u"f"_s, loaded}});
     QCOMPARE(text(form.value().value("f"_L1)), text(expected));
 }
 
@@ -368,8 +369,8 @@ void TestJsonSchemaForm::editorSettings()
             texts.append(combo->itemText(index));
         return texts;
     };
-    QCOMPARE(itemTexts(field<QComboBox>(&form, u"e"_s)), (QStringList{u"un"_s, u"2"_s, u"3"_s}));
-    QCOMPARE(itemTexts(field<QComboBox>(&form, u"x"_s)), (QStringList{u"A"_s, u""_s, u"c"_s}));
+    QCOMPARE(itemTexts(field<QComboBox>(&form, u"e"_s)), (QStringList {u"un"_s, u"2"_s, u"3"_s}));
+    QCOMPARE(itemTexts(field<QComboBox>(&form, u"x"_s)), (QStringList {u"A"_s, u""_s, u"c"_s}));
     QVERIFY(field<QPlainTextEdit>(&form, u"t"_s));
     QCOMPARE(field<QPlainTextEdit>(&form, u"t"_s)->toPlainText(), u"d"_s); // the form's default pass
     QVERIFY(field<QLineEdit>(&form, u"u"_s)); // the first hint present decides, even when it is no text
@@ -430,7 +431,7 @@ void TestJsonSchemaForm::signalsAndStructuralEdits()
         if (label->text().startsWith(u"Élément"_s))
             rows.append(label->text());
     }
-    QCOMPARE(rows, (QStringList{u"Élément 1"_s, u"Élément 2"_s, u"Élément 3"_s}));
+    QCOMPARE(rows, (QStringList {u"Élément 1"_s, u"Élément 2"_s, u"Élément 3"_s}));
     form.setValue(json(R"({"zones": 5, "labels": [1]})"));
     QCOMPARE(form.value().value("zones"_L1).toArray(), QJsonArray());
     QCOMPARE(form.value().value("labels"_L1).toObject(), QJsonObject());
@@ -452,7 +453,8 @@ void TestJsonSchemaForm::freeProperties()
     QVERIFY(keyEdit && valueEdit);
     QPushButton *add = buttons(&form, u"Ajouter"_s).first();
 
-    struct Case {
+    struct Case
+    {
         QString key, value;
         const char *expected;
     };
@@ -505,7 +507,7 @@ void TestJsonSchemaForm::rowsRenumberAndForget()
         if (label->isVisibleTo(rows) && label->text().startsWith(u"Élément"_s))
             labels.append(label->text());
     }
-    QCOMPARE(labels, (QStringList{u"Élément 1"_s, u"Élément 2"_s, u"Élément 3"_s}));
+    QCOMPARE(labels, (QStringList {u"Élément 1"_s, u"Élément 2"_s, u"Élément 3"_s}));
     QCOMPARE(form.value().value("rows"_L1).toArray(),
              json(R"({"r": [{"v": 2, "x": "two"}, {"v": 3, "x": "three"}, {"v": 0}]})").value("r"_L1).toArray());
 
@@ -551,18 +553,17 @@ void TestJsonSchemaForm::hostileSchemas_data()
     QTest::addColumn<QJsonObject>("config");
     QTest::addColumn<QJsonObject>("expected");
 
-    auto add = [](const char *name, const QJsonObject &schema, const QJsonObject &config,
-                  const QJsonObject &expected) { QTest::newRow(name) << schema << config << expected; };
+    auto add = [](const char *name, const QJsonObject &schema, const QJsonObject &config, const QJsonObject &expected) {
+        QTest::newRow(name) << schema << config << expected;
+    };
     auto keeps = [&](const char *name, const QJsonObject &schema, const QJsonObject &config) {
         add(name, schema, config, config);
     };
 
-    keeps("cycle through properties",
-          json(R"({"$ref": "#/$defs/n", "$defs": {"n": {"type": "object",
+    keeps("cycle through properties", json(R"({"$ref": "#/$defs/n", "$defs": {"n": {"type": "object",
                    "properties": {"v": {"type": "integer"}, "next": {"$ref": "#/$defs/n"}}}}})"),
           json(R"({"v": 1, "next": {"v": 2, "next": {"v": 3}}})"));
-    keeps("branching cycle",
-          json(R"({"$ref": "#/$defs/t", "$defs": {"t": {"type": "object",
+    keeps("branching cycle", json(R"({"$ref": "#/$defs/t", "$defs": {"t": {"type": "object",
                    "properties": {"l": {"$ref": "#/$defs/t"}, "r": {"$ref": "#/$defs/t"}}}}})"),
           json(R"({"l": {"r": {"l": {}}}, "r": {}})"));
     keeps("cycle through options",
@@ -573,8 +574,7 @@ void TestJsonSchemaForm::hostileSchemas_data()
           json(R"({"kept": [1, {"a": 2}]})"));
     keeps("reference to the root", json(R"({"type": "object", "properties": {"me": {"$ref": "#"}}})"),
           json(R"({"me": {"me": {}}})"));
-    add("wrong types everywhere",
-        json(R"({"type": ["object"], "properties": {"a": 3, "b": {"type": 7, "enum": "x"},
+    add("wrong types everywhere", json(R"({"type": ["object"], "properties": {"a": 3, "b": {"type": 7, "enum": "x"},
                  "c": {"type": "array", "items": 4}, "d": {"allOf": 5, "oneOf": {}},
                  "e": {"additionalProperties": "yes"}, "f": {"required": 3, "title": 9, "default": {}}},
                  "required": "a", "allOf": [1, null, {"$ref": 3}]})"),
@@ -582,11 +582,11 @@ void TestJsonSchemaForm::hostileSchemas_data()
         json(R"({"a": {"z": 1}, "b": null, "c": [{}, {}], "d": null, "e": {"w": 1}, "f": {}})"));
 
     // Nesting past the form's depth bound.
-    QJsonObject deep{{u"type"_s, u"integer"_s}};
+    QJsonObject deep {{u"type"_s, u"integer"_s}};
     QJsonValue deepValue(5);
     for (int level = 0; level < 60; ++level) {
-        deep = QJsonObject{{u"type"_s, u"object"_s}, {u"properties"_s, QJsonObject{{u"n"_s, deep}}}};
-        deepValue = QJsonObject{{u"n"_s, deepValue}};
+        deep = QJsonObject {{u"type"_s, u"object"_s}, {u"properties"_s, QJsonObject {{u"n"_s, deep}}}};
+        deepValue = QJsonObject {{u"n"_s, deepValue}};
     }
     keeps("deep nesting", deep, deepValue.toObject());
 
@@ -594,10 +594,21 @@ void TestJsonSchemaForm::hostileSchemas_data()
     QJsonObject properties;
     QJsonObject many;
     for (int index = 0; index < 5000; ++index) {
-        properties.insert(u"p%1"_s.arg(index, 4, 10, QChar(u'0')), QJsonObject{{u"type"_s, u"integer"_s}});
+        properties.insert(u"p%1"_s.arg(index, 4, 10, QChar(u'0')), QJsonObject {{u"type"_s, u"integer"_s}});
         many.insert(u"p%1"_s.arg(index, 4, 10, QChar(u'0')), index);
     }
-    keeps("huge object", QJsonObject{{u"type"_s, u"object"_s}, {u"properties"_s, properties}}, many);
+    keeps("huge object", QJsonObject {{u"type"_s, u"object"_s}, {u"properties"_s, properties}}, many);
+
+    // Loads far larger than the form builds rows or entries for.
+    QJsonArray longArray;
+    for (int index = 0; index < 20000; ++index)
+        longArray.append(QJsonObject {{u"x"_s, index}, {u"tag"_s, u"t%1"_s.arg(index)}});
+    keeps("huge array", json(R"({"type": "object", "properties": {"a": {"type": "array", "items": {"type": "object",
+                   "properties": {"x": {"type": "integer"}}}}}})"),
+          QJsonObject {{u"a"_s, longArray}});
+    keeps("huge map", json(R"({"type": "object", "properties": {"m": {"type": "object",
+                   "additionalProperties": {"type": "integer"}}}})"),
+          QJsonObject {{u"m"_s, many}});
 }
 
 void TestJsonSchemaForm::hostileSchemas()
@@ -612,6 +623,36 @@ void TestJsonSchemaForm::hostileSchemas()
     QCOMPARE(form.value(), expected);
     form.setValue(form.value());
     QCOMPARE(form.value(), expected);
+}
+
+void TestJsonSchemaForm::overflowKeepsOrder()
+{
+    JsonSchemaForm form;
+    form.setSchema(json(R"({"type": "object", "properties": {"a": {"type": "array", "items": {"type": "integer"}},
+                            "m": {"type": "object", "additionalProperties": {"type": "integer"}}}})"));
+    QJsonArray array;
+    QJsonObject map;
+    for (int index = 0; index < JsonSchemaForm::maximumNodes + 10; ++index) {
+        array.append(index);
+        map.insert(u"k%1"_s.arg(index, 5, 10, QChar(u'0')), index);
+    }
+    form.setValue(QJsonObject {{u"a"_s, array}, {u"m"_s, map}});
+
+    // The array's kept tail stays after its rows: no row can be added in
+    // front of it, and a removed row takes its own element only.
+    auto *rows = field<QGroupBox>(&form, u"a"_s);
+    QVERIFY(buttons(rows, u"Ajouter"_s).isEmpty());
+    buttons(rows, u"Supprimer"_s).first()->click();
+    array.removeFirst();
+    QCOMPARE(form.value().value("a"_L1).toArray(), array);
+
+    // A map key kept without an editor cannot be added a second time.
+    auto *entries = field<QGroupBox>(&form, u"m"_s);
+    auto *key = entries->findChild<QLineEdit *>();
+    key->setText(map.keys().constLast());
+    buttons(entries, u"Ajouter"_s).first()->click();
+    QCOMPARE(key->text(), map.keys().constLast());
+    QCOMPARE(form.value().value("m"_L1).toObject(), map);
 }
 
 void TestJsonSchemaForm::looksOnLaptopScreen()

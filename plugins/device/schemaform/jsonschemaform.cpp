@@ -74,6 +74,14 @@ QString referenceOf(const QJsonValue &schema)
     return u"#/"_s + segments.join(u'/');
 }
 
+// What stands for a part of the value the form keeps without editors.
+QWidget *overflowMark(QWidget *parent)
+{
+    auto *mark = new QLabel(u"…"_s, parent);
+    mark->setEnabled(false);
+    return mark;
+}
+
 bool isObjectSchema(const QJsonObject &schema)
 {
     return schema.value("type"_L1).toString() == "object"_L1 || schema.contains("properties"_L1);
@@ -206,12 +214,7 @@ QWidget *JsonSchemaForm::buildObject(const QJsonObject &schema, Node *node, QWid
         form->addRow(buildFreePropertyRow(properties, node, group));
 
     node->widget = group;
-    node->getter = [this, node] {
-        QJsonObject object;
-        for (const Node *child : std::as_const(node->children))
-            object.insert(child->key, child->getter());
-        return QJsonValue(mergeUnknowns(node, object));
-    };
+    node->getter = [this, node] { return QJsonValue(readMembers(node)); };
     node->setter = [this, node](const QJsonValue &value) {
         const QJsonObject object = value.toObject();
         for (Node *child : std::as_const(node->children))
@@ -289,29 +292,37 @@ QWidget *JsonSchemaForm::buildMapObject(const QJsonObject &schema, const QJsonVa
             if (child->key == key)
                 return;
         }
+        if (m_unknowns.value(node->path).contains(key))
+            return;
         insertRow(entriesLayout, buildMapEntry(key, valueSchema, node, entries));
         keyEdit->clear();
         emitValueChanged();
     });
 
     node->widget = group;
-    node->getter = [this, node] {
-        QJsonObject object;
-        for (const Node *child : std::as_const(node->children))
-            object.insert(child->key, child->getter());
-        return QJsonValue(mergeUnknowns(node, object));
-    };
+    node->getter = [this, node] { return QJsonValue(readMembers(node)); };
     node->setter = [this, node, valueSchema, entries, entriesLayout](const QJsonValue &value) {
         retireRows(entriesLayout);
         while (!node->children.isEmpty())
             deleteNode(node->children.constLast());
         const QJsonObject object = value.toObject();
+        QJsonObject overflow;
         for (auto it = object.begin(); it != object.end(); ++it) {
+            if (m_nodeCount >= maximumNodes) {
+                overflow.insert(it.key(), it.value());
+                continue;
+            }
             QWidget *row = buildMapEntry(it.key(), valueSchema, node, entries);
             applyValue(node->children.constLast(), it.value());
             insertRow(entriesLayout, row);
         }
+        // Entries past the form's bound are kept as loaded, in the map's
+        // record, and read out with the rest.
         m_unknowns.remove(node->path);
+        if (!overflow.isEmpty()) {
+            m_unknowns.insert(node->path, overflow);
+            insertRow(entriesLayout, overflowMark(entries));
+        }
     };
     return group;
 }
@@ -319,17 +330,25 @@ QWidget *JsonSchemaForm::buildMapObject(const QJsonObject &schema, const QJsonVa
 QWidget *JsonSchemaForm::buildMapEntry(const QString &key, const QJsonValue &valueSchema, Node *mapNode,
                                        QWidget *parent)
 {
+    return buildRemovableRow(tr("Clé : %1").arg(key), key, valueSchema, mapNode, parent);
+}
+
+QWidget *JsonSchemaForm::buildRemovableRow(const QString &title, const QString &key, const QJsonValue &schema,
+                                           Node *owner, QWidget *parent)
+{
     auto *row = new QWidget(parent);
     auto *layout = bareColumn(row);
     auto *header = new QWidget(row);
     auto *headerLayout = bareRow(header);
+    auto *label = new QLabel(title, header);
     auto *remove = new QPushButton(tr("Supprimer"), header);
-    headerLayout->addWidget(new QLabel(tr("Clé : %1").arg(key), header));
+    headerLayout->addWidget(label);
     headerLayout->addStretch(1);
     headerLayout->addWidget(remove);
     layout->addWidget(header);
 
-    Node *child = makeNode(mapNode, key, valueSchema, m_resolver.resolved(valueSchema));
+    Node *child = makeNode(owner, key, schema, m_resolver.resolved(schema));
+    child->rowLabel = label;
     layout->addWidget(buildNode(child->schema, child, row));
     connect(remove, &QPushButton::clicked, row, [this, child, row] { removeRow(child, row); });
     return row;
@@ -357,14 +376,19 @@ QWidget *JsonSchemaForm::buildArray(const QJsonObject &schema, Node *node, QWidg
     });
 
     node->widget = group;
+    node->numberedRows = true;
     node->getter = [node] {
         QJsonArray array;
         for (const Node *child : std::as_const(node->children))
             array.append(child->getter());
+        for (const QJsonValue &element : std::as_const(node->overflow))
+            array.append(element);
         return QJsonValue(array);
     };
-    node->setter = [this, node, itemSchema, rows, rowsWidget](const QJsonValue &value) {
+    node->setter = [this, node, itemSchema, rows, rowsWidget, add](const QJsonValue &value) {
         setArrayItems(node, itemSchema, value.toArray(), rows, rowsWidget);
+        // A row added before the kept elements would change their places.
+        add->setEnabled(node->overflow.isEmpty());
     };
     SchemaHints::applyToolTip(group, schema);
     return group;
@@ -372,22 +396,7 @@ QWidget *JsonSchemaForm::buildArray(const QJsonObject &schema, Node *node, QWidg
 
 QWidget *JsonSchemaForm::buildArrayItem(const QJsonValue &itemSchema, Node *arrayNode, int index, QWidget *parent)
 {
-    auto *row = new QWidget(parent);
-    auto *layout = bareColumn(row);
-    auto *header = new QWidget(row);
-    auto *headerLayout = bareRow(header);
-    auto *label = new QLabel(tr("Élément %1").arg(index + 1), header);
-    auto *remove = new QPushButton(tr("Supprimer"), header);
-    headerLayout->addWidget(label);
-    headerLayout->addStretch(1);
-    headerLayout->addWidget(remove);
-    layout->addWidget(header);
-
-    Node *child = makeNode(arrayNode, QString::number(index), itemSchema, m_resolver.resolved(itemSchema));
-    child->rowLabel = label;
-    layout->addWidget(buildNode(child->schema, child, row));
-    connect(remove, &QPushButton::clicked, row, [this, child, row] { removeRow(child, row); });
-    return row;
+    return buildRemovableRow(tr("Élément %1").arg(index + 1), QString::number(index), itemSchema, arrayNode, parent);
 }
 
 QWidget *JsonSchemaForm::buildOneOfAnyOf(const QJsonArray &options, const QJsonObject &schema, Node *node,
@@ -427,8 +436,7 @@ QWidget *JsonSchemaForm::buildOneOfAnyOf(const QJsonArray &options, const QJsonO
 
 QWidget *JsonSchemaForm::buildHeldValue(Node *node, QWidget *parent)
 {
-    auto *mark = new QLabel(u"…"_s, parent);
-    mark->setEnabled(false);
+    QWidget *mark = overflowMark(parent);
     auto held = std::make_shared<QJsonValue>(QJsonValue::Undefined);
     node->widget = mark;
     node->getter = [held] { return *held; };
@@ -480,10 +488,9 @@ void JsonSchemaForm::removeRow(Node *child, QWidget *row)
     if (!row->isEnabled())
         return;
     Node *parent = child->parent;
-    const bool arrayRow = !child->rowLabel.isNull();
     deleteNode(child);
     retire(row);
-    if (arrayRow)
+    if (parent->numberedRows)
         renumberRows(parent);
     emitValueChanged();
 }
@@ -542,13 +549,20 @@ void JsonSchemaForm::applyValue(Node *node, const QJsonValue &value)
     node->setter(value);
 }
 
-void JsonSchemaForm::setArrayItems(Node *node, const QJsonValue &itemSchema, const QJsonArray &array,
-                                   QVBoxLayout *rows, QWidget *parent)
+void JsonSchemaForm::setArrayItems(Node *node, const QJsonValue &itemSchema, const QJsonArray &array, QVBoxLayout *rows,
+                                   QWidget *parent)
 {
     retireRows(rows);
     while (!node->children.isEmpty())
         deleteNode(node->children.constLast());
+    node->overflow = {};
     for (qsizetype i = 0; i < array.size(); ++i) {
+        if (m_nodeCount >= maximumNodes) {
+            for (qsizetype kept = i; kept < array.size(); ++kept)
+                node->overflow.append(array.at(kept));
+            insertRow(rows, overflowMark(parent));
+            return;
+        }
         QWidget *row = buildArrayItem(itemSchema, node, int(i), parent);
         applyValue(node->children.constLast(), array.at(i));
         insertRow(rows, row);
@@ -594,6 +608,14 @@ void JsonSchemaForm::recordExtras(const Node *node, const QJsonObject &object)
     }
     if (!extras.isEmpty())
         m_unknowns.insert(node->path, extras);
+}
+
+QJsonObject JsonSchemaForm::readMembers(const Node *node) const
+{
+    QJsonObject object;
+    for (const Node *child : node->children)
+        object.insert(child->key, child->getter());
+    return mergeUnknowns(node, object);
 }
 
 QJsonObject JsonSchemaForm::mergeUnknowns(const Node *node, QJsonObject object) const

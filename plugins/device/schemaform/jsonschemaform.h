@@ -46,10 +46,15 @@ public:
 
         // Where the node stands in its parent's value, the parent itself,
         // the reference its schema was reached through, and the header label
-        // of an array row (renumbered when a row above it goes).
+        // of a row or entry (an array's rows are renumbered when a row above
+        // them goes).
         QString key;
         Node *parent = nullptr;
         QString ref;
+        // The elements of a loaded array past the form's bound, kept as
+        // loaded and read out after the rows.
+        QJsonArray overflow;
+        bool numberedRows = false;
         QPointer<QLabel> rowLabel;
     };
 
@@ -64,7 +69,8 @@ public:
     // would be expanded without end, and an absurdly large one would build
     // widgets without end: a member whose reference is already being
     // expanded above it, or that lies past these bounds, is shown as a mark
-    // and keeps whatever value it is loaded with.
+    // and keeps whatever value it is loaded with; so do the array elements
+    // and map entries of a load past the node bound.
     static constexpr int maximumDepth = 20;
     static constexpr int maximumNodes = 3000;
 
@@ -80,6 +86,8 @@ private:
     QWidget *buildMapEntry(const QString &key, const QJsonValue &valueSchema, Node *mapNode, QWidget *parent);
     QWidget *buildArray(const QJsonObject &schema, Node *node, QWidget *parent);
     QWidget *buildArrayItem(const QJsonValue &itemSchema, Node *arrayNode, int index, QWidget *parent);
+    QWidget *buildRemovableRow(const QString &title, const QString &key, const QJsonValue &schema, Node *owner,
+                               QWidget *parent);
     QWidget *buildOneOfAnyOf(const QJsonArray &options, const QJsonObject &schema, Node *node, QWidget *parent);
     QWidget *buildHeldValue(Node *node, QWidget *parent);
 
@@ -100,6 +108,7 @@ private:
     void captureUnknowns(const QJsonObject &value);
     void captureUnknowns(const Node *node, const QJsonValue &value);
     void recordExtras(const Node *node, const QJsonObject &object);
+    QJsonObject readMembers(const Node *node) const;
     QJsonObject mergeUnknowns(const Node *node, QJsonObject object) const;
     void emitValueChanged();
 

@@ -84,14 +84,43 @@ QWidget *buildPlainText(const QJsonObject &schema, Node *node, QWidget *parent)
     return finish(schema, node, edit, false);
 }
 
-template <typename Edit, typename Reading>
-QWidget *buildDateTime(const QJsonObject &schema, Node *node, QWidget *parent, bool popup, Reading read,
-                       QString (*write)(const Edit *))
+enum class Moment { DateTime, Date, Time };
+
+// Date and time editors read and write ISO 8601 text; a text that does not
+// parse leaves the editor as it was.
+QWidget *buildMoment(const QJsonObject &schema, Node *node, QWidget *parent, Moment moment)
 {
-    auto *edit = new Edit(parent);
-    edit->setCalendarPopup(popup);
-    node->getter = [edit, write] { return QJsonValue(write(edit)); };
-    node->setter = [edit, read](const QJsonValue &value) { read(edit, value.toString()); };
+    QDateTimeEdit *edit = nullptr;
+    if (moment == Moment::Date)
+        edit = new QDateEdit(parent);
+    else if (moment == Moment::Time)
+        edit = new QTimeEdit(parent);
+    else
+        edit = new QDateTimeEdit(parent);
+    edit->setCalendarPopup(moment != Moment::Time);
+    node->getter = [edit, moment] {
+        switch (moment) {
+        case Moment::DateTime:
+            return QJsonValue(edit->dateTime().toString(Qt::ISODate));
+        case Moment::Date:
+            return QJsonValue(edit->date().toString(Qt::ISODate));
+        case Moment::Time:
+            break;
+        }
+        return QJsonValue(edit->time().toString(u"HH:mm:ss"_s));
+    };
+    node->setter = [edit, moment](const QJsonValue &value) {
+        const QString text = value.toString();
+        if (moment == Moment::DateTime) {
+            if (const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate); parsed.isValid())
+                edit->setDateTime(parsed);
+        } else if (moment == Moment::Date) {
+            if (const QDate parsed = QDate::fromString(text, Qt::ISODate); parsed.isValid())
+                edit->setDate(parsed);
+        } else if (const QTime parsed = QTime::fromString(text, Qt::ISODate); parsed.isValid()) {
+            edit->setTime(parsed);
+        }
+    };
     return finish(schema, node, edit);
 }
 
@@ -120,43 +149,20 @@ QWidget *buildString(const QJsonObject &schema, Node *node, QWidget *parent)
         return buildPlainText(schema, node, parent);
 
     const QString format = schema.value("format"_L1).toString();
-    if (format == "date-time"_L1) {
-        return buildDateTime<QDateTimeEdit>(
-            schema, node, parent, true,
-            [](QDateTimeEdit *edit, const QString &text) {
-                const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
-                if (parsed.isValid())
-                    edit->setDateTime(parsed);
-            },
-            [](const QDateTimeEdit *edit) { return edit->dateTime().toString(Qt::ISODate); });
-    }
-    if (format == "date"_L1) {
-        return buildDateTime<QDateEdit>(
-            schema, node, parent, true,
-            [](QDateEdit *edit, const QString &text) {
-                const QDate parsed = QDate::fromString(text, Qt::ISODate);
-                if (parsed.isValid())
-                    edit->setDate(parsed);
-            },
-            [](const QDateEdit *edit) { return edit->date().toString(Qt::ISODate); });
-    }
-    if (format == "time"_L1) {
-        return buildDateTime<QTimeEdit>(
-            schema, node, parent, false,
-            [](QTimeEdit *edit, const QString &text) {
-                const QTime parsed = QTime::fromString(text, Qt::ISODate);
-                if (parsed.isValid())
-                    edit->setTime(parsed);
-            },
-            [](const QTimeEdit *edit) { return edit->time().toString(u"HH:mm:ss"_s); });
-    }
+    if (format == "date-time"_L1)
+        return buildMoment(schema, node, parent, Moment::DateTime);
+    if (format == "date"_L1)
+        return buildMoment(schema, node, parent, Moment::Date);
+    if (format == "time"_L1)
+        return buildMoment(schema, node, parent, Moment::Time);
     return buildLine(schema, node, parent);
 }
 
 QWidget *buildInteger(const QJsonObject &schema, Node *node, QWidget *parent)
 {
     auto *spin = new QSpinBox(parent);
-    spin->setRange(integerBound(schema, "minimum"_L1, lowestInteger), integerBound(schema, "maximum"_L1, highestInteger));
+    spin->setRange(integerBound(schema, "minimum"_L1, lowestInteger),
+                   integerBound(schema, "maximum"_L1, highestInteger));
     const double step = SchemaHints::multipleOfStep(schema);
     if (step > 0)
         spin->setSingleStep(clampedInteger(step));

@@ -50,11 +50,14 @@ QString toolTipText(const QJsonObject &schema)
 {
     QString tip = appendLine({}, schema.value("description"_L1).toString());
     if (schema.contains("minimum"_L1))
-        tip = appendLine(tip, QCoreApplication::translate("QObject", "min: %1").arg(jsonText(schema.value("minimum"_L1))));
+        tip = appendLine(tip,
+                         QCoreApplication::translate("QObject", "min: %1").arg(jsonText(schema.value("minimum"_L1))));
     if (schema.contains("maximum"_L1))
-        tip = appendLine(tip, QCoreApplication::translate("QObject", "max: %1").arg(jsonText(schema.value("maximum"_L1))));
+        tip = appendLine(tip,
+                         QCoreApplication::translate("QObject", "max: %1").arg(jsonText(schema.value("maximum"_L1))));
     if (schema.contains("default"_L1))
-        tip = appendLine(tip, QCoreApplication::translate("QObject", "def: %1").arg(jsonText(schema.value("default"_L1))));
+        tip = appendLine(tip,
+                         QCoreApplication::translate("QObject", "def: %1").arg(jsonText(schema.value("default"_L1))));
     return tip;
 }
 
