@@ -670,6 +670,17 @@ void TestJsonSchemaForm::looksOnLaptopScreen()
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
     }
     QVERIFY(form.grab().save(screenshotPath(u"jsonschemaform.png"_s)));
+
+    // A schema that leads back into itself: one level, then the mark.
+    form.setSchema(json(R"({"$ref": "#/$defs/n", "$defs": {"n": {"title": "Nœud", "type": "object",
+        "properties": {"gain": {"type": "number", "default": 1}, "next": {"$ref": "#/$defs/n"}},
+        "additionalProperties": true}}})"));
+    form.setValue(json(R"({"gain": 2, "next": {"gain": 3}})"));
+    // Widgets put into a shown form show on the next turn of the event loop.
+    QTRY_VERIFY(field(&form, u"gain"_s) && field(&form, u"gain"_s)->isVisible());
+    QCOMPARE(form.value(), json(R"({"gain": 2, "next": {"gain": 3}})"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(form.grab().save(screenshotPath(u"jsonschemaform-recursive.png"_s)));
 }
 
 QTEST_MAIN(TestJsonSchemaForm)
