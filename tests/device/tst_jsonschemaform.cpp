@@ -114,6 +114,7 @@ private Q_SLOTS:
     void hostileSchemas_data();
     void hostileSchemas();
     void overflowKeepsOrder();
+    void recursiveRowsStayEditable();
     void looksOnLaptopScreen();
 };
 
@@ -653,6 +654,21 @@ void TestJsonSchemaForm::overflowKeepsOrder()
     buttons(entries, u"Ajouter"_s).first()->click();
     QCOMPARE(key->text(), map.keys().constLast());
     QCOMPARE(form.value().value("m"_L1).toObject(), map);
+}
+
+void TestJsonSchemaForm::recursiveRowsStayEditable()
+{
+    JsonSchemaForm form;
+    form.setSchema(json(R"({"$ref": "#/$defs/node", "$defs": {"node": {"type": "object", "properties": {
+        "v": {"type": "integer"}, "kids": {"type": "array", "items": {"$ref": "#/$defs/node"}}}}}})"));
+    form.setValue(json(R"({"v": 1, "kids": [{"v": 2, "kids": [{"v": 3, "kids": []}]}]})"));
+
+    // Every level of the loaded tree has its editor; the deepest is edited.
+    const QList<QSpinBox *> levels = form.findChildren<QSpinBox *>();
+    QCOMPARE(levels.size(), 3);
+    QSpinBox *deepest = *std::find_if(levels.begin(), levels.end(), [](QSpinBox *spin) { return spin->value() == 3; });
+    deepest->setValue(30);
+    QCOMPARE(form.value(), json(R"({"v": 1, "kids": [{"v": 2, "kids": [{"v": 30, "kids": []}]}]})"));
 }
 
 void TestJsonSchemaForm::looksOnLaptopScreen()

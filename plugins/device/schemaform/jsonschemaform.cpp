@@ -348,6 +348,10 @@ QWidget *JsonSchemaForm::buildRemovableRow(const QString &title, const QString &
     layout->addWidget(header);
 
     Node *child = makeNode(owner, key, schema, m_resolver.resolved(schema));
+    // Rows and entries are built only for values that came or that the
+    // operator added, so a row may take up a schema being expanded above it
+    // (a tree of nodes holding lists of nodes) without expanding for ever.
+    child->ref.clear();
     child->rowLabel = label;
     layout->addWidget(buildNode(child->schema, child, row));
     connect(remove, &QPushButton::clicked, row, [this, child, row] { removeRow(child, row); });
