@@ -439,7 +439,8 @@ void TestRosBridgeClient::listNodesLeavesHiddenNodesOut()
         ok = o;
     });
     QTRY_VERIFY_WITH_TIMEOUT(ok, waitMs);
-    QCOMPARE(nodes, (QList<QString> {QStringLiteral("/camera/driver"), QStringLiteral("/rosapi")}));
+    QCOMPARE(nodes, (QList<QString> {QStringLiteral("/camera/driver"), QStringLiteral("/rosapi"),
+                                     QStringLiteral("/gimbal/stabiliser")}));
 }
 
 void TestRosBridgeClient::answersOutOfOrderReachTheirOwnRequests()
