@@ -1,0 +1,63 @@
+#include "rosbridgepeerprocess.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+constexpr int commandMs = 30000;
+
+} // namespace
+
+RosBridgePeerProcess::RosBridgePeerProcess(const QString &tablePath, QObject *parent)
+    : ReportingPeer(5000, parent)
+{
+    m_process.setProgram(QStringLiteral("/usr/bin/python3"));
+    m_process.setArguments({QStringLiteral(ROSBRIDGEPEER_SCRIPT), QStringLiteral("--table"), tablePath});
+}
+
+bool RosBridgePeerProcess::start(int timeoutMs)
+{
+    return startAndWaitUntilListening(timeoutMs);
+}
+
+QString RosBridgePeerProcess::host() const
+{
+    return listening().value(QStringLiteral("host")).toString();
+}
+
+bool RosBridgePeerProcess::command(const QJsonObject &command)
+{
+    return commandLine(QJsonDocument(command).toJson(QJsonDocument::Compact), commandMs);
+}
+
+bool RosBridgePeerProcess::hold(const QString &service)
+{
+    return command({{QStringLiteral("cmd"), QStringLiteral("hold")}, {QStringLiteral("service"), service}});
+}
+
+bool RosBridgePeerProcess::release(bool reverse)
+{
+    return command({{QStringLiteral("cmd"), QStringLiteral("release")}, {QStringLiteral("reverse"), reverse}});
+}
+
+bool RosBridgePeerProcess::send(const QString &text, int repeat)
+{
+    return command({{QStringLiteral("cmd"), QStringLiteral("send")},
+                    {QStringLiteral("text"), text},
+                    {QStringLiteral("repeat"), repeat}});
+}
+
+bool RosBridgePeerProcess::drop()
+{
+    return command({{QStringLiteral("cmd"), QStringLiteral("drop")}});
+}
+
+bool RosBridgePeerProcess::stopListening()
+{
+    return command({{QStringLiteral("cmd"), QStringLiteral("stop")}});
+}
+
+bool RosBridgePeerProcess::startListening()
+{
+    return command({{QStringLiteral("cmd"), QStringLiteral("start")}});
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "reportingpeer.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The rosbridge stand-in (rosbridgepeer.py) run by a test: it serves port
+// 5010 of a loopback address it picks, answers the nodes and parameters of
+// the table it is given, and answers late, out of order or with any frame
+// when told to.
+class RosBridgePeerProcess : public ReportingPeer
+{
+    Q_OBJECT
+
+public:
+    explicit RosBridgePeerProcess(const QString &tablePath, QObject *parent = nullptr);
+
+    bool start(int timeoutMs = 20000);
+    QString host() const;
+
+    // Keeps the responses to SERVICE until release(); REVERSE sends the last
+    // kept first.
+    bool hold(const QString &service);
+    bool release(bool reverse = false);
+    // Sends TEXT, REPEAT times over, as one frame to every client.
+    bool send(const QString &text, int repeat = 1);
+    bool drop();
+    bool stopListening();
+    bool startListening();
+
+    // The call_service requests received: {"raw", "id", "service", "args"}.
+    QList<QJsonObject> requests() const { return events(QStringLiteral("request")); }
+    int connections() const { return int(events(QStringLiteral("connection")).size()); }
+
+private:
+    bool command(const QJsonObject &command);
+};
