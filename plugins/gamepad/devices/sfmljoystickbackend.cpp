@@ -1,0 +1,105 @@
+#include "sfmljoystickbackend.h"
+
+#include "gamepadlog.h"
+#include "windowsystem.h"
+
+#include <SFML/Config.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Joystick.hpp>
+#include <SFML/Window/Window.hpp>
+
+#if SFML_VERSION_MAJOR >= 3
+#include <optional>
+#endif
+
+namespace {
+
+sf::Joystick::Axis sfmlAxis(int axis)
+{
+    return static_cast<sf::Joystick::Axis>(axis);
+}
+
+// The pump window is never shown nor drawn: only its event queue counts.
+class SfmlEventPump : public JoystickEventPump
+{
+public:
+    SfmlEventPump()
+#if SFML_VERSION_MAJOR >= 3
+        : m_window(sf::VideoMode({1u, 1u}, 32), "sfml-joy-pump", sf::Style::None, sf::State::Windowed,
+                   sf::ContextSettings{})
+#else
+        : m_window(sf::VideoMode(1, 1, 32), "sfml-joy-pump", sf::Style::None, sf::ContextSettings())
+#endif
+    {
+        m_window.setVisible(false);
+        (void)m_window.setActive(false);
+    }
+
+    bool drainConnectionEvents() override
+    {
+        bool seen = false;
+#if SFML_VERSION_MAJOR >= 3
+        while (const std::optional<sf::Event> event = m_window.pollEvent()) {
+            if (event->is<sf::Event::JoystickConnected>() || event->is<sf::Event::JoystickDisconnected>())
+                seen = true;
+        }
+#else
+        sf::Event event;
+        while (m_window.pollEvent(event)) {
+            if (event.type == sf::Event::JoystickConnected || event.type == sf::Event::JoystickDisconnected)
+                seen = true;
+        }
+#endif
+        return seen;
+    }
+
+private:
+    sf::Window m_window;
+};
+
+} // namespace
+
+void SfmlJoystickBackend::update()
+{
+    sf::Joystick::update();
+}
+
+bool SfmlJoystickBackend::isConnected(int slot)
+{
+    return sf::Joystick::isConnected(static_cast<unsigned int>(slot));
+}
+
+JoystickIdentification SfmlJoystickBackend::identification(int slot)
+{
+    const sf::Joystick::Identification id = sf::Joystick::getIdentification(static_cast<unsigned int>(slot));
+    const auto utf8 = id.name.toUtf8();
+    JoystickIdentification result;
+    result.name = QString::fromUtf8(reinterpret_cast<const char *>(utf8.data()), static_cast<qsizetype>(utf8.size()));
+    result.vendorId = id.vendorId;
+    result.productId = id.productId;
+    return result;
+}
+
+bool SfmlJoystickBackend::hasAxis(int slot, int axis)
+{
+    return sf::Joystick::hasAxis(static_cast<unsigned int>(slot), sfmlAxis(axis));
+}
+
+double SfmlJoystickBackend::axisPosition(int slot, int axis)
+{
+    return static_cast<double>(sf::Joystick::getAxisPosition(static_cast<unsigned int>(slot), sfmlAxis(axis)));
+}
+
+bool SfmlJoystickBackend::isButtonPressed(int slot, int button)
+{
+    return sf::Joystick::isButtonPressed(static_cast<unsigned int>(slot), static_cast<unsigned int>(button));
+}
+
+std::unique_ptr<JoystickEventPump> SfmlJoystickBackend::createEventPump()
+{
+    if (!windowSystemAvailable()) {
+        qCWarning(lcGamepad) << "[Gamepad] no display for the joystick event window: joysticks are found by polling only";
+        return nullptr;
+    }
+    return std::make_unique<SfmlEventPump>();
+}
