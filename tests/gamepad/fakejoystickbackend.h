@@ -36,15 +36,15 @@ private:
     {
         bool connected = false;
         JoystickIdentification identification;
-        std::array<bool, AxisCount> hasAxis{};
-        std::array<double, AxisCount> axes{};
-        std::array<bool, ButtonCount> buttons{};
+        std::array<bool, AxisCount> hasAxis {};
+        std::array<double, AxisCount> axes {};
+        std::array<bool, ButtonCount> buttons {};
     };
     class Pump;
 
     Joystick *joystick(int slot);
 
-    std::array<Joystick, SlotCount> m_joysticks{};
+    std::array<Joystick, SlotCount> m_joysticks {};
     int m_pendingConnectionEvents = 0;
     int m_drains = 0;
     int m_updates = 0;

@@ -164,18 +164,18 @@ void tst_ControlManette::calibration_data()
     QTest::addColumn<double>("reading");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("stick with noise") << QList<double>{0.4, -0.3, 0.2} << SoftTicks
-                                      << "[calib] axis 0 SOFT bias = 0" << 50.0 << 50.0;
-    QTest::newRow("stick resting off centre") << QList<double>{3.2, 2.9} << SoftTicks
-                                              << "[calib] axis 0 SOFT bias = 3" << 53.0 << 50.0;
-    QTest::newRow("stick limited to full travel") << QList<double>{-5.0} << SoftTicks
-                                                  << "[calib] axis 0 SOFT bias = -5" << 100.0 << 100.0;
+    QTest::newRow("stick with noise") << QList<double> {0.4, -0.3, 0.2} << SoftTicks << "[calib] axis 0 SOFT bias = 0"
+                                      << 50.0 << 50.0;
+    QTest::newRow("stick resting off centre")
+        << QList<double> {3.2, 2.9} << SoftTicks << "[calib] axis 0 SOFT bias = 3" << 53.0 << 50.0;
+    QTest::newRow("stick limited to full travel")
+        << QList<double> {-5.0} << SoftTicks << "[calib] axis 0 SOFT bias = -5" << 100.0 << 100.0;
     QTest::newRow("trigger at -100 pressed halfway")
-        << QList<double>{-100.0} << HardTicks << "[calib] axis 0 HARD bias = -100 (trigger)" << 0.0 << 50.0;
+        << QList<double> {-100.0} << HardTicks << "[calib] axis 0 HARD bias = -100 (trigger)" << 0.0 << 50.0;
     QTest::newRow("trigger at -100 pressed fully")
-        << QList<double>{-99.7} << HardTicks << "[calib] axis 0 HARD bias = -100 (trigger)" << 100.0 << 100.0;
+        << QList<double> {-99.7} << HardTicks << "[calib] axis 0 HARD bias = -100 (trigger)" << 100.0 << 100.0;
     QTest::newRow("trigger at 100 pressed fully")
-        << QList<double>{100.0} << HardTicks << "[calib] axis 0 HARD bias = 100 (trigger)" << -100.0 << 100.0;
+        << QList<double> {100.0} << HardTicks << "[calib] axis 0 HARD bias = 100 (trigger)" << -100.0 << 100.0;
 }
 
 void tst_ControlManette::calibration()
@@ -202,7 +202,7 @@ void tst_ControlManette::calibration()
     m_backend->setAxis(Slot, 0, reading);
     tick(*pad);
     QCOMPARE(data.count(), 1);
-    QCOMPARE(data.at(0).at(2).toStringList(), QStringList{"joy_0"});
+    QCOMPARE(data.at(0).at(2).toStringList(), QStringList {"joy_0"});
     QCOMPARE(data.at(0).at(3).toList().at(0).toDouble(), expected);
     QCOMPARE(pad->axes().at(0).toDouble(), expected);
 }
@@ -233,8 +233,8 @@ void tst_ControlManette::readinessWaitsForEveryPresentAxis()
     m_backend->setButton(Slot, 0, false);
     tick(*pad);
     QCOMPARE(data.count(), 1);
-    QCOMPARE(data.at(0).at(2).toStringList(), QStringList{"but_0"});
-    QCOMPARE(data.at(0).at(3).toList(), QVariantList{false});
+    QCOMPARE(data.at(0).at(2).toStringList(), QStringList {"but_0"});
+    QCOMPARE(data.at(0).at(3).toList(), QVariantList {false});
 }
 
 void tst_ControlManette::publicationOfAxes()
@@ -260,11 +260,11 @@ void tst_ControlManette::publicationOfAxes()
     QCOMPARE(byIds.count(), 1);
     QCOMPARE(byIds.at(0).at(0).toInt(), 0);
     QCOMPARE(byIds.at(0).at(1).toInt(), 1);
-    QCOMPARE(byIds.at(0).at(2).toStringList(), QStringList{"joy_0"});
-    QCOMPARE(byIds.at(0).at(3).toList(), QVariantList{3.0});
+    QCOMPARE(byIds.at(0).at(2).toStringList(), QStringList {"joy_0"});
+    QCOMPARE(byIds.at(0).at(3).toList(), QVariantList {3.0});
     QCOMPARE(byNames.count(), 1);
-    QCOMPARE(byNames.at(0),
-             (QVariantList{QStringLiteral("gamepad"), QStringLiteral("gamepad"), QStringList{"joy_0"}, QVariantList{3.0}}));
+    QCOMPARE(byNames.at(0), (QVariantList {QStringLiteral("gamepad"), QStringLiteral("gamepad"), QStringList {"joy_0"},
+                                           QVariantList {3.0}}));
     QCOMPARE(axis.count(), 1);
     QCOMPARE(axes.count(), 1);
     QVERIFY(log.contains(QStringLiteral("[flush] \"joy_0=3\"")));
@@ -274,7 +274,7 @@ void tst_ControlManette::publicationOfAxes()
     tick(*pad, 3);
     QCOMPARE(byIds.count(), 4);
     for (int i = 1; i < 4; ++i)
-        QCOMPARE(byIds.at(i).at(3).toList(), QVariantList{50.0});
+        QCOMPARE(byIds.at(i).at(3).toList(), QVariantList {50.0});
 }
 
 void tst_ControlManette::publicationOfButtons()
@@ -292,12 +292,12 @@ void tst_ControlManette::publicationOfButtons()
     QCOMPARE(byIds.count(), 2);
     QCOMPARE(byNames.count(), 2);
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(byIds.at(i).at(2).toStringList(), QStringList{"but_5"});
-        QCOMPARE(byIds.at(i).at(3).toList(), QVariantList{i == 0});
-        QCOMPARE(byNames.at(i).at(3).toList(), QVariantList{i == 0});
+        QCOMPARE(byIds.at(i).at(2).toStringList(), QStringList {"but_5"});
+        QCOMPARE(byIds.at(i).at(3).toList(), QVariantList {i == 0});
+        QCOMPARE(byNames.at(i).at(3).toList(), QVariantList {i == 0});
     }
     QCOMPARE(button.count(), 2);
-    QCOMPARE(button.at(0), (QVariantList{5, true}));
+    QCOMPARE(button.at(0), (QVariantList {5, true}));
     QCOMPARE(pad->buttons().at(5).toBool(), false);
 
     // Axes first, then buttons, each in index order.
@@ -305,8 +305,8 @@ void tst_ControlManette::publicationOfButtons()
     m_backend->setButton(Slot, 2, true);
     m_backend->setAxis(Slot, 0, -40.0);
     tick(*pad);
-    QCOMPARE(byIds.last().at(2).toStringList(), (QStringList{"joy_0", "but_2", "but_31"}));
-    QCOMPARE(byIds.last().at(3).toList(), (QVariantList{-40.0, true, true}));
+    QCOMPARE(byIds.last().at(2).toStringList(), (QStringList {"joy_0", "but_2", "but_31"}));
+    QCOMPARE(byIds.last().at(3).toList(), (QVariantList {-40.0, true, true}));
 }
 
 void tst_ControlManette::settings_data()
@@ -384,7 +384,7 @@ void tst_ControlManette::pollsOnItsOwnTimer()
     QTRY_VERIFY_WITH_TIMEOUT(pad.isReady(), 30000);
     m_backend->setButton(Slot, 7, true);
     QVERIFY(data.wait(30000));
-    QCOMPARE(data.at(0).at(2).toStringList(), QStringList{"but_7"});
+    QCOMPARE(data.at(0).at(2).toStringList(), QStringList {"but_7"});
 }
 
 void tst_ControlManette::actionProfile_data()
@@ -395,41 +395,42 @@ void tst_ControlManette::actionProfile_data()
     const QByteArray action = "{}";
     const QString fallback = QStringLiteral("configActionGamepad.json");
 
-    QTest::newRow("empty profile folder") << Files{} << fallback;
+    QTest::newRow("empty profile folder") << Files {} << fallback;
     QTest::newRow("name in another letter case")
-        << Files{{"b/meta.json", meta({{"deviceName", "MANETTE été"}})}, {"b/configActionGamepad.json", action}}
+        << Files {{"b/meta.json", meta({{"deviceName", "MANETTE été"}})}, {"b/configActionGamepad.json", action}}
         << "b/configActionGamepad.json";
     QTest::newRow("by identifiers, own config file")
-        << Files{{"a/meta.json", meta({{"vendorId", "0x045E"}, {"productId", "028e"}, {"config", "mine.json"}})},
-                 {"a/mine.json", action}}
+        << Files {{"a/meta.json", meta({{"vendorId", "0x045E"}, {"productId", "028e"}, {"config", "mine.json"}})},
+                  {"a/mine.json", action}}
         << "a/mine.json";
     QTest::newRow("zero identifiers do not match")
-        << Files{{"a/meta.json", meta({{"vendorId", "0"}, {"productId", "0"}})}, {"a/configActionGamepad.json", action}}
+        << Files {{"a/meta.json", meta({{"vendorId", "0"}, {"productId", "0"}})},
+                  {"a/configActionGamepad.json", action}}
         << fallback;
     QTest::newRow("first folder without its file gives way")
-        << Files{{"A/meta.json", meta({{"deviceName", "Manette Été"}})},
-                 {"b/meta.json", meta({{"deviceName", "Manette Été"}})},
-                 {"b/configActionGamepad.json", action}}
+        << Files {{"A/meta.json", meta({{"deviceName", "Manette Été"}})},
+                  {"b/meta.json", meta({{"deviceName", "Manette Été"}})},
+                  {"b/configActionGamepad.json", action}}
         << "b/configActionGamepad.json";
     QTest::newRow("folders in name order, letter case aside")
-        << Files{{"B/meta.json", meta({{"deviceName", "Manette Été"}})},
-                 {"B/configActionGamepad.json", action},
-                 {"a/meta.json", meta({{"deviceName", "Manette Été"}})},
-                 {"a/configActionGamepad.json", action}}
+        << Files {{"B/meta.json", meta({{"deviceName", "Manette Été"}})},
+                  {"B/configActionGamepad.json", action},
+                  {"a/meta.json", meta({{"deviceName", "Manette Été"}})},
+                  {"a/configActionGamepad.json", action}}
         << "a/configActionGamepad.json";
     QTest::newRow("other meta type skipped")
-        << Files{{"a/meta.json", R"({"type":"Other","deviceName":"Manette Été"})"},
-                 {"a/configActionGamepad.json", action}}
+        << Files {{"a/meta.json", R"({"type":"Other","deviceName":"Manette Été"})"},
+                  {"a/configActionGamepad.json", action}}
         << fallback;
     QTest::newRow("unreadable meta skipped")
-        << Files{{"a/meta.json", "{not json"}, {"a/configActionGamepad.json", action}} << fallback;
-    QTest::newRow("identifiers folder")
-        << Files{{"045e_028e/configActionGamepad.json", action}} << "045e_028e/configActionGamepad.json";
+        << Files {{"a/meta.json", "{not json"}, {"a/configActionGamepad.json", action}} << fallback;
+    QTest::newRow("identifiers folder") << Files {{"045e_028e/configActionGamepad.json", action}}
+                                        << "045e_028e/configActionGamepad.json";
     QTest::newRow("profile folder's own file")
-        << Files{{"configActionGamepad.json", action}} << "configActionGamepad.json";
+        << Files {{"configActionGamepad.json", action}} << "configActionGamepad.json";
     QTest::newRow("config outside the profile refused")
-        << Files{{"a/meta.json", meta({{"deviceName", "Manette Été"}, {"config", "../secret.json"}})},
-                 {"secret.json", action}}
+        << Files {{"a/meta.json", meta({{"deviceName", "Manette Été"}, {"config", "../secret.json"}})},
+                  {"secret.json", action}}
         << fallback;
 }
 
@@ -441,12 +442,12 @@ void tst_ControlManette::actionProfile()
 
     auto pad = connectedPad();
     const QString path = QDir(gamepadProfilesRoot()).filePath(expected);
-    QCOMPARE(pad->noCodeApp(), QStringList{path});
+    QCOMPARE(pad->noCodeApp(), QStringList {path});
 
     QSignalSpy republished(pad.get(), &IComInterface::noCodeAppChanged);
     pad->republishNoCodeApp();
     QCOMPARE(republished.count(), 1);
-    QCOMPARE(republished.at(0).at(0).toStringList(), QStringList{path});
+    QCOMPARE(republished.at(0).at(0).toStringList(), QStringList {path});
 }
 
 void tst_ControlManette::profileImage_data()
@@ -455,16 +456,16 @@ void tst_ControlManette::profileImage_data()
     QTest::addColumn<QString>("expected");
 
     const QString stock = QStringLiteral(":/new/prefix1/ressources/menette_id_654.png");
-    QTest::newRow("no profile") << Files{} << stock;
-    QTest::newRow("default picture")
-        << Files{{"p/meta.json", meta({{"deviceName", "manette été"}})}, {"p/image.png", "png"}} << "p/image.png";
-    QTest::newRow("named picture")
-        << Files{{"p/meta.json", meta({{"deviceName", "Manette Été"}, {"image", "pad.jpg"}})}, {"p/pad.jpg", "jpg"}}
-        << "p/pad.jpg";
-    QTest::newRow("missing picture")
-        << Files{{"p/meta.json", meta({{"deviceName", "Manette Été"}})}} << stock;
+    QTest::newRow("no profile") << Files {} << stock;
+    QTest::newRow("default picture") << Files {{"p/meta.json", meta({{"deviceName", "manette été"}})},
+                                               {"p/image.png", "png"}}
+                                     << "p/image.png";
+    QTest::newRow("named picture") << Files {
+        {"p/meta.json", meta({{"deviceName", "Manette Été"}, {"image", "pad.jpg"}})},
+        {"p/pad.jpg", "jpg"}} << "p/pad.jpg";
+    QTest::newRow("missing picture") << Files {{"p/meta.json", meta({{"deviceName", "Manette Été"}})}} << stock;
     QTest::newRow("picture outside the profile refused")
-        << Files{{"p/meta.json", meta({{"deviceName", "Manette Été"}, {"image", "../x.png"}})}, {"x.png", "png"}}
+        << Files {{"p/meta.json", meta({{"deviceName", "Manette Été"}, {"image", "../x.png"}})}, {"x.png", "png"}}
         << stock;
 }
 
@@ -475,7 +476,8 @@ void tst_ControlManette::profileImage()
     writeFiles(files);
 
     auto pad = connectedPad();
-    const QString path = expected.startsWith(QLatin1Char(':')) ? expected : QDir(gamepadProfilesRoot()).filePath(expected);
+    const QString path = expected.startsWith(QLatin1Char(':')) ? expected
+                                                               : QDir(gamepadProfilesRoot()).filePath(expected);
     QCOMPARE(pad->imagePath(), path);
     QVERIFY(findProfileImage(QString()).isEmpty());
 }

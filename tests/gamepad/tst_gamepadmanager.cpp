@@ -84,7 +84,7 @@ void tst_GamepadManager::startsWithTheJoysticksPresent()
     m_backend->plug(0, QStringLiteral("First"), 0x045e, 0x028e);
     GamepadManager *manager = watcher();
     QCOMPARE(manager->parent(), m_owner.get());
-    QCOMPARE(slotsOf(manager->gamepads()), (QList<int>{0, 3}));
+    QCOMPARE(slotsOf(manager->gamepads()), (QList<int> {0, 3}));
     QCOMPARE(manager->gamepads().at(1)->name(), QStringLiteral("Second"));
     QCOMPARE(manager->gamepads().at(0)->parent(), manager);
     QVERIFY(!manager->gamepads().at(0)->isPolling());
@@ -109,8 +109,8 @@ void tst_GamepadManager::unplugAndPlugAgain()
     SignalTrace trace(manager);
     m_backend->unplug(0);
     manager->discoverDevices();
-    QCOMPARE(trace.events, (QStringList{"removed 0", "changed", "changed"}));
-    QCOMPARE(slotsOf(manager->gamepads()), QList<int>{3});
+    QCOMPARE(trace.events, (QStringList {"removed 0", "changed", "changed"}));
+    QCOMPARE(slotsOf(manager->gamepads()), QList<int> {3});
     // Deleted later, so that a handler running on it finishes first.
     QVERIFY(first);
     QTRY_VERIFY(!first);
@@ -118,8 +118,8 @@ void tst_GamepadManager::unplugAndPlugAgain()
     trace.events.clear();
     m_backend->plug(5, QStringLiteral("Third"), 3, 3);
     manager->discoverDevices();
-    QCOMPARE(trace.events, (QStringList{"changed", "added 5", "changed"}));
-    QCOMPARE(slotsOf(manager->gamepads()), (QList<int>{3, 5}));
+    QCOMPARE(trace.events, (QStringList {"changed", "added 5", "changed"}));
+    QCOMPARE(slotsOf(manager->gamepads()), (QList<int> {3, 5}));
     QCOMPARE(manager->gamepads().at(1)->name(), QStringLiteral("Third"));
 }
 
@@ -129,12 +129,12 @@ void tst_GamepadManager::deviceDeletedElsewhere()
     GamepadManager *manager = watcher();
     manager->stopPolling();
     delete manager->gamepads().at(0).data();
-    QCOMPARE(slotsOf(manager->gamepads()), QList<int>{-2});
+    QCOMPARE(slotsOf(manager->gamepads()), QList<int> {-2});
 
     SignalTrace trace(manager);
     manager->discoverDevices();
-    QCOMPARE(trace.events, (QStringList{"changed", "added 2", "removed -1", "changed", "changed"}));
-    QCOMPARE(slotsOf(manager->gamepads()), QList<int>{2});
+    QCOMPARE(trace.events, (QStringList {"changed", "added 2", "removed -1", "changed", "changed"}));
+    QCOMPARE(slotsOf(manager->gamepads()), QList<int> {2});
 }
 
 void tst_GamepadManager::autoDetectSwitch()
@@ -165,7 +165,7 @@ void tst_GamepadManager::autoDetectSwitch()
 
     // With the timers running, a joystick plugged in is found by itself.
     m_backend->plug(4, QStringLiteral("Found"), 1, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(slotsOf(manager->gamepads()), QList<int>{4}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(slotsOf(manager->gamepads()), QList<int> {4}, 30000);
 }
 
 void tst_GamepadManager::startPollingKeepsARunningTimer()
@@ -204,7 +204,7 @@ void tst_GamepadManager::connectionEventsCoalesce()
     // The drain that saw the burst asks for one pass, 250 ms later.
     QCOMPARE(changed.count(), 0);
     QVERIFY(changed.wait(30000));
-    QCOMPARE(slotsOf(manager->gamepads()), (QList<int>{0, 1}));
+    QCOMPARE(slotsOf(manager->gamepads()), (QList<int> {0, 1}));
     // One pass: changed, added, changed, added, changed; it read the joystick
     // layer once, and each new device once.
     QTest::qWait(2 * GamepadManager::DetectionDelayMs);
@@ -218,7 +218,7 @@ void tst_GamepadManager::pollingFindsJoysticksWithoutEventWindow()
     GamepadManager *manager = watcher();
     QVERIFY(manager->isWatching());
     m_backend->plug(6, QStringLiteral("Pad"), 1, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(slotsOf(manager->gamepads()), QList<int>{6}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(slotsOf(manager->gamepads()), QList<int> {6}, 30000);
     QCOMPARE(m_backend->drains(), 0);
 }
 

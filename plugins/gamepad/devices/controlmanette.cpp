@@ -81,7 +81,7 @@ QString ControlManette::getAllDeviceInfoAsJson()
     QJsonArray buttons;
     for (bool pressed : m_buttons)
         buttons.append(pressed);
-    const QJsonObject info{
+    const QJsonObject info {
         {QStringLiteral("deviceId"), m_deviceId},
         {QStringLiteral("name"), m_name},
         {QStringLiteral("vendorId"), hexIdentifier(m_vendorId)},
@@ -251,7 +251,8 @@ void ControlManette::pollTick()
     QStringList entries;
     for (qsizetype i = 0; i < keys.size(); ++i)
         entries.append(QStringLiteral("%1=%2").arg(keys.at(i), values.at(i).toString()));
-    qCDebug(lcGamepad).noquote() << "[flush]" << QLatin1Char('"') + entries.join(QStringLiteral(", ")) + QLatin1Char('"');
+    qCDebug(lcGamepad).noquote() << "[flush]"
+                                 << QLatin1Char('"') + entries.join(QStringLiteral(", ")) + QLatin1Char('"');
     Q_EMIT dataChanged(0, 1, keys, values);
     Q_EMIT dataChanged(QStringLiteral("gamepad"), QStringLiteral("gamepad"), keys, values);
     Q_EMIT axesChanged();

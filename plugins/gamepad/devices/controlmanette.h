@@ -96,10 +96,10 @@ private:
     uint m_vendorId = 0;
     uint m_productId = 0;
     bool m_connected = false;
-    std::array<double, JoystickBackend::AxisCount> m_axes{};
-    std::array<bool, JoystickBackend::ButtonCount> m_buttons{};
-    std::array<bool, JoystickBackend::AxisCount> m_hasAxis{};
-    std::array<AxisCalibration, JoystickBackend::AxisCount> m_calibration{};
+    std::array<double, JoystickBackend::AxisCount> m_axes {};
+    std::array<bool, JoystickBackend::ButtonCount> m_buttons {};
+    std::array<bool, JoystickBackend::AxisCount> m_hasAxis {};
+    std::array<AxisCalibration, JoystickBackend::AxisCount> m_calibration {};
     bool m_ready = false;
     QTimer m_pollTimer;
 };

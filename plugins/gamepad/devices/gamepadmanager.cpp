@@ -92,9 +92,8 @@ void GamepadManager::discoverDevices()
     for (int slot = 0; slot < JoystickBackend::SlotCount; ++slot) {
         if (!backend.isConnected(slot))
             continue;
-        const bool known = std::any_of(m_gamepads.cbegin(), m_gamepads.cend(), [slot](const auto &gamepad) {
-            return gamepad && gamepad->deviceId() == slot;
-        });
+        const bool known = std::any_of(m_gamepads.cbegin(), m_gamepads.cend(),
+                                       [slot](const auto &gamepad) { return gamepad && gamepad->deviceId() == slot; });
         if (known)
             continue;
         auto *gamepad = new ControlManette(slot, this);

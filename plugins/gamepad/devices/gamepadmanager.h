@@ -21,8 +21,7 @@ class GamepadManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(GamepadList gamepads READ gamepads WRITE setGamepads NOTIFY gamepadsChanged)
-    Q_PROPERTY(bool autoDetectGamePad READ autoDetectGamePad WRITE setAutoDetectGamePad NOTIFY
-                   autoDetectGamePadChanged)
+    Q_PROPERTY(bool autoDetectGamePad READ autoDetectGamePad WRITE setAutoDetectGamePad NOTIFY autoDetectGamePadChanged)
 
 public:
     static constexpr int DefaultPollMs = 100;

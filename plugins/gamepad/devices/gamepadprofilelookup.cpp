@@ -98,11 +98,10 @@ QString findProfileConfig(const QString &deviceName, unsigned int vendorId, unsi
         return found;
 
     const QDir root(gamepadProfilesRoot());
-    const QString byIdsFolder = QStringLiteral("%1_%2")
-                                    .arg(vendorId, 4, 16, QLatin1Char('0'))
-                                    .arg(productId, 4, 16, QLatin1Char('0'));
-    for (const QString &candidate : {root.filePath(byIdsFolder + QLatin1Char('/') + ConfigFileName),
-                                     root.filePath(ConfigFileName)}) {
+    const QString byIdsFolder =
+        QStringLiteral("%1_%2").arg(vendorId, 4, 16, QLatin1Char('0')).arg(productId, 4, 16, QLatin1Char('0'));
+    for (const QString &candidate :
+         {root.filePath(byIdsFolder + QLatin1Char('/') + ConfigFileName), root.filePath(ConfigFileName)}) {
         if (QFileInfo(candidate).isFile())
             return candidate;
     }

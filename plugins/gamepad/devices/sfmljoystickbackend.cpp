@@ -19,6 +19,18 @@ sf::Joystick::Axis sfmlAxis(int axis)
     return static_cast<sf::Joystick::Axis>(axis);
 }
 
+// SFML indexes its tables with the numbers it is given, unchecked: a device
+// that stands for no joystick (slot -1) would read outside them.
+bool validSlot(int slot)
+{
+    return slot >= 0 && slot < JoystickBackend::SlotCount;
+}
+
+bool validAxis(int slot, int axis)
+{
+    return validSlot(slot) && axis >= 0 && axis < JoystickBackend::AxisCount;
+}
+
 // The pump window is never shown nor drawn: only its event queue counts.
 class SfmlEventPump : public JoystickEventPump
 {
@@ -26,7 +38,7 @@ public:
     SfmlEventPump()
 #if SFML_VERSION_MAJOR >= 3
         : m_window(sf::VideoMode({1u, 1u}, 32), "sfml-joy-pump", sf::Style::None, sf::State::Windowed,
-                   sf::ContextSettings{})
+                   sf::ContextSettings {})
 #else
         : m_window(sf::VideoMode(1, 1, 32), "sfml-joy-pump", sf::Style::None, sf::ContextSettings())
 #endif
@@ -66,11 +78,13 @@ void SfmlJoystickBackend::update()
 
 bool SfmlJoystickBackend::isConnected(int slot)
 {
-    return sf::Joystick::isConnected(static_cast<unsigned int>(slot));
+    return validSlot(slot) && sf::Joystick::isConnected(static_cast<unsigned int>(slot));
 }
 
 JoystickIdentification SfmlJoystickBackend::identification(int slot)
 {
+    if (!validSlot(slot))
+        return {};
     const sf::Joystick::Identification id = sf::Joystick::getIdentification(static_cast<unsigned int>(slot));
     const auto utf8 = id.name.toUtf8();
     JoystickIdentification result;
@@ -82,23 +96,27 @@ JoystickIdentification SfmlJoystickBackend::identification(int slot)
 
 bool SfmlJoystickBackend::hasAxis(int slot, int axis)
 {
-    return sf::Joystick::hasAxis(static_cast<unsigned int>(slot), sfmlAxis(axis));
+    return validAxis(slot, axis) && sf::Joystick::hasAxis(static_cast<unsigned int>(slot), sfmlAxis(axis));
 }
 
 double SfmlJoystickBackend::axisPosition(int slot, int axis)
 {
+    if (!validAxis(slot, axis))
+        return 0.0;
     return static_cast<double>(sf::Joystick::getAxisPosition(static_cast<unsigned int>(slot), sfmlAxis(axis)));
 }
 
 bool SfmlJoystickBackend::isButtonPressed(int slot, int button)
 {
-    return sf::Joystick::isButtonPressed(static_cast<unsigned int>(slot), static_cast<unsigned int>(button));
+    return validSlot(slot) && button >= 0 && button < ButtonCount
+           && sf::Joystick::isButtonPressed(static_cast<unsigned int>(slot), static_cast<unsigned int>(button));
 }
 
 std::unique_ptr<JoystickEventPump> SfmlJoystickBackend::createEventPump()
 {
     if (!windowSystemAvailable()) {
-        qCWarning(lcGamepad) << "[Gamepad] no display for the joystick event window: joysticks are found by polling only";
+        qCWarning(lcGamepad)
+            << "[Gamepad] no display for the joystick event window: joysticks are found by polling only";
         return nullptr;
     }
     return std::make_unique<SfmlEventPump>();
