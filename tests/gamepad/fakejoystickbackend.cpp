@@ -31,12 +31,13 @@ FakeJoystickBackend::~FakeJoystickBackend()
 }
 
 void FakeJoystickBackend::plug(int slot, const QString &name, unsigned int vendorId, unsigned int productId,
-                               int axisCount)
+                               int axisCount, int buttonCount)
 {
     Joystick &stick = m_joysticks.at(slot);
     stick = Joystick();
     stick.connected = true;
     stick.identification = {name, vendorId, productId};
+    stick.buttonCount = buttonCount;
     for (int axis = 0; axis < axisCount; ++axis)
         stick.hasAxis.at(axis) = true;
     queueConnectionEvent();
@@ -97,6 +98,12 @@ bool FakeJoystickBackend::isButtonPressed(int slot, int button)
 {
     const Joystick *stick = joystick(slot);
     return stick && stick->buttons.at(button);
+}
+
+int FakeJoystickBackend::buttonCount(int slot)
+{
+    const Joystick *stick = joystick(slot);
+    return stick ? stick->buttonCount : 0;
 }
 
 std::unique_ptr<JoystickEventPump> FakeJoystickBackend::createEventPump()

@@ -13,7 +13,8 @@ public:
     ~FakeJoystickBackend() override;
 
     // A joystick whose first `axisCount` axes exist, all resting at 0.
-    void plug(int slot, const QString &name, unsigned int vendorId, unsigned int productId, int axisCount = 2);
+    void plug(int slot, const QString &name, unsigned int vendorId, unsigned int productId, int axisCount = 2,
+              int buttonCount = 12);
     void unplug(int slot);
     void setAxis(int slot, int axis, double position);
     void setButton(int slot, int button, bool pressed);
@@ -29,6 +30,7 @@ public:
     bool hasAxis(int slot, int axis) override;
     double axisPosition(int slot, int axis) override;
     bool isButtonPressed(int slot, int button) override;
+    int buttonCount(int slot) override;
     std::unique_ptr<JoystickEventPump> createEventPump() override;
 
 private:
@@ -39,6 +41,7 @@ private:
         std::array<bool, AxisCount> hasAxis {};
         std::array<double, AxisCount> axes {};
         std::array<bool, ButtonCount> buttons {};
+        int buttonCount = 0;
     };
     class Pump;
 

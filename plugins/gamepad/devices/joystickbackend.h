@@ -42,6 +42,7 @@ public:
     virtual bool hasAxis(int slot, int axis) = 0;
     virtual double axisPosition(int slot, int axis) = 0;
     virtual bool isButtonPressed(int slot, int button) = 0;
+    virtual int buttonCount(int slot) = 0;
     // Null when the platform cannot give one (no display): connections are
     // then found by polling alone.
     virtual std::unique_ptr<JoystickEventPump> createEventPump() = 0;

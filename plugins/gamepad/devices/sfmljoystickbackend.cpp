@@ -112,6 +112,13 @@ bool SfmlJoystickBackend::isButtonPressed(int slot, int button)
            && sf::Joystick::isButtonPressed(static_cast<unsigned int>(slot), static_cast<unsigned int>(button));
 }
 
+int SfmlJoystickBackend::buttonCount(int slot)
+{
+    if (!validSlot(slot))
+        return 0;
+    return static_cast<int>(sf::Joystick::getButtonCount(static_cast<unsigned int>(slot)));
+}
+
 std::unique_ptr<JoystickEventPump> SfmlJoystickBackend::createEventPump()
 {
     if (!windowSystemAvailable()) {

@@ -13,5 +13,6 @@ public:
     bool hasAxis(int slot, int axis) override;
     double axisPosition(int slot, int axis) override;
     bool isButtonPressed(int slot, int button) override;
+    int buttonCount(int slot) override;
     std::unique_ptr<JoystickEventPump> createEventPump() override;
 };
