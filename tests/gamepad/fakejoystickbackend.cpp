@@ -12,6 +12,8 @@ public:
     {
         ++m_backend.m_drains;
         const bool seen = m_backend.m_pendingConnectionEvents > 0;
+        if (seen)
+            m_backend.m_lastEventDrainMs = m_backend.m_clock.elapsed();
         m_backend.m_pendingConnectionEvents = 0;
         return seen;
     }
@@ -22,6 +24,7 @@ private:
 
 FakeJoystickBackend::FakeJoystickBackend()
 {
+    m_clock.start();
     JoystickBackend::install(this);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gamepad/devices/joystickbackend.h>
 
+#include <QElapsedTimer>
+
 #include <array>
 
 // Joysticks played by a test: installed as the joystick layer while it lives.
@@ -22,6 +24,9 @@ public:
     // Whether the platform can give an event pump (false: no display).
     void setEventPumpAvailable(bool available) { m_pumpAvailable = available; }
     int drains() const { return m_drains; }
+    // When a drain last found connection events, on the clock of `clock()`.
+    qint64 lastEventDrainMs() const { return m_lastEventDrainMs; }
+    const QElapsedTimer &clock() const { return m_clock; }
     int updates() const { return m_updates; }
 
     void update() override;
@@ -50,6 +55,8 @@ private:
     std::array<Joystick, SlotCount> m_joysticks {};
     int m_pendingConnectionEvents = 0;
     int m_drains = 0;
+    qint64 m_lastEventDrainMs = -1;
+    QElapsedTimer m_clock;
     int m_updates = 0;
     bool m_pumpAvailable = true;
 };

@@ -194,17 +194,19 @@ void tst_GamepadManager::connectionEventsCoalesce()
     QTimer *pumpTimer = manager->findChildren<QTimer *>().at(1);
     QSignalSpy changed(manager, &GamepadManager::gamepadsChanged);
 
-    const int drainsBefore = m_backend->drains();
     const int updatesBefore = m_backend->updates();
     m_backend->plug(0, QStringLiteral("A"), 1, 1);
     m_backend->plug(1, QStringLiteral("B"), 1, 1);
     m_backend->queueConnectionEvent();
     pumpTimer->start(GamepadManager::PumpMs);
-    QTRY_VERIFY_WITH_TIMEOUT(m_backend->drains() > drainsBefore, 30000);
-    // The drain that saw the burst asks for one pass, 250 ms later.
-    QCOMPARE(changed.count(), 0);
     QVERIFY(changed.wait(30000));
+    const qint64 passMs = m_backend->clock().elapsed();
     QCOMPARE(slotsOf(manager->gamepads()), (QList<int> {0, 1}));
+    // The drain that saw the burst asked for one pass, a quarter of a second
+    // later (a coarse timer may fire a little early).
+    QVERIFY(m_backend->lastEventDrainMs() >= 0);
+    QVERIFY2(passMs - m_backend->lastEventDrainMs() >= GamepadManager::DetectionDelayMs * 9 / 10,
+             qPrintable(QString::number(passMs - m_backend->lastEventDrainMs())));
     // One pass: changed, added, changed, added, changed; it read the joystick
     // layer once, and each new device once.
     QTest::qWait(2 * GamepadManager::DetectionDelayMs);
