@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // One joystick slot that has held a gamepad in the current context.
 struct GamepadRow
@@ -30,5 +31,21 @@ struct GamepadRow
     QPointer<ControlManette> iface;
     bool ownsIface = false;
 
-    bool isSelected() const { return kv.value(QStringLiteral("selected")).toBool(); }
+    // The members of `kv`, and the file's member that holds it.
+    static inline const QString SelectedKey = QStringLiteral("selected");
+    static inline const QString NameOverrideKey = QStringLiteral("nameOverride");
+    static inline const QString ProductKey = QStringLiteral("product");
+    static inline const QString ImagePathKey = QStringLiteral("imagePath");
+    static inline const QString KvKey = QStringLiteral("kv");
+
+    bool isSelected() const { return kv.value(SelectedKey).toBool(); }
+    // What the list shows for the row under one of its roles (all but the
+    // USN, which the list keeps).
+    QVariant data(int role) const;
+    // The picture: the one given as an icon, the one the operator chose, the
+    // gamepad's profile picture, the stored one.
+    QVariant image() const;
+
+    // The device information announced for a plugged-in gamepad, all texts.
+    static QJsonObject deviceInfo(const ControlManette &gamepad);
 };

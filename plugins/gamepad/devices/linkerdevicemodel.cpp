@@ -7,46 +7,9 @@
 
 #include <QJsonDocument>
 #include <QSet>
-#include <QSize>
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-const QString SelectedKey = QStringLiteral("selected");
-const QString NameOverrideKey = QStringLiteral("nameOverride");
-const QString ProductKey = QStringLiteral("product");
-const QString ImagePathKey = QStringLiteral("imagePath");
-const QString KvKey = QStringLiteral("kv");
-
-QString hex(uint id)
-{
-    return QString::number(id, 16);
-}
-
-// The device information announced for a plugged-in gamepad, all texts.
-QJsonObject deviceInfo(const ControlManette &gamepad)
-{
-    return {
-        {QStringLiteral("deviceId"), QString::number(gamepad.deviceId())},
-        {QStringLiteral("vendorIdHex"), hex(gamepad.vendorId())},
-        {QStringLiteral("productIdHex"), hex(gamepad.productId())},
-        {QStringLiteral("name"), gamepad.name()},
-        {ImagePathKey, gamepad.imagePath()},
-    };
-}
-
-QVariant asIcon(const QVariant &image)
-{
-    if (image.userType() == QMetaType::QIcon)
-        return image;
-    if (image.userType() == QMetaType::QString)
-        return QIcon(image.toString());
-    return {};
-}
-
-} // namespace
 
 LinkerDeviceModel::LinkerDeviceModel(const QString &context, QObject *parent)
     : QAbstractListModel(parent)
@@ -185,90 +148,14 @@ const GamepadRow *LinkerDeviceModel::rowAt(const QModelIndex &index) const
     return it == m_rows.cend() ? nullptr : &*it;
 }
 
-QVariant LinkerDeviceModel::image(const GamepadRow &row) const
-{
-    if (!row.icon.isNull())
-        return row.icon;
-    // The picture the operator chose comes before the profile's.
-    const QString chosen = row.kv.value(ImagePathKey).toString();
-    if (!chosen.isEmpty())
-        return chosen;
-    if (row.gamepad) {
-        const QString path = row.gamepad->imagePath();
-        if (!path.isEmpty())
-            return path;
-    }
-    const QString stored = row.info.value(ImagePathKey).toString();
-    if (!stored.isEmpty())
-        return stored;
-    return {};
-}
-
 QVariant LinkerDeviceModel::data(const QModelIndex &index, int role) const
 {
     const GamepadRow *row = rowAt(index);
     if (!row)
         return {};
-    const ControlManette *gamepad = row->gamepad.data();
-    const QString storedName = row->info.value(QStringLiteral("name")).toString();
-    const QString vendor = gamepad ? hex(gamepad->vendorId())
-                                   : row->info.value(QStringLiteral("vendorIdHex")).toString();
-    const QString product = gamepad ? hex(gamepad->productId())
-                                    : row->info.value(QStringLiteral("productIdHex")).toString();
-
-    switch (role) {
-    case UsnRole:
+    if (role == UsnRole)
         return m_order.at(index.row());
-    case Qt::DisplayRole:
-    case NameRole: {
-        const QString name = row->kv.value(NameOverrideKey).toString();
-        if (!name.isEmpty())
-            return name;
-        return gamepad ? gamepad->name() : storedName;
-    }
-    case IpRole:
-        if (vendor.isEmpty() || product.isEmpty())
-            return QStringLiteral("ID:%1").arg(row->info.value(QStringLiteral("deviceId")).toString());
-        return QStringLiteral("VID:%1 PID:%2").arg(vendor, product);
-    case SelectedRole:
-        return row->isSelected();
-    case ConnectedRole:
-        return row->connected;
-    case VideoInterfacesRole:
-        return row->inputs;
-    case JsonRole: {
-        QJsonObject json = row->info;
-        if (gamepad) {
-            json = {
-                {QStringLiteral("deviceId"), gamepad->deviceId()},
-                {QStringLiteral("name"), gamepad->name()},
-                {QStringLiteral("vendorId"), QStringLiteral("0x%1").arg(hex(gamepad->vendorId()))},
-                {QStringLiteral("productId"), QStringLiteral("0x%1").arg(hex(gamepad->productId()))},
-                {QStringLiteral("connected"), gamepad->isConnected()},
-            };
-        }
-        json.insert(KvKey, row->kv);
-        return QJsonDocument(json).toJson(QJsonDocument::Compact);
-    }
-    case ProductRole:
-        if (!row->product.isEmpty())
-            return row->product;
-        if (const QString text = row->kv.value(ProductKey).toString(); !text.isEmpty())
-            return text;
-        return gamepad ? gamepad->name() : storedName;
-    case ImageRole:
-        return image(*row);
-    case Qt::DecorationRole:
-        return asIcon(image(*row));
-    case ModelRole:
-        return QStringLiteral("%1-%2").arg(vendor, product);
-    case LinkStateRole:
-        return row->linkState;
-    case Qt::SizeHintRole:
-        return QSize(300, 240);
-    default:
-        return {};
-    }
+    return row->data(role);
 }
 
 bool LinkerDeviceModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -281,8 +168,8 @@ bool LinkerDeviceModel::setData(const QModelIndex &index, const QVariant &value,
     switch (role) {
     case NameRole: {
         const QString name = value.toString();
-        if (name != row.kv.value(NameOverrideKey).toString()) {
-            row.kv.insert(NameOverrideKey, name);
+        if (name != row.kv.value(GamepadRow::NameOverrideKey).toString()) {
+            row.kv.insert(GamepadRow::NameOverrideKey, name);
             rowChanged(usn, {NameRole, JsonRole});
             save();
         }
@@ -293,17 +180,17 @@ bool LinkerDeviceModel::setData(const QModelIndex &index, const QVariant &value,
         return true;
     case ProductRole:
         row.product = value.toString();
-        row.kv.insert(ProductKey, row.product);
+        row.kv.insert(GamepadRow::ProductKey, row.product);
         rowChanged(usn, {ProductRole, JsonRole});
         save();
         return true;
     case ImageRole:
         if (value.userType() == QMetaType::QString) {
-            row.kv.insert(ImagePathKey, value.toString());
+            row.kv.insert(GamepadRow::ImagePathKey, value.toString());
             row.icon = QIcon();
         } else if (value.userType() == QMetaType::QIcon || value.canConvert<QIcon>()) {
             row.icon = value.value<QIcon>();
-            row.kv.remove(ImagePathKey);
+            row.kv.remove(GamepadRow::ImagePathKey);
         } else {
             return false;
         }
@@ -418,7 +305,7 @@ GamepadRow LinkerDeviceModel::presentRow(ControlManette *gamepad) const
     row.gamepad = gamepad;
     row.connected = true;
     row.product = gamepad->name();
-    row.info = deviceInfo(*gamepad);
+    row.info = GamepadRow::deviceInfo(*gamepad);
     refreshInputs(row);
     return row;
 }
@@ -503,7 +390,7 @@ void LinkerDeviceModel::setRowSelected(const QString &usn, bool selected)
             GamepadRow &row = m_rows[other];
             if (other == usn || !row.isSelected())
                 continue;
-            row.kv.insert(SelectedKey, false);
+            row.kv.insert(GamepadRow::SelectedKey, false);
             if (row.iface) {
                 row.iface->comDisconnect();
                 row.linkState = GamepadRow::Idle;
@@ -513,7 +400,7 @@ void LinkerDeviceModel::setRowSelected(const QString &usn, bool selected)
     }
 
     if (selected != m_rows[usn].isSelected()) {
-        m_rows[usn].kv.insert(SelectedKey, selected);
+        m_rows[usn].kv.insert(GamepadRow::SelectedKey, selected);
         if (selected) {
             bindRowInterface(usn);
             connectRow(usn);
@@ -599,13 +486,13 @@ void LinkerDeviceModel::load()
                 continue;
             GamepadRow row;
             QJsonObject stored = devices.value(usn).toObject();
-            row.kv = stored.take(KvKey).toObject();
+            row.kv = stored.take(GamepadRow::KvKey).toObject();
             row.info = stored;
             if (ControlManette *gamepad = present.value(usn)) {
                 row.gamepad = gamepad;
                 row.connected = true;
                 row.product = gamepad->name();
-                row.info = deviceInfo(*gamepad);
+                row.info = GamepadRow::deviceInfo(*gamepad);
                 refreshInputs(row);
             }
             m_rows.insert(usn, row);
@@ -631,8 +518,8 @@ void LinkerDeviceModel::save()
     QJsonObject devices;
     for (const QString &usn : m_order) {
         const GamepadRow &row = m_rows[usn];
-        QJsonObject device = row.gamepad ? deviceInfo(*row.gamepad) : row.info;
-        device.insert(KvKey, row.kv);
+        QJsonObject device = row.gamepad ? GamepadRow::deviceInfo(*row.gamepad) : row.info;
+        device.insert(GamepadRow::KvKey, row.kv);
         devices.insert(usn, device);
     }
     const QJsonObject root {

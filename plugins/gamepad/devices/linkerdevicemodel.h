@@ -102,7 +102,6 @@ private:
     void rowChanged(const QString &usn, const QList<int> &roles);
     GamepadRow presentRow(ControlManette *gamepad) const;
     const GamepadRow *rowAt(const QModelIndex &index) const;
-    QVariant image(const GamepadRow &row) const;
 
     bool m_uniqSelection = true;
     bool m_autoDetect = true;
