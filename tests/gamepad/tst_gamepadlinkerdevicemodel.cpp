@@ -211,7 +211,11 @@ void tst_GamepadLinkerDeviceModel::selectionIsUniqueAndConnects()
              (QStringList {"deviceId", "imagePath", "name", "productIdHex", "vendorIdHex"}));
     QCOMPARE(infos.at(0).toObject().value("deviceId").toString(), QStringLiteral("0"));
 
+    // Attached elsewhere already, as the profile library does: the link is
+    // still seen as made.
+    padB->comConnect(QString());
     model->setSelected(b, true);
+    QCOMPARE(model->data(model->index(1), Model::LinkStateRole).toInt(), 2);
     QVERIFY(!model->isSelected(a));
     QVERIFY(!padA->isPolling());
     QCOMPARE(model->data(model->index(0), Model::LinkStateRole).toInt(), 0);

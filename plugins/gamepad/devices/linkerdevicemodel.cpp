@@ -369,6 +369,13 @@ void LinkerDeviceModel::connectRow(const QString &usn)
     row.linkState = GamepadRow::Requested;
     rowChanged(usn, {LinkStateRole});
     row.gamepad->comConnect(QString());
+    // A gamepad that was connected already (the profile library attaches
+    // one, a pass connects the selected one again) reports no change of its
+    // state: the link is taken as it is rather than left requested.
+    if (row.gamepad && row.gamepad->isConnected() && row.linkState != GamepadRow::Linked) {
+        row.linkState = GamepadRow::Linked;
+        rowChanged(usn, {LinkStateRole});
+    }
 }
 
 void LinkerDeviceModel::releaseInterface(GamepadRow &row)
