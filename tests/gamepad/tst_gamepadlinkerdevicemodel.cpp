@@ -1,5 +1,8 @@
 #include "fakejoystickbackend.h"
 
+#include <logcapture.h>
+#include <scratchdisk.h>
+
 #include <gamepad/devices/gamepadlistfile.h>
 #include <gamepad/devices/gamepadmanager.h>
 #include <gamepad/devices/linkerdevicemodel.h>
@@ -65,6 +68,7 @@ private Q_SLOTS:
     void setDataRules();
     void contextChange();
     void autoDetectDrivesTheWatcher();
+    void fullDiskKeepsTheFormerList();
 
 private:
     std::unique_ptr<Model> makeModel(const QString &context = Context);
@@ -414,6 +418,30 @@ void tst_GamepadLinkerDeviceModel::autoDetectDrivesTheWatcher()
     QVERIFY(watcher->isWatching());
     QCOMPARE(rows.count(), 1);
     QCOMPARE(model->count(), 1);
+}
+
+void tst_GamepadLinkerDeviceModel::fullDiskKeepsTheFormerList()
+{
+    ScratchDisk disk(1024 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", disk.path().toLocal8Bit());
+    m_backend->plug(0, QStringLiteral("A"), 1, 2);
+    {
+        auto model = makeModel();
+        QVERIFY(model->setData(model->index(0), QStringLiteral("Avant"), Model::NameRole));
+        QVERIFY(disk.fill());
+        LogCapture log;
+        QVERIFY(model->setData(model->index(0), QStringLiteral("Après"), Model::NameRole));
+        QVERIFY(log.contains(QStringLiteral("[Gamepad] gamepad list not saved:")));
+    }
+    const QJsonObject kv = readFile().value("devices").toObject().value("gp:0").toObject().value("kv").toObject();
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
+    QCOMPARE(kv.value("nameOverride").toString(), QStringLiteral("Avant"));
 }
 
 QTEST_MAIN(tst_GamepadLinkerDeviceModel)
