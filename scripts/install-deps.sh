@@ -20,6 +20,7 @@ build_packages=(
   libbenchmark-dev
   qtkeychain-qt6-dev
   qt6-image-formats-plugins
+  libx11-dev
 )
 
 test_packages=(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <support/contextfolder.h>
+
 #include <QJsonObject>
 #include <QString>
 
@@ -11,10 +13,8 @@
 // and one that cannot be read is kept aside rather than overwritten.
 namespace DeviceListFile {
 
-// The context as one folder name: a logged-in pseudo is the user's text, so
-// separators, control characters and a leading dot are replaced and it can
-// never leave the data folder. Plain pseudos and "default" are unchanged.
-QString contextFolder(const QString &context);
+// The context as one folder name, shared with the gamepad list.
+using ::contextFolder;
 
 // DATA/CONTEXT/TalvekCom/devices.json, its folder created when missing.
 QString path(const QString &context);

@@ -1,0 +1,7 @@
+#include "windowsystem.h"
+
+// Windows and macOS always have a window system for a desktop program.
+bool windowSystemAvailable()
+{
+    return true;
+}
