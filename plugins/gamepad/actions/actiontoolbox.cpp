@@ -63,7 +63,6 @@ ActionToolBox::ActionToolBox(QWidget *parent)
     layout->setSpacing(6);
     m_actionCombo->setMinimumWidth(200);
     m_actionCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
-    m_actionCombo->addItem(QString(), noActionData);
     layout->addWidget(m_titleLabel, 0);
     layout->addWidget(m_actionCombo, 1);
 
