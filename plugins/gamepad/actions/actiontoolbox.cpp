@@ -163,17 +163,7 @@ bool ActionToolBox::fromJson(const QJsonObject &call)
     if (args.isEmpty()) {
         fillInputArgument();
     } else {
-        for (const ArgumentField &field : std::as_const(m_argumentFields)) {
-            if (!args.contains(field.name))
-                continue;
-            const QJsonValue value = args.value(field.name);
-            QString text;
-            if (value.isString())
-                text = ActionCallRules::unescapeExpression(value.toString());
-            else if (value.isBool() || value.isDouble())
-                text = ActionCallRules::jsonToArgumentText(value, field.type);
-            field.editor->setText(text);
-        }
+        ActionEditorForms::showArguments(m_argumentFields, args);
     }
     Q_EMIT durty();
     return true;
@@ -184,15 +174,9 @@ QJsonObject ActionToolBox::toJson() const
     const ActionRefInfo *ref = currentRef();
     if (!ref)
         return {};
-    QJsonObject args;
-    for (const ArgumentField &field : m_argumentFields) {
-        QString text = field.editor->text().trimmed();
-        if (text.isEmpty())
-            text = field.defaultText;
-        args.insert(field.name, ActionCallRules::argumentTextToJson(text, field.type));
-    }
-    return QJsonObject {
-        {QStringLiteral("ref"), ref->name}, {QStringLiteral("action"), ref->name}, {QStringLiteral("args"), args}};
+    return QJsonObject {{QStringLiteral("ref"), ref->name},
+                        {QStringLiteral("action"), ref->name},
+                        {QStringLiteral("args"), ActionEditorForms::argumentsJson(m_argumentFields)}};
 }
 
 void ActionToolBox::openSettings()
@@ -283,11 +267,7 @@ void ActionToolBox::ensurePopup()
 
 const ActionRefInfo *ActionToolBox::currentRef() const
 {
-    const int item = m_actionCombo->currentIndex();
-    if (item < 0)
-        return nullptr;
-    const QVariant data = m_actionCombo->itemData(item);
-    const int index = data.isValid() ? data.toInt() : item;
+    const int index = ActionEditorForms::currentCatalogueIndex(m_actionCombo);
     if (index < 0 || index >= m_catalogue.size())
         return nullptr;
     return &m_catalogue.at(index);
@@ -338,7 +318,7 @@ void ActionToolBox::rebuildArgumentFields()
         editor->setPlaceholderText(param.defaultText.isEmpty() ? tr("<par défaut>") : param.defaultText);
         m_formLayout->addRow(QStringLiteral("%1:").arg(param.name), editor);
         connect(editor, &QLineEdit::textChanged, this, &ActionToolBox::durty);
-        m_argumentFields.append(ArgumentField {param.name, param.type, param.defaultText, editor});
+        m_argumentFields.append(ArgumentField {param.name, param.type, param.defaultText, editor, nullptr});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actioncallrules.h"
+#include "actioneditorforms.h"
 
 #include <QFrame>
 #include <QList>
@@ -46,14 +47,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    struct ArgumentField
-    {
-        QString name;
-        QString type;
-        QString defaultText;
-        QLineEdit *editor = nullptr;
-    };
-
     void onActionChanged();
     void ensurePopup();
     const ActionRefInfo *currentRef() const;
