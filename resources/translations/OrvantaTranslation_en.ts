@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ActionDesignerWidget</name>
+    <message>
+        <source> (copy)</source>
+        <translation> (copy)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Ajouter une action</source>
+        <translation>Add an action</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Dupliquer l&apos;action</source>
+        <translation>Duplicate the action</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;action</source>
+        <translation>Delete the action</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;action</source>
+        <translation>Action name</translation>
+    </message>
+    <message>
+        <source>ex: LockOn</source>
+        <translation>e.g. LockOn</translation>
+    </message>
+    <message>
+        <source>Definissez les etapes (ref + args + when).</source>
+        <translation>Define the steps (ref + args + when).</translation>
+    </message>
+    <message>
+        <source>+ Etape</source>
+        <translation>+ Step</translation>
+    </message>
+</context>
+<context>
     <name>ActionJsonDesigner</name>
     <message>
         <source>Importer JSON...</source>
@@ -209,10 +260,56 @@
     </message>
 </context>
 <context>
+    <name>ActionStepRow</name>
+    <message>
+        <source>Monter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ActionTaskBlockWidget</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>condition</translation>
+    </message>
+    <message>
+        <source>when</source>
+        <translation>when</translation>
+    </message>
+    <message>
+        <source>Choisir une action</source>
+        <translation>Choose an action</translation>
+    </message>
+    <message>
+        <source>&lt;defaut&gt;</source>
+        <translation>&lt;default&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
         <translation>ActionToolBox</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>&lt;par défaut&gt;</source>
+        <translation>&lt;default&gt;</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1124,41 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>JsonSchemaForm</name>
+    <message>
+        <source>Nouvelle clé…</source>
+        <translation>New key…</translation>
+    </message>
+    <message>
+        <source>Valeur (JSON)…</source>
+        <translation>Value (JSON)…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Propriété libre</source>
+        <translation>Free property</translation>
+    </message>
+    <message>
+        <source>Nouvelle entrée</source>
+        <translation>New entry</translation>
+    </message>
+    <message>
+        <source>Clé : %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Élément %1</source>
+        <translation>Item %1</translation>
+    </message>
+</context>
+<context>
     <name>LinkerDeviceModel</name>
     <message>
         <source>Liste des équipements</source>
@@ -1493,6 +1625,18 @@ Current: %1</translation>
         <source>DeviceLinker: echec bind UDP</source>
         <translation>DeviceLinker: UDP bind failed</translation>
     </message>
+    <message>
+        <source>min: %1</source>
+        <translation>min: %1</translation>
+    </message>
+    <message>
+        <source>max: %1</source>
+        <translation>max: %1</translation>
+    </message>
+    <message>
+        <source>def: %1</source>
+        <translation>def: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResizableContainer</name>
@@ -1883,6 +2027,49 @@ Click + to add one.</translation>
     <message>
         <source>Empty tile payload.</source>
         <translation>Empty tile payload.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchArea</name>
+    <message>
+        <source>Arrêter l&apos;écoute</source>
+        <translation>Stop listening</translation>
+    </message>
+    <message>
+        <source>Écouter un nom (vert)</source>
+        <translation>Listen for a name (green)</translation>
+    </message>
+    <message>
+        <source>Désactiver (gris)</source>
+        <translation>Deactivate (grey)</translation>
+    </message>
+    <message>
+        <source>Activer (unique, gris)</source>
+        <translation>Activate (single, grey)</translation>
+    </message>
+    <message>
+        <source>Forme circulaire</source>
+        <translation>Round shape</translation>
+    </message>
+    <message>
+        <source>Forme ovale</source>
+        <translation>Oval shape</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Renommer la pastille</source>
+        <translation>Rename the pad</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ActionDesignerWidget</name>
+    <message>
+        <source> (copy)</source>
+        <translation> (copy)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Ajouter une action</source>
+        <translation>Ajouter une action</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Dupliquer l&apos;action</source>
+        <translation>Dupliquer l&apos;action</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;action</source>
+        <translation>Supprimer l&apos;action</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;action</source>
+        <translation>Nom de l&apos;action</translation>
+    </message>
+    <message>
+        <source>ex: LockOn</source>
+        <translation>ex: LockOn</translation>
+    </message>
+    <message>
+        <source>Definissez les etapes (ref + args + when).</source>
+        <translation>Definissez les etapes (ref + args + when).</translation>
+    </message>
+    <message>
+        <source>+ Etape</source>
+        <translation>+ Etape</translation>
+    </message>
+</context>
+<context>
     <name>ActionJsonDesigner</name>
     <message>
         <source>Importer JSON...</source>
@@ -209,10 +260,56 @@
     </message>
 </context>
 <context>
+    <name>ActionStepRow</name>
+    <message>
+        <source>Monter</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ActionTaskBlockWidget</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>condition</translation>
+    </message>
+    <message>
+        <source>when</source>
+        <translation>when</translation>
+    </message>
+    <message>
+        <source>Choisir une action</source>
+        <translation>Choisir une action</translation>
+    </message>
+    <message>
+        <source>&lt;defaut&gt;</source>
+        <translation>&lt;defaut&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
         <translation>ActionToolBox</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>&lt;par défaut&gt;</source>
+        <translation>&lt;par défaut&gt;</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1124,41 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>JsonSchemaForm</name>
+    <message>
+        <source>Nouvelle clé…</source>
+        <translation>Nouvelle clé…</translation>
+    </message>
+    <message>
+        <source>Valeur (JSON)…</source>
+        <translation>Valeur (JSON)…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Propriété libre</source>
+        <translation>Propriété libre</translation>
+    </message>
+    <message>
+        <source>Nouvelle entrée</source>
+        <translation>Nouvelle entrée</translation>
+    </message>
+    <message>
+        <source>Clé : %1</source>
+        <translation>Clé : %1</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Élément %1</source>
+        <translation>Élément %1</translation>
+    </message>
+</context>
+<context>
     <name>LinkerDeviceModel</name>
     <message>
         <source>Liste des équipements</source>
@@ -1493,6 +1625,18 @@ Actuel : %1</translation>
         <source>DeviceLinker: echec bind UDP</source>
         <translation>DeviceLinker: echec bind UDP</translation>
     </message>
+    <message>
+        <source>min: %1</source>
+        <translation>min: %1</translation>
+    </message>
+    <message>
+        <source>max: %1</source>
+        <translation>max: %1</translation>
+    </message>
+    <message>
+        <source>def: %1</source>
+        <translation>def: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResizableContainer</name>
@@ -1883,6 +2027,49 @@ Clique sur + pour ajouter.</translation>
     <message>
         <source>Empty tile payload.</source>
         <translation>Données de tuile vides.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchArea</name>
+    <message>
+        <source>Arrêter l&apos;écoute</source>
+        <translation>Arrêter l&apos;écoute</translation>
+    </message>
+    <message>
+        <source>Écouter un nom (vert)</source>
+        <translation>Écouter un nom (vert)</translation>
+    </message>
+    <message>
+        <source>Désactiver (gris)</source>
+        <translation>Désactiver (gris)</translation>
+    </message>
+    <message>
+        <source>Activer (unique, gris)</source>
+        <translation>Activer (unique, gris)</translation>
+    </message>
+    <message>
+        <source>Forme circulaire</source>
+        <translation>Forme circulaire</translation>
+    </message>
+    <message>
+        <source>Forme ovale</source>
+        <translation>Forme ovale</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Renommer la pastille</source>
+        <translation>Renommer la pastille</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Nom :</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ActionDesignerWidget</name>
+    <message>
+        <source> (copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter une action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer l&apos;action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ex: LockOn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definissez les etapes (ref + args + when).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Etape</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActionJsonDesigner</name>
     <message>
         <source>Importer JSON...</source>
@@ -209,9 +260,55 @@
     </message>
 </context>
 <context>
+    <name>ActionStepRow</name>
+    <message>
+        <source>Monter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ActionTaskBlockWidget</name>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir une action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;defaut&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;par défaut&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1020,6 +1117,41 @@ Démarrage annulé.</source>
     </message>
 </context>
 <context>
+    <name>JsonSchemaForm</name>
+    <message>
+        <source>Nouvelle clé…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur (JSON)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propriété libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle entrée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Élément %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LinkerDeviceModel</name>
     <message>
         <source>Liste des équipements</source>
@@ -1484,6 +1616,18 @@ Actuel : %1</source>
         <source>DeviceLinker: echec bind UDP</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>min: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>def: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResizableContainer</name>
@@ -1872,6 +2016,49 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Empty tile payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TouchArea</name>
+    <message>
+        <source>Arrêter l&apos;écoute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écouter un nom (vert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Désactiver (gris)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activer (unique, gris)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forme circulaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forme ovale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer la pastille</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom :</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
