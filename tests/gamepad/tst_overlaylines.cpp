@@ -328,17 +328,17 @@ void tst_OverlayLines::look()
         {{560, 210, 56, 56}, "Croix", TouchArea::Active, false, {680, 40, 180, 30}},
         {{600, 290, 90, 40}, "Gâchette droite « R2 »", TouchArea::Normal, true, {680, 470, 180, 30}},
     };
-    for (const auto &spec : areas) {
+    for (const auto &wanted : areas) {
         auto *area = new TouchArea(m_overlay);
-        area->setTitle(spec.title);
-        area->setFreeAspect(spec.oval);
-        area->setGeometry(spec.geometry);
-        area->setFixedSize(spec.geometry.size());
-        area->setState(spec.state);
+        area->setTitle(wanted.title);
+        area->setFreeAspect(wanted.oval);
+        area->setGeometry(wanted.geometry);
+        area->setFixedSize(wanted.geometry.size());
+        area->setState(wanted.state);
         area->show();
-        auto *action = new QLabel(QStringLiteral("Action de %1").arg(spec.title), m_overlay);
+        auto *action = new QLabel(QStringLiteral("Action de %1").arg(wanted.title), m_overlay);
         action->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 120);"));
-        action->setGeometry(spec.action);
+        action->setGeometry(wanted.action);
         action->show();
         m_overlay->addLine(area, action, 0.1, 6, Qt::white, 2.0);
     }
