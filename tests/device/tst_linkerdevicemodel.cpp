@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -43,6 +44,15 @@ QByteArray beacon(const QString &usn, const QString &id, quint16 linkPort)
         {"ground_nodes", QJsonArray {QJsonObject {{"name", "controlStation_NetworkLayer"}, {"port", linkPort}}}},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// A payload's answer to the station's SSDP search: it names the payload,
+// but not its link port, which only its beacon tells.
+QByteArray ssdpAnswer(const QByteArray &usn)
+{
+    return "HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=120\r\nST: ssdp:digitalsecuritycamera\r\nUSN: " + usn
+           + "::ssdp:digitalsecuritycamera\r\nSERVER: Linux/6.1 UPnP/1.0 TALVEK SOFT/1.4\r\nLOCATION: "
+             "http://10.77.0.2:8080/desc.xml\r\n\r\n";
 }
 
 // A saved record of a payload that is not on the network.
@@ -127,6 +137,7 @@ private Q_SLOTS:
     void contextChangeReplacesRows();
     void fullDiskKeepsTheFile();
     void discoveredSelectedAndRestored();
+    void selectedBeforeItsBeaconLinksWhenItComes();
     void newUsnAtTheSameAddressKeepsTheRow();
     void failedBindDeselects();
     void deleteAnnouncesBeforeTheLinkGoes();
@@ -458,6 +469,49 @@ void tst_LinkerDeviceModel::discoveredSelectedAndRestored()
                         QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port)}));
     QTRY_COMPARE_WITH_TIMEOUT(linker->status(), IComInterface::connected, 15000);
     QTRY_VERIFY(!late.events("request").isEmpty());
+}
+
+// The payload's SSDP answer lists its card before its beacon tells the link's
+// port, and the operator clicks in between; the link starts once the beacon
+// comes. Before the payload's first poll and after it, its card never shows
+// it on another subnet.
+void tst_LinkerDeviceModel::selectedBeforeItsBeaconLinksWhenItComes()
+{
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    PayloadSimProcess sim;
+    sim.setNetworkNamespace(DiscoveryLab::payloadNamespace());
+    QVERIFY2(sim.start({"--address", DiscoveryLab::payloadAddress(), "--port", QString::number(port), "--peer",
+                        QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port)}),
+             qPrintable(sim.errorText()));
+    m_peer->respond(ssdpAnswer("early-1"));
+    auto silence = qScopeGuard([&] { m_peer->respond(QByteArray()); });
+
+    LinkerDeviceModel model("default");
+    const auto sameSubnet = [&] {
+        return QJsonDocument::fromJson(roleOf(model, "early-1", LinkerDeviceModel::JsonRole).toByteArray())
+            .object()
+            .value("hostSameSubnet")
+            .toBool();
+    };
+    QVERIFY(waitForRow(model, "early-1"));
+    QVERIFY(sameSubnet());
+    QVERIFY(model.setData(model.index(model.indexOfUsn("early-1")), true, LinkerDeviceModel::SelectedRole));
+    auto *linker = qobject_cast<DeviceLinker *>(model.interfaceForRow(model.indexOfUsn("early-1")));
+    QVERIFY(linker);
+    // The device's own presence poll has run meanwhile (a second trigger of
+    // the link, still without a port) and its subnet still holds.
+    SsdpDevice *device = SsdpDeviceProvider::instance()->availableBoard().value(0);
+    QVERIFY(device);
+    QSignalSpy polled(device->findChild<QTimer *>(), &QTimer::timeout);
+    QVERIFY(polled.wait(5000));
+    QVERIFY(sameSubnet());
+    QCOMPARE(linker->status(), IComInterface::noCom);
+    QVERIFY(sim.events("request").isEmpty());
+
+    sendBeacon("early", DiscoveryLab::payloadAddress(), beacon("early-1::urn:talvek:camera", "Early", port));
+    QTRY_COMPARE_WITH_TIMEOUT(linker->status(), IComInterface::connected, 10000);
+    QTRY_VERIFY(!sim.events("request").isEmpty());
+    QVERIFY(model.isSelected("early-1"));
 }
 
 void tst_LinkerDeviceModel::newUsnAtTheSameAddressKeepsTheRow()

@@ -27,6 +27,8 @@ struct DeviceRow
     QString udpBindError;
     bool reselectOnBind = false;
     QPointer<DeviceLinker> linker;
+    // The endpoint the link was last started on; empty while it has none.
+    QString linkedEndpoint;
 
     bool isSelected() const { return stored.value(QLatin1String("selected")).toBool(); }
     // The live device's address, else the saved one.

@@ -429,6 +429,7 @@ void LinkerDeviceModel::saveDevices() const
 void LinkerDeviceModel::onProviderChanged()
 {
     QSet<QString> seen;
+    QStringList toLink;
     bool announce = false;
 
     const QList<QPointer<SsdpDevice>> board = provider()->availableBoard();
@@ -483,13 +484,25 @@ void LinkerDeviceModel::onProviderChanged()
         const QString previousAddress = row.address();
         if (row.device && row.device != device && m_watchedDevices.contains(row.device.data()))
             unwatchDevice(row.device);
+        const QJsonObject previousProp = row.info.value(QLatin1String("deviceProp")).toObject();
         row.device = device;
         row.info = DeviceInfo::deviceInfoObject(*device);
+        // A payload heard again by its SSDP answer alone has not told its
+        // streams and link port yet: what it told before stands until its
+        // beacon comes, so its video and its link do not drop meanwhile.
+        if (device->deviceProp().isEmpty() && !previousProp.isEmpty())
+            row.info.insert(QStringLiteral("deviceProp"), previousProp);
         row.videoInterfaces = DeviceInfo::videoInterfacesFor(device, row.info);
         const int factsChanged = storeVersionFacts(row);
         watchDevice(device);
         if (wasSelected && (row.videoInterfaces != previousVideo || row.address() != previousAddress))
             announce = true;
+        // Discovery may tell the link's endpoint after the operator selected
+        // the payload (its SSDP answer comes before its beacon), or tell a
+        // new one: the link starts there at once. A row restored as selected
+        // has no link until its restore delay has passed.
+        if (row.isSelected() && row.linker && !row.reselectOnBind && endpointFor(row) != row.linkedEndpoint)
+            toLink.append(key);
         QList<int> roles = {NameRole, IpRole, ConnectedRole, VideoInterfacesRole, ModelRole, JsonRole};
         if (factsChanged & 1)
             roles << DeviceVersionRole << UpdateStatusRole;
@@ -520,6 +533,10 @@ void LinkerDeviceModel::onProviderChanged()
             connectRow(key);
     }
 
+    for (const QString &key : std::as_const(toLink)) {
+        if (isSelected(key))
+            connectRow(key);
+    }
     if (announce)
         syncSelected();
     saveDevices();
@@ -644,24 +661,36 @@ void LinkerDeviceModel::dropSelection(const QString &key)
     DeviceRow &row = m_rowsByKey[key];
     row.stored.insert(QStringLiteral("selected"), false);
     row.reselectOnBind = false;
+    row.linkedEndpoint.clear();
     m_lastConnectAttempt.remove(key);
     if (row.linker)
         row.linker->comDisconnect();
     emitRowChanged(key, selectionRoles);
 }
 
+QString LinkerDeviceModel::endpointFor(const DeviceRow &row)
+{
+    return DeviceInfo::connectionStringFor(row.device, row.info);
+}
+
+// The link is made in any case, so that the selection is announced with it.
+// Attempts at one endpoint are spaced; one without an endpoint is no attempt
+// (the row links as soon as discovery tells where), and a new endpoint is
+// tried at once.
 void LinkerDeviceModel::connectRow(const QString &key)
 {
+    ensureLinker(key);
+    DeviceRow &row = m_rowsByKey[key];
+    const QString endpoint = endpointFor(row);
+    if (endpoint.isEmpty() || !row.linker)
+        return;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const auto last = m_lastConnectAttempt.constFind(key);
-    if (last != m_lastConnectAttempt.constEnd() && now - *last < connectSpacingMs)
+    if (endpoint == row.linkedEndpoint && last != m_lastConnectAttempt.constEnd() && now - *last < connectSpacingMs)
         return;
     m_lastConnectAttempt.insert(key, now);
-    ensureLinker(key);
-    const DeviceRow &row = m_rowsByKey[key];
-    const QString endpoint = DeviceInfo::connectionStringFor(row.device, row.info);
-    if (!endpoint.isEmpty() && row.linker)
-        row.linker->comConnect(endpoint);
+    row.linkedEndpoint = endpoint;
+    row.linker->comConnect(endpoint);
 }
 
 void LinkerDeviceModel::ensureLinker(const QString &key)

@@ -116,6 +116,7 @@ private:
     // Deselects a row and disconnects its link, which the row keeps.
     void dropSelection(const QString &key);
     void connectRow(const QString &key);
+    static QString endpointFor(const DeviceRow &row);
     void ensureLinker(const QString &key);
     void watchDevice(SsdpDevice *device);
     void unwatchDevice(SsdpDevice *device);

@@ -215,14 +215,18 @@ void SsdpDevice::notifyReconnection()
         Q_EMIT reconnection();
 }
 
+// The subnet is settled before presence: whoever reacts to the device turning
+// present judges its reachability on the subnet it really is on.
 void SsdpDevice::pollConnectivity()
 {
+    setHostSameSubnet(onHostSubnet());
     setConnected(Discovery::heardWithin(m_updateDateTime, Discovery::livenessMs, QDateTime::currentDateTime()));
+}
 
-    if (m_srcAddress.protocol() != QAbstractSocket::IPv4Protocol) {
-        setHostSameSubnet(false);
-        return;
-    }
+bool SsdpDevice::onHostSubnet() const
+{
+    if (m_srcAddress.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
 
     QNetworkInterface iface;
     if (m_interfaceIndex > 0)
@@ -238,22 +242,17 @@ void SsdpDevice::pollConnectivity()
             }
         }
     }
+    if (iface.isValid())
+        return Discovery::isOnSameSubnet(*this, iface);
 
-    bool sameSubnet = false;
-    if (iface.isValid()) {
-        sameSubnet = Discovery::isOnSameSubnet(*this, iface);
-    } else {
-        const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
-        for (const QNetworkInterface &candidate : all) {
-            const auto flags = candidate.flags();
-            if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack)
-                && Discovery::isOnSameSubnet(*this, candidate)) {
-                sameSubnet = true;
-                break;
-            }
-        }
+    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &candidate : all) {
+        const auto flags = candidate.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack)
+            && Discovery::isOnSameSubnet(*this, candidate))
+            return true;
     }
-    setHostSameSubnet(sameSubnet);
+    return false;
 }
 
 QDebug operator<<(QDebug debug, const SsdpDevice &device)

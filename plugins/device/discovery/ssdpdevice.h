@@ -106,6 +106,9 @@ public Q_SLOTS:
 
 private:
     void startPolling();
+    // Whether the device's address lies in a subnet of the host interface it
+    // was heard on (or of any interface that is up, when that one is gone).
+    bool onHostSubnet() const;
 
     QHostAddress m_srcAddress;
     QString m_location;

@@ -375,6 +375,10 @@ void SsdpDeviceProvider::promotePending(const PendingDevice &pending)
             record->setDeviceProp(normalized);
     }
 
+    // Its presence and subnet are known before anyone sees it: a payload on
+    // the station's own subnet never shows as on another one, even for the
+    // half second until its first poll.
+    record->pollConnectivity();
     m_availableBoard.append(record);
     Q_EMIT availableBoardChanged();
 
