@@ -363,6 +363,8 @@ void tst_CaptureControl::fullDiskEndsTheRecording()
     QCOMPARE(m_asked.at(0).title, QStringLiteral("Recording"));
     QVERIFY2(m_asked.at(0).text.contains(QStringLiteral("Le disque est plein")), qPrintable(m_asked.at(0).text));
     m_held.takeFirst()({QMessageBox::Ok, QString()});
+    // Nothing was recorded: no empty file is left for the operator to find.
+    QCOMPARE(filesIn(disk.path()), QStringList());
 }
 
 void tst_CaptureControl::unusableMoviesFolderIsReported()
