@@ -56,6 +56,7 @@ OfflineZoneRecord zoneFromQml(const QString &id, const QVariantMap &element)
 {
     OfflineZoneRecord record;
     record.id = id;
+    record.name = element.value(QStringLiteral("name")).toString().trimmed();
     record.map = element.value(QStringLiteral("map")).toString().trimmed().toLower();
     record.zoom = element.value(QStringLiteral("zoom")).toInt();
     record.minX = element.value(QStringLiteral("minX")).toInt();
@@ -531,6 +532,8 @@ void TesseraQmlBridge::storeDownloadedZone(const OfflineDownloadJob &job, bool o
     const QVariantMap meta = m_downloadMeta.value(job.id);
     OfflineZoneRecord record;
     record.id = job.id;
+    // The plan keeps the name the operator typed in the download form.
+    record.name = meta.value(QStringLiteral("name")).toString().trimmed();
     record.map = job.map;
     record.zoom = meta.value(QStringLiteral("zoom")).toInt();
     record.minX = meta.value(QStringLiteral("tileMinX")).toInt();

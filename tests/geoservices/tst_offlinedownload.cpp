@@ -64,6 +64,7 @@ private Q_SLOTS:
     void absorbsOverlappingZoneOnceStored();
     void destroyedBridgeDropsItsDownloads();
     void exportThenImportGivesTheSameTiles();
+    void unnamedZoneKeepsItsLabelThroughAnArchive();
     void importRefusals_data();
     void importRefusals();
     void importOnAFullDiskLeavesTheStore();
@@ -179,6 +180,8 @@ void tst_OfflineDownload::downloadsWithProgress()
     QCOMPARE(row.doc.value("tilesFailed").toInt(), 0);
     QCOMPARE(row.doc.value("tilesPlanned").toDouble(), 52.0);
     const OfflineZoneRecord zone = OfflineZoneRecord::fromJson(id, row.doc);
+    // The name typed in the download form stays with the zone.
+    QCOMPARE(zone.name, QStringLiteral("Paris"));
     QCOMPARE(zone.map, QStringLiteral("local"));
     QCOMPARE(zone.zoom, 10);
     QCOMPARE(zone.tileCount, 26);
@@ -186,6 +189,7 @@ void tst_OfflineDownload::downloadsWithProgress()
     QVERIFY(zone.sizeBytes > 0);
     QCOMPARE(zone.levels.size(), 11);
     QCOMPARE(bridge.offlineZones().size(), 1);
+    QCOMPARE(bridge.offlineZones().at(0).toMap().value("name").toString(), QStringLiteral("Paris"));
 }
 
 void tst_OfflineDownload::tilesOnDiskNeedNoRequest()
@@ -343,6 +347,7 @@ void tst_OfflineDownload::exportThenImportGivesTheSameTiles()
     QList<PirrakZoneEntry> entries;
     QVERIFY(readPirrakArchive(archivePath, &entries, nullptr));
     QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].name, QStringLiteral("Paris"));
     QCOMPARE(entries[0].maxZoom, 4);
     QCOMPARE(entries[0].tiles.size(), exported.size());
 
@@ -360,11 +365,39 @@ void tst_OfflineDownload::exportThenImportGivesTheSameTiles()
     QVERIFY(rows[0].id != id);
     QCOMPARE(rows[0].id.size(), 32);
     const OfflineZoneRecord imported = OfflineZoneRecord::fromJson(rows[0].id, rows[0].doc);
+    QCOMPARE(imported.name, QStringLiteral("Paris"));
     QCOMPARE(imported.map, QStringLiteral("local"));
     QCOMPARE(imported.zoom, 4);
     QCOMPARE(imported.tileCount, exported.size() / 2);
     QCOMPARE(imported.tileCountElevation, exported.size() / 2);
     QVERIFY(imported.withElevation);
+}
+
+void tst_OfflineDownload::unnamedZoneKeepsItsLabelThroughAnArchive()
+{
+    // A zone stored before names were kept: the archive labels it by its id,
+    // and the import does not take that label for a name.
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    QVERIFY(
+        db()->upsert(zonesTable, id,
+                     QJsonObject {{"map", "local"}, {"zoom", 0}, {"minX", 0}, {"maxX", 0}, {"minY", 0}, {"maxY", 0}}));
+    QVERIFY(writeFile(TileStore::tileFilePath("local", 0, 0, 0), makeTile("png", Qt::red)));
+    TesseraQmlBridge bridge;
+    const QString archivePath = m_root->filePath("unnamed.pirrak");
+    QVERIFY(bridge.exportOfflineZones({id}, archivePath));
+    QList<PirrakZoneEntry> entries;
+    QVERIFY(readPirrakArchive(archivePath, &entries, nullptr));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].name, id.left(12));
+
+    const std::unique_ptr<QTemporaryDir> previous = std::move(m_root);
+    useFreshRoots();
+    TesseraQmlBridge other;
+    QCOMPARE(other.importOfflineZones(archivePath, QString()), 1);
+    const QList<QuobbaRow> rows = db()->rows(zonesTable);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(!rows[0].doc.contains("name"));
+    QVERIFY(!other.offlineZones().at(0).toMap().contains("name"));
 }
 
 void tst_OfflineDownload::importRefusals_data()

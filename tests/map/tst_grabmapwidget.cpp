@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QQuickItem>
@@ -159,6 +160,9 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     QVERIFY(form->isVisible());
     form->findChild<QCheckBox *>("checkBoxEnableElevation")->setChecked(false);
     form->findChild<QSpinBox *>("spinBoxZoomLevel")->setValue(topZoom);
+    auto *name = form->findChild<QLineEdit *>("lineEditMapName");
+    name->selectAll();
+    QTest::keyClicks(name, "Zone Atlantique");
     auto *estimate = form->findChild<QLabel *>("labelTileEstimates");
     QVERIFY2(estimate->text().startsWith("Cartes : "), qPrintable(estimate->text()));
     shoot(w, "zonepage-2-pending.png");
@@ -179,6 +183,9 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     QVERIFY(QFile::exists(ZoneController::zoneFileName));
     QTRY_COMPARE(w.offlineZones().size(), 1);
     QCOMPARE(w.offlineZones().at(0).toMap().value("id").toString(), id);
+    // The name the operator typed stays with the zone, in both lists.
+    QCOMPARE(w.offlineZones().at(0).toMap().value("name").toString(), QString("Zone Atlantique"));
+    QCOMPARE(zones->zoneName(0), QString("Zone Atlantique"));
     QCOMPARE(w.offlineZonesForMap("other").size(), 1);
     QVERIFY(QFile::exists(QDir(m_storageRoot).filePath(QString("maps/standard/%1").arg(topZoom))));
     QTRY_VERIFY(badgeClose(w).x() >= 0);
