@@ -152,7 +152,7 @@ void ZoneController::setViewMap(QQuickWidget *view)
         connect(m_form, &ZoneConfigWidget::canceled, this, &ZoneController::clearPendingZone);
         if (GrabMapWidget *map = mapWidget()) {
             connect(map, &GrabMapWidget::offlineDownloadStarted, m_form, &ZoneConfigWidget::handleDownloadStarted);
-            connect(map, &GrabMapWidget::offlineDownloadProgress, m_form, &ZoneConfigWidget::handleDownloadProgress);
+            connect(map, &GrabMapWidget::offlineDownloadCounts, m_form, &ZoneConfigWidget::handleDownloadCounts);
             connect(map, &GrabMapWidget::offlineDownloadFinished, m_form, &ZoneConfigWidget::handleDownloadFinished);
             connect(m_form, &ZoneConfigWidget::downloadToastRequested, map, &GrabMapWidget::downloadToastRequested);
         }

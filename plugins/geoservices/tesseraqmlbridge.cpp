@@ -433,7 +433,7 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
         }
         const QString url = TileRequest::tileUrlFor(tile.layer, tile.z, tile.x, tile.y);
         if (url.isEmpty()) {
-            ++job->tilesFailed;
+            job->countFailed(tile.layer);
             job->keepError(QStringLiteral("Missing tile URL for '%1'").arg(tile.layer));
             ++job->tilesDone;
             publishDownloadProgress(*job);
@@ -478,7 +478,7 @@ void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *rep
     if (failure.isEmpty()) {
         job->countStored(tile.layer, body.size());
     } else {
-        ++job->tilesFailed;
+        job->countFailed(tile.layer);
         job->keepError(failure);
     }
     ++job->tilesDone;
@@ -501,6 +501,7 @@ void TesseraQmlBridge::publishDownloadProgress(OfflineDownloadJob &job)
     QVariantMap meta = m_downloadMeta.value(job.id);
     job.writeProgress(meta, percent, done);
     m_downloadMeta.insert(job.id, meta);
+    Q_EMIT offlineDownloadCounts(job.id, job.layerCounts(meta));
     constexpr qint64 intMax = std::numeric_limits<int>::max();
     Q_EMIT offlineDownloadProgress(job.id, percent, int(std::min(done, intMax)), int(std::min(total, intMax)),
                                    job.bytesDone, job.withElevation);
@@ -517,12 +518,14 @@ void TesseraQmlBridge::finishOfflineDownload(OfflineDownloadJob &job)
     m_downloadMeta.insert(job.id, meta);
     if (job.tilesDoneMap >= 1 || job.tilesDoneElevation >= 1)
         storeDownloadedZone(job, ok);
+    const QVariantMap counts = job.layerCounts(meta);
 
     const QString id = job.id;
     job.network->deleteLater();
     m_absorbedZones.remove(id);
     delete m_downloads.take(id);
     m_downloadMeta.remove(id);
+    Q_EMIT offlineDownloadCounts(id, counts);
     Q_EMIT offlineDownloadFinished(id, ok, errorString);
     rebuildActiveDownloads();
 }

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void downloadsWithProgress();
     void tilesOnDiskNeedNoRequest();
     void partialZoneOnA404();
+    void failedTerrainLayerIsCountedApart();
     void stalledTileTimesOut();
     void unknownLayersStoreNothingAndKeepAbsorbedZones();
     void absorbsOverlappingZoneOnceStored();
@@ -231,6 +232,36 @@ void tst_OfflineDownload::partialZoneOnA404()
     QCOMPARE(doc.value("complete").toBool(), false);
     QCOMPARE(doc.value("tilesFailed").toInt(), 1);
     QCOMPARE(doc.value("tileCount").toInt(), 2);
+}
+
+void tst_OfflineDownload::failedTerrainLayerIsCountedApart()
+{
+    // The map's server has every tile, the terrain layer's none: the end
+    // says the map is whole and the terrain layer failed, tile by tile.
+    QVERIFY(MapDatabase::instance()->upsertMap(QStringLiteral("elevation"), m_server.url("/nodem/{z}/{x}/{y}.png")));
+    TesseraQmlBridge bridge;
+    const QVariantMap plan = bridge.planOfflineZone(paris(2), true);
+    QCOMPARE(serveTilesOf(plan), 3);
+    QSignalSpy counts(&bridge, &TesseraQmlBridge::offlineDownloadCounts);
+    QSignalSpy progress(&bridge, &TesseraQmlBridge::offlineDownloadProgress);
+    QSignalSpy finished(&bridge, &TesseraQmlBridge::offlineDownloadFinished);
+    const QString id = bridge.startOfflineDownload(paris(2), true);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished[0].at(1).toBool(), false);
+    // The tried tiles still reach 100 %; the counts tell them apart.
+    QCOMPARE(progress.last().at(1).toInt(), 100);
+    QCOMPARE(counts.size(), progress.size() + 1);
+    QCOMPARE(counts.last().at(0).toString(), id);
+    const QVariantMap end = counts.last().at(1).toMap();
+    QCOMPARE(end, (QVariantMap {{"tilesMap", 3},
+                                {"tilesDoneMap", 3},
+                                {"tilesFailedMap", 0},
+                                {"tilesElevation", 3},
+                                {"tilesDoneElevation", 0},
+                                {"tilesFailedElevation", 3}}));
+    const QJsonObject doc = db()->row(zonesTable, id).doc;
+    QCOMPARE(doc.value("complete").toBool(), false);
+    QCOMPARE(doc.value("tilesFailed").toInt(), 3);
 }
 
 void tst_OfflineDownload::stalledTileTimesOut()

@@ -183,6 +183,7 @@ void tst_TesseraQmlBridge::interfaceInOrder()
         "void offlineDownloadStarted(QString,QVariantMap)",
         "void offlineDownloadProgress(QString,int,int,int,qlonglong,bool)",
         "void offlineDownloadFinished(QString,bool,QString)",
+        "void offlineDownloadCounts(QString,QVariantMap)",
         "void refresh()",
         "bool setStorageRoot(QString)",
         "bool removeOfflineZone(QString)",

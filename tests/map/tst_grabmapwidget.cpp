@@ -21,9 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void pageCallsFailSafely_data();
     void pageCallsFailSafely();
     void overlaysAlongTopAndRight();
+    void failedTerrainLayerShowsOnTheForm();
 
 private:
     void shoot(GrabMapWidget &w, const QString &name);
@@ -304,6 +307,44 @@ void tst_GrabMapWidget::overlaysAlongTopAndRight()
     QCOMPARE(side.parentWidget(), nullptr);
     QVERIFY(side.isHidden());
     w.setTopOverlay(nullptr);
+}
+
+void tst_GrabMapWidget::failedTerrainLayerShowsOnTheForm()
+{
+    GrabMapWidget w;
+    w.resize(screenSize);
+    w.move(0, 0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE_WITH_TIMEOUT(w.currentMap(), QString("standard"), 30000);
+    // The terrain layer's host answers, but has none of its tiles (as when
+    // the deployment has no access token for it).
+    QVERIFY(w.saveMapDefinition("elevation", m_server.url("/dem/{z}/{x}/{y}.png")));
+    auto forget = qScopeGuard([&w] { w.removeMapDefinition("elevation"); });
+
+    ZoneController *zones = w.zoneController();
+    zones->addZone(
+        QVariantList {QVariant::fromValue(QGeoCoordinate(49.0, 2.0)), QVariant::fromValue(QGeoCoordinate(49.0, 2.5)),
+                      QVariant::fromValue(QGeoCoordinate(48.5, 2.5)), QVariant::fromValue(QGeoCoordinate(48.5, 2.0)),
+                      QVariant::fromValue(QGeoCoordinate(49.0, 2.0))});
+    ZoneConfigWidget *form = zones->form();
+    QVERIFY(form->isVisible());
+    QVERIFY(form->findChild<QCheckBox *>("checkBoxEnableElevation")->isChecked());
+    form->findChild<QSpinBox *>("spinBoxZoomLevel")->setValue(2);
+    QSignalSpy finished(&w, &GrabMapWidget::offlineDownloadFinished);
+    QTest::mouseClick(form->findChild<QPushButton *>("pushButtonStart"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+
+    // The map's bar is full, the terrain layer's says what failed.
+    QCOMPARE(form->findChild<QProgressBar *>("progressBarDownloadMap")->value(), 100);
+    QCOMPARE(form->findChild<QLabel *>("labelRemainTileMap")->text(), QString("3 / 3 tuiles"));
+    QCOMPARE(form->findChild<QProgressBar *>("progressBarDownloadElevation")->value(), 0);
+    QCOMPARE(form->findChild<QLabel *>("labelRemainTileElevation")->text(), QString("0 / 3 · 3 en échec"));
+    QVERIFY2(form->findChild<QLabel *>("labelStateHint")->text().startsWith("Erreur : "),
+             qPrintable(form->findChild<QLabel *>("labelStateHint")->text()));
+    shoot(w, "zonepage-5-terrain-failed.png");
+    QVERIFY(w.removeOfflineZone(finished.at(0).at(0).toString()));
 }
 
 QTEST_MAIN(tst_GrabMapWidget)
