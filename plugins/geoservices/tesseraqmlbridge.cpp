@@ -7,6 +7,7 @@
 #include <geokit/tilegrid.h>
 
 #include <support/atomicfile.h>
+#include <support/mapstorefolder.h>
 
 #include <geoservices/offline/offlinedownloadjob.h>
 #include <geoservices/offline/offlinezoneplan.h>
@@ -108,8 +109,8 @@ QString TesseraQmlBridge::quobbaDbRoot()
         qInfo() << "[TesseraPlugin] quobbaDbRoot using existing QuobbaDb root" << root;
         return root;
     }
-    const QString fallback = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("quobbadb"));
-    qInfo() << "[TesseraPlugin] quobbaDbRoot fallback to appDir" << fallback;
+    const QString fallback = MapStoreFolder::path();
+    qInfo() << "[TesseraPlugin] quobbaDbRoot fallback to the user's store" << fallback;
     return fallback;
 }
 

@@ -133,7 +133,7 @@ private:
 
 void tst_TesseraQmlBridge::initTestCase()
 {
-    // The store starts in "quobbadb" of the current folder.
+    // Relative roots are taken from a scratch current folder.
     QVERIFY(QDir::setCurrent(m_cwd.path()));
 }
 

@@ -83,7 +83,7 @@ void tst_GrabMapWidget::initTestCase()
     // addresses replace stored ones: that happens aside, in a store of no
     // page, so that the pages find the local maps written here.
     QVERIFY(TilePluginLibrary::placeStore(m_seeded.path()));
-    // The page's store is the one beside the program, this test's own.
+    // The page's store is the operator's, in this test's own home.
     m_storageRoot = MapGraberController().storageRoot();
     QVERIFY(QDir(m_storageRoot).removeRecursively());
     QVERIFY(QDir().mkpath(m_storageRoot));
