@@ -328,7 +328,7 @@ void MapCatalogPage::refreshOfflineZonesTree()
             if (entry.id.isEmpty())
                 continue;
             auto *zoneRow = new QTreeWidgetItem(mapRow);
-            zoneRow->setText(0, tr("Zone %1").arg(entry.id.left(8)));
+            zoneRow->setText(0, entry.name.isEmpty() ? tr("Zone %1").arg(entry.id.left(8)) : entry.name);
             zoneRow->setText(1, QString::number(entry.zoom));
             zoneRow->setText(2, QString::number(entry.tileCountTotal));
             zoneRow->setText(3, ByteSize::text(entry.sizeBytesTotal));

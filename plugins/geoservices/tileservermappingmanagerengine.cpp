@@ -9,7 +9,8 @@
 #include "tilestore.h"
 #include "urlpolicy.h"
 
-#include <QCoreApplication>
+#include <support/mapstorefolder.h>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -183,7 +184,7 @@ void TileServerMappingManagerEngine::configureStorageRoots()
 {
     QString root = stringParameter(m_parameters, "storageRoot").trimmed();
     if (root.isEmpty())
-        root = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("quobbadb"));
+        root = MapStoreFolder::path();
     root = QDir::current().absoluteFilePath(root);
     QuobbaDb::instance()->setStorageRoot(root);
 

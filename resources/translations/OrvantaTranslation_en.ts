@@ -2168,6 +2168,14 @@ Click + to add one.</translation>
         <source>Follow us on LinkedIn.</source>
         <translation>Follow us on LinkedIn.</translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
+        <translation>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
@@ -2297,6 +2305,10 @@ Estimated total: ~%5</translation>
     <message>
         <source>Erreur : %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 en échec</source>
+        <translation>%1 · %2 failed</translation>
     </message>
 </context>
 <context>

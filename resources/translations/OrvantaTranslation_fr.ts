@@ -2168,6 +2168,14 @@ Clique sur + pour ajouter.</translation>
         <source>Follow us on LinkedIn.</source>
         <translation>Suivez-nous sur LinkedIn.</translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
+        <translation>La langue n’a pas pu être enregistrée dans %1 : elle s’applique jusqu’à la fermeture du programme, et le prochain démarrage reprend l’ancienne langue. Libérez de la place sur le disque ou rendez le fichier modifiable, puis choisissez de nouveau la langue.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
@@ -2297,6 +2305,10 @@ Total estimé : ~%5</translation>
     <message>
         <source>Erreur : %1</source>
         <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 en échec</source>
+        <translation>%1 · %2 en échec</translation>
     </message>
 </context>
 <context>

@@ -2157,6 +2157,14 @@ Clique sur + pour ajouter.</source>
         <source>Follow us on LinkedIn.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
@@ -2281,6 +2289,10 @@ Total estimé : ~%5</source>
     </message>
     <message>
         <source>Erreur : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 en échec</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
