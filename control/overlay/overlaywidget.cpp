@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,7 @@ void OverlayWidget::tryCreateOverlay()
     delete m_root;
     m_root = nullptr;
     m_mappedWidgets.clear();
+    m_formValues.clear();
     m_translationContext.clear();
 
     QFile file(m_overlayUi);
@@ -277,7 +279,7 @@ void OverlayWidget::setMappedChildProperty(const QString &objectName, const QStr
             const QByteArray target = widget->property(keyName.constData()).toString().toUtf8();
             if (target.isEmpty() || !hasProperty(widget, target))
                 continue;
-            writeReceivedValue(widget, target, value);
+            writeMappedValue(widget, target, value);
             widget->update();
         }
         return;
@@ -287,9 +289,28 @@ void OverlayWidget::setMappedChildProperty(const QString &objectName, const QStr
         if (target.isEmpty())
             continue;
         qDebug() << "[OverlayWidget] setMappedChildProperty" << target << value;
-        writeReceivedValue(widget, target, value);
+        writeMappedValue(widget, target, value);
         if (isDeclaredProperty(widget, target))
             widget->update();
+    }
+}
+
+void OverlayWidget::writeMappedValue(QWidget *widget, const QByteArray &property, const QVariant &value)
+{
+    const auto key = qMakePair(static_cast<const QWidget *>(widget), property);
+    if (!m_formValues.contains(key))
+        m_formValues.insert(key, {widget, property, widget->property(property.constData())});
+    writeReceivedValue(widget, property, value);
+}
+
+void OverlayWidget::resetMappedChildProperties()
+{
+    const QHash<QPair<const QWidget *, QByteArray>, FormValue> written = std::exchange(m_formValues, {});
+    for (const FormValue &formValue : written) {
+        if (!formValue.widget)
+            continue;
+        formValue.widget->setProperty(formValue.property.constData(), formValue.value);
+        formValue.widget->update();
     }
 }
 

@@ -143,6 +143,7 @@ private Q_SLOTS:
             packets.append(KlvPacketBuilder::typicalPacket(frame));
         QVERIFY(fixtures.makeKlvTs(fixtures.path(QStringLiteral("plain.mp4")), QStringLiteral("klv.ts"), packets));
         m_ts = fixtures.path(QStringLiteral("klv.ts"));
+        m_plain = fixtures.path(QStringLiteral("plain.mp4"));
     }
 
     void init() { endSession(); }
@@ -285,6 +286,66 @@ private Q_SLOTS:
                                                        .arg(aim.bottom())));
     }
 
+    // The metadata box shows only what the main view's stream says now: when
+    // a stream without metadata becomes the main view, or the main view's
+    // stream is lost, the box shows no value rather than the last ones.
+    void staleMetadataIsCleared()
+    {
+        const quint16 dayPort = VideoFixtures::freeUdpPort();
+        const quint16 infraredPort = VideoFixtures::freeUdpPort();
+        VideoFixtures::Peer day = VideoFixtures::streamLive(
+            m_ts, {"-f", "mpegts", QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(dayPort)});
+        VideoFixtures::Peer infrared = VideoFixtures::streamLive(
+            m_plain, {"-f", "mpegts", QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(infraredPort)});
+        QVERIFY(day && infrared);
+
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        IComInterfaceModelProvider *provider = videoProvider();
+        QVERIFY(provider);
+        FakeComInterface payload;
+        payload.setStatus(IComInterface::connected);
+        Q_EMIT provider->selectedInterfacesChanged(
+            {&payload}, QJsonArray {announcedDevice(QStringLiteral("cam-1"), udpCamera("day", dayPort)),
+                                    announcedDevice(QStringLiteral("cam-2"), udpCamera("infrared", infraredPort))});
+        OverlayWidget *stanag = w.page->findChild<OverlayWidget *>(QStringLiteral("overlayWidgetUserInfo"));
+        const auto stanagTexts = [stanag] {
+            QStringList texts;
+            for (const char *name : {"UNIX_TIMESTAMP_ISO", "labelPlatformHeading", "labelImageSourceSensor",
+                                     "labelSensorLatitude", "labelVmtiTargets"})
+                texts << qobject_cast<QLabel *>(stanag->findChildWidget(QString::fromLatin1(name)))->text();
+            return texts;
+        };
+        const QStringList empty(5, QStringLiteral("—"));
+        const auto live = [&stanagTexts] {
+            return stanagTexts().constFirst().startsWith(QLatin1String("2008-10-24T"))
+                   && stanagTexts().at(2) == QLatin1String("EO");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(live(), 30000);
+
+        // The infrared camera, whose stream has no metadata, becomes the main
+        // view, and plays.
+        QTRY_VERIFY(w.buttonsWired());
+        auto *infra = qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonCamInfra"));
+        QTest::mouseClick(infra, Qt::LeftButton);
+        QTRY_COMPARE(w.page->pipSwitch()->mainViewIndex(), 1);
+        QCOMPARE(stanagTexts(), empty);
+        auto *second = qobject_cast<VideoWidget *>(w.page->pipSwitch()->view(1));
+        QTRY_VERIFY_WITH_TIMEOUT(second->connected(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(commandText(w.page, "labelImageSize"), QStringLiteral("320X240"), 30000);
+        QCOMPARE(stanagTexts(), empty);
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-no-metadata-1366x768.png")));
+
+        // Back to the day camera, whose metadata shows again, until its
+        // stream is lost.
+        QTest::mouseClick(infra, Qt::LeftButton);
+        QTRY_COMPARE(w.page->pipSwitch()->mainViewIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(live(), 30000);
+        day.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(stanagTexts(), empty, 30000);
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-stream-lost-1366x768.png")));
+    }
+
     // What one operator arranged comes back after a restart, and only for
     // that operator.
     void layoutRestoredAfterRestart()
@@ -339,6 +400,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_folder;
     QString m_ts;
+    QString m_plain;
 };
 
 QTEST_MAIN(TestControlPage)
