@@ -26,8 +26,11 @@
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
 #include <widgets/ZoomSlider/zoomslider.h>
+#include <widgets/toggle/qtoggle.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -284,6 +287,60 @@ private Q_SLOTS:
                                                        .arg(text.bottom())
                                                        .arg(aim.top())
                                                        .arg(aim.bottom())));
+    }
+
+    // The capture button keeps its round 56 x 56 at 1366 x 768, and each of
+    // its states (photo, ready to record, recording) stands out from the
+    // button's own ground.
+    void captureButtonShowsItsState()
+    {
+        const quint16 port = VideoFixtures::freeUdpPort();
+        VideoFixtures::Peer camera = VideoFixtures::streamLive(
+            m_ts, {"-f", "mpegts", QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(port)});
+        QVERIFY(camera);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        IComInterfaceModelProvider *provider = videoProvider();
+        QVERIFY(provider);
+        FakeComInterface payload;
+        payload.setStatus(IComInterface::connected);
+        Q_EMIT provider->selectedInterfacesChanged(
+            {&payload}, QJsonArray {announcedDevice(QStringLiteral("cam-1"), udpCamera("day", port))});
+        auto *main = w.page->findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer"));
+        QVERIFY(main);
+        QTRY_VERIFY_WITH_TIMEOUT(main->connected(), 30000);
+        QTRY_VERIFY(w.buttonsWired());
+        w.page->settingsPanel()->findChild<QCheckBox *>(QStringLiteral("checkBoxRecordLocaly"))->setChecked(true);
+
+        auto *capture = qobject_cast<QPushButton *>(commandWidget(w.page, "pushButtonCapture"));
+        QVERIFY(capture);
+        QCOMPARE(capture->size(), QSize(56, 56));
+        // The centre of the button is its icon; a point between the icon and
+        // the ring is its ground.
+        const auto contrast = [capture] {
+            QCoreApplication::sendPostedEvents();
+            const QImage shot = capture->grab().toImage();
+            const QColor icon = shot.pixelColor(shot.rect().center());
+            const QColor ground = shot.pixelColor(shot.width() / 2, 7);
+            return std::abs(icon.red() - ground.red()) + std::abs(icon.green() - ground.green())
+                   + std::abs(icon.blue() - ground.blue());
+        };
+        QVERIFY2(contrast() > 200, qPrintable(QString::number(contrast())));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-capture-photo-1366x768.png")));
+
+        auto *toggle = qobject_cast<QToggle *>(commandWidget(w.page, "widgetToggleVideo"));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTRY_VERIFY(capture->isCheckable());
+        QVERIFY2(contrast() > 200, qPrintable(QString::number(contrast())));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-capture-ready-1366x768.png")));
+
+        QTest::mouseClick(capture, Qt::LeftButton);
+        QTRY_VERIFY(capture->isChecked());
+        QCOMPARE(capture->size(), QSize(56, 56));
+        QVERIFY2(contrast() > 200, qPrintable(QString::number(contrast())));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-capture-recording-1366x768.png")));
+        QTest::mouseClick(capture, Qt::LeftButton);
+        QTRY_VERIFY(!capture->isChecked());
     }
 
     // The metadata box shows only what the main view's stream says now: when
