@@ -6,7 +6,6 @@
 #include <scratchdisk.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -119,24 +118,21 @@ bool holdsAndListens(const QProcess &process)
 // that went away is looked up again.
 bool answerQuestionBox(const QString &key)
 {
-    QDeadlineTimer deadline(programStepMs);
-    while (!deadline.hasExpired()) {
+    const auto answered = [&key] {
+        // xdotool waits for the window itself (--sync), for a while.
         QProcess search;
         search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
                                                  QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                                  QStringLiteral("en cours$")});
-        if (!search.waitForFinished(int(deadline.remainingTime()))) {
+        if (!search.waitForFinished(10000)) {
             search.kill();
             search.waitForFinished();
             return false;
         }
         const QByteArray id = search.readAllStandardOutput().trimmed().split('\n').last();
-        if (id.isEmpty())
-            continue;
-        if (pressKey(QString::fromLatin1(id), key))
-            return true;
-    }
-    return false;
+        return !id.isEmpty() && pressKey(QString::fromLatin1(id), key);
+    };
+    return waitStep(QStringLiteral("the question box, to press %1 on it").arg(key), answered);
 }
 
 // A runtime folder of the user's own (0700, as Qt wants it) on a scratch
@@ -208,7 +204,7 @@ private Q_SLOTS:
     void lockLeftByAnEndedProcessIsTakenOver()
     {
         Holder gone({QStringLiteral("/bin/true")});
-        QTRY_VERIFY(gone.ended());
+        QVERIFY(waitStep(QStringLiteral("the holder to end"), [&gone] { return gone.ended(); }));
         writeLock(runtimeLock(), gone.pid(), QStringLiteral("true"), QSysInfo::machineHostName());
         ShellPrompts::setHandler([](auto...) { qFatal("a stale lock asks nothing"); });
         InstanceGuard guard(QStringLiteral("Orvanta"));
@@ -256,7 +252,7 @@ private Q_SLOTS:
         }
         Holder process(command);
         QVERIFY(process.pid() > 0);
-        QTRY_VERIFY(process.runs(executable));
+        QVERIFY(waitStep(QStringLiteral("the holder to run"), [&] { return process.runs(executable); }));
         writeLock(runtimeLock(), process.pid(), QFileInfo(executable).fileName(),
                   host.isEmpty() ? QSysInfo::machineHostName() : host);
 
@@ -283,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(guard.acquire(nullptr, 3000), acquired);
         QCOMPARE(questions, 1);
         if (acquired) {
-            QTRY_VERIFY(process.killed());
+            QVERIFY(waitStep(QStringLiteral("the holder to be killed"), [&process] { return process.killed(); }));
             QVERIFY(warnings.isEmpty());
             QCOMPARE(lockHolder(runtimeLock()), QCoreApplication::applicationPid());
         } else {
@@ -314,45 +310,46 @@ private Q_SLOTS:
         QFETCH(bool, replaced);
 
         ProgramRun first;
-        first.process.start();
-        QVERIFY(first.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), programStepMs);
+        QVERIFY(first.start());
+        QVERIFY(waitStep(QStringLiteral("the first instance to hold the lock and listen"),
+                         [&first] { return holdsAndListens(first.process); }));
         // Started to the end: a first instance still building its window on
         // a busy machine may take longer than the guard waits to quit.
-        QVERIFY(QTest::qWaitFor([] { return !mainWindowId().isEmpty(); }, programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the first instance's main window"), [] { return !mainWindowId().isEmpty(); }));
         if (frozen)
             QCOMPARE(::kill(pid_t(first.process.processId()), SIGSTOP), 0);
 
         ProgramRun second;
-        second.process.start();
-        QVERIFY(second.process.waitForStarted());
+        QVERIFY(second.start());
         QVERIFY(answerQuestionBox(key));
 
         if (replaced) {
-            QTRY_COMPARE_WITH_TIMEOUT(first.process.state(), QProcess::NotRunning, programStepMs);
+            QVERIFY(first.waitForEnd());
             if (frozen) {
                 QCOMPARE(first.process.exitStatus(), QProcess::CrashExit);
             } else {
                 QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
                 QCOMPARE(first.process.exitCode(), 0);
             }
-            QTRY_COMPARE_WITH_TIMEOUT(lockHolder(runtimeLock()), second.process.processId(), programStepMs);
+            QVERIFY(waitStep(QStringLiteral("the second instance to hold the lock"),
+                             [&second] { return lockHolder(runtimeLock()) == second.process.processId(); }));
             QVERIFY(!second.output().contains(QStringLiteral("Impossible de fermer")));
             QCOMPARE(second.process.state(), QProcess::Running);
-            QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), programStepMs);
-            QVERIFY(second.process.waitForFinished(programStepMs));
+            QVERIFY(waitStep(QStringLiteral("the second instance to hear the quit message"), sendQuit));
+            QVERIFY(second.waitForEnd());
             QCOMPARE(second.process.exitCode(), 0);
         } else {
-            QVERIFY(second.process.waitForFinished(programStepMs));
+            QVERIFY(second.waitForEnd());
             QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(second.process.exitCode(), 0);
             QCOMPARE(first.process.state(), QProcess::Running);
             QCOMPARE(lockHolder(runtimeLock()), first.process.processId());
             QVERIFY(sendQuit());
-            QVERIFY(first.process.waitForFinished(programStepMs));
+            QVERIFY(first.waitForEnd());
             QCOMPARE(first.process.exitCode(), 0);
         }
-        QTRY_VERIFY(!QFile::exists(runtimeLock()));
+        QVERIFY(waitStep(
+            QStringLiteral("the lock file to go"), [] { return !QFile::exists(runtimeLock()); }, 5000));
     }
 
     // A runtime folder where no lock can be made says what is wrong with it,
@@ -406,13 +403,13 @@ private Q_SLOTS:
         const QString folder = unusableFolder(disk, true);
         ProgramRun program;
         program.setEnvironment({{QStringLiteral("XDG_RUNTIME_DIR"), folder}});
-        program.process.start();
-        QVERIFY(program.process.waitForStarted());
+        QVERIFY(program.start());
         QString box;
-        QTRY_VERIFY_WITH_TIMEOUT(!(box = visibleWindow(QStringLiteral("^Orvanta$"))).isEmpty(), 30000);
+        QVERIFY(waitStep(QStringLiteral("the warning box"),
+                         [&box] { return !(box = visibleWindow(QStringLiteral("^Orvanta$"))).isEmpty(); }));
         QVERIFY(visibleWindow(QStringLiteral("en cours$")).isEmpty());
         QVERIFY(pressKey(box, QStringLiteral("Return")));
-        QVERIFY(program.process.waitForFinished(programStepMs));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
         // The program speaks English here (the test's locale has no
@@ -438,28 +435,27 @@ private Q_SLOTS:
         QFETCH(QString, option);
         QFETCH(QString, answer);
         ProgramRun first;
-        first.process.start();
-        QVERIFY(first.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), 30000);
+        QVERIFY(first.start());
+        QVERIFY(waitStep(QStringLiteral("the first instance to hold the lock and listen"),
+                         [&first] { return holdsAndListens(first.process); }));
 
         ProgramRun second;
-        second.process.start(orvanta, {option});
-        QVERIFY(second.process.waitForFinished(20000));
+        QVERIFY(second.runToEnd({option}));
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY2(second.output().contains(answer), qPrintable(second.output()));
         QVERIFY(visibleWindow(QStringLiteral("en cours$")).isEmpty());
         QCOMPARE(first.process.state(), QProcess::Running);
         QCOMPARE(lockHolder(runtimeLock()), first.process.processId());
         QVERIFY(sendQuit());
-        QVERIFY(first.process.waitForFinished(20000));
+        QVERIFY(first.waitForEnd());
     }
 
     void serverHearsOnlyItsOwnUser()
     {
         ProgramRun running;
-        running.process.start();
-        QVERIFY(running.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(running.process), programStepMs);
+        QVERIFY(running.start());
+        QVERIFY(waitStep(QStringLiteral("the program to hold the lock and listen"),
+                         [&running] { return holdsAndListens(running.process); }));
 
         // Open the way to the socket, so that only the server's own check
         // stands between another user and the quit message.
@@ -476,13 +472,16 @@ private Q_SLOTS:
         QVERIFY(stranger.waitForStarted());
         stranger.write("QUIT\n");
         stranger.closeWriteChannel();
-        QVERIFY(stranger.waitForFinished(programStepMs));
-        QTRY_VERIFY_WITH_TIMEOUT(running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée")), programStepMs);
+        QVERIFY(waitStep(QStringLiteral("the other user's client to end"),
+                         [&stranger] { return stranger.state() == QProcess::NotRunning; }));
+        QVERIFY(waitStep(QStringLiteral("the program to refuse the other user"), [&running] {
+            return running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée"));
+        }));
         QCOMPARE(running.process.state(), QProcess::Running);
 
         // The same user's message is heard.
         QVERIFY(sendQuit());
-        QVERIFY(running.process.waitForFinished(programStepMs));
+        QVERIFY(running.waitForEnd());
         QCOMPARE(running.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(running.process.exitCode(), 0);
     }
