@@ -15,7 +15,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -290,6 +292,39 @@ private Q_SLOTS:
         }
     }
 
+    // A killed holder that takes longer to go than the guard waits for a
+    // quitting one (a large program on a busy machine: the kernel frees its
+    // memory before it closes its files) is awaited, and the start goes on.
+    void killedHolderSlowToGoIsAwaited()
+    {
+        QTemporaryDir folder;
+        const QString ready = folder.filePath(QStringLiteral("ready"));
+        Holder process(
+            {QCoreApplication::applicationFilePath(), QStringLiteral("--hold"), QStringLiteral("256"), ready});
+        QVERIFY(process.pid() > 0);
+        QVERIFY(waitStep(QStringLiteral("the holder to fill its memory"),
+                         [&] { return QFileInfo::exists(ready) || process.ended(); }));
+        QVERIFY(!process.ended());
+        writeLock(runtimeLock(), process.pid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                  QSysInfo::machineHostName());
+
+        QStringList warnings;
+        ShellPrompts::setHandler([&](const ShellPrompts::Request &request, const ShellPrompts::Answer &reply) {
+            if (request.kind == ShellPrompts::Kind::Question) {
+                reply({QMessageBox::Yes, QString()});
+                return;
+            }
+            warnings << request.text;
+            reply({});
+        });
+        // A millisecond: far less than the holder needs to be gone.
+        InstanceGuard guard(QStringLiteral("Orvanta"));
+        QVERIFY(guard.acquire(nullptr, 1));
+        QCOMPARE(warnings, QStringList());
+        QVERIFY(waitStep(QStringLiteral("the holder to be killed"), [&process] { return process.killed(); }));
+        QCOMPARE(lockHolder(runtimeLock()), QCoreApplication::applicationPid());
+    }
+
     // Two real starts of the program: the second asks the operator, who
     // answers with the keyboard on the real question box.
     void secondStart_data()
@@ -490,7 +525,21 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     // Stands for a process that a lock file names: it only waits to be ended.
+    // With "--hold MEGABYTES READY_FILE" it first fills that much memory, in
+    // small pages (the kernel frees each one when the process ends), then
+    // makes READY_FILE.
     if (argc > 1 && qstrcmp(argv[1], "--hold") == 0) {
+        if (argc > 3) {
+            const size_t bytes = size_t(atoi(argv[2])) << 20;
+            void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory == MAP_FAILED || madvise(memory, bytes, MADV_NOHUGEPAGE) != 0)
+                return 1;
+            for (size_t offset = 0; offset < bytes; offset += 4096)
+                static_cast<char *>(memory)[offset] = 1;
+            QFile ready(QString::fromLocal8Bit(argv[3]));
+            if (!ready.open(QIODevice::WriteOnly))
+                return 1;
+        }
         for (;;)
             pause();
     }
