@@ -44,9 +44,9 @@ public:
 
     // The run's environment: the test's own, with these values added.
     void setEnvironment(const QMap<QString, QString> &values);
-    // Starts the program with `arguments`, each a step of the test.
+    // Starts the program with `arguments`; waiting for it to have started
+    // is a step of the test (waitStep), and so is waiting for its end.
     bool start(const QStringList &arguments = {});
-    // Waits for the program to end.
     bool waitForEnd(int stepMs = programStepMs);
     // Starts the program and waits for it to end.
     bool runToEnd(const QStringList &arguments = {});
