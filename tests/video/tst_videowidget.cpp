@@ -675,10 +675,10 @@ void tst_VideoWidget::liveStreamStopsAndComesBack()
     QVERIFY(!view->connected());
     QTRY_VERIFY_WITH_TIMEOUT(connectedSpy.count() >= 2, 30000);
 
-    // The next restart finds the stream again. A restart's decoder cannot
-    // open the port while the one it replaced still holds it, and waits for
-    // its next attempt: on a busy machine the frames may need several
-    // seconds to flow steadily, and the view says it is connected only then.
+    // The next restart finds the stream again (its decoder opens the port
+    // once the one it replaced has let go of it): on a busy machine the
+    // frames may need several seconds to flow steadily, and the view says
+    // it is connected only then.
     sender = VideoFixtures::streamLive(m_quad, output);
     QVERIFY(sender);
     QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), QSize(320, 240), 20000);
