@@ -52,6 +52,9 @@ fi
 # that a run ended by CTest's time-out still shows where it stood.
 "$@" 2>&1 | tee "$output"
 status=${PIPESTATUS[0]}
+# QtTest answers the number of failed functions: 77 of them must not read as
+# a skip.
+[ "$status" -eq 77 ] && exit 1
 [ "$status" -eq 0 ] || exit "$status"
 # QtTest's plain output marks each skipped function "SKIP   : tst_x::f() why".
 skipped=$(grep -c '^SKIP   : ' "$output")
