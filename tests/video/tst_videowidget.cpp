@@ -353,7 +353,8 @@ void tst_VideoWidget::indexChanges()
     QCoreApplication::processEvents();
     if (changed && expected >= 0) {
         QCOMPARE(view.url(), list.at(expected));
-        QVERIFY(log.contains(decoderStarted(list.at(expected))));
+        // Started once the decoder it replaces has ended.
+        QTRY_VERIFY(log.contains(decoderStarted(list.at(expected))));
     } else {
         for (const QString &location : list)
             QVERIFY(!log.contains(decoderStarted(location)));
