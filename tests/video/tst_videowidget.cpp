@@ -334,9 +334,20 @@ void tst_VideoWidget::indexChanges()
     for (int i = 0; i < entries; ++i)
         list << QStringLiteral("/nonexistent/%1.ts").arg(i);
     VideoWidget view;
-    view.setUrlList(list);
-    view.setCurrentUrlIndex(start);
-    QTest::qWait(0);
+    {
+        // The starting entry plays before the operation. The list and the
+        // index each apply the current entry (the index only when it
+        // changes); a decoder that replaces another starts once that one
+        // has ended.
+        LogCapture setup;
+        view.setUrlList(list);
+        view.setCurrentUrlIndex(start);
+        QTest::qWait(0);
+        if (start >= 0) {
+            const int starts = start == 0 ? 1 : 2;
+            QTRY_COMPARE(setup.count(decoderStarted(list.at(start))), starts);
+        }
+    }
 
     QSignalSpy indexSpy(&view, &VideoWidget::currentUrlIndexChanged);
     LogCapture log;
