@@ -17,7 +17,7 @@
 # Loopback is up in both namespaces, and multicast is routed over the pair.
 #
 # When no namespace can be made (not root, no ip netns), it says so and exits
-# with 77, which CTest reports as a skipped test.
+# with 77, which CTest reports as a skipped test; with CI=true it exits with 1.
 set -u
 
 tag="orv$$-$RANDOM"
@@ -64,6 +64,12 @@ for ns in $(ip netns list 2>/dev/null | awk '{print $1}' | grep -E '^orv[0-9]+-[
 done
 
 if ! err=$(ip netns add "$host_ns" 2>&1); then
+  # On CI (CI=true) the tests run as root: a namespace that cannot be made
+  # there is a fault of the machine, not a reason to skip.
+  if [ "${CI:-}" = true ]; then
+    echo "netns-run: cannot create a network namespace ($err), which CI must be able to do" >&2
+    exit 1
+  fi
   echo "netns-run: cannot create a network namespace ($err); skipping: discovery runs only inside a namespace of its own" >&2
   exit 77
 fi

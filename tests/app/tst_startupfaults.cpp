@@ -38,8 +38,7 @@ private Q_SLOTS:
         }
         ProgramRun program;
         program.setEnvironment({{QStringLiteral("OV_LOG_UI"), QStringLiteral("1")}});
-        program.process.start();
-        QVERIFY(program.process.waitForStarted());
+        QVERIFY(program.start());
 
         const auto content = [&path] {
             QFile file(path);
@@ -47,14 +46,18 @@ private Q_SLOTS:
         };
         // A warning of the start-up (no system profile yet), on disk at once,
         // and the debug lines logged around it within a second.
-        QTRY_VERIFY_WITH_TIMEOUT(content().contains(QStringLiteral("WARNING [ActionManager] loadJsonProfile")), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(content().contains(QStringLiteral("[core.useraccess] DEBUG Aucune session trouvée.")),
-                                 10000);
+        QVERIFY(waitStep(QStringLiteral("the start-up's warning in the log file"), [&] {
+            return content().contains(QStringLiteral("WARNING [ActionManager] loadJsonProfile"));
+        }));
+        QVERIFY(waitStep(
+            QStringLiteral("the start-up's debug lines in the log file"),
+            [&] { return content().contains(QStringLiteral("[core.useraccess] DEBUG Aucune session trouvée.")); },
+            10000));
         QVERIFY(content().startsWith(QStringLiteral("===== Session ")));
         QCOMPARE(program.process.state(), QProcess::Running);
 
-        QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), 20000);
-        QVERIFY(program.process.waitForFinished(20000));
+        QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.process.exitCode(), 0);
     }
 
