@@ -56,11 +56,17 @@ if [ $# -eq 0 ]; then
 fi
 
 # Namespaces of a run that was killed outright (SIGKILL at a CTest time-out
-# leaves no chance to clean up) go first: their script is gone.
+# leaves no chance to clean up) go first, with what still runs in them (the
+# test program and its peers outlive the script that was killed): their
+# script is gone.
 for ns in $(ip netns list 2>/dev/null | awk '{print $1}' | grep -E '^orv[0-9]+-[0-9]+-(host|payload)$'); do
   owner=${ns#orv}
   owner=${owner%%-*}
-  kill -0 "$owner" 2>/dev/null || ip netns del "$ns" 2>/dev/null
+  kill -0 "$owner" 2>/dev/null && continue
+  for pid in $(ip netns pids "$ns" 2>/dev/null); do
+    kill -KILL "$pid" 2>/dev/null
+  done
+  ip netns del "$ns" 2>/dev/null
 done
 
 if ! err=$(ip netns add "$host_ns" 2>&1); then
