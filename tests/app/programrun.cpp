@@ -188,17 +188,26 @@ QStringList visibleWindows(const QString &name)
 
 QSize windowSize(const QString &id)
 {
+    return windowGeometry(id).size();
+}
+
+QRect windowGeometry(const QString &id)
+{
     QProcess geometry;
     geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
     geometry.waitForFinished(10000);
-    QSize size;
+    QRect rect;
     for (const QString &line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(line.mid(2).toInt());
+        if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(line.mid(2).toInt());
         if (line.startsWith(QLatin1String("WIDTH=")))
-            size.setWidth(line.mid(6).toInt());
+            rect.setWidth(line.mid(6).toInt());
         if (line.startsWith(QLatin1String("HEIGHT=")))
-            size.setHeight(line.mid(7).toInt());
+            rect.setHeight(line.mid(7).toInt());
     }
-    return size;
+    return rect;
 }
 
 QString mainWindowId()

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,9 @@ bool pressKey(const QString &window, const QString &key);
 QStringList visibleWindows(const QString &name);
 // The size of an X window, as xdotool reads it; empty when it cannot.
 QSize windowSize(const QString &id);
+// Where an X window lies on the screen, as xdotool reads it; null when it
+// cannot.
+QRect windowGeometry(const QString &id);
 // The program's main window, at its first size, once it is shown; empty
 // until then.
 QString mainWindowId();

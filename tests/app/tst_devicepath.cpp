@@ -27,36 +27,6 @@ const QString password = QStringLiteral("Gimbal-2026!");
 const QString deviceUsn = QStringLiteral("a7f3c2d1-0001");
 const QString deviceName = QStringLiteral("Tourelle Nord");
 
-// The card whose connection dot is painted in `dot`, found by the dot's
-// pixels; null when the picture shows none.
-QRect cardWithDot(const QImage &screen, const QColor &dot)
-{
-    QRect box;
-    int count = 0;
-    for (int y = 0; y < screen.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if ((line[x] & 0xffffff) == (dot.rgb() & 0xffffff)) {
-                box |= QRect(x, y, 1, 1);
-                ++count;
-            }
-        }
-    }
-    // The disc's inside only: its rim is blended with the outline.
-    if (count < 60 || box.width() > 14 || box.height() > 14)
-        return QRect();
-    const QPoint centre = box.center();
-    const int right = centre.x() + 19;
-    const int top = centre.y() - 19;
-    return QRect(right - cardWidth + 1, top, cardWidth, cardHeight);
-}
-
-QRect anyCard(const QImage &screen)
-{
-    const QRect present = cardWithDot(screen, presentDot);
-    return present.isNull() ? cardWithDot(screen, absentDot) : present;
-}
-
 // What the payload has reported since its events were last cleared: how
 // many of each kind, and the last few, for a failure to show.
 QString heardSummary(const QList<QJsonObject> &events)
@@ -70,13 +40,6 @@ QString heardSummary(const QList<QJsonObject> &events)
     for (const QJsonObject &event : events.mid(qMax<qsizetype>(0, events.size() - 5)))
         lines.append(QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact)).left(300));
     return QStringLiteral("payload heard: ") + lines.join(QStringLiteral("; "));
-}
-
-bool showsCheckBadge(const QImage &screen, const QRect &card)
-{
-    // The badge's top, clear of its tick.
-    const QPoint probe(card.right() - 25, card.bottom() - 33);
-    return screen.rect().contains(probe) && near(screen.pixelColor(probe), checkBadge);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +37,14 @@ private Q_SLOTS:
             settings.setValue(QStringLiteral("DebugLogWindow/file/enabled"), true);
             settings.setValue(QStringLiteral("DebugLogWindow/file/path"), path);
         }
+        // A system profile the operator broke: the engine says so at start-up.
+        const QString profile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                + QStringLiteral("/system/systemConfig.json");
+        QVERIFY(QDir().mkpath(QFileInfo(profile).absolutePath()));
+        QFile broken(profile);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"signals\": [");
+        broken.close();
         ProgramRun program;
         program.setEnvironment({{QStringLiteral("OV_LOG_UI"), QStringLiteral("1")}});
         QVERIFY(program.start());
@@ -44,8 +53,8 @@ private Q_SLOTS:
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        // A warning of the start-up (no system profile yet), on disk at once,
-        // and the debug lines logged around it within a second.
+        // That warning of the start-up on disk at once, and the debug lines
+        // logged around it within a second.
         QVERIFY(waitStep(QStringLiteral("the start-up's warning in the log file"), [&] {
             return content().contains(QStringLiteral("WARNING [ActionManager] loadJsonProfile"));
         }));
