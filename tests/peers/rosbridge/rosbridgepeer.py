@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """A stand-in for the onboard computer's rosbridge server (protocol v2, call_service only).
 
-It serves ws://HOST:5010 on a free loopback address, answers rosapi/nodes and the
-ROS 2 parameter services of the nodes of a table, and obeys commands read as JSON
+It serves ws://HOST:5010 on a free loopback address (or on --host), answers rosapi
+(nodes, services and their introspection), the ROS 2 parameter services of the
+nodes of a table and the algorithm managers of a services file (rosapiservices.py),
+resolves relative service names as a server in the root namespace does, and obeys commands read as JSON
 lines on its standard input, so a test can make it answer late, out of order, with
 errors or with garbage, drop its clients or stop listening. It reports what it does
 as JSON lines on its standard output and ends when its standard input closes.
@@ -13,6 +15,7 @@ Commands ({"cmd": NAME, ...}), each answered by {"event": "command", "cmd", "ok"
   send {text, repeat}   send TEXT repeated REPEAT times as one frame to every client
   drop                  close every client connection
   stop / start          stop listening (and drop every client) / listen again
+  refuse / accept {service}  answer SERVICE with a failure / as usual again
 """
 
 import argparse
@@ -22,6 +25,8 @@ import random
 import sys
 
 import websockets
+
+from rosapiservices import RosApi
 
 PORT = 5010
 
@@ -63,10 +68,16 @@ class Graph:
         return False, "Service %s does not exist" % service
 
 
+def resolved(service):
+    """SERVICE as a server in the root namespace resolves it: "rosapi/nodes" is "/rosapi/nodes"."""
+    return service if service.startswith("/") else "/" + service
+
+
 class Server:
-    def __init__(self, host, graph):
+    def __init__(self, host, graph, rosapi):
         self.host = host
         self.graph = graph
+        self.rosapi = rosapi
         self.server = None
         self.clients = set()
         self.held_services = set()
@@ -99,10 +110,13 @@ class Server:
         if message.get("op") != "call_service":
             return
         service = message.get("service", "")
-        result, values = self.graph.answer(service, message.get("args") or {})
+        name = resolved(service)
+        args = message.get("args") or {}
+        answer = self.rosapi.answer(name, args)
+        result, values = answer if answer is not None else self.graph.answer(name, args)
         response = json.dumps({"op": "service_response", "id": message.get("id"), "service": service,
                                "values": values, "result": result})
-        if service in self.held_services:
+        if service in self.held_services or name in self.held_services:
             self.held.append((ws, response))
             report("held", id=message.get("id"), service=service)
             return
@@ -110,7 +124,9 @@ class Server:
 
     async def command(self, command):
         name = command.get("cmd")
-        if name == "hold":
+        if self.rosapi.command(command):
+            pass
+        elif name == "hold":
             self.held_services.add(command["service"])
         elif name == "release":
             held, self.held, self.held_services = self.held, [], set()
@@ -138,17 +154,27 @@ class Server:
         return True
 
 
+def load_managers(path):
+    if not path:
+        return {}
+    with open(path) as file:
+        return json.load(file)
+
+
 async def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--services", help="JSON file: {\"/NODE/MANAGER\": {CLASS: {\"schema\", \"config\"}}}")
+    parser.add_argument("--host", help="listen on this address rather than on a free loopback one")
     parser.add_argument("--table", required=True, help="JSON file: {node: {parameter: ROS 2 parameter value}}")
     args = parser.parse_args()
     with open(args.table) as file:
         graph = Graph(json.load(file))
+    rosapi = RosApi(graph, load_managers(args.services), report)
 
     server = None
-    for _ in range(64):
-        host = "127.%d.%d.%d" % (random.randint(1, 254), random.randint(0, 255), random.randint(1, 254))
-        candidate = Server(host, graph)
+    for _ in range(1 if args.host else 64):
+        host = args.host or "127.%d.%d.%d" % (random.randint(1, 254), random.randint(0, 255), random.randint(1, 254))
+        candidate = Server(host, graph, rosapi)
         try:
             await candidate.listen()
             server = candidate

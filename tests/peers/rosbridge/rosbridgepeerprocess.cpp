@@ -15,6 +15,16 @@ RosBridgePeerProcess::RosBridgePeerProcess(const QString &tablePath, QObject *pa
     m_process.setArguments({QStringLiteral(ROSBRIDGEPEER_SCRIPT), QStringLiteral("--table"), tablePath});
 }
 
+void RosBridgePeerProcess::setServicesFile(const QString &path)
+{
+    m_process.setArguments(m_process.arguments() << QStringLiteral("--services") << path);
+}
+
+void RosBridgePeerProcess::setListenAddress(const QString &address)
+{
+    m_process.setArguments(m_process.arguments() << QStringLiteral("--host") << address);
+}
+
 bool RosBridgePeerProcess::start(int timeoutMs)
 {
     return startAndWaitUntilListening(timeoutMs);
@@ -60,4 +70,14 @@ bool RosBridgePeerProcess::stopListening()
 bool RosBridgePeerProcess::startListening()
 {
     return command({{QStringLiteral("cmd"), QStringLiteral("start")}});
+}
+
+bool RosBridgePeerProcess::refuse(const QString &service)
+{
+    return command({{QStringLiteral("cmd"), QStringLiteral("refuse")}, {QStringLiteral("service"), service}});
+}
+
+bool RosBridgePeerProcess::accept(const QString &service)
+{
+    return command({{QStringLiteral("cmd"), QStringLiteral("accept")}, {QStringLiteral("service"), service}});
 }

@@ -17,6 +17,12 @@ class RosBridgePeerProcess : public ReportingPeer
 public:
     explicit RosBridgePeerProcess(const QString &tablePath, QObject *parent = nullptr);
 
+    // The algorithm managers served, from a JSON file {"/NODE/MANAGER":
+    // {CLASS: {"schema": {...}, "config": {...}}}}, and the address listened
+    // on in place of a free loopback one. Both take effect at the next start.
+    void setServicesFile(const QString &path);
+    void setListenAddress(const QString &address);
+
     bool start(int timeoutMs = 20000);
     QString host() const;
 
@@ -29,10 +35,16 @@ public:
     bool drop();
     bool stopListening();
     bool startListening();
+    // Answers SERVICE with a failure until accept().
+    bool refuse(const QString &service);
+    bool accept(const QString &service);
 
     // The call_service requests received: {"raw", "id", "service", "args"}.
     QList<QJsonObject> requests() const { return events(QStringLiteral("request")); }
     int connections() const { return int(events(QStringLiteral("connection")).size()); }
+    // The configurations the managers were given: {"service", "algo_class",
+    // "config"}, the configuration parsed.
+    QList<QJsonObject> registered() const { return events(QStringLiteral("registered")); }
 
 private:
     bool command(const QJsonObject &command);
