@@ -2,6 +2,7 @@
 
 #include <devicecardprobe.h>
 #include <payloadsimprocess.h>
+#include <rosbridgepeerprocess.h>
 
 #include <interfaces/icominterfacemodelprovider.h>
 
@@ -17,7 +18,10 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBox>
 
 namespace {
 
@@ -45,6 +49,7 @@ private Q_SLOTS:
 private:
     QPluginLoader m_loader {QStringLiteral(TALVEK_PLUGIN_PATH)};
     IComInterfaceModelProvider *m_provider = nullptr;
+    QWidget *m_tuning = nullptr;
 };
 
 void tst_TalvekComPlugin::initTestCase()
@@ -89,7 +94,12 @@ void tst_TalvekComPlugin::metadataAndEntry()
     QVERIFY(selected.isEmpty());
     QVERIFY(info.isEmpty());
     QVERIFY(!m_provider->createConfigurationWindow(nullptr));
-    QVERIFY(!m_provider->createTuningWidget(nullptr));
+    // The tuning tabs exist before the list does, and follow it once it
+    // does.
+    m_tuning = m_provider->createTuningWidget(nullptr);
+    QVERIFY(m_tuning);
+    QVERIFY(m_tuning->inherits("AlgoManagerTabs"));
+    QCOMPARE(m_tuning->parent(), nullptr);
     QVERIFY(!m_provider->createControlWidget(nullptr));
 }
 
@@ -118,6 +128,20 @@ void tst_TalvekComPlugin::modelDelegateAndFirstServices()
     QVERIFY(delegate);
     QVERIFY(delegate->inherits("DeviceItemDelegate"));
     QCOMPARE(m_provider->createDelegate(&other), delegate);
+
+    // The payload's onboard computer serves its algorithm managers through
+    // rosbridge, at the payload's address.
+    QTemporaryDir dir;
+    QFile managers(dir.filePath(QStringLiteral("services.json")));
+    QVERIFY(managers.open(QIODevice::WriteOnly));
+    managers.write(R"({"/camera0/AlgoManager":{"Tracker":{"schema":{"type":"object","properties":{
+        "gain":{"type":"number"}}},"config":{"gain":2.5}}}})");
+    managers.close();
+    RosBridgePeerProcess board(QStringLiteral(TEST_DATA_DIR "/rosgraph.json"));
+    board.setServicesFile(managers.fileName());
+    board.setListenAddress(DiscoveryLab::payloadAddress());
+    board.setLauncher(DiscoveryLab::ipProgram(), DiscoveryLab::inPayloadNamespace({}));
+    QVERIFY2(board.start(), qPrintable(board.errorText()));
 
     // The simulator announces itself by beacons and SSDP, as a payload does.
     const quint16 port = PayloadSimProcess::freeUdpPort();
@@ -166,6 +190,20 @@ void tst_TalvekComPlugin::modelDelegateAndFirstServices()
             refs.append(fonction);
     }
     QTRY_COMPARE(m_provider->services(), (QJsonObject {{"ref", refs}}));
+
+    // The tuning tabs made before the list show the selected board's
+    // managers; so do the next ones, made once the host dropped them.
+    const auto tuningTab = [](QWidget *tabs) {
+        auto *box = tabs->findChild<QToolBox *>();
+        auto *classes = box && box->count() == 1 ? box->widget(0)->findChild<QTabWidget *>() : nullptr;
+        return classes && classes->count() == 1 ? box->itemText(0) + QLatin1Char(' ') + classes->tabText(0) : QString();
+    };
+    QCOMPARE(m_provider->createTuningWidget(nullptr), m_tuning);
+    QTRY_COMPARE_WITH_TIMEOUT(tuningTab(m_tuning), QStringLiteral("/camera0 [AlgoManager] Tracker"), 30000);
+    delete m_tuning;
+    m_tuning = m_provider->createTuningWidget(nullptr);
+    QVERIFY(m_tuning);
+    QTRY_COMPARE_WITH_TIMEOUT(tuningTab(m_tuning), QStringLiteral("/camera0 [AlgoManager] Tracker"), 30000);
 
     // The card as the host's list draws it, at its own size.
     QStyleOptionViewItem option;

@@ -3,6 +3,7 @@
 #include <device/cards/deviceitemdelegate.h>
 #include <device/devicelist/linkerdevicemodel.h>
 #include <device/requests/devicerequesthandlers.h>
+#include <device/tuning/algomanagertabs.h>
 #include <device/updates/deviceupdateservice.h>
 #include <device/updates/downloadserver.h>
 
@@ -10,7 +11,20 @@
 #include <QJsonArray>
 
 namespace {
+
 constexpr int manifestPollMs = 60000;
+
+// The first non-empty "srcAddress" of the selected devices' information.
+QString firstSourceAddress(const QJsonArray &info)
+{
+    for (const QJsonValue &entry : info) {
+        const QString address = entry.toObject().value(QStringLiteral("srcAddress")).toString();
+        if (!address.isEmpty())
+            return address;
+    }
+    return QString();
+}
+
 } // namespace
 
 TalvekComPlugin::TalvekComPlugin(QObject *parent)
@@ -57,6 +71,7 @@ QObject *TalvekComPlugin::createModel(QString context, QObject *parent)
     QJsonArray info;
     m_model->selectedInterfaces(selected, info);
     followSelection(selected);
+    followSelectionInTuning();
     return m_model;
 }
 
@@ -86,17 +101,45 @@ void TalvekComPlugin::selectedInterfaces(QList<IComInterface *> &selectedIfaces,
     m_model->selectedInterfaces(selectedIfaces, info);
 }
 
-// The configuration window, the tuning tabs and the control widget's content
-// come from the configuration forms and the administration windows, which
-// this build does not have yet: the host then shows none.
+// The configuration window and the control widget's content come from the
+// administration windows, which this build does not have yet: the host then
+// shows none.
 QWidget *TalvekComPlugin::createConfigurationWindow(QWidget *)
 {
     return nullptr;
 }
 
+// One set of tuning tabs, without a parent until the host places it, pointed
+// at the first selected board that has an address. The host may delete it
+// (its page drops the plug-ins' widgets before they unload): a later call
+// then makes another.
 QWidget *TalvekComPlugin::createTuningWidget(QWidget *)
 {
-    return nullptr;
+    if (!m_tuning) {
+        m_tuning = new AlgoManagerTabs();
+        followSelectionInTuning();
+    }
+    return m_tuning;
+}
+
+// Also when the tabs were asked for before the list, and at once for a board
+// selected before they were.
+void TalvekComPlugin::followSelectionInTuning()
+{
+    if (!m_model || !m_tuning)
+        return;
+    disconnect(m_tuningSelection);
+    AlgoManagerTabs *tuning = m_tuning;
+    m_tuningSelection = connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, tuning,
+                                [tuning](const QList<IComInterface *> &selected, const QJsonArray &info) {
+                                    if (!selected.isEmpty())
+                                        tuning->setBoardIp(firstSourceAddress(info));
+                                });
+    QList<IComInterface *> selected;
+    QJsonArray info;
+    m_model->selectedInterfaces(selected, info);
+    if (!selected.isEmpty())
+        tuning->setBoardIp(firstSourceAddress(info));
 }
 
 QWidget *TalvekComPlugin::createControlWidget(QWidget *)

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+class AlgoManagerTabs;
 class DeviceItemDelegate;
 class DeviceRequestHandlers;
 class DeviceUpdateService;
@@ -43,12 +44,15 @@ public Q_SLOTS:
 
 private:
     void followSelection(const QList<IComInterface *> &selected);
+    void followSelectionInTuning();
 
     QPointer<LinkerDeviceModel> m_model;
     QPointer<DeviceItemDelegate> m_delegate;
+    QPointer<AlgoManagerTabs> m_tuning;
     DeviceUpdateService *m_updateService = nullptr;
     DeviceRequestHandlers *m_requests = nullptr;
     QJsonObject m_ownServices;
     QJsonObject m_hostServices;
     QList<QMetaObject::Connection> m_fonctionConnections;
+    QMetaObject::Connection m_tuningSelection;
 };

@@ -25,6 +25,12 @@ void RosBridgePeerProcess::setListenAddress(const QString &address)
     m_process.setArguments(m_process.arguments() << QStringLiteral("--host") << address);
 }
 
+void RosBridgePeerProcess::setLauncher(const QString &program, const QStringList &arguments)
+{
+    m_process.setArguments(arguments + QStringList {m_process.program()} + m_process.arguments());
+    m_process.setProgram(program);
+}
+
 bool RosBridgePeerProcess::start(int timeoutMs)
 {
     return startAndWaitUntilListening(timeoutMs);

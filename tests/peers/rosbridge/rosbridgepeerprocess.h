@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The rosbridge stand-in (rosbridgepeer.py) run by a test: it serves port
 // 5010 of a loopback address it picks, answers the nodes and parameters of
@@ -22,6 +23,11 @@ public:
     // on in place of a free loopback one. Both take effect at the next start.
     void setServicesFile(const QString &path);
     void setListenAddress(const QString &address);
+    // Runs the stand-in through PROGRAM and ARGUMENTS (the stand-in's own
+    // command line follows them), as `ip netns exec NAMESPACE` to play the
+    // onboard computer of a payload's namespace. Takes effect at the next
+    // start.
+    void setLauncher(const QString &program, const QStringList &arguments);
 
     bool start(int timeoutMs = 20000);
     QString host() const;
