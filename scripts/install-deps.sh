@@ -36,6 +36,16 @@ if [ "${1:-}" = "--test" ]; then
   packages+=("${test_packages[@]}")
 fi
 
+# roslib, the protocol's usual JavaScript client, checks the rosbridge
+# stand-in: it needs Node.js and npm, taken from Debian unless the machine has
+# them already (a Node.js of its own brings its npm, which Debian's would
+# replace).
+roslib_version=1.4.1
+node_peers=/opt/orvanta-test-peers
+if [ "${1:-}" = "--test" ] && ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -44,4 +54,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Into a folder of its own, outside the source tree; the test finds it there.
+if [ "${1:-}" = "--test" ]; then
+  installed=$(sed -n 's/^ *"version": *"\([^"]*\)".*/\1/p' "$node_peers/node_modules/roslib/package.json" 2>/dev/null | head -n 1)
+  if [ "$installed" != "$roslib_version" ]; then
+    mkdir -p "$node_peers"
+    npm install --prefix "$node_peers" --no-save --no-package-lock --no-audit --no-fund "roslib@$roslib_version"
+  fi
 fi
