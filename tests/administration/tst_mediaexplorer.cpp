@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -422,7 +423,7 @@ void TestMediaExplorer::listsBothViews()
     QVERIFY(writeFile(mediaPath(QStringLiteral("CLIP.MP4")), randomBytes(3 * 1024 * 1024)));
     QVERIFY(writeFile(mediaPath(QStringLiteral("clip.ts")), randomBytes(2048)));
     QVERIFY(writeFile(mediaPath(QStringLiteral("Photo.JPG")), randomBytes(1536)));
-    QVERIFY(writeFile(mediaPath(QStringLiteral("<b>bold</b>.txt")), "plain"));
+    QVERIFY(writeFile(mediaPath(QStringLiteral("<b>bold<i>.txt")), "plain"));
     QVERIFY(writeFile(mediaPath(QStringLiteral("README")), "r"));
     QVERIFY(QDir().mkpath(mediaPath(QStringLiteral("music.mp3"))));
     const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1767225600);
@@ -435,7 +436,7 @@ void TestMediaExplorer::listsBothViews()
     QVERIFY(listed(*widget, QStringLiteral("music.mp3")));
     // The icon grid keeps the listing's order (the simulator's, by name).
     QCOMPARE(iconNames(*widget->iconView()),
-             (QStringList {"<b>bold</b>.txt", "CLIP.MP4", "Photo.JPG", "README", "clip.ts", "music.mp3"}));
+             (QStringList {"<b>bold<i>.txt", "CLIP.MP4", "Photo.JPG", "README", "clip.ts", "music.mp3"}));
     const QTreeWidget &list = *widget->listView();
     QCOMPARE(list.topLevelItemCount(), 6);
     QTreeWidgetItem *video = rowNamed(list, QStringLiteral("CLIP.MP4"));
@@ -567,6 +568,8 @@ void TestMediaExplorer::cancelMidBatch()
     QTemporaryDir target;
     Prompts prompts;
     prompts.reply = [&](const AdminPrompts::Request &request) {
+        if (request.kind == AdminPrompts::Kind::SaveFile)
+            return choose(QDir(target.path()).filePath(QStringLiteral("3.bin")));
         return request.kind == AdminPrompts::Kind::Directory ? choose(target.path()) : AdminPrompts::Reply();
     };
     auto widget = explorer();
@@ -590,7 +593,7 @@ void TestMediaExplorer::cancelMidBatch()
             cancelled = true;
             labelWhenCancelled = label->text();
             partWhenCancelled = filesIn(target.path());
-            dialog->cancel();
+            dialog->findChild<QPushButton *>()->click();
         });
         return true;
     };
@@ -599,9 +602,8 @@ void TestMediaExplorer::cancelMidBatch()
     QTRY_VERIFY_WITH_TIMEOUT(cancelled, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!widget->downloads()->isRunning(), 15000);
     QCOMPARE(labelWhenCancelled, QStringLiteral("Downloading 2.bin (2/3)"));
-    // The second was being written under a name of its own, beside the first.
-    QCOMPARE(partWhenCancelled.size(), 2);
-    QVERIFY(partWhenCancelled.contains(QStringLiteral("1.bin")));
+    // Half-way, nothing stood under the second file's name yet.
+    QCOMPARE(partWhenCancelled, QStringList {"1.bin"});
     QCOMPARE(filesIn(target.path()), QStringList {"1.bin"});
     QCOMPARE(readFile(target.filePath(QStringLiteral("1.bin"))), first);
     QVERIFY(!prompts.texts().contains(QStringLiteral("Téléchargement terminé.")));
@@ -695,12 +697,9 @@ void TestMediaExplorer::pasteAndDropUpload()
     QCOMPARE(readFile(mediaPath(QStringLiteral("up/pasted.jpg"))), pasted);
     QCOMPARE(QDir(mediaPath(QStringLiteral("up"))).entryList(QDir::Files), QStringList {"pasted.jpg"});
     QVERIFY(listed(*widget, QStringLiteral("pasted.jpg")));
-    QCOMPARE(m_sim.requests(QStringLiteral("/media/upload"))
-                 .last()
-                 .value(QStringLiteral("query"))
-                 .toObject()
-                 .value(QStringLiteral("path")),
-             QJsonValue(QStringLiteral("up")));
+    const QString query =
+        m_sim.requests(QStringLiteral("/media/upload")).last().value(QStringLiteral("query")).toString();
+    QCOMPARE(QUrlQuery(query).queryItemValue(QStringLiteral("path")), QStringLiteral("up"));
 
     // Dropped from the desktop: a drag of files is accepted, then uploaded.
     QMimeData drag;

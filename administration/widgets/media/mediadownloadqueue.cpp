@@ -170,11 +170,19 @@ void MediaDownloadQueue::onProgress(qint64 received, qint64 total)
 
 void MediaDownloadQueue::onReadyRead()
 {
-    if (!m_currentReply || !m_currentFile || !m_writeError.isEmpty())
+    if (!m_currentReply || !m_currentReply->isOpen() || !m_currentFile || !m_writeError.isEmpty())
         return;
     const QByteArray bytes = m_currentReply->readAll();
     // Flushed at once: a full disk stops the transfer now, not at its end.
-    if (m_currentFile->write(bytes) != bytes.size() || !m_currentFile->flush()) {
+    // A short write is tried again, so that the file says why it stopped.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = m_currentFile->write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    if (written != bytes.size() || !m_currentFile->flush()) {
         m_writeError = m_currentFile->errorString();
         m_currentReply->abort();
     }

@@ -16,8 +16,8 @@ class QTemporaryFile;
 class QWidget;
 
 // The media explorer's downloads: one file at a time, in order, behind a
-// progress dialog with a cancel button. Each file is written beside its
-// target under a temporary name and takes its final name only once whole,
+// progress dialog with a cancel button. Each file is written to a temporary
+// file beside its target and takes its final name only once whole,
 // so a failed or cancelled download leaves nothing under the final name (and
 // a file it was to replace untouched). A batch ends with one announcement
 // when at least one job was handled and nothing was cancelled.
