@@ -271,8 +271,11 @@ void TestTerminalView::shellInTabs()
     QVERIFY(tabs.grab().save(screenshotPath(QStringLiteral("terminal-tabs.png"))));
 
     // Control-C reaches the shell as the byte 3: a command left waiting ends.
-    QTest::keyClicks(view, QStringLiteral("sleep 600; echo slept"));
+    // Once "started" shows, the command holds the terminal: the byte 3
+    // interrupts it, not the shell still reading its line.
+    QTest::keyClicks(view, QStringLiteral("bash -c 'echo started; exec sleep 600'; echo slept"));
     QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains(QStringLiteral("\nstarted")), 20000);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains(QStringLiteral("^C")), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().count(QStringLiteral("talvekuser@talvek-board:~/demo$ ")) >= 4, 20000);
