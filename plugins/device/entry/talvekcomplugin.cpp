@@ -2,10 +2,13 @@
 
 #include <device/cards/deviceitemdelegate.h>
 #include <device/devicelist/linkerdevicemodel.h>
+#include <device/mediapage/mediapagewidget.h>
 #include <device/requests/devicerequesthandlers.h>
 #include <device/tuning/algomanagertabs.h>
 #include <device/updates/deviceupdateservice.h>
 #include <device/updates/downloadserver.h>
+
+#include <administration/onboardaccount.h>
 
 #include <QDebug>
 #include <QJsonArray>
@@ -14,11 +17,13 @@ namespace {
 
 constexpr int manifestPollMs = 60000;
 
-// The first non-empty "srcAddress" of the selected devices' information.
+// The address of the first selected device that tells one.
 QString firstSourceAddress(const QJsonArray &info)
 {
     for (const QJsonValue &entry : info) {
-        const QString address = entry.toObject().value(QStringLiteral("srcAddress")).toString();
+        if (!entry.isObject())
+            continue;
+        const QString address = entry.toObject().value(QLatin1String("srcAddress")).toString();
         if (!address.isEmpty())
             return address;
     }
@@ -101,9 +106,8 @@ void TalvekComPlugin::selectedInterfaces(QList<IComInterface *> &selectedIfaces,
     m_model->selectedInterfaces(selectedIfaces, info);
 }
 
-// The configuration window and the control widget's content come from the
-// administration windows, which this build does not have yet: the host then
-// shows none.
+// The configuration window comes from the administration windows, which
+// this build does not have yet: the host then shows none.
 QWidget *TalvekComPlugin::createConfigurationWindow(QWidget *)
 {
     return nullptr;
@@ -142,9 +146,25 @@ void TalvekComPlugin::followSelectionInTuning()
         tuning->setBoardIp(firstSourceAddress(info));
 }
 
-QWidget *TalvekComPlugin::createControlWidget(QWidget *)
+QWidget *TalvekComPlugin::createControlWidget(QWidget *parent)
 {
-    return nullptr;
+    if (m_controlWidget)
+        return m_controlWidget;
+    auto *widget = new MediaPageWidget(parent);
+    m_controlWidget = widget;
+    connect(this, &IComInterfaceModelProvider::selectedInterfacesChanged, widget,
+            [widget](const QList<IComInterface *> &, const QJsonArray &info) {
+                widget->setBoardAddress(firstSourceAddress(info));
+            });
+    if (m_model) {
+        QList<IComInterface *> selected;
+        QJsonArray info;
+        m_model->selectedInterfaces(selected, info);
+        widget->setBoardAddress(firstSourceAddress(info));
+    }
+    // The account is read once; a board chosen before it is known waits.
+    OnboardAccount::read(widget, [widget](const OnboardAccount &account) { widget->setCredentials(account.login); });
+    return widget;
 }
 
 QJsonObject TalvekComPlugin::services()
