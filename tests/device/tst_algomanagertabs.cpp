@@ -148,10 +148,10 @@ struct Bench
 
     QToolBox *toolBox() const { return tabs->findChild<QToolBox *>(); }
 
-    bool start()
+    bool start(const QJsonObject &served = servedManagers())
     {
         const QString services = dir.filePath(QStringLiteral("services.json"));
-        if (!writeBytes(services, QJsonDocument(servedManagers()).toJson()))
+        if (!writeBytes(services, QJsonDocument(served).toJson()))
             return false;
         peer.setServicesFile(services);
         if (!peer.start()) {
@@ -159,6 +159,8 @@ struct Bench
             return false;
         }
         tabs->setBoardIp(peer.host());
+        if (served != servedManagers())
+            return true;
         return QTest::qWaitFor([this] { return trackerForm() && stabiliserForm() && loaded(); }, waitMs);
     }
 
@@ -218,6 +220,7 @@ private Q_SLOTS:
     void onePagePerNodeAndOneTabPerClass();
     void exportSendsTheFormsValue();
     void refusedExportKeepsTheEdits();
+    void namesFromTheDeviceAreNoMarkup();
     void presetsSavedAppliedAndDeleted();
     void presetOfTheOlderLayout();
     void presetsFileThatDoesNotParseIsKeptAside();
@@ -383,6 +386,22 @@ void TestAlgoManagerTabs::refusedExportKeepsTheEdits()
     QCOMPARE(int(requestsTo(bench.peer, "/camera1/StabManager/get_config").size()), reads);
     QCOMPARE(form->value().value("gain").toDouble(), 4.25);
     QCOMPARE(bench.registrations(), 0);
+}
+
+void TestAlgoManagerTabs::namesFromTheDeviceAreNoMarkup()
+{
+    const QString node = QStringLiteral("/<i>cam&0<i>");
+    QJsonObject served = servedManagers();
+    served.insert(node + QStringLiteral("/AlgoManager"), served.value("/camera0/AlgoManager"));
+    Bench bench;
+    QVERIFY(bench.start(served));
+    QTRY_VERIFY_WITH_TIMEOUT(bench.form(node, "[AlgoManager] Tracker"), waitMs);
+    QWidget *page = bench.form(node, "[AlgoManager] Tracker")->parentWidget();
+    QLabel *header = page->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(header->text(), node + QStringLiteral(" · AlgoManager/Tracker"));
+    QCOMPARE(header->textFormat(), Qt::PlainText);
+    QCOMPARE(page->findChild<QToolButton *>("btnExport")->toolTip(),
+             QStringLiteral("<p>Enregistrer la configuration sur le device (/&lt;i&gt;cam&amp;0&lt;i&gt;)</p>"));
 }
 
 void TestAlgoManagerTabs::presetsSavedAppliedAndDeleted()

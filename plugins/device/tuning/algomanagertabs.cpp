@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolBox>
 #include <QToolButton>
 #include <QUrl>
@@ -93,6 +94,25 @@ QStringList classNamesOf(const QVariant &value)
     for (const QVariant &element : value.toList())
         names.append(element.toString());
     return withoutEmptiesAndRepeats(names);
+}
+
+// Names come from the onboard computer: never taken for markup where Qt
+// would guess rich text (tool tips), nor for a shortcut mark in a menu.
+QString plainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()) : text;
+}
+
+QString menuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 QString compactJson(const QJsonObject &object)
@@ -281,7 +301,7 @@ void AlgoManagerTabs::ensureClassTab(const QString &node, const QString &manager
     auto *placeholder = new QWidget(it->tabs);
     auto *layout = new QVBoxLayout(placeholder);
     layout->setContentsMargins(8, 8, 8, 8);
-    auto *label = new QLabel(QStringLiteral("Chargement du schéma pour [%1] %2…").arg(manager, cls), placeholder);
+    auto *label = plainLabel(QStringLiteral("Chargement du schéma pour [%1] %2…").arg(manager, cls), placeholder);
     label->setObjectName(QStringLiteral("placeholder"));
     layout->addWidget(label);
     layout->addStretch();
@@ -345,7 +365,7 @@ QWidget *AlgoManagerTabs::buildClassPage(const QString &node, const QString &man
     layout->setContentsMargins(8, 8, 8, 8);
     auto *header = new QHBoxLayout();
     header->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(tr("%1 · %2/%3").arg(node, manager, cls), page);
+    auto *title = plainLabel(tr("%1 · %2/%3").arg(node, manager, cls), page);
     title->setStyleSheet(QStringLiteral("font-weight:600;"));
     header->addWidget(title);
     header->addStretch();
@@ -362,7 +382,7 @@ QWidget *AlgoManagerTabs::buildClassPage(const QString &node, const QString &man
     auto *exporter = new QToolButton(page);
     exporter->setObjectName(QStringLiteral("btnExport"));
     exporter->setText(tr("Exporter"));
-    exporter->setToolTip(tr("Enregistrer la configuration sur le device (%1)").arg(node));
+    exporter->setToolTip(plainToolTip(tr("Enregistrer la configuration sur le device (%1)").arg(node)));
     const QPointer<JsonSchemaForm> guarded(form);
     connect(exporter, &QToolButton::clicked, this, [this, node, manager, cls, guarded] {
         if (guarded)
@@ -482,7 +502,7 @@ void AlgoManagerTabs::rebuildPresetsMenu(const QString &node, const QString &man
     menu->addSeparator();
     const QStringList names = m_presets.presetNames(node, manager, cls);
     for (const QString &name : names) {
-        connect(menu->addAction(name), &QAction::triggered, this,
+        connect(menu->addAction(menuText(name)), &QAction::triggered, this,
                 [this, node, manager, cls, name] { applyPreset(node, manager, cls, name); });
     }
     if (!names.isEmpty()) {
@@ -490,7 +510,7 @@ void AlgoManagerTabs::rebuildPresetsMenu(const QString &node, const QString &man
         auto *removal = new QMenu(tr("Supprimer…"), menu);
         menu->addMenu(removal);
         for (const QString &name : names) {
-            connect(removal->addAction(name), &QAction::triggered, this,
+            connect(removal->addAction(menuText(name)), &QAction::triggered, this,
                     [this, node, manager, cls, name] { deletePreset(node, manager, cls, name); });
         }
     }
