@@ -101,6 +101,16 @@ bool LaptopScreen::release() const
     return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
+bool LaptopScreen::type(const QString &text) const
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
+}
+
+bool LaptopScreen::key(const QString &keys) const
+{
+    return xdotool({QStringLiteral("key"), keys});
+}
+
 bool LaptopScreen::xdotool(const QStringList &arguments) const
 {
     QProcess tool;

@@ -39,6 +39,10 @@ public:
     // go.
     bool press(const QPoint &from, const QPoint &to, int steps = 8) const;
     bool release() const;
+    // Types `text` into the window that has the focus, and presses `keys`
+    // (xdotool's names, "ctrl+a"), as an operator at the keyboard.
+    bool type(const QString &text) const;
+    bool key(const QString &keys) const;
 
 private:
     bool xdotool(const QStringList &arguments) const;
