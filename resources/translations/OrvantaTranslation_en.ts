@@ -340,6 +340,75 @@
     </message>
 </context>
 <context>
+    <name>AlgoManagerTabs</name>
+    <message>
+        <source>%1 · %2/%3</source>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>Presets ▾</source>
+        <translation>Presets ▾</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Enregistrer la configuration sur le device (%1)</source>
+        <translation>Save the configuration to the device (%1)</translation>
+    </message>
+    <message>
+        <source>Enregistrer comme preset…</source>
+        <translation>Save as preset…</translation>
+    </message>
+    <message>
+        <source>Recharger depuis le device</source>
+        <translation>Reload from the device</translation>
+    </message>
+    <message>
+        <source>Supprimer…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier des presets</source>
+        <translation>Open the presets folder</translation>
+    </message>
+    <message>
+        <source>Nom du preset</source>
+        <translation>Preset name</translation>
+    </message>
+    <message>
+        <source>Nom du preset:</source>
+        <translation>Preset name:</translation>
+    </message>
+    <message>
+        <source>preset_%1</source>
+        <translation>preset_%1</translation>
+    </message>
+    <message>
+        <source>Remplacer ?</source>
+        <translation>Replace?</translation>
+    </message>
+    <message>
+        <source>Le preset « %1 » existe déjà.
+Le remplacer ?</source>
+        <translation>The preset “%1” already exists.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le preset.</source>
+        <translation>Could not save the preset.</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le preset.</source>
+        <translation>Could not delete the preset.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>

@@ -340,6 +340,75 @@
     </message>
 </context>
 <context>
+    <name>AlgoManagerTabs</name>
+    <message>
+        <source>%1 · %2/%3</source>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>Presets ▾</source>
+        <translation>Presets ▾</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Enregistrer la configuration sur le device (%1)</source>
+        <translation>Enregistrer la configuration sur le device (%1)</translation>
+    </message>
+    <message>
+        <source>Enregistrer comme preset…</source>
+        <translation>Enregistrer comme preset…</translation>
+    </message>
+    <message>
+        <source>Recharger depuis le device</source>
+        <translation>Recharger depuis le device</translation>
+    </message>
+    <message>
+        <source>Supprimer…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier des presets</source>
+        <translation>Ouvrir le dossier des presets</translation>
+    </message>
+    <message>
+        <source>Nom du preset</source>
+        <translation>Nom du preset</translation>
+    </message>
+    <message>
+        <source>Nom du preset:</source>
+        <translation>Nom du preset:</translation>
+    </message>
+    <message>
+        <source>preset_%1</source>
+        <translation>preset_%1</translation>
+    </message>
+    <message>
+        <source>Remplacer ?</source>
+        <translation>Remplacer ?</translation>
+    </message>
+    <message>
+        <source>Le preset « %1 » existe déjà.
+Le remplacer ?</source>
+        <translation>Le preset « %1 » existe déjà.
+Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le preset.</source>
+        <translation>Impossible d&apos;enregistrer le preset.</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le preset.</source>
+        <translation>Impossible de supprimer le preset.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>

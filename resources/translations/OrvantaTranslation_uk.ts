@@ -340,6 +340,74 @@
     </message>
 </context>
 <context>
+    <name>AlgoManagerTabs</name>
+    <message>
+        <source>%1 · %2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets ▾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer la configuration sur le device (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer comme preset…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recharger depuis le device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier des presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preset_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le preset « %1 » existe déjà.
+Le remplacer ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>
