@@ -220,6 +220,7 @@ private Q_SLOTS:
     void onePagePerNodeAndOneTabPerClass();
     void exportSendsTheFormsValue();
     void refusedExportKeepsTheEdits();
+    void boardThatVanishesAndComesBack();
     void namesFromTheDeviceAreNoMarkup();
     void presetsSavedAppliedAndDeleted();
     void presetOfTheOlderLayout();
@@ -385,6 +386,39 @@ void TestAlgoManagerTabs::refusedExportKeepsTheEdits()
     QVERIFY(bench.peer.accept(QStringLiteral("/camera1/StabManager/register_config")));
     QCOMPARE(int(requestsTo(bench.peer, "/camera1/StabManager/get_config").size()), reads);
     QCOMPARE(form->value().value("gain").toDouble(), 4.25);
+    QCOMPARE(bench.registrations(), 0);
+}
+
+// While the onboard computer is away the tabs keep what they show and an
+// export fails at once; once it is back, the tabs are built again from it.
+void TestAlgoManagerTabs::boardThatVanishesAndComesBack()
+{
+    LogCapture log;
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(bench.peer.stopListening());
+    auto *gain = bench.stabiliserForm()->findChild<QDoubleSpinBox *>();
+    QVERIFY(gain);
+    gain->setValue(4.25);
+    const QString failed = QStringLiteral(
+        "[AlgoManagerTabs] register_config error: /camera1 StabManager Stabiliser "
+        "rosbridge not connected");
+    // The link notices the loss on its own, and the exports that go out
+    // meanwhile end at once rather than after the time-out.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            bench.button(bench.stabiliserForm(), "btnExport")->click();
+            return QTest::qWaitFor([&] { return log.contains(failed); }, 1000);
+        },
+        waitMs));
+    QCOMPARE(bench.stabiliserForm()->value().value("gain").toDouble(), 4.25);
+    QCOMPARE(itemTexts(bench.toolBox()), QStringList({"/camera0", "/camera1"}));
+
+    const int reads = bench.configReads();
+    QVERIFY(bench.peer.startListening());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        bench.configReads() > reads && bench.trackerForm() && bench.stabiliserForm() && bench.loaded(), waitMs);
+    QCOMPARE(itemTexts(bench.toolBox()), QStringList({"/camera0", "/camera1"}));
     QCOMPARE(bench.registrations(), 0);
 }
 
