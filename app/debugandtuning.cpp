@@ -1,7 +1,7 @@
 #include "debugandtuning.h"
 #include "ui_debugandtuning.h"
 
-#include "devicemanager.h"
+#include <devicehost/devicemanager.h>
 #include "thememanager.h"
 
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "instanceguard.h"
 
-#include "lockproblem.h"
+#include <accounts/lockproblem.h>
 #include "platform/processcontrol.h"
 #include "shellprompts.h"
 

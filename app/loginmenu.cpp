@@ -2,7 +2,7 @@
 #include "ui_loginmenu.h"
 
 #include "signupdialog.h"
-#include "useraccess.h"
+#include <accounts/useraccess.h>
 
 LoginMenu::LoginMenu(QWidget *parent)
     : QWidget(parent)

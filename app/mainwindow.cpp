@@ -1,9 +1,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "devicemanager.h"
+#include <devicehost/devicemanager.h>
 #include "thememanager.h"
-#include "useraccess.h"
+#include <accounts/useraccess.h>
 
 #include <automation/actionmanager.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user.h"
+#include <accounts/user.h>
 
 #include <interfaces/icominterface.h>
 

@@ -3,8 +3,8 @@
 
 #include "adminapprovaldialog.h"
 #include "shellprompts.h"
-#include "useraccess.h"
-#include "userrepository.h"
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
 
 #include <QCompleter>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "ui_usermenu.h"
 
 #include "shellprompts.h"
-#include "useraccess.h"
+#include <accounts/useraccess.h>
 
 #include <QCoreApplication>
 #include <QDialog>

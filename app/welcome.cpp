@@ -1,12 +1,12 @@
 #include "welcome.h"
 #include "ui_welcome.h"
 
-#include "devicemanager.h"
+#include <devicehost/devicemanager.h>
 #include "languagelist.h"
 #include "loginmenu.h"
 #include "plugininterface.h"
 #include "thememanager.h"
-#include "useraccess.h"
+#include <accounts/useraccess.h>
 #include "usermenu.h"
 
 #include <QApplication>

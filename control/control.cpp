@@ -7,8 +7,8 @@
 #include "overlay/overlaywidget.h"
 #include "sources/videosources.h"
 
-#include <app/devicemanager.h>
-#include <app/useraccess.h>
+#include <devicehost/devicemanager.h>
+#include <accounts/useraccess.h>
 #include <automation/actionmanager.h>
 #include <map/widget/geomapwidget.h>
 #include <video/networkmonitor.h>

@@ -3,7 +3,7 @@
 
 #include "controlprompts.h"
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <automation/actionmanager.h>
 
 #include <QAbstractItemModel>

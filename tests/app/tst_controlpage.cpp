@@ -7,10 +7,10 @@
 
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <app/mainwindow.h>
 #include <app/thememanager.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <control/control.h>
 #include <control/controlconfig.h>
 #include <control/overlay/overlaywidget.h>

@@ -1,5 +1,5 @@
 #include <app/debugandtuning.h>
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 
 #include <QPushButton>
 #include <QTabWidget>

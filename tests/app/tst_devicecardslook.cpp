@@ -1,9 +1,9 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <app/signupdialog.h>
 #include <app/thememanager.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <app/welcome.h>
 
 #include <interfaces/icominterface.h>

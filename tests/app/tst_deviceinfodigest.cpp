@@ -1,4 +1,4 @@
-#include <app/deviceinfodigest.h>
+#include <devicehost/deviceinfodigest.h>
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include <automation/actionmanager.h>
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <fakecominterface.h>
 #include <logcapture.h>
 

@@ -1,6 +1,6 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <app/languagelist.h>
 #include <logcapture.h>
 #include <app/welcome.h>

@@ -1,10 +1,10 @@
 #include "apptestsupport.h"
 
 #include <app/debugandtuning.h>
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <app/mainwindow.h>
 #include <app/talvekmenu.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <app/welcome.h>
 #include <automation/actionmanager.h>
 #include <control/control.h>

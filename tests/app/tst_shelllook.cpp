@@ -5,7 +5,7 @@
 #include <app/plugininterface.h>
 #include <app/signupdialog.h>
 #include <app/thememanager.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <widgets/toggle/qtoggle.h>
 
 #include <QDialog>

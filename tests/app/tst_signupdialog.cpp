@@ -4,8 +4,8 @@
 #include <app/loginmenu.h>
 #include <app/shellprompts.h>
 #include <app/signupdialog.h>
-#include <app/useraccess.h>
-#include <app/userrepository.h>
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <app/mainwindow.h>
 #include <app/skelvanesplashscreen.h>
 #include <app/startup.h>
 #include <app/trackingtargetwidget.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>

@@ -1,4 +1,4 @@
-#include <app/user.h>
+#include <accounts/user.h>
 
 #include <QJsonArray>
 #include <QMetaType>

@@ -1,8 +1,8 @@
 #include "apptestsupport.h"
 
 #include <logcapture.h>
-#include <app/useraccess.h>
-#include <app/userrepository.h>
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "apptestsupport.h"
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <app/shellprompts.h>
 #include <app/usermenu.h>
 

@@ -1,4 +1,4 @@
-#include <app/userrepository.h>
+#include <accounts/userrepository.h>
 
 #include <scratchdisk.h>
 

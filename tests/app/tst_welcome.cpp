@@ -1,12 +1,12 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <app/loginmenu.h>
 #include <app/plugininterface.h>
 #include <app/signupdialog.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <app/usermenu.h>
-#include <app/userrepository.h>
+#include <accounts/userrepository.h>
 #include <app/welcome.h>
 #include <widgettoolbutton.h>
 

@@ -1,4 +1,4 @@
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <control/controlprompts.h>
 #include <control/media/capturecontrol.h>
 #include <control/media/capturefiles.h>

@@ -3,7 +3,7 @@
 // map, and the operator's settings group.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <control/control.h>
 #include <control/controlconfig.h>
 #include <control/controlprompts.h>

@@ -5,7 +5,7 @@
 #include <control/controlconfig.h>
 
 #include <app/thememanager.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 
 #include <QComboBox>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include <control/controlconfig.h>
 #include <control/controlprompts.h>
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 
 #include <logcapture.h>
 #include <scratchdisk.h>

@@ -6,7 +6,7 @@
 // from hostile files), and the last map of each operator.
 #include "tileserverpeer.h"
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <map/config/mapconfig.h>
 #include <map/config/mapprompts.h>
 #include <map/config/mapzonecard.h>
