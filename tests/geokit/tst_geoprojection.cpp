@@ -1,4 +1,4 @@
-#include <geokit/geoprojection.h>
+#include <geokit/mapping/geoprojection.h>
 
 #include <QGeoRectangle>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "testplugins.h"
 
-#include <geokit/geocodingmanager.h>
-#include <geokit/geomappingmanagerengine.h>
-#include <geokit/geoserviceprovider.h>
+#include <geokit/geocoding/geocodingmanager.h>
+#include <geokit/providers/geomappingmanagerengine.h>
+#include <geokit/providers/geoserviceprovider.h>
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include <geokit/geocodingmanager.h>
-#include <geokit/geocodereply.h>
-#include <geokit/geoserviceprovider.h>
+#include <geokit/geocoding/geocodingmanager.h>
+#include <geokit/geocoding/geocodereply.h>
+#include <geokit/providers/geoserviceprovider.h>
 
 #include <QGeoAddress>
 #include <QGeoRectangle>

@@ -5,7 +5,7 @@
 //   bench_tessera --benchmark_repetitions=9 --benchmark_report_aggregates_only=true 2>/dev/null
 #include "tileserverpeer.h"
 
-#include <geokit/geotiledmapreply.h>
+#include <geokit/mapping/geotiledmapreply.h>
 
 #include <geoservices/tileservermappingmanagerengine.h>
 #include <geoservices/tileservertilefetcher.h>

@@ -4,10 +4,10 @@
 #include "logcapture.h"
 #include "tileserverpeer.h"
 
-#include <geokit/geomappingmanagerengine.h>
-#include <geokit/geoserviceprovider.h>
-#include <geokit/geoserviceproviderfactory.h>
-#include <geokit/quickmap.h>
+#include <geokit/providers/geomappingmanagerengine.h>
+#include <geokit/providers/geoserviceprovider.h>
+#include <geokit/providers/geoserviceproviderfactory.h>
+#include <geokit/quick/quickmap.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // signals over real store folders and tile files.
 #include "tileserverpeer.h"
 
-#include <geokit/geoserviceprovider.h>
+#include <geokit/providers/geoserviceprovider.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "logcapture.h"
 #include "tileserverpeer.h"
 
-#include <geokit/geotilefetcher.h>
+#include <geokit/mapping/geotilefetcher.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 // The operator's map as the control page holds it: the widget host with the
 // real tile plug-in, its page drawing tiles from a local tile server, driven
 // by mouse and wheel events.
-#include <geokit/quickmap.h>
-#include <geokit/quickmapitemview.h>
+#include <geokit/quick/quickmap.h>
+#include <geokit/items/quickmapitemview.h>
 #include <video/klv/klvdecoder.h>
 
 #include "../video/klvpacketbuilder.h"
 #include "pointermove.h"
 #include "tileserverpeer.h"
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <map/mapcontroller.h>
 #include <map/tiles/tilepluginlibrary.h>
 #include <map/widget/geomapwidget.h>

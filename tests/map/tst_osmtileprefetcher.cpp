@@ -5,7 +5,7 @@
 #include "logcapture.h"
 #include "terraintiles.h"
 
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <map/tiles/elevationtiledcache.h>
 #include <map/tiles/osmtileprefetcher.h>
 #include <map/tiles/terrainrgbprovider.h>
