@@ -131,7 +131,7 @@ void tst_DebugLogWindow::initTestCase()
     ShellPrompts::setHandler([this](const ShellPrompts::Request &request, const ShellPrompts::Answer &answer) {
         QCOMPARE(request.kind, ShellPrompts::Kind::SaveFile);
         dialogAsked = {request.parent ? request.parent->metaObject()->className() : QString(), request.title,
-                       request.text, request.filter};
+                       request.path, request.filter};
         ShellPrompts::Reply reply;
         reply.path = dialogAnswer;
         answer(reply);

@@ -60,9 +60,9 @@ struct Prompts
     {
         DesignerPrompts::setHandler(
             [this](const DesignerPrompts::Request &request, const DesignerPrompts::Answer &answer) {
-                if (request.kind == DesignerPrompts::Kind::Warning)
+                if (request.kind == DesignerPrompts::Kind::Message)
                     warnings.append(request.text);
-                answer({request.kind == DesignerPrompts::Kind::Warning ? QString() : path});
+                answer({request.kind == DesignerPrompts::Kind::Message ? QString() : path});
             });
     }
     ~Prompts() { DesignerPrompts::setHandler({}); }

@@ -85,7 +85,7 @@ void tst_DeviceLinkerSerial::initTestCase()
     m_payloadEnd = m_dir.filePath(QStringLiteral("payload"));
     QVERIFY(startPair(m_socat, m_linkEnd, m_payloadEnd));
     DeviceLinker::setSerialPortLister(&listedPorts);
-    StyledMessageBox::setOpener([](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
+    StyledMessageBox::setHandler([](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
         QFAIL(qPrintable(QStringLiteral("unexpected question: ") + request.text));
     });
 }
@@ -93,7 +93,7 @@ void tst_DeviceLinkerSerial::initTestCase()
 void tst_DeviceLinkerSerial::cleanupTestCase()
 {
     DeviceLinker::setSerialPortLister(nullptr);
-    StyledMessageBox::setOpener({});
+    StyledMessageBox::setHandler({});
     if (m_socat.state() != QProcess::NotRunning) {
         m_socat.terminate();
         m_socat.waitForFinished(3000);
