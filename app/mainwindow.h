@@ -52,6 +52,8 @@ public Q_SLOTS:
     void toggleFullScreen();
     void on_pushButtonCam_clicked();
     void verificationAllGood();
+    // Kept on purpose: a slot that callers reach by name through the
+    // meta-object, and that does nothing.
     void updateDeviceViews();
     void updateApp(QList<IComInterface *> selectedIfaces);
 

@@ -52,11 +52,6 @@ void FfmpegRecording::setPollIntervalMs(int ms)
     m_pollTimer.setInterval(ms > 0 ? ms : 80);
 }
 
-int FfmpegRecording::gracefulStopMs() const
-{
-    return m_gracefulStopMs;
-}
-
 void FfmpegRecording::setGracefulStopMs(int ms)
 {
     m_gracefulStopMs = ms;

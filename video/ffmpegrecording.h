@@ -26,7 +26,6 @@ public:
     void setProgram(const QString &program);
     int pollIntervalMs() const;
     void setPollIntervalMs(int ms);
-    int gracefulStopMs() const;
     void setGracefulStopMs(int ms);
     QString lastError() const;
     bool isRecording() const;

@@ -130,19 +130,9 @@ void HardRecording::setQueueByteLimit(qint64 bytes)
     m_queueByteLimit = qMax<qint64>(bytes, 0);
 }
 
-qint64 HardRecording::queueByteLimit() const
-{
-    return m_queueByteLimit;
-}
-
 void HardRecording::setMaxFileBytes(qint64 bytes)
 {
     m_nextMaxFileBytes = qMax<qint64>(bytes, 0);
-}
-
-qint64 HardRecording::maxFileBytes() const
-{
-    return m_nextMaxFileBytes;
 }
 
 void HardRecording::warn(const QString &text)

@@ -58,14 +58,12 @@ public:
     bool isRecording() const;
 
     void setQueueByteLimit(qint64 bytes);
-    qint64 queueByteLimit() const;
 
     // A file that reaches this size starts again, empty, from the next key
     // frame: it then holds the newest part of the stream and never grows
     // past the limit. 0, the default, leaves the size unbounded. Read when
     // a recording starts.
     void setMaxFileBytes(qint64 bytes);
-    qint64 maxFileBytes() const;
 
 Q_SIGNALS:
     void recordingStarted();

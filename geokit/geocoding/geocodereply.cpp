@@ -44,11 +44,6 @@ void GeoCodeReply::setViewport(const QGeoShape &viewport)
     m_viewport = viewport;
 }
 
-void GeoCodeReply::addLocation(const QGeoLocation &location)
-{
-    m_locations.append(location);
-}
-
 void GeoCodeReply::setLocations(const QList<QGeoLocation> &locations)
 {
     m_locations = locations;

@@ -54,7 +54,6 @@ protected:
     // Marking the reply finished emits finished().
     void setFinished(bool finished);
     void setViewport(const QGeoShape &viewport);
-    void addLocation(const QGeoLocation &location);
     void setLocations(const QList<QGeoLocation> &locations);
     void setLimit(int limit);
     void setOffset(int offset);
