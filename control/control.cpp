@@ -64,6 +64,9 @@ Control::Control(QWidget *parent)
     m_map->setCurrentMap(QStringLiteral("Custom URL Map"));
     m_map->installEventFilter(this);
 
+    // Kept on purpose: the overlays' buttons are wired 100 ms after the page
+    // is built, not at once; in between they do nothing, which callers and
+    // tests rely on.
     QTimer::singleShot(overlayButtonDelayMs, this, &Control::connectOverlayButtons);
 
     setUpSettingsPanel();

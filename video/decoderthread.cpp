@@ -205,6 +205,8 @@ void DecoderThread::run()
         readLoop();
         closeInput();
 
+        // Kept on purpose: the marker the field logs are read by, written at
+        // every end of the read loop, stop or reconnect.
         qDebug("-------------------------------------> requested");
         if (stopping())
             return;

@@ -170,6 +170,8 @@ bool DecoderThread::openInput()
 
     m_durationMs = m_isFile && context->duration > 0 ? context->duration / 1000 : -1;
 
+    // Kept on purpose: the stream list is logged twice, with the time bases
+    // and then with the codec names; readers of the logs expect both lists.
     for (unsigned i = 0; i < context->nb_streams; ++i) {
         const AVStream *st = context->streams[i];
         qDebug() << "[openInput] stream" << i << "type" << st->codecpar->codec_type << "codec"
