@@ -7,8 +7,8 @@
 #include <devicehost/devicemanager.h>
 #include <accounts/useraccess.h>
 #include <map/widget/geomapwidget.h>
-#include <video/networkmonitor.h>
-#include <video/videowidget.h>
+#include <video/bandwidth/networkmonitor.h>
+#include <video/view/videowidget.h>
 #include <widgets/CarouselWidget/carouselwidget.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>

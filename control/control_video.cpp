@@ -4,8 +4,8 @@
 #include "sources/videosources.h"
 
 #include <automation/actionmanager.h>
-#include <video/networkmonitor.h>
-#include <video/videowidget.h>
+#include <video/bandwidth/networkmonitor.h>
+#include <video/view/videowidget.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ZoomSlider/zoomslider.h>
 

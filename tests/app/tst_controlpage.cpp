@@ -21,7 +21,7 @@
 #include <map/mapcontroller.h>
 #include <map/targets/vmtimodel.h>
 #include <map/widget/geomapwidget.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 #include <videofixtures.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>

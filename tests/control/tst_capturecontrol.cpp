@@ -4,7 +4,7 @@
 #include <control/media/capturefiles.h>
 #include <control/media/videocapture.h>
 #include <control/overlay/overlaywidget.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 
 #include <scratchdisk.h>
 #include <videofixtures.h>

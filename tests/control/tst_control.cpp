@@ -10,7 +10,7 @@
 #include <control/layout/controllayoutkeeper.h>
 #include <control/overlay/overlaywidget.h>
 #include <map/widget/geomapwidget.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/StargateDragMenuWidget/stargatedragmenuwidget.h>
 #include <widgets/StargateRingMenu/stargateringmenu.h>

@@ -9,7 +9,7 @@
 // The file plays at its own pace, so a round takes as long as the file; only
 // CPU time (user + system, all threads) is compared.
 
-#include <video/decoderthread.h>
+#include <video/decoding/decoderthread.h>
 #include <videofixtures.h>
 
 #include <QCoreApplication>

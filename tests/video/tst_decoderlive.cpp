@@ -1,7 +1,7 @@
 #include "framecollector.h"
 #include "threadsignalspy.h"
 
-#include <video/decoderthread.h>
+#include <video/decoding/decoderthread.h>
 #include <logcapture.h>
 #include <videofixtures.h>
 

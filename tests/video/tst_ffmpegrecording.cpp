@@ -4,7 +4,7 @@
 #include "logcapture.h"
 #include "videofixtures.h"
 
-#include <video/ffmpegrecording.h>
+#include <video/recording/ffmpegrecording.h>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 #include "multicastsender.h"
 #include "videofixtures.h"
 
-#include <video/networkcounters.h>
-#include <video/networkmonitor.h>
+#include <video/bandwidth/networkcounters.h>
+#include <video/bandwidth/networkmonitor.h>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

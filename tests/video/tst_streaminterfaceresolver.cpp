@@ -5,7 +5,7 @@
 #include "multicastsender.h"
 #include "videofixtures.h"
 
-#include <video/streaminterfaceresolver.h>
+#include <video/decoding/streaminterfaceresolver.h>
 
 #include <QElapsedTimer>
 #include <QNetworkInterface>

@@ -4,8 +4,8 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <video/videocontrolwidget.h>
-#include <video/videowidget.h>
+#include <video/view/videocontrolwidget.h>
+#include <video/view/videowidget.h>
 
 #include <QApplication>
 #include <QLabel>

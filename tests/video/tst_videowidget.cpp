@@ -8,9 +8,9 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <video/camerabackend.h>
+#include <video/camera/camerabackend.h>
 #include <video/klv/klvdecoder.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "fakecamerabackend.h"
 #include "logcapture.h"
 
-#include <video/camerabackend.h>
-#include <video/webcamcapture.h>
+#include <video/camera/camerabackend.h>
+#include <video/camera/webcamcapture.h>
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "decoderthread.h"
 #include "streaminterfaceresolver.h"
-#include "webcamcapture.h"
+#include <video/camera/webcamcapture.h>
 
 #include <support/urlredaction.h>
 

@@ -1,6 +1,6 @@
 #include "decoderthread.h"
 
-#include "hardrecording.h"
+#include <video/recording/hardrecording.h>
 
 #include <support/devicevideoprotocols.h>
 #include <support/urlredaction.h>

@@ -1,7 +1,7 @@
 #include "videowidget.h"
 
-#include "decoderthread.h"
-#include "streamsource.h"
+#include <video/decoding/decoderthread.h>
+#include <video/decoding/streamsource.h>
 
 #include <support/urlredaction.h>
 #include <video/klv/klvdecoder.h>
