@@ -1,9 +1,9 @@
-#include "debuglogwindow.h"
+#include <app/logconsole/debuglogwindow.h>
 #include "instanceguard.h"
-#include "mainwindow.h"
+#include <app/window/mainwindow.h>
 #include "platform/processpriority.h"
 #include "startup.h"
-#include "thememanager.h"
+#include <app/theme/thememanager.h>
 
 #include <gamepad/overlay/overlaylines.h>
 #include <gamepad/overlay/toucharea.h>

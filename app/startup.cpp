@@ -1,10 +1,10 @@
 #include "startup.h"
 
-#include "debuglogwindow.h"
-#include "languagelist.h"
-#include "mainwindow.h"
+#include <app/logconsole/debuglogwindow.h>
+#include <app/pages/languagelist.h>
+#include <app/window/mainwindow.h>
 #include "shellprompts.h"
-#include "skelvanesplashscreen.h"
+#include <app/window/skelvanesplashscreen.h>
 
 #include <QApplication>
 #include <QDateTime>

@@ -8,8 +8,8 @@
 #include "apptestsupport.h"
 
 #include <devicehost/devicemanager.h>
-#include <app/mainwindow.h>
-#include <app/thememanager.h>
+#include <app/window/mainwindow.h>
+#include <app/theme/thememanager.h>
 #include <accounts/useraccess.h>
 #include <control/control.h>
 #include <control/controlconfig.h>

@@ -1,4 +1,4 @@
-#include <app/debugandtuning.h>
+#include <app/pages/debugandtuning.h>
 #include <devicehost/devicemanager.h>
 
 #include <QPushButton>

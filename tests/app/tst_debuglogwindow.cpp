@@ -1,4 +1,4 @@
-#include <app/debuglogwindow.h>
+#include <app/logconsole/debuglogwindow.h>
 #include <app/shellprompts.h>
 
 #include <scratchdisk.h>

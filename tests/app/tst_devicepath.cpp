@@ -1,6 +1,6 @@
 #include "programrun.h"
 
-#include <app/signupdialog.h>
+#include <app/pages/signupdialog.h>
 #include <accounts/useraccess.h>
 #include <accounts/userrepository.h>
 

@@ -1,4 +1,4 @@
-#include <app/framelesswindow.h>
+#include <app/window/framelesswindow.h>
 
 #include <QMouseEvent>
 #include <QPainter>

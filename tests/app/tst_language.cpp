@@ -1,9 +1,9 @@
 #include "apptestsupport.h"
 
 #include <devicehost/devicemanager.h>
-#include <app/languagelist.h>
+#include <app/pages/languagelist.h>
 #include <logcapture.h>
-#include <app/welcome.h>
+#include <app/pages/welcome.h>
 
 #include <QComboBox>
 #include <QLabel>

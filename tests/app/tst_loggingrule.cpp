@@ -1,4 +1,4 @@
-#include <app/debuglogwindow.h>
+#include <app/logconsole/debuglogwindow.h>
 
 #include <QApplication>
 #include <QLineEdit>

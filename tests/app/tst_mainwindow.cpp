@@ -1,11 +1,11 @@
 #include "apptestsupport.h"
 
-#include <app/debugandtuning.h>
+#include <app/pages/debugandtuning.h>
 #include <devicehost/devicemanager.h>
-#include <app/mainwindow.h>
-#include <app/talvekmenu.h>
+#include <app/window/mainwindow.h>
+#include <app/window/talvekmenu.h>
 #include <accounts/useraccess.h>
-#include <app/welcome.h>
+#include <app/pages/welcome.h>
 #include <automation/actionmanager.h>
 #include <control/control.h>
 #include <fakecominterface.h>

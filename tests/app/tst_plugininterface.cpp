@@ -1,4 +1,4 @@
-#include <app/plugininterface.h>
+#include <app/pages/plugininterface.h>
 #include <widgets/toggle/qtoggle.h>
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "apptestsupport.h"
 
-#include <app/adminapprovaldialog.h>
-#include <app/loginmenu.h>
+#include <app/pages/adminapprovaldialog.h>
+#include <app/pages/loginmenu.h>
 #include <app/shellprompts.h>
-#include <app/signupdialog.h>
+#include <app/pages/signupdialog.h>
 #include <accounts/useraccess.h>
 #include <accounts/userrepository.h>
 

@@ -1,10 +1,10 @@
 #include "apptestsupport.h"
 
 #include <devicehost/devicemanager.h>
-#include <app/mainwindow.h>
-#include <app/skelvanesplashscreen.h>
+#include <app/window/mainwindow.h>
+#include <app/window/skelvanesplashscreen.h>
 #include <app/startup.h>
-#include <app/trackingtargetwidget.h>
+#include <app/window/trackingtargetwidget.h>
 #include <accounts/useraccess.h>
 
 #include <QGraphicsDropShadowEffect>

@@ -1,5 +1,5 @@
 #include <logcapture.h>
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 
 #include <QApplication>
 #include <QImage>

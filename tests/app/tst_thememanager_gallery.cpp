@@ -1,5 +1,5 @@
-#include <app/debuglogwindow.h>
-#include <app/thememanager.h>
+#include <app/logconsole/debuglogwindow.h>
+#include <app/theme/thememanager.h>
 
 #include <QApplication>
 #include <QCheckBox>

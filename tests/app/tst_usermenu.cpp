@@ -2,7 +2,7 @@
 
 #include <accounts/useraccess.h>
 #include <app/shellprompts.h>
-#include <app/usermenu.h>
+#include <app/pages/usermenu.h>
 
 #include <scratchdisk.h>
 

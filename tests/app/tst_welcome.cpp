@@ -1,13 +1,13 @@
 #include "apptestsupport.h"
 
 #include <devicehost/devicemanager.h>
-#include <app/loginmenu.h>
-#include <app/plugininterface.h>
-#include <app/signupdialog.h>
+#include <app/pages/loginmenu.h>
+#include <app/pages/plugininterface.h>
+#include <app/pages/signupdialog.h>
 #include <accounts/useraccess.h>
-#include <app/usermenu.h>
+#include <app/pages/usermenu.h>
 #include <accounts/userrepository.h>
-#include <app/welcome.h>
+#include <app/pages/welcome.h>
 #include <widgettoolbutton.h>
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include <control/controlconfig.h>
 
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 #include <accounts/useraccess.h>
 
 #include <QComboBox>

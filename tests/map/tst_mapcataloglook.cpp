@@ -1,7 +1,7 @@
 // The map catalogue page on a 1366 x 768 screen in both of the program's
 // themes: its titles and labels stand out from the ground they lie on.
 // Pictures are kept when ORVANTA_SCREENSHOT_DIR names a folder.
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 #include <map/config/mapcatalogpage.h>
 #include <screenshotpath.h>
 

@@ -12,7 +12,7 @@
 #include <widgets/ProgressIcon/progressicon.h>
 #include <widgets/RoundedLabel/roundedlabel.h>
 
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 
 #include <QDir>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 #include "usermenu.h"
 #include "ui_usermenu.h"
 
-#include "shellprompts.h"
+#include <app/shellprompts.h>
 #include <accounts/useraccess.h>
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "languagelist.h"
 #include "loginmenu.h"
 #include "plugininterface.h"
-#include "thememanager.h"
+#include <app/theme/thememanager.h>
 #include <accounts/useraccess.h>
 #include "usermenu.h"
 

@@ -2,7 +2,7 @@
 #include "ui_signupdialog.h"
 
 #include "adminapprovaldialog.h"
-#include "shellprompts.h"
+#include <app/shellprompts.h>
 #include <accounts/useraccess.h>
 #include <accounts/userrepository.h>
 

@@ -1,6 +1,6 @@
 #include "thememanager.h"
 
-#include "platform/systemtheme.h"
+#include <app/platform/systemtheme.h>
 #include "themestyle.h"
 
 #include <QApplication>

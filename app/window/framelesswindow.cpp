@@ -1,6 +1,6 @@
 #include "framelesswindow.h"
 
-#include "platform/framehittest.h"
+#include <app/platform/framehittest.h>
 
 #include <QMouseEvent>
 #include <QPainter>

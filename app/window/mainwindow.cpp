@@ -2,7 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include <devicehost/devicemanager.h>
-#include "thememanager.h"
+#include <app/theme/thememanager.h>
 #include <accounts/useraccess.h>
 
 #include <automation/actionmanager.h>

@@ -1,7 +1,7 @@
 #include "debuglogwindow.h"
 
-#include "shellprompts.h"
-#include "thememanager.h"
+#include <app/shellprompts.h>
+#include <app/theme/thememanager.h>
 
 #include <QCheckBox>
 #include <QCloseEvent>

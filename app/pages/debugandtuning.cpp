@@ -2,7 +2,7 @@
 #include "ui_debugandtuning.h"
 
 #include <devicehost/devicemanager.h>
-#include "thememanager.h"
+#include <app/theme/thememanager.h>
 
 #include <QVBoxLayout>
 
