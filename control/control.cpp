@@ -16,6 +16,7 @@
 #include <widgets/StargateRingMenu/stargateringmenu.h>
 #include <widgets/ZoomSlider/zoomslider.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -108,14 +109,6 @@ void Control::setSettingsPanelVisible(bool visible)
     if (QWidget *joystick = command("joystickPanTile"))
         joystick->setVisible(!visible && joystickButton && joystickButton->isChecked());
 }
-
-// Properties that the action engine's rules write.
-
-// The device selection and its status.
-
-// What the main view shows, and the network throughput.
-
-// The video views, from the device information of the selection.
 
 // Events.
 

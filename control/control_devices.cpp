@@ -3,6 +3,8 @@
 #include "overlay/overlaywidget.h"
 
 #include <devicehost/devicemanager.h>
+#include <widgets/StargateDragMenuWidget/stargatedragmenuwidget.h>
+#include <widgets/StargateRingMenu/stargateringmenu.h>
 
 #include <QDebug>
 #include <QLabel>
@@ -24,6 +26,8 @@ void Control::followDeviceManager()
     connect(manager, &DeviceManager::selectedInterfacesChanged, this, &Control::onSelectedInterfacesChanged,
             Qt::UniqueConnection);
 }
+
+// Properties that the action engine's rules write.
 
 void Control::setModeGimbal(int mode)
 {
@@ -113,6 +117,8 @@ void Control::onDeviceStatusChanged()
     label->setPixmap(icon.isEmpty() ? QPixmap() : QPixmap(iconFolder + icon));
     label->setScaledContents(true);
 }
+
+// The device selection and its status.
 
 QList<IComInterface *> Control::selectedInterfaces() const
 {

@@ -1,14 +1,18 @@
 #include "control.h"
 
+#include "layout/controllayoutkeeper.h"
+#include "media/mediaquickpanel.h"
 #include "overlay/overlaywidget.h"
 #include "sources/videosources.h"
 
 #include <automation/actionmanager.h>
+#include <map/widget/geomapwidget.h>
 #include <video/bandwidth/networkmonitor.h>
 #include <video/view/videowidget.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ZoomSlider/zoomslider.h>
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonArray>
@@ -48,6 +52,8 @@ QPixmap fallbackNoVideo()
 }
 
 } // namespace
+
+// What the main view shows, and the network throughput.
 
 VideoWidget *Control::mainView() const
 {
@@ -129,6 +135,8 @@ void Control::onViewMouseMove(VideoWidget *view, QPoint point)
     m_map->setMousePos(
         m_map->geoAtImagePixel(view->imageSize().width(), view->imageSize().height(), point.x(), point.y()));
 }
+
+// The video views, from the device information of the selection.
 
 void Control::updateDeviceVideo(QString type, QJsonArray infos)
 {
