@@ -3,6 +3,8 @@
 
 #include <scratchdisk.h>
 
+#include <testfiles.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -54,12 +56,6 @@ QStringList viewLines(QTextEdit *view)
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
         lines.append(plain(block));
     return lines;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QVariant setting(const QString &key)
@@ -292,7 +288,7 @@ void tst_DebugLogWindow::emptyPathMakesDatedFile()
     QVERIFY(waitForLine(QStringLiteral("into the dated file")));
     fileLoggingOff();
     QCOMPARE(setting(QStringLiteral("file/enabled")).toBool(), false);
-    const QList<QByteArray> lines = readAll(path).split('\n');
+    const QList<QByteArray> lines = TestFiles::read(path).split('\n');
     QVERIFY(lines.at(0).startsWith("===== Session "));
     QVERIFY(lines.at(1).endsWith("] [default] INFO into the dated file"));
 }
@@ -330,8 +326,8 @@ void tst_DebugLogWindow::browse()
     QVERIFY(waitForLine(QStringLiteral("into the second file")));
     fileLoggingOff();
 
-    const QByteArray one = readAll(chosen);
-    const QByteArray two = readAll(second);
+    const QByteArray one = TestFiles::read(chosen);
+    const QByteArray two = TestFiles::read(second);
     QCOMPARE(one.count("===== Session "), 1);
     QVERIFY(one.contains("into the chosen file") && !one.contains("into the second file"));
     QCOMPARE(two.count("===== Session "), 1);
@@ -400,7 +396,7 @@ void tst_DebugLogWindow::threadsKeepTheirOrder()
         return next == QList<int>(threadCount, perThread);
     };
     QVERIFY(checkOrder(viewLines(view)));
-    QVERIFY(checkOrder(QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'))));
+    QVERIFY(checkOrder(QString::fromUtf8(TestFiles::read(path)).split(QLatin1Char('\n'))));
 
     // The handler before the console heard every line, in the workers' threads.
     QMutexLocker lock(&earlierMutex);
@@ -449,7 +445,7 @@ void tst_DebugLogWindow::sizeLimitPerSession()
     QVERIFY(waitForLine(QStringLiteral("in the next session")));
     fileLoggingOff();
 
-    const QByteArray content = readAll(path);
+    const QByteArray content = TestFiles::read(path);
     const QByteArray limitLine = QStringLiteral("===== Limite Mo/session atteinte. Arrêt de l'écriture. =====\n").toUtf8();
     const qsizetype limitAt = content.indexOf(limitLine);
     QCOMPARE(limitAt, qsizetype(mib));
@@ -470,9 +466,9 @@ void tst_DebugLogWindow::linesReachTheDisk()
     const QString path = dir.filePath(QStringLiteral("live.txt"));
     enableFileAt(path);
     window->appendLog(QtWarningMsg, QStringLiteral("orvanta"), QString(), 0, QStringLiteral("warning now"));
-    QVERIFY(readAll(path).contains("] [orvanta] WARNING warning now\n"));
+    QVERIFY(TestFiles::read(path).contains("] [orvanta] WARNING warning now\n"));
     window->appendLog(QtDebugMsg, QStringLiteral("orvanta"), QString(), 0, QStringLiteral("debug soon"));
-    QTRY_VERIFY_WITH_TIMEOUT(readAll(path).contains("] [orvanta] DEBUG debug soon\n"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(TestFiles::read(path).contains("] [orvanta] DEBUG debug soon\n"), 5000);
     fileLoggingOff();
 }
 
@@ -513,7 +509,7 @@ void tst_DebugLogWindow::nextStartAppendsOneSession()
     DebugLogWindow::install(false);
     fileLoggingOff();
 
-    const QByteArray content = readAll(path);
+    const QByteArray content = TestFiles::read(path);
     QCOMPARE(content.count("===== Session "), 2);
     const qsizetype lastHeader = content.lastIndexOf("===== Session ");
     QVERIFY(content.indexOf("] [host] INFO from the next run\n") > lastHeader);

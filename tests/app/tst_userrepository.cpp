@@ -2,6 +2,8 @@
 
 #include <scratchdisk.h>
 
+#include <testfiles.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -36,9 +38,7 @@ QJsonObject account(const QString &pseudo, const QString &hash, const QString &l
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    QVERIFY(TestFiles::write(path, content));
 }
 
 void writeAccounts(const QString &path, const QJsonArray &accounts)

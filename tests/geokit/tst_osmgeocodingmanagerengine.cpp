@@ -2,9 +2,10 @@
 #include <geokit/geocoding/geocodereply.h>
 #include <geokit/providers/geoserviceprovider.h>
 
+#include <portpeer.h>
+
 #include <QGeoAddress>
 #include <QGeoRectangle>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,7 +38,7 @@ private:
     GeoCodingManager *manager();
     QStringList requestsSeen();
 
-    QProcess m_server;
+    PortPeer m_server;
     QString m_host;
     QStringList m_requests;
     std::unique_ptr<GeoServiceProvider> m_provider;
@@ -45,20 +46,14 @@ private:
 
 void tst_OsmGeoCodingManagerEngine::initTestCase()
 {
-    m_server.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral(NOMINATIM_REPLAY), QStringLiteral(TEST_DATA_DIR "/nominatim")});
-    QVERIFY(m_server.waitForStarted());
-    QTRY_VERIFY(m_server.canReadLine());
-    const QByteArray line = m_server.readLine().trimmed();
-    QVERIFY2(line.startsWith("PORT "), line.constData());
-    m_host = QStringLiteral("http://127.0.0.1:%1").arg(line.mid(5).toInt());
+    QVERIFY(m_server.startScript(QStringLiteral(NOMINATIM_REPLAY), {QStringLiteral(TEST_DATA_DIR "/nominatim")}));
+    m_host = m_server.url();
 }
 
 void tst_OsmGeoCodingManagerEngine::cleanupTestCase()
 {
     m_provider.reset();
-    m_server.kill();
-    m_server.waitForFinished();
+    m_server.stop();
 }
 
 void tst_OsmGeoCodingManagerEngine::init()
@@ -77,8 +72,7 @@ GeoCodingManager *tst_OsmGeoCodingManagerEngine::manager()
 
 QStringList tst_OsmGeoCodingManagerEngine::requestsSeen()
 {
-    while (m_server.canReadLine())
-        m_requests.append(QString::fromUtf8(m_server.readLine().trimmed()));
+    m_requests += m_server.takeLines();
     return std::exchange(m_requests, {});
 }
 

@@ -13,6 +13,8 @@
 #include <map/tiles/tilepluginlibrary.h>
 #include <map/widget/geomapwidget.h>
 
+#include <testfiles.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -137,7 +139,7 @@ void tst_GeoMapWidget::initTestCase()
         const int cx = TileGrid::column(1.44, z), cy = TileGrid::row(43.6, z);
         for (int x = cx - 5; x <= cx + 5; ++x)
             for (int y = cy - 4; y <= cy + 4; ++y)
-                QVERIFY(writeFile(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y),
+                QVERIFY(TestFiles::write(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y),
                                   makeTile(QStringLiteral("png"), QColor::fromHsv((x * 37 + y * 61) % 360, 60, 235),
                                            QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
     }
@@ -148,7 +150,7 @@ void tst_GeoMapWidget::initTestCase()
         const int tx = TileGrid::column(place.x(), 12), ty = TileGrid::row(place.y(), 12);
         for (int x = tx - 5; x <= tx + 5; ++x)
             for (int y = ty - 4; y <= ty + 4; ++y)
-                QVERIFY(writeFile(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
+                QVERIFY(TestFiles::write(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
     }
     QVERIFY(m_server.start(tiles));
 
@@ -169,7 +171,7 @@ void tst_GeoMapWidget::initTestCase()
         {"doc",
          QJsonObject {{"name", "elevation"},
                       {"url", m_server.url(QStringLiteral("/flaky/terrain/{z}/{x}/{y}.png"))}}}};
-    QVERIFY(writeFile(
+    QVERIFY(TestFiles::write(
         store + QStringLiteral("/maps.json"),
         QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row, elevation}}, {"count", 2}}).toJson()));
 
@@ -183,7 +185,7 @@ void tst_GeoMapWidget::initTestCase()
                                                  {"minY", 5985},
                                                  {"maxY", 5986},
                                                  {"withElevation", false}}}};
-    QVERIFY(writeFile(
+    QVERIFY(TestFiles::write(
         store + QStringLiteral("/offline_zones.json"),
         QJsonDocument(QJsonObject {{"name", "offline_zones"}, {"rows", QJsonArray {zone}}, {"count", 1}}).toJson()));
 
