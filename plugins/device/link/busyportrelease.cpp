@@ -1,5 +1,7 @@
 #include "busyportrelease.h"
 
+#include "linklog.h"
+
 #include "styledmessagebox.h"
 #include "udppeerdevice.h"
 
@@ -7,8 +9,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcDeviceLinker)
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "devicelinker.h"
+
+#include "linklog.h"
 #include "busyportrelease.h"
 #include "deviceinfoexport.h"
 #include "framelog.h"
@@ -16,8 +18,6 @@
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcDeviceLinker, "com.talvek.skelvane.DeviceLinker")
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "linkprofiles.h"
 
+#include "linklog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +9,6 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTemporaryFile>
-
-Q_DECLARE_LOGGING_CATEGORY(lcDeviceLinker)
 
 namespace LinkProfiles {
 
