@@ -128,11 +128,6 @@ RawRange rawRange(const QString &type)
     return {-3.4e38, 3.4e38};
 }
 
-bool isNumeric(const ItemDescription &item)
-{
-    return !item.isBitField && !item.isString && !item.isDynamicArray;
-}
-
 } // namespace
 
 class tst_ProtocolResources : public QObject
