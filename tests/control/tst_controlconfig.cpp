@@ -303,7 +303,7 @@ void tst_ControlConfig::choosingAnEntryMakesItTheDefault()
 void tst_ControlConfig::rangeDisplayIsWrappedWithItsUnit()
 {
     ControlConfig page;
-    for (const QString name : {QStringLiteral("lcdNumber_4"), QStringLiteral("lcdNumber_3")}) {
+    for (const QString &name : {QStringLiteral("lcdNumber_4"), QStringLiteral("lcdNumber_3")}) {
         auto *display = page.findChild<QLCDNumber *>(name);
         QVERIFY(display);
         QCOMPARE(display->parentWidget()->objectName(), name + QStringLiteral("_wrap"));
@@ -419,7 +419,7 @@ void tst_ControlConfig::focusButtonsChangeNothing()
 {
     ControlConfig page;
     const QPixmap before = page.grab();
-    for (const QString name :
+    for (const QString &name :
          {QStringLiteral("pushButtonFocusMoins"), QStringLiteral("pushButtonFocus"), QStringLiteral("pushButtonFocusPlus")})
         page.findChild<QPushButton *>(name)->click();
     QCOMPARE(page.grab().toImage(), before.toImage());
