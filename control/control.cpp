@@ -2,6 +2,7 @@
 
 #include "controlconfig.h"
 #include "layout/controllayoutkeeper.h"
+#include "metadatadisplay.h"
 #include "overlay/overlaywidget.h"
 
 #include <devicehost/devicemanager.h>
@@ -39,6 +40,7 @@ Control::Control(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
+    m_metadata = std::make_unique<MetadataDisplay>(m_overlayUserInfo);
     m_settingsPanel = new ControlConfig;
     m_overlayGeneralSettings->setChildProperty(QStringLiteral("centralWidget"), QStringLiteral("visible"), false);
 

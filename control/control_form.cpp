@@ -238,8 +238,13 @@ void Control::connectOverlayButtons()
 {
     if (auto *capture = qobject_cast<QAbstractButton *>(command("pushButtonCapture")))
         connect(capture, &QAbstractButton::clicked, m_capture, &CaptureControl::onCaptureClicked);
-    if (auto *videoToggle = qobject_cast<QToggle *>(command("widgetToggleVideo")))
+    if (auto *videoToggle = qobject_cast<QToggle *>(command("widgetToggleVideo"))) {
         connect(videoToggle, &QToggle::checkedChanged, m_capture, &CaptureControl::onToggleVideoCheckedChanged);
+        // The operator's layout has been restored by now, the video toggle
+        // with it, before this connection existed: the capture button learns
+        // the mode it missed.
+        m_capture->onToggleVideoCheckedChanged(videoToggle->isChecked());
+    }
     if (auto *backButton = qobject_cast<QAbstractButton *>(command("pushButtonBackP1")))
         connect(backButton, &QAbstractButton::clicked, this, &Control::back);
     if (auto *infra = qobject_cast<QAbstractButton *>(command("toolButtonCamInfra")))

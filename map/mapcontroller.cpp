@@ -7,14 +7,13 @@
 #include <map/geometry/camerafootprint.h>
 #include <map/geometry/imagecenter.h>
 #include <map/tiles/elevationtiledcache.h>
+#include <map/tiles/tilepluginlibrary.h>
 #include <map/track/trackedpath.h>
 
 #include <support/atomicfile.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -42,16 +41,6 @@ QVariantList toVariantList(const QList<QGeoCoordinate> &points)
     return list;
 }
 
-// The plug-in's store sits in the build tree while the program runs from it.
-QString defaultStorageRoot()
-{
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString buildStore = programDir.absoluteFilePath(QStringLiteral("../../build/quobbadb"));
-    if (QFileInfo(buildStore).isDir())
-        return QDir::cleanPath(buildStore);
-    return programDir.absoluteFilePath(QStringLiteral("quobbadb"));
-}
-
 } // namespace
 
 MapController::MapController(QObject *parent)
@@ -67,7 +56,7 @@ MapController::MapController(QObject *parent)
                 [this](int w, int h, double px, double py) { return geoAtImagePixelRaycast(w, h, px, py); })
 {
     QDir().mkpath(m_elevation->folder());
-    setStorageRoot(defaultStorageRoot());
+    setStorageRoot(TilePluginLibrary::storageRoot());
     for (auto signal :
          {&MapController::gpsPositionChanged, &MapController::headingChanged, &MapController::pitchChanged,
           &MapController::rollChanged, &MapController::cameraPanChanged, &MapController::cameraTiltChanged,

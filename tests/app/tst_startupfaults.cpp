@@ -1,5 +1,7 @@
 #include "programrun.h"
 
+#include <scratchdisk.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -7,8 +9,8 @@
 #include <QtTest>
 
 // Starts of the real program that an operator meets in the first minutes:
-// a log file read while the program still runs, and a system without a
-// language (the C and POSIX locales).
+// a log file read while the program still runs, a system without a language
+// (the C and POSIX locales), and a home disk with no room left.
 class tst_StartupFaults : public QObject
 {
     Q_OBJECT
@@ -81,6 +83,32 @@ private Q_SLOTS:
                  qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("Impossible de charger")));
         QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(), QString());
+    }
+
+    // The cache folder on a disk with no room left, before the graphics
+    // driver has ever kept a shader there: the program starts, draws its
+    // window and ends when asked.
+    void startsOnAFullCacheDisk()
+    {
+        ScratchDisk disk(256 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        QVERIFY(disk.fill());
+        ProgramRun program;
+        program.setEnvironment({{QStringLiteral("XDG_CACHE_HOME"), disk.path()}});
+        program.process.start();
+        QVERIFY(program.process.waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&program] { return !mainWindowId().isEmpty() || program.process.state() != QProcess::Running; },
+            programStepMs));
+        QVERIFY2(program.process.state() == QProcess::Running, qPrintable(program.output()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), 20000);
+        QVERIFY(program.process.waitForFinished(programStepMs));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+        QVERIFY2(program.output().contains(QStringLiteral("[Startup] No room for the graphics driver's shader cache")),
+                 qPrintable(program.output()));
     }
 };
 

@@ -62,7 +62,8 @@ QByteArray tileBytes(const QString &layer, int z, int x, int y, const QString &p
 PirrakZoneEntry zoneEntry(const OfflineZoneRecord &zone, int transferTimeoutMs)
 {
     PirrakZoneEntry entry;
-    entry.name = zone.id.left(12);
+    // A zone without the operator's name is labelled by its id, as before.
+    entry.name = zone.name.isEmpty() ? zone.id.left(12) : zone.name;
     entry.maxZoom = zone.zoom;
     entry.mapName = zone.map;
     entry.ring = boundingRing(zone);
