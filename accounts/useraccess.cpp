@@ -126,7 +126,8 @@ void UserAccess::restoreSession()
 
     // A value written by earlier versions holds the salt and the digest: it
     // is replaced (or dropped) whatever comes of the restore.
-    const bool carriesSecrets = object.contains(QStringLiteral("salt")) || object.contains(QStringLiteral("passwordHash"));
+    const bool carriesSecrets = object.contains(QStringLiteral("salt"))
+                                || object.contains(QStringLiteral("passwordHash"));
 
     const UserRepository repository;
     if (!repository.contains(remembered.pseudo)) {

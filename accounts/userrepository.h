@@ -50,9 +50,8 @@ public:
     // store never both get one.
     enum class Privilege { Approved, FirstAccountOnly };
 
-    bool addUser(const QString &pseudo, const QString &password, const QString &firstName,
-                 const QString &lastName, const QString &image, int level,
-                 Privilege privilege = Privilege::Approved);
+    bool addUser(const QString &pseudo, const QString &password, const QString &firstName, const QString &lastName,
+                 const QString &image, int level, Privilege privilege = Privilege::Approved);
     bool addUser(const QJsonObject &account, Privilege privilege = Privilege::Approved);
     bool authenticate(const QString &pseudo, const QString &password, User &user);
     bool contains(const QString &pseudo) const { return m_users.contains(pseudo); }
@@ -72,8 +71,7 @@ public:
 
     // The stored text of a password under a hexadecimal salt, in the current
     // scheme: "pbkdf2-sha256$<iterations>$<64 lowercase hexadecimal digits>".
-    static QString hashPassword(const QString &password, const QString &salt,
-                                int iterations = pbkdf2Iterations);
+    static QString hashPassword(const QString &password, const QString &salt, int iterations = pbkdf2Iterations);
     static QByteArray randomBytes(int count);
 
 private:

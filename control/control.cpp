@@ -5,8 +5,8 @@
 #include "metadatadisplay.h"
 #include "overlay/overlaywidget.h"
 
-#include <devicehost/devicemanager.h>
 #include <accounts/useraccess.h>
+#include <devicehost/devicemanager.h>
 #include <map/widget/geomapwidget.h>
 #include <video/bandwidth/networkmonitor.h>
 #include <video/view/videowidget.h>

@@ -1,8 +1,8 @@
 #include "control.h"
 
 #include "layout/controllayoutkeeper.h"
-#include "metadatadisplay.h"
 #include "media/mediaquickpanel.h"
+#include "metadatadisplay.h"
 #include "overlay/overlaywidget.h"
 #include "sources/videosources.h"
 

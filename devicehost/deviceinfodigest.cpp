@@ -14,11 +14,8 @@ namespace {
 const QSet<QString> &volatileInfoKeys()
 {
     static const QSet<QString> keys {
-        QStringLiteral("updatedatetime"),
-        QStringLiteral("lastseen"),
-        QStringLiteral("last_seen"),
-        QStringLiteral("seenat"),
-        QStringLiteral("seen_at"),
+        QStringLiteral("updatedatetime"), QStringLiteral("lastseen"), QStringLiteral("last_seen"),
+        QStringLiteral("seenat"),         QStringLiteral("seen_at"),
     };
     return keys;
 }
@@ -47,7 +44,8 @@ QJsonValue normalizeInfo(const QJsonValue &value)
         return out;
     }
     if (value.isArray()) {
-        struct Keyed {
+        struct Keyed
+        {
             QByteArray key;
             QJsonValue value;
         };

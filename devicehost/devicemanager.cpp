@@ -206,9 +206,8 @@ QStringList DeviceManager::types()
 {
     QMutexLocker registry(&registryLock);
     QStringList keys = providers.keys();
-    std::sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(keys.begin(), keys.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     return keys;
 }
 

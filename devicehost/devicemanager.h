@@ -76,7 +76,8 @@ public Q_SLOTS:
     void onServicesChanged();
 
 private:
-    struct ProviderEntry {
+    struct ProviderEntry
+    {
         QString path;
         QPluginLoader *loader = nullptr;
         IComInterfaceModelProvider *provider = nullptr;

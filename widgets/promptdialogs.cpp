@@ -98,13 +98,14 @@ void open(const PromptRequest &request, const std::function<void(const PromptRep
         return;
     case PromptRequest::Kind::OpenFile:
     case PromptRequest::Kind::SaveFile:
-        openFileDialog(request.kind == PromptRequest::Kind::SaveFile ? FileMode::Save : FileMode::Open,
-                       request.parent, request.title, request.path, request.filter,
-                       [answer](const QString &path) { answer(path); });
+        openFileDialog(request.kind == PromptRequest::Kind::SaveFile ? FileMode::Save : FileMode::Open, request.parent,
+                       request.title, request.path, request.filter, [answer](const QString &path) { answer(path); });
         return;
     case PromptRequest::Kind::TextInput:
         openTextInput(request.parent, request.title, request.label, request.text,
-                      [answer](bool accepted, const QString &text) { answer({accepted, text}); });
+                      [answer](bool accepted, const QString &text) {
+                          answer({accepted, text});
+                      });
         return;
     }
 }

@@ -41,10 +41,10 @@ namespace {
 
 // Process-wide state of the hooks. The handler and the filter run in any
 // thread: what they read is atomic, and the GUI thread alone writes it.
-std::atomic<bool> installed{false};
-std::atomic<QtMessageHandler> previousHandler{nullptr};
-std::atomic<QLoggingCategory::CategoryFilter> previousFilter{nullptr};
-std::atomic<DebugLogWindow *> theWindow{nullptr};
+std::atomic<bool> installed {false};
+std::atomic<QtMessageHandler> previousHandler {nullptr};
+std::atomic<QLoggingCategory::CategoryFilter> previousFilter {nullptr};
+std::atomic<DebugLogWindow *> theWindow {nullptr};
 QString startupRuleText;
 bool quitConnected = false;
 
@@ -242,7 +242,7 @@ void DebugLogWindow::messageHandler(QtMsgType type, const QMessageLogContext &co
     DebugLogWindow *w = theWindow.load();
     if (!QCoreApplication::closingDown() && installed.load() && w) {
         const QString category = (context.category && *context.category) ? QString::fromLatin1(context.category)
-                                                                          : QStringLiteral("default");
+                                                                         : QStringLiteral("default");
         const QString file = (context.file && *context.file) ? QString::fromLatin1(context.file) : QString();
         const int line = context.line;
         // Queued even on the GUI thread: the handler never touches a widget,
@@ -385,7 +385,8 @@ void DebugLogWindow::openLogFile()
         const QString folder = appDataFolder();
         QDir().mkpath(folder);
         filePath = folder + QLatin1Char('/')
-            + QStringLiteral("debug_%1.txt").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+                   + QStringLiteral("debug_%1.txt")
+                         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
         pathEdit->setText(filePath);
     } else {
         QDir().mkpath(QFileInfo(filePath).absolutePath());
@@ -565,8 +566,9 @@ void DebugLogWindow::buildUi()
     global->setFlags(global->flags() | Qt::ItemIsUserCheckable);
     global->setCheckState(checkColumn, Qt::PartiallyChecked);
 
-    setStyleSheet(QStringLiteral("QTextEdit { background: #0e0e0e; color: #e8e8e8; font-family: Consolas, "
-                                 "'Fira Code', 'Cascadia Mono', monospace; font-size: 12px; }"));
+    setStyleSheet(
+        QStringLiteral("QTextEdit { background: #0e0e0e; color: #e8e8e8; font-family: Consolas, "
+                       "'Fira Code', 'Cascadia Mono', monospace; font-size: 12px; }"));
 
     connect(enableAllButton, &QPushButton::clicked, this, &DebugLogWindow::onEnableAll);
     connect(disableAllButton, &QPushButton::clicked, this, &DebugLogWindow::onDisableAll);
@@ -607,7 +609,8 @@ void DebugLogWindow::categoryFilter(QLoggingCategory *category)
             }
             DebugLogWindow *w = theWindow.load();
             if (isNew && w)
-                QMetaObject::invokeMethod(w, [w, name] { w->addCategory(name); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    w, [w, name] { w->addCategory(name); }, Qt::QueuedConnection);
         }
     }
     if (QLoggingCategory::CategoryFilter previous = previousFilter.load())
@@ -667,7 +670,8 @@ QString DebugLogWindow::buildRules() const
     QStringList lines;
     const auto addFour = [&](const QString &name, bool on) {
         for (QLatin1String level : levels)
-            lines.append(QStringLiteral("%1.%2=%3").arg(name, level, on ? QStringLiteral("true") : QStringLiteral("false")));
+            lines.append(
+                QStringLiteral("%1.%2=%3").arg(name, level, on ? QStringLiteral("true") : QStringLiteral("false")));
     };
 
     const Qt::CheckState global = tree->topLevelItem(0)->checkState(checkColumn);

@@ -1,8 +1,8 @@
 #include "debugandtuning.h"
 #include "ui_debugandtuning.h"
 
-#include <devicehost/devicemanager.h>
 #include <app/theme/thememanager.h>
+#include <devicehost/devicemanager.h>
 
 #include <QVBoxLayout>
 

@@ -10,7 +10,8 @@
 class LanguageList
 {
 public:
-    struct Entry {
+    struct Entry
+    {
         QString code; // empty: follow the system language
         QString name; // shown as is, never translated
         QString flag; // resource path of the flag picture

@@ -2,9 +2,9 @@
 #include "ui_signupdialog.h"
 
 #include "adminapprovaldialog.h"
-#include <app/shellprompts.h>
 #include <accounts/useraccess.h>
 #include <accounts/userrepository.h>
+#include <app/shellprompts.h>
 
 #include <QCompleter>
 #include <QDir>

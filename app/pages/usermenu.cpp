@@ -1,8 +1,8 @@
 #include "usermenu.h"
 #include "ui_usermenu.h"
 
-#include <app/shellprompts.h>
 #include <accounts/useraccess.h>
+#include <app/shellprompts.h>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -103,9 +103,8 @@ void UserMenu::refreshUser()
         return;
     const QSize frame = ui->labelUserPicture->size();
     const QPixmap picture(user->image);
-    ui->labelUserPicture->setPixmap(picture.isNull()
-        ? QPixmap()
-        : picture.scaled(frame, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    ui->labelUserPicture->setPixmap(
+        picture.isNull() ? QPixmap() : picture.scaled(frame, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
     ui->labelUserPicture->setScaledContents(true);
     ui->labelUserPicture->setMargin(0);
     ui->labelUserPicture->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +132,7 @@ void UserMenu::on_pushButtonAbout_clicked()
     const QString runtime = QString::fromLatin1(qVersion());
     const QString compiled = QStringLiteral(QT_VERSION_STR);
     const QString os = QSysInfo::productType().toLower() == QLatin1String("windows") ? QStringLiteral("Windows")
-                                                                                    : QStringLiteral("Linux");
+                                                                                     : QStringLiteral("Linux");
 
     auto *dialog = new QDialog(this);
     dialog->setModal(true);

@@ -1,14 +1,14 @@
 #include "welcome.h"
 #include "ui_welcome.h"
 
-#include <devicehost/devicemanager.h>
 #include "languagelist.h"
 #include "loginmenu.h"
 #include "plugininterface.h"
+#include "usermenu.h"
 #include <accounts/useraccess.h>
 #include <app/shellprompts.h>
 #include <app/theme/thememanager.h>
-#include "usermenu.h"
+#include <devicehost/devicemanager.h>
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "thememanager.h"
 
-#include <app/platform/systemtheme.h>
 #include "themestyle.h"
+#include <app/platform/systemtheme.h>
 
 #include <QApplication>
 #include <QColor>
@@ -340,8 +340,7 @@ QString ThemeManager::processStyleSheet(const QString &base) const
 
 QString ThemeManager::processStyleSheet(const QString &base, const TokenHash &values) const
 {
-    static const QRegularExpression colorLiteral(
-        QStringLiteral("(#[0-9A-Fa-f]{3,8}|rgba\\([^)]*\\)|rgb\\([^)]*\\))"));
+    static const QRegularExpression colorLiteral(QStringLiteral("(#[0-9A-Fa-f]{3,8}|rgba\\([^)]*\\)|rgb\\([^)]*\\))"));
 
     if (base.isEmpty())
         return QString();
@@ -603,8 +602,8 @@ void ThemeManager::startSystemThemeWatch()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QGuiApplication::styleHints()) {
-        connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
-                &ThemeManager::followSystemTheme, Qt::UniqueConnection);
+        connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this, &ThemeManager::followSystemTheme,
+                Qt::UniqueConnection);
     }
 #endif
     if (!pollTimer) {

@@ -1,9 +1,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include <devicehost/devicemanager.h>
-#include <app/theme/thememanager.h>
 #include <accounts/useraccess.h>
+#include <app/theme/thememanager.h>
+#include <devicehost/devicemanager.h>
 
 #include <automation/actionmanager.h>
 
@@ -237,7 +237,7 @@ void MainWindow::applyLevel(int level)
 QList<QToolButton *> MainWindow::pageButtons() const
 {
     return {ui->toolButtonWelcome, ui->toolButtonConfiguration, ui->toolButtonMission,
-            ui->toolButtonControl,  ui->toolButtonMedia,         ui->toolButtonDebug};
+            ui->toolButtonControl, ui->toolButtonMedia,         ui->toolButtonDebug};
 }
 
 void MainWindow::onUserLoggedIn(User user)
@@ -262,8 +262,8 @@ void MainWindow::onUserLoggedOut()
 
 void MainWindow::followDeviceManager(const QString &context)
 {
-    connect(DeviceManager::instance(context), &DeviceManager::selectedInterfacesChanged, this,
-            &MainWindow::updateApp, Qt::UniqueConnection);
+    connect(DeviceManager::instance(context), &DeviceManager::selectedInterfacesChanged, this, &MainWindow::updateApp,
+            Qt::UniqueConnection);
 }
 
 void MainWindow::onStartupTick()
@@ -380,8 +380,9 @@ void MainWindow::changeEvent(QEvent *event)
         }
     } else if (event->type() == QEvent::LanguageChange && ui) {
         ui->retranslateUi(this);
-        for (QWidget *page : {static_cast<QWidget *>(ui->pageWelcome), static_cast<QWidget *>(ui->pageConfiguration),
-                              static_cast<QWidget *>(ui->pageControl), static_cast<QWidget *>(ui->pageDebugAndTuning)}) {
+        for (QWidget *page :
+             {static_cast<QWidget *>(ui->pageWelcome), static_cast<QWidget *>(ui->pageConfiguration),
+              static_cast<QWidget *>(ui->pageControl), static_cast<QWidget *>(ui->pageDebugAndTuning)}) {
             if (page) {
                 QEvent languageChange(QEvent::LanguageChange);
                 QCoreApplication::sendEvent(page, &languageChange);

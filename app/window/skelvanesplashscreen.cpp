@@ -67,9 +67,10 @@ QProgressBar::chunk {
     background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #6EC8D7, stop:1 #3B6A83);
 })";
 
-const char *const glowStyle = "background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, "
-                              "stop:0 rgba(110, 200, 215, 140), stop:0.6 rgba(110, 200, 215, 40), "
-                              "stop:1 rgba(110, 200, 215, 0));\nborder-radius: 130px;";
+const char *const glowStyle =
+    "background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, "
+    "stop:0 rgba(110, 200, 215, 140), stop:0.6 rgba(110, 200, 215, 40), "
+    "stop:1 rgba(110, 200, 215, 0));\nborder-radius: 130px;";
 
 // Shared by every splash of the process, as the status text's dots are.
 int dotCounter = 0;

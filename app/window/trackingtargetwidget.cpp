@@ -46,9 +46,9 @@ void TrackingTargetWidget::advance(double dt)
 
     for (Particle &blip : m_blips)
         blip.age += dt;
-    m_blips.erase(std::remove_if(m_blips.begin(), m_blips.end(),
-                                 [](const Particle &blip) { return blip.age >= blip.lifetime; }),
-                  m_blips.end());
+    m_blips.erase(
+        std::remove_if(m_blips.begin(), m_blips.end(), [](const Particle &blip) { return blip.age >= blip.lifetime; }),
+        m_blips.end());
 
     if (m_clock >= m_nextSpawn) {
         Particle blip;
@@ -172,7 +172,7 @@ void TrackingTargetWidget::paintEvent(QPaintEvent *)
             const double theta = blip.rotation + 2 * pi * i / blip.spokes + blip.jitter * std::sin(1.37 * (i + 1));
             const double r1 = 0.6 * blip.radius;
             const double r2 = blip.radius
-                + blip.radius * (1.1 + 0.6 * f) * (0.6 + 0.5 * std::abs(std::sin(1.8 * theta)));
+                              + blip.radius * (1.1 + 0.6 * f) * (0.6 + 0.5 * std::abs(std::sin(1.8 * theta)));
             const QPointF direction(std::cos(theta), std::sin(theta));
             painter.drawLine(p + r1 * direction, p + r2 * direction);
         }

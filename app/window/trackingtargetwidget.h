@@ -13,7 +13,8 @@ class TrackingTargetWidget : public QWidget
     Q_OBJECT
 
 public:
-    struct Particle {
+    struct Particle
+    {
         int side = 0;
         double position = 0.0;
         double radius = 0.0;

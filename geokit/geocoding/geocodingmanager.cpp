@@ -28,8 +28,9 @@ GeoCodeReply *GeoCodingManager::geocode(const QString &searchString, int limit, 
     GeoCodeReply *reply = m_engine->geocode(searchString, limit, offset, bounds);
     if (!reply)
         return nullptr;
-    connect(reply, &GeoCodeReply::errorOccurred, this,
-            [this, reply](GeoCodeReply::Error error, const QString &text) { Q_EMIT errorOccurred(reply, error, text); });
+    connect(reply, &GeoCodeReply::errorOccurred, this, [this, reply](GeoCodeReply::Error error, const QString &text) {
+        Q_EMIT errorOccurred(reply, error, text);
+    });
     connect(reply, &GeoCodeReply::finished, this, [this, reply] { Q_EMIT finished(reply); });
     return reply;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "geocodereply.h"
+#include <geokit/geokit_global.h>
 
 #include <QGeoShape>
 #include <QObject>

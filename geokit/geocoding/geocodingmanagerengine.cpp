@@ -16,8 +16,8 @@ public:
     FailedGeoCodeReply(Error error, const QString &errorString, QObject *parent)
         : GeoCodeReply(parent)
     {
-        QMetaObject::invokeMethod(this, [this, error, errorString] { setError(error, errorString); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, error, errorString] { setError(error, errorString); }, Qt::QueuedConnection);
     }
 };
 

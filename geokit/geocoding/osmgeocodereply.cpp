@@ -59,8 +59,7 @@ OsmGeoCodeReply::OsmGeoCodeReply(QObject *parent)
 {
 }
 
-OsmGeoCodeReply::OsmGeoCodeReply(QNetworkReply *reply, int limit, int offset, const QGeoShape &bounds,
-                                 QObject *parent)
+OsmGeoCodeReply::OsmGeoCodeReply(QNetworkReply *reply, int limit, int offset, const QGeoShape &bounds, QObject *parent)
     : GeoCodeReply(parent)
     , m_reply(reply)
 {
@@ -76,8 +75,8 @@ OsmGeoCodeReply::~OsmGeoCodeReply() = default;
 GeoCodeReply *OsmGeoCodeReply::failed(Error error, const QString &errorString, QObject *parent)
 {
     auto *reply = new OsmGeoCodeReply(parent);
-    QMetaObject::invokeMethod(reply, [reply, error, errorString] { reply->setError(error, errorString); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        reply, [reply, error, errorString] { reply->setError(error, errorString); }, Qt::QueuedConnection);
     return reply;
 }
 
@@ -86,7 +85,8 @@ GeoCodeReply *OsmGeoCodeReply::empty(const QGeoShape &bounds, QObject *parent)
     auto *reply = new OsmGeoCodeReply(parent);
     reply->setLimit(0);
     reply->setViewport(bounds);
-    QMetaObject::invokeMethod(reply, [reply] { reply->setFinished(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setFinished(true); }, Qt::QueuedConnection);
     return reply;
 }
 

@@ -1,7 +1,7 @@
 #include "osmgeocodingmanagerengine.h"
 
-#include <geokit/geokitlog.h>
 #include "osmgeocodereply.h"
+#include <geokit/geokitlog.h>
 
 #include <QCoreApplication>
 #include <QGeoRectangle>
@@ -29,15 +29,14 @@ OsmGeoCodingManagerEngine::OsmGeoCodingManagerEngine(QObject *parent)
 
 OsmGeoCodingManagerEngine::~OsmGeoCodingManagerEngine() = default;
 
-GeoCodeReply *OsmGeoCodingManagerEngine::geocode(const QString &address, int limit, int offset,
-                                                 const QGeoShape &bounds)
+GeoCodeReply *OsmGeoCodingManagerEngine::geocode(const QString &address, int limit, int offset, const QGeoShape &bounds)
 {
     offset = qMax(0, offset);
     const QString scheme = m_host.scheme();
-    if (!m_host.isValid() || m_host.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!m_host.isValid() || m_host.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         return OsmGeoCodeReply::failed(GeoCodeReply::CommunicationError,
-                                       tr("The geocoding host \"%1\" is not an HTTP address.")
-                                           .arg(m_host.toString()),
+                                       tr("The geocoding host \"%1\" is not an HTTP address.").arg(m_host.toString()),
                                        this);
     }
     if (limit == 0)
@@ -59,12 +58,11 @@ GeoCodeReply *OsmGeoCodingManagerEngine::geocode(const QString &address, int lim
         query.addQueryItem(QStringLiteral("limit"), QString::number(limit + offset));
     if (bounds.isValid()) {
         const QGeoRectangle box = bounds.boundingGeoRectangle();
-        query.addQueryItem(QStringLiteral("viewbox"),
-                           QStringLiteral("%1,%2,%3,%4")
-                               .arg(box.topLeft().longitude(), 0, 'f', 7)
-                               .arg(box.topLeft().latitude(), 0, 'f', 7)
-                               .arg(box.bottomRight().longitude(), 0, 'f', 7)
-                               .arg(box.bottomRight().latitude(), 0, 'f', 7));
+        query.addQueryItem(QStringLiteral("viewbox"), QStringLiteral("%1,%2,%3,%4")
+                                                          .arg(box.topLeft().longitude(), 0, 'f', 7)
+                                                          .arg(box.topLeft().latitude(), 0, 'f', 7)
+                                                          .arg(box.bottomRight().longitude(), 0, 'f', 7)
+                                                          .arg(box.bottomRight().latitude(), 0, 'f', 7));
         query.addQueryItem(QStringLiteral("bounded"), QStringLiteral("1"));
     }
     url.setQuery(query);

@@ -14,8 +14,8 @@ GeoShapePainterNode::GeoShapePainterNode(QQuickWindow *window)
 
 GeoShapePainterNode::~GeoShapePainterNode() = default;
 
-void GeoShapePainterNode::setShape(const QPolygonF &outline, bool closed, const QColor &fill,
-                                   const QColor &lineColor, qreal lineWidth, const QRectF &bounds)
+void GeoShapePainterNode::setShape(const QPolygonF &outline, bool closed, const QColor &fill, const QColor &lineColor,
+                                   qreal lineWidth, const QRectF &bounds)
 {
     m_outline = outline;
     m_closed = closed;

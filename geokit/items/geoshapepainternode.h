@@ -19,8 +19,8 @@ public:
     explicit GeoShapePainterNode(QQuickWindow *window);
     ~GeoShapePainterNode() override;
 
-    void setShape(const QPolygonF &outline, bool closed, const QColor &fill, const QColor &lineColor,
-                  qreal lineWidth, const QRectF &bounds);
+    void setShape(const QPolygonF &outline, bool closed, const QColor &fill, const QColor &lineColor, qreal lineWidth,
+                  const QRectF &bounds);
 
     void render(const RenderState *state) override;
     StateFlags changedStates() const override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "quickmapshapeitem.h"
+#include <geokit/geokit_global.h>
 
 namespace geokit {
 

@@ -1,7 +1,7 @@
 #include "quickmapitemgroup.h"
 
-#include <geokit/quick/quickmap.h>
 #include "quickmapitembase.h"
+#include <geokit/quick/quickmap.h>
 
 namespace geokit {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "quickmapitemgroup.h"
+#include <geokit/geokit_global.h>
 
 #include <QList>
 #include <QPointer>

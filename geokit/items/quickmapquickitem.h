@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "quickmapitembase.h"
+#include <geokit/geokit_global.h>
 
 #include <QGeoCoordinate>
 #include <QPointF>

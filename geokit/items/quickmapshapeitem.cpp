@@ -1,11 +1,11 @@
 #include "quickmapshapeitem.h"
 
-#include <geokit/mapping/geoprojection.h>
 #include "geoshapepainternode.h"
 #include "geoshaperotation.h"
 #include "geoshapetessellator.h"
-#include <geokit/quick/quickmap.h>
 #include "quickmaplineproperties.h"
+#include <geokit/mapping/geoprojection.h>
+#include <geokit/quick/quickmap.h>
 
 #include <QJSValue>
 #include <QPolygonF>

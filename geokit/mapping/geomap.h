@@ -1,9 +1,9 @@
 #pragma once
 
-#include <geokit/providers/geocameradata.h>
-#include <geokit/geokit_global.h>
-#include <geokit/providers/geomaptype.h>
 #include "geoprojection.h"
+#include <geokit/geokit_global.h>
+#include <geokit/providers/geocameradata.h>
+#include <geokit/providers/geomaptype.h>
 
 #include <QGeoCoordinate>
 #include <QGeoPolygon>

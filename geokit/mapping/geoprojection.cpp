@@ -82,7 +82,7 @@ bool GeoProjection::insideViewport(const QPointF &position) const
     // conversion there and back.
     constexpr double slack = 1e-6;
     return position.x() >= -slack && position.x() <= m_viewportSize.width() + slack && position.y() >= -slack
-        && position.y() <= m_viewportSize.height() + slack;
+           && position.y() <= m_viewportSize.height() + slack;
 }
 
 QPointF GeoProjection::coordinateToItemPosition(const QGeoCoordinate &coordinate, bool clipToViewport) const

@@ -29,7 +29,8 @@ public:
     // antimeridian are negative or past the last one) and row at the tile
     // zoom level, and its square in item positions before the bearing turns
     // the map about the viewport's centre.
-    struct TileSlot {
+    struct TileSlot
+    {
         int x = 0;
         int y = 0;
         QRectF rect;

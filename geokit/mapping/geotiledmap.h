@@ -1,9 +1,9 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "geomap.h"
 #include "geoprojection.h"
 #include "geotilespec.h"
+#include <geokit/geokit_global.h>
 
 #include <QHash>
 #include <QImage>

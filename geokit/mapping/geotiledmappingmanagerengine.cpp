@@ -1,9 +1,9 @@
 #include "geotiledmappingmanagerengine.h"
 
-#include <geokit/geokitlog.h>
 #include "geotiledecoder.h"
 #include "geotiledmap.h"
 #include "geotilefetcher.h"
+#include <geokit/geokitlog.h>
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "geotilespec.h"
 #include <geokit/geokit_global.h>
 #include <geokit/providers/geomappingmanagerengine.h>
-#include "geotilespec.h"
 
 #include <QCache>
 #include <QHash>

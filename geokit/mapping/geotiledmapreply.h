@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "geotilespec.h"
+#include <geokit/geokit_global.h>
 
 #include <QByteArray>
 #include <QObject>
@@ -16,12 +16,7 @@ class GEOKIT_EXPORT GeoTiledMapReply : public QObject
     Q_OBJECT
 
 public:
-    enum Error {
-        NoError,
-        CommunicationError,
-        ParseError,
-        UnknownError
-    };
+    enum Error { NoError, CommunicationError, ParseError, UnknownError };
     Q_ENUM(Error)
 
     explicit GeoTiledMapReply(const GeoTileSpec &spec, QObject *parent = nullptr);

@@ -1,7 +1,7 @@
 #include "geotilefetcher.h"
 
-#include <geokit/geokitlog.h>
 #include "geotiledmapreply.h"
+#include <geokit/geokitlog.h>
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "geotilespec.h"
+#include <geokit/geokit_global.h>
 
 #include <QBasicTimer>
 #include <QHash>

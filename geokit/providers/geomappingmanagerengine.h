@@ -1,8 +1,8 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "geocameracapabilities.h"
 #include "geomaptype.h"
+#include <geokit/geokit_global.h>
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "geocameracapabilities.h"
+#include <geokit/geokit_global.h>
 
 #include <QByteArray>
 #include <QMetaType>
@@ -44,8 +44,8 @@ public:
     Q_ENUM(MapStyle)
 
     GeoMapType() = default;
-    GeoMapType(MapStyle style, const QString &name, const QString &description, bool mobile, bool night,
-               int mapId, const QByteArray &pluginName, const GeoCameraCapabilities &cameraCapabilities,
+    GeoMapType(MapStyle style, const QString &name, const QString &description, bool mobile, bool night, int mapId,
+               const QByteArray &pluginName, const GeoCameraCapabilities &cameraCapabilities,
                const QVariantMap &metadata = QVariantMap());
 
     MapStyle style() const { return m_style; }

@@ -1,12 +1,12 @@
 #include "geoserviceprovider.h"
 
+#include "geomappingmanagerengine.h"
+#include "geoserviceproviderfactory.h"
+#include "osmserviceproviderfactory.h"
 #include <geokit/geocoding/geocodingmanager.h>
 #include <geokit/geocoding/geocodingmanagerengine.h>
 #include <geokit/geokitlog.h>
-#include "geomappingmanagerengine.h"
-#include "geoserviceproviderfactory.h"
 #include <geokit/mapping/geotiledmappingmanagerengine.h>
-#include "osmserviceproviderfactory.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -21,29 +21,29 @@ Engine *notOffered(GeoServiceProvider::Error *error, QString *errorString, const
 GeoServiceProviderFactory::~GeoServiceProviderFactory() = default;
 
 GeoCodingManagerEngine *GeoServiceProviderFactory::createGeocodingManagerEngine(const QVariantMap &,
-                                                                               GeoServiceProvider::Error *error,
-                                                                               QString *errorString) const
+                                                                                GeoServiceProvider::Error *error,
+                                                                                QString *errorString) const
 {
     return notOffered<GeoCodingManagerEngine>(error, errorString, "This provider does not offer geocoding.");
 }
 
 GeoMappingManagerEngine *GeoServiceProviderFactory::createMappingManagerEngine(const QVariantMap &,
-                                                                              GeoServiceProvider::Error *error,
-                                                                              QString *errorString) const
+                                                                               GeoServiceProvider::Error *error,
+                                                                               QString *errorString) const
 {
     return notOffered<GeoMappingManagerEngine>(error, errorString, "This provider does not offer maps.");
 }
 
 GeoRoutingManagerEngine *GeoServiceProviderFactory::createRoutingManagerEngine(const QVariantMap &,
-                                                                              GeoServiceProvider::Error *error,
-                                                                              QString *errorString) const
+                                                                               GeoServiceProvider::Error *error,
+                                                                               QString *errorString) const
 {
     return notOffered<GeoRoutingManagerEngine>(error, errorString, "This provider does not offer routing.");
 }
 
 PlaceManagerEngine *GeoServiceProviderFactory::createPlaceManagerEngine(const QVariantMap &,
-                                                                       GeoServiceProvider::Error *error,
-                                                                       QString *errorString) const
+                                                                        GeoServiceProvider::Error *error,
+                                                                        QString *errorString) const
 {
     return notOffered<PlaceManagerEngine>(error, errorString, "This provider does not offer places.");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geokit_global.h>
 #include "geoserviceprovider.h"
+#include <geokit/geokit_global.h>
 
 #include <QObject>
 #include <QString>
@@ -38,8 +38,7 @@ public:
                                                                 GeoServiceProvider::Error *error,
                                                                 QString *errorString) const;
     virtual PlaceManagerEngine *createPlaceManagerEngine(const QVariantMap &parameters,
-                                                         GeoServiceProvider::Error *error,
-                                                         QString *errorString) const;
+                                                         GeoServiceProvider::Error *error, QString *errorString) const;
     // The QML engine of the Plugin element that made the provider, given
     // before any engine is created.
     virtual void setQmlEngine(QQmlEngine *engine);

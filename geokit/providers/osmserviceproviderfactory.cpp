@@ -5,8 +5,8 @@
 namespace geokit {
 
 GeoCodingManagerEngine *OsmServiceProviderFactory::createGeocodingManagerEngine(const QVariantMap &parameters,
-                                                                               GeoServiceProvider::Error *error,
-                                                                               QString *errorString) const
+                                                                                GeoServiceProvider::Error *error,
+                                                                                QString *errorString) const
 {
     Q_UNUSED(parameters)
     if (error)

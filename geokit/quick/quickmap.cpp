@@ -1,12 +1,12 @@
 #include "quickmap.h"
 
+#include "quickplugin.h"
 #include <geokit/geokitlog.h>
+#include <geokit/items/quickmapitembase.h>
+#include <geokit/items/quickmapitemgroup.h>
 #include <geokit/mapping/geomap.h>
 #include <geokit/providers/geomappingmanagerengine.h>
 #include <geokit/providers/geoserviceprovider.h>
-#include <geokit/items/quickmapitembase.h>
-#include <geokit/items/quickmapitemgroup.h>
-#include "quickplugin.h"
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>

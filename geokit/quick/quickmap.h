@@ -1,10 +1,10 @@
 #pragma once
 
+#include <geokit/geokit_global.h>
+#include <geokit/mapping/geoprojection.h>
 #include <geokit/providers/geocameracapabilities.h>
 #include <geokit/providers/geocameradata.h>
-#include <geokit/geokit_global.h>
 #include <geokit/providers/geomaptype.h>
-#include <geokit/mapping/geoprojection.h>
 
 #include <QColor>
 #include <QGeoCoordinate>

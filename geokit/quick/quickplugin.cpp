@@ -1,8 +1,8 @@
 #include "quickplugin.h"
 
+#include "quickpluginparameter.h"
 #include <geokit/geokitlog.h>
 #include <geokit/providers/geoserviceprovider.h>
-#include "quickpluginparameter.h"
 
 #include <QJSValue>
 #include <QQmlEngine>

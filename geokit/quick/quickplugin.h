@@ -21,7 +21,9 @@ class QuickPluginParameter;
 // A geo-service provider in QML. The provider is made once, with the name and
 // the parameter values that hold when the element completes (or sooner, when
 // a Map completes first and needs it); later changes do not remake it.
-class GEOKIT_EXPORT QuickPlugin : public QObject, public QQmlParserStatus
+class GEOKIT_EXPORT QuickPlugin
+    : public QObject
+    , public QQmlParserStatus
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Plugin)

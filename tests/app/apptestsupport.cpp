@@ -1,7 +1,7 @@
 #include "apptestsupport.h"
 
-#include <devicehost/devicemanager.h>
 #include <accounts/useraccess.h>
+#include <devicehost/devicemanager.h>
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QMap>
-#include <QSize>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 

@@ -7,15 +7,15 @@
 
 #include "apptestsupport.h"
 
-#include <devicehost/devicemanager.h>
-#include <app/window/mainwindow.h>
-#include <app/theme/thememanager.h>
 #include <accounts/useraccess.h>
+#include <app/theme/thememanager.h>
+#include <app/window/mainwindow.h>
 #include <control/control.h>
 #include <control/controlconfig.h>
 #include <control/overlay/overlaywidget.h>
 #include <device/devicelist/deviceinfo.h>
 #include <device/discovery/ssdpdevice.h>
+#include <devicehost/devicemanager.h>
 #include <fakecominterface.h>
 #include <klvpacketbuilder.h>
 #include <map/mapcontroller.h>

@@ -11,10 +11,7 @@ class TestDebugAndTuning : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        DeviceManager::destroyInstance();
-    }
+    void cleanup() { DeviceManager::destroyInstance(); }
 
     void oneTabPerTypeWithATuningWidget()
     {

@@ -192,21 +192,25 @@ void tst_DebugLogWindow::lineFormat_data()
     QTest::addColumn<QString>("colour");
 
     QTest::newRow("debug without category or file")
-        << int(QtDebugMsg) << QByteArray() << QByteArray() << "plain words" << true
-        << "[default] DEBUG plain words" << "#e8e8e8";
+        << int(QtDebugMsg) << QByteArray() << QByteArray() << "plain words" << true << "[default] DEBUG plain words"
+        << "#e8e8e8";
     QTest::newRow("info with category and file")
         << int(QtInfoMsg) << QByteArray("orvanta.video") << QByteArray("src/<odd> name.cpp") << "hello" << true
-        << "[orvanta.video] INFO hello src/<odd> name.cpp:42" << "#bfbfbf";
+        << "[orvanta.video] INFO hello src/<odd> name.cpp:42"
+        << "#bfbfbf";
     QTest::newRow("warning: markup shows literally")
         << int(QtWarningMsg) << QByteArray("orvanta.net") << QByteArray() << "<b>bold</b> & \"quoted\" <br>" << true
-        << "[orvanta.net] WARNING <b>bold</b> & \"quoted\" <br>" << "#ffb86c";
-    QTest::newRow("critical: runs of spaces kept")
-        << int(QtCriticalMsg) << QByteArray("orvanta.net") << QByteArray() << "a   b    c " << true
-        << "[orvanta.net] CRITICAL a   b    c " << "#ff5555";
+        << "[orvanta.net] WARNING <b>bold</b> & \"quoted\" <br>"
+        << "#ffb86c";
+    QTest::newRow("critical: runs of spaces kept") << int(QtCriticalMsg) << QByteArray("orvanta.net") << QByteArray()
+                                                   << "a   b    c " << true << "[orvanta.net] CRITICAL a   b    c "
+                                                   << "#ff5555";
     QTest::newRow("fatal") << int(QtFatalMsg) << QByteArray("orvanta.end") << QByteArray() << "gone" << false
-                           << "[orvanta.end] FATAL gone" << "#ff5555";
-    QTest::newRow("unknown type, empty category") << 42 << QByteArray() << QByteArray() << "odd" << false
-                                                  << "[default] LOG odd" << "#e8e8e8";
+                           << "[orvanta.end] FATAL gone"
+                           << "#ff5555";
+    QTest::newRow("unknown type, empty category")
+        << 42 << QByteArray() << QByteArray() << "odd" << false << "[default] LOG odd"
+        << "#e8e8e8";
 }
 
 void tst_DebugLogWindow::lineFormat()
@@ -446,7 +450,8 @@ void tst_DebugLogWindow::sizeLimitPerSession()
     fileLoggingOff();
 
     const QByteArray content = TestFiles::read(path);
-    const QByteArray limitLine = QStringLiteral("===== Limite Mo/session atteinte. Arrêt de l'écriture. =====\n").toUtf8();
+    const QByteArray limitLine =
+        QStringLiteral("===== Limite Mo/session atteinte. Arrêt de l'écriture. =====\n").toUtf8();
     const qsizetype limitAt = content.indexOf(limitLine);
     QCOMPARE(limitAt, qsizetype(mib));
     QVERIFY(content.left(limitAt).endsWith(exact + '\n'));
@@ -528,7 +533,8 @@ void tst_DebugLogWindow::viewIsBounded()
     QVERIFY(waitForLine(QStringLiteral("bounded %1").arg(total - 1), 60000));
     // The newest lines stay, in one piece; the oldest went, in one cut.
     const int kept = view->document()->blockCount();
-    QVERIFY2(kept <= DebugLogWindow::maxViewLines && kept > DebugLogWindow::maxViewLines - DebugLogWindow::viewTrimLines,
+    QVERIFY2(kept <= DebugLogWindow::maxViewLines
+                 && kept > DebugLogWindow::maxViewLines - DebugLogWindow::viewTrimLines,
              qPrintable(QString::number(kept)));
     QVERIFY(plain(view->document()->firstBlock()).endsWith(QStringLiteral("INFO bounded %1").arg(total - kept)));
 }

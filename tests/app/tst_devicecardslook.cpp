@@ -1,10 +1,10 @@
 #include "apptestsupport.h"
 
-#include <devicehost/devicemanager.h>
-#include <app/pages/signupdialog.h>
-#include <app/theme/thememanager.h>
 #include <accounts/useraccess.h>
+#include <app/pages/signupdialog.h>
 #include <app/pages/welcome.h>
+#include <app/theme/thememanager.h>
+#include <devicehost/devicemanager.h>
 
 #include <interfaces/icominterface.h>
 

@@ -122,9 +122,9 @@ bool answerQuestionBox(const QString &key)
     QDeadlineTimer deadline(programStepMs);
     while (!deadline.hasExpired()) {
         QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                 QStringLiteral("en cours$")});
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QStringLiteral("en cours$")});
         if (!search.waitForFinished(int(deadline.remainingTime()))) {
             search.kill();
             search.waitForFinished();
@@ -194,8 +194,9 @@ private Q_SLOTS:
             // Only the owner may reach the socket.
             QCOMPARE(QFileInfo(guard.serverAddress()).permissions() & (QFile::ReadOther | QFile::WriteOther),
                      QFile::Permissions());
-            QVERIFY(QFileInfo(runtime).permissions() == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+            QVERIFY(QFileInfo(runtime).permissions()
+                    == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+                        | QFile::ExeUser));
         }
         QVERIFY(!QFile::exists(runtimeLock()));
         QVERIFY(!QFileInfo::exists(runtimeSocket()));
@@ -224,12 +225,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("acquired");
 
         const int yes = QMessageBox::Yes;
-        QTest::newRow("this program, this user, yes") << "self" << "" << yes << true;
-        QTest::newRow("answer no") << "self" << "" << int(QMessageBox::No) << false;
-        QTest::newRow("box dismissed") << "self" << "" << int(QMessageBox::NoButton) << false;
-        QTest::newRow("another host") << "self" << "elsewhere.example" << yes << false;
-        QTest::newRow("another program of the same name") << "impostor" << "" << yes << false;
-        QTest::newRow("this program, another user") << "nobody" << "" << yes << false;
+        QTest::newRow("this program, this user, yes") << "self"
+                                                      << "" << yes << true;
+        QTest::newRow("answer no") << "self"
+                                   << "" << int(QMessageBox::No) << false;
+        QTest::newRow("box dismissed") << "self"
+                                       << "" << int(QMessageBox::NoButton) << false;
+        QTest::newRow("another host") << "self"
+                                      << "elsewhere.example" << yes << false;
+        QTest::newRow("another program of the same name") << "impostor"
+                                                          << "" << yes << false;
+        QTest::newRow("this program, another user") << "nobody"
+                                                    << "" << yes << false;
     }
 
     void holderIsEndedOnlyWhenItIsThisProgramOfThisUser()
@@ -252,7 +259,7 @@ private Q_SLOTS:
             QFile::setPermissions(self, QFile::permissions(self) | QFile::ExeOther | QFile::ReadOther);
             command = QStringList {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"),
                                    QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")}
-                + command;
+                      + command;
         }
         Holder process(command);
         QVERIFY(process.pid() > 0);
@@ -470,14 +477,15 @@ private Q_SLOTS:
 
         QProcess stranger;
         stranger.start(QStringLiteral("/usr/bin/setpriv"),
-                       {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                        QStringLiteral("socat"), QStringLiteral("-u"), QStringLiteral("STDIN"),
-                        QStringLiteral("UNIX-CONNECT:") + runtimeSocket()});
+                       {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                        QStringLiteral("--clear-groups"), QStringLiteral("socat"), QStringLiteral("-u"),
+                        QStringLiteral("STDIN"), QStringLiteral("UNIX-CONNECT:") + runtimeSocket()});
         QVERIFY(stranger.waitForStarted());
         stranger.write("QUIT\n");
         stranger.closeWriteChannel();
         QVERIFY(stranger.waitForFinished(programStepMs));
-        QTRY_VERIFY_WITH_TIMEOUT(running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée")), programStepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée")),
+                                 programStepMs);
         QCOMPARE(running.process.state(), QProcess::Running);
 
         // The same user's message is heard.

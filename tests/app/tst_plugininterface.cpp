@@ -5,9 +5,9 @@
 #include <QListView>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 

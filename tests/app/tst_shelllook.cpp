@@ -1,11 +1,11 @@
 #include "apptestsupport.h"
 
+#include <accounts/useraccess.h>
 #include <app/logconsole/debuglogwindow.h>
-#include <app/window/mainwindow.h>
 #include <app/pages/plugininterface.h>
 #include <app/pages/signupdialog.h>
 #include <app/theme/thememanager.h>
-#include <accounts/useraccess.h>
+#include <app/window/mainwindow.h>
 #include <widgets/toggle/qtoggle.h>
 
 #include <QDialog>

@@ -107,7 +107,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; },
                                 programStepMs));
         QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }, programStepMs));
+        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); },
+                                programStepMs));
 
         QVERIFY(sendQuit());
         QVERIFY(program.process.waitForFinished(programStepMs));

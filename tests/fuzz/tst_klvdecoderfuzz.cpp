@@ -4,10 +4,10 @@
 // anything but their documented runtime errors; and the packet decoder must
 // give, for every input, the object that the node tree converted member by
 // member gives.
+#include "klvpacketbuilder.h"
 #include <video/klv/klvbytes.h>
 #include <video/klv/klvdecoder.h>
 #include <video/klv/klvleaf.h>
-#include "klvpacketbuilder.h"
 #include <video/klv/klvset.h>
 #include <video/klv/st0903.h>
 
@@ -47,24 +47,24 @@ QList<QByteArray> seeds()
 // with plain object operations. A repeated name collects an array; the VMTI
 // object and the series replace an earlier occurrence, and a malformed
 // series is left out.
-void addMember(QJsonObject& object, const char* name, const QJsonValue& value)
+void addMember(QJsonObject &object, const char *name, const QJsonValue &value)
 {
     const QString key = QString::fromLatin1(name);
     if (!object.contains(key)) {
         object.insert(key, value);
         return;
     }
-    QJsonArray values = object.value(key).isArray() ? object.value(key).toArray() : QJsonArray{object.value(key)};
+    QJsonArray values = object.value(key).isArray() ? object.value(key).toArray() : QJsonArray {object.value(key)};
     values.append(value);
     object.insert(key, values);
 }
 
-QJsonValue rawValue(const KLVBytes& node)
+QJsonValue rawValue(const KLVBytes &node)
 {
     const uint8_t setCode = node.key()[12];
     const uint32_t tag = KLVBer::keyTag(node.key());
     const bool text = setCode == 0x01 ? misb::st0601::isTextTag(tag) : misb::st0903::isTextTag(setCode, tag);
-    const QByteArray bytes(reinterpret_cast<const char*>(node.value().data()), qsizetype(node.value().size()));
+    const QByteArray bytes(reinterpret_cast<const char *>(node.value().data()), qsizetype(node.value().size()));
     const bool printable = std::all_of(bytes.begin(), bytes.end(), [](char c) {
         const uchar b = uchar(c);
         return b == 0 || b == 9 || b == 10 || b == 13 || (b >= 0x20 && b <= 0x7E);
@@ -74,21 +74,21 @@ QJsonValue rawValue(const KLVBytes& node)
     return QString("0x" + bytes.toHex().toUpper());
 }
 
-const char* nameOf(const KLVKey& key)
+const char *nameOf(const KLVKey &key)
 {
     const uint32_t tag = KLVBer::keyTag(key);
     return key[12] == 0x01 ? misb::st0601::tagName(tag) : misb::st0903::tagName(key[12], tag);
 }
 
-QJsonObject referenceSet(const KLVSet& set)
+QJsonObject referenceSet(const KLVSet &set)
 {
     QJsonObject object;
-    for (const KLVNodePtr& child : set.children()) {
-        if (const auto* leaf = dynamic_cast<const KLVLeaf*>(child.get())) {
+    for (const KLVNodePtr &child : set.children()) {
+        if (const auto *leaf = dynamic_cast<const KLVLeaf *>(child.get())) {
             addMember(object, nameOf(leaf->key()), leaf->value());
             continue;
         }
-        const auto& raw = static_cast<const KLVBytes&>(*child);
+        const auto &raw = static_cast<const KLVBytes &>(*child);
         const uint8_t setCode = raw.key()[12];
         const uint32_t tag = KLVBer::keyTag(raw.key());
         const QString name = QString::fromLatin1(nameOf(raw.key()));
@@ -102,17 +102,17 @@ QJsonObject referenceSet(const KLVSet& set)
             try {
                 QJsonArray members;
                 if (tag == 101) {
-                    for (const misb::st0903::VTargetEntry& entry : misb::st0903::decode_vtarget_series(raw.value())) {
+                    for (const misb::st0903::VTargetEntry &entry : misb::st0903::decode_vtarget_series(raw.value())) {
                         QJsonObject target = referenceSet(entry.set);
                         target.insert("VTARGET_ID", double(entry.targetId));
                         members.append(target);
                     }
                 } else {
-                    for (const KLVSet& member : misb::st0903::decode_series(raw.value(), tag == 102 ? 0x14 : 0x15))
+                    for (const KLVSet &member : misb::st0903::decode_series(raw.value(), tag == 102 ? 0x14 : 0x15))
                         members.append(referenceSet(member));
                 }
                 object.insert(name, members);
-            } catch (const std::runtime_error&) {
+            } catch (const std::runtime_error &) {
             }
             continue;
         }
@@ -121,16 +121,17 @@ QJsonObject referenceSet(const KLVSet& set)
     return object;
 }
 
-QJsonObject reference(const QByteArray& payload)
+QJsonObject reference(const QByteArray &payload)
 {
-    const auto error = [](const char* message) { return QJsonObject{{"error", message}}; };
+    const auto error = [](const char *message) { return QJsonObject {{"error", message}}; };
     if (payload.isEmpty())
         return error("Empty payload");
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(payload.constData()), size_t(payload.size()));
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t *>(payload.constData()),
+                                         size_t(payload.size()));
     const QByteArray key = KlvPacketBuilder::uasKey();
     const bool hasKey = payload.startsWith(key);
     std::span<const uint8_t> value = bytes;
-    QJsonObject flags{{"_hasUasUL", hasKey}};
+    QJsonObject flags {{"_hasUasUL", hasKey}};
     if (hasKey) {
         uint64_t length = 0;
         size_t lengthSize = 0;
@@ -153,21 +154,24 @@ QJsonObject reference(const QByteArray& payload)
     QJsonObject object = referenceSet(set);
     for (auto it = flags.begin(); it != flags.end(); ++it)
         object.insert(it.key(), it.value());
-    return QJsonObject{{"ST0601", object}};
+    return QJsonObject {{"ST0601", object}};
 }
 
 class Mutator
 {
 public:
-    explicit Mutator(uint32_t seed) : m_random(seed) {}
+    explicit Mutator(uint32_t seed)
+        : m_random(seed)
+    {
+    }
 
     int below(int n) { return int(m_random() % uint32_t(n)); }
 
-    QByteArray mutate(QByteArray bytes, const QList<QByteArray>& pool)
+    QByteArray mutate(QByteArray bytes, const QList<QByteArray> &pool)
     {
         // Values that sit on the edges of BER lengths, BER-OID tags and the
         // special patterns of the codecs.
-        static const char interesting[] = {0x00, 0x01, 0x02, 0x7F, char(0x80), char(0x81),
+        static const char interesting[] = {0x00,       0x01,       0x02,       0x7F,       char(0x80), char(0x81),
                                            char(0x82), char(0x84), char(0x88), char(0x89), char(0xC8), char(0xFF)};
         const int steps = 1 + below(4);
         for (int s = 0; s < steps; ++s) {
@@ -201,7 +205,7 @@ public:
                 bytes.truncate(size ? below(int(size)) : 0);
                 break;
             case 7: {
-                const QByteArray& other = pool[below(int(pool.size()))];
+                const QByteArray &other = pool[below(int(pool.size()))];
                 bytes = bytes.left(at) + other.mid(other.isEmpty() ? 0 : below(int(other.size())));
                 break;
             }
@@ -213,7 +217,7 @@ public:
     QByteArray randomBytes()
     {
         QByteArray bytes(below(64), Qt::Uninitialized);
-        for (char& c : bytes)
+        for (char &c : bytes)
             c = char(below(256));
         return bytes;
     }
@@ -222,14 +226,14 @@ private:
     std::mt19937 m_random;
 };
 
-std::span<const uint8_t> span(const QByteArray& b)
+std::span<const uint8_t> span(const QByteArray &b)
 {
-    return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()));
+    return std::span<const uint8_t>(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
 }
 
 // The lower-level decoders on the same input: only their documented errors
 // may leave them.
-void exerciseNodes(const QByteArray& input, int variant)
+void exerciseNodes(const QByteArray &input, int variant)
 {
     const std::span<const uint8_t> bytes = span(input);
     try {
@@ -259,7 +263,7 @@ void exerciseNodes(const QByteArray& input, int variant)
             break;
         }
         }
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error &) {
     }
 }
 
@@ -278,7 +282,7 @@ private Q_SLOTS:
         constexpr int Iterations = 300000;
         for (int i = 0; i < Iterations; ++i) {
             const QByteArray input = i % 10 == 9 ? mutator.randomBytes()
-                                                  : mutator.mutate(pool[mutator.below(int(pool.size()))], pool);
+                                                 : mutator.mutate(pool[mutator.below(int(pool.size()))], pool);
             const KlvMetadataObject decoded = decoder.decode(input);
             QVERIFY2(decoded.size() == 1 && (decoded.contains("error") || decoded.value("ST0601").isObject()),
                      input.toHex().constData());

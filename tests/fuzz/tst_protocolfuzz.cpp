@@ -20,9 +20,9 @@
 // checks are that nothing crashes and that the invariants of each layer hold.
 namespace {
 
-const QStringList kDescriptions{QStringLiteral(":/protocols/Ressources/protocols/KandrelV2.json"),
-                                QStringLiteral(":/protocols/Ressources/protocols/ZephralXL8V2.json"),
-                                QStringLiteral(":/protocols/Ressources/protocols/OstrelV2.json")};
+const QStringList kDescriptions {QStringLiteral(":/protocols/Ressources/protocols/KandrelV2.json"),
+                                 QStringLiteral(":/protocols/Ressources/protocols/ZephralXL8V2.json"),
+                                 QStringLiteral(":/protocols/Ressources/protocols/OstrelV2.json")};
 
 QByteArray randomBytes(QRandomGenerator &rng, int size)
 {
@@ -65,17 +65,34 @@ QByteArray mutate(QRandomGenerator &rng, QByteArray bytes)
 
 QJsonValue randomJson(QRandomGenerator &rng, int depth = 0)
 {
-    static const QStringList texts{"0x1FF", "N+3", "n+x", "abc", "", " 12 ", "-2", "0X09", "1e-2", "String",
-                                   "BitField32", "bf24", "Double", "reqcmd", "data(0)", "data(N-1)", "UInt8",
-                                   "0x", "999999999999999999999"};
+    static const QStringList texts {"0x1FF",
+                                    "N+3",
+                                    "n+x",
+                                    "abc",
+                                    "",
+                                    " 12 ",
+                                    "-2",
+                                    "0X09",
+                                    "1e-2",
+                                    "String",
+                                    "BitField32",
+                                    "bf24",
+                                    "Double",
+                                    "reqcmd",
+                                    "data(0)",
+                                    "data(N-1)",
+                                    "UInt8",
+                                    "0x",
+                                    "999999999999999999999"};
     switch (rng.bounded(depth > 2 ? 6 : 8)) {
     case 0:
         return QJsonValue();
     case 1:
         return rng.bounded(2) == 0;
     case 2: {
-        static const double numbers[] = {0, -1, 1, 255, 256, 300, 1e300, -1e300, 0.5, 2147483648.0,
-                                         std::numeric_limits<double>::max(), 9.3e18, -9.3e18, 65535};
+        static const double numbers[] = {
+            0,      -1,      1,    255, 256, 300, 1e300, -1e300, 0.5, 2147483648.0, std::numeric_limits<double>::max(),
+            9.3e18, -9.3e18, 65535};
         return numbers[rng.bounded(quint32(std::size(numbers)))];
     }
     case 3:
@@ -90,8 +107,8 @@ QJsonValue randomJson(QRandomGenerator &rng, int depth = 0)
         return array;
     }
     default: {
-        static const QStringList keys{"name", "type", "id", "item", "bit", "size", "scaling", "offset",
-                                      "classCode", "Commands", "Status", "min", "max"};
+        static const QStringList keys {"name",   "type",      "id",       "item",   "bit", "size", "scaling",
+                                       "offset", "classCode", "Commands", "Status", "min", "max"};
         QJsonObject object;
         for (quint32 i = rng.bounded(4); i > 0; --i)
             object.insert(keys.at(int(rng.bounded(quint32(keys.size())))), randomJson(rng, depth + 1));
@@ -185,7 +202,6 @@ void recordSignals(AppTalvekProtocol &model, QStringList *events)
                      &model, [=](uchar c, uchar i, const QString &item, const QString &sub, const QVariant &v) {
                          *events << QStringLiteral("part %1 %2 %3 %4 %5").arg(c).arg(i).arg(item, sub, show(v));
                      });
-
 }
 
 } // namespace

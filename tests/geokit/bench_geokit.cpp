@@ -8,10 +8,10 @@
 #include "testplugins.h"
 
 #include <geokit/mapping/geoprojection.h>
-#include <geokit/providers/geoserviceprovider.h>
 #include <geokit/mapping/geotiledmap.h>
 #include <geokit/mapping/geotiledmappingmanagerengine.h>
 #include <geokit/mapping/geotilefetcher.h>
+#include <geokit/providers/geoserviceprovider.h>
 #include <geokit/quick/quickmap.h>
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "testplugins.h"
 
 #include <geokit/mapping/geoprojection.h>
-#include <geokit/providers/geoserviceprovider.h>
 #include <geokit/mapping/geotiledmap.h>
 #include <geokit/mapping/geotiledmappingmanagerengine.h>
 #include <geokit/mapping/geotilefetcher.h>
+#include <geokit/providers/geoserviceprovider.h>
 
 #include <QImageWriter>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include <geokit/geocoding/geocodingmanager.h>
 #include <geokit/geocoding/geocodereply.h>
+#include <geokit/geocoding/geocodingmanager.h>
 #include <geokit/providers/geoserviceprovider.h>
 
 #include <portpeer.h>
@@ -83,7 +83,8 @@ void tst_OsmGeoCodingManagerEngine::geocode_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QGeoCoordinate>("first");
 
-    QTest::newRow("several matches") << "several" << GeoCodeReply::NoError << 3 << QGeoCoordinate(48.8588897, 2.3200410);
+    QTest::newRow("several matches") << "several" << GeoCodeReply::NoError << 3
+                                     << QGeoCoordinate(48.8588897, 2.3200410);
     QTest::newRow("no match") << "none" << GeoCodeReply::NoError << 0 << QGeoCoordinate();
     QTest::newRow("places without a position are left out")
         << "partial" << GeoCodeReply::NoError << 1 << QGeoCoordinate(-33.8688, 151.2093);

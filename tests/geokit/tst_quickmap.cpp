@@ -1,12 +1,12 @@
 #include "testplugins.h"
 
+#include <geokit/items/quickmapitemview.h>
+#include <geokit/items/quickmapquickitem.h>
 #include <geokit/mapping/geoprojection.h>
 #include <geokit/mapping/geotiledmap.h>
 #include <geokit/mapping/geotiledmappingmanagerengine.h>
 #include <geokit/mapping/geotilefetcher.h>
 #include <geokit/quick/quickmap.h>
-#include <geokit/items/quickmapitemview.h>
-#include <geokit/items/quickmapquickitem.h>
 
 #include <QAbstractListModel>
 #include <QGeoRectangle>

@@ -54,7 +54,8 @@ struct Store
     {
         for (int x = 0; x < side; ++x) {
             for (int y = 0; y < side; ++y)
-                TestFiles::write(root.filePath(QStringLiteral("maps/standard/%1/%2/%3.png").arg(zoom).arg(x).arg(y)), tile);
+                TestFiles::write(root.filePath(QStringLiteral("maps/standard/%1/%2/%3.png").arg(zoom).arg(x).arg(y)),
+                                 tile);
         }
         engine = std::make_unique<TileServerMappingManagerEngine>(
             QVariantMap {{QStringLiteral("storageRoot"), root.path()}}, nullptr, nullptr);

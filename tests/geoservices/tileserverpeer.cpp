@@ -57,7 +57,7 @@ bool writeTilePyramid(const QString &root, int topZoom, const std::function<QCol
             for (int y = 0; y < (1 << z); ++y) {
                 const QString name = QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y);
                 if (!TestFiles::write(QDir(root).filePath(QStringLiteral("tiles/%1.png").arg(name)),
-                               makeTile(QStringLiteral("png"), colour(z, x, y), name)))
+                                      makeTile(QStringLiteral("png"), colour(z, x, y), name)))
                     return false;
             }
         }

@@ -180,7 +180,8 @@ void tst_MapDatabase::seedingRewritesOnlyWhatDiffers()
 
     // A changed built-in row gets the built-in URL back; other rows stay.
     QTemporaryDir changed;
-    QVERIFY(TestFiles::write(changed.filePath("maps.json"), builtinTable("standard", "https://my.server/{z}/{x}/{y}.png")));
+    QVERIFY(
+        TestFiles::write(changed.filePath("maps.json"), builtinTable("standard", "https://my.server/{z}/{x}/{y}.png")));
     QVERIFY(db()->setStorageRoot(changed.path()));
     MapDatabase::instance()->seedBuiltinMaps();
     QCOMPARE(MapDatabase::instance()->urlFor("standard"), QStringLiteral("https://tile.openstreetmap.org"));

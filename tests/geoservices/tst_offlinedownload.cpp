@@ -120,7 +120,7 @@ int tst_OfflineDownload::serveTilesOf(const QVariantMap &plan, const QString &fo
                 const QString name = QStringLiteral("%1/%2/%3/%4.png").arg(folder).arg(z).arg(x).arg(y);
                 if (!QFileInfo::exists(m_served.filePath(name))
                     && !TestFiles::write(m_served.filePath(name),
-                                  makeTile("png", QColor::fromHsv((x * 7 + y) % 360, 200, 200), name)))
+                                         makeTile("png", QColor::fromHsv((x * 7 + y) % 360, 200, 200), name)))
                     return -1;
                 ++served;
             }
@@ -201,8 +201,9 @@ void tst_OfflineDownload::tilesOnDiskNeedNoRequest()
     const QVariantMap plan = bridge.planOfflineZone(paris(2), false);
     for (int z = 0; z <= 2; ++z) {
         const QVariantMap level = plan.value("levels").toList().at(z).toMap();
-        QVERIFY(TestFiles::write(TileStore::tileFilePath("local", z, level.value("minX").toInt(), level.value("minY").toInt()),
-                          QByteArray(10 + z, 'T')));
+        QVERIFY(TestFiles::write(
+            TileStore::tileFilePath("local", z, level.value("minX").toInt(), level.value("minY").toInt()),
+            QByteArray(10 + z, 'T')));
     }
     QSignalSpy finished(&bridge, &TesseraQmlBridge::offlineDownloadFinished);
     QVariantMap zone = paris(2);

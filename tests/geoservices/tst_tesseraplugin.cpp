@@ -132,7 +132,8 @@ void tst_TesseraPlugin::initTestCase()
             const QByteArray tile = makeTile(format, tileColor(x, y),
                                              QStringLiteral("%1/%2/%3 %4").arg(zoom).arg(x).arg(y).arg(format));
             QVERIFY(!tile.isEmpty());
-            QVERIFY(TestFiles::write(m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(zoom).arg(x).arg(y)), tile));
+            QVERIFY(TestFiles::write(m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(zoom).arg(x).arg(y)),
+                                     tile));
         }
     }
     QVERIFY(m_server.start(m_served.path()));

@@ -91,8 +91,10 @@ void tst_TileServerTileFetcher::initTestCase()
         const QByteArray bytes = makeTile(tile.format, tile.color, tile.format);
         QVERIFY2(!bytes.isEmpty(), qPrintable(tile.format));
         m_tileBytes.insert(tile.format, bytes);
-        QVERIFY(TestFiles::write(m_served.filePath(QStringLiteral("tiles/1/%1/%2.png").arg(tile.x).arg(tile.y)), bytes));
-        QVERIFY(TestFiles::write(m_served.filePath(QStringLiteral("remote/1/%1/%2.png").arg(tile.x).arg(tile.y)), bytes));
+        QVERIFY(
+            TestFiles::write(m_served.filePath(QStringLiteral("tiles/1/%1/%2.png").arg(tile.x).arg(tile.y)), bytes));
+        QVERIFY(
+            TestFiles::write(m_served.filePath(QStringLiteral("remote/1/%1/%2.png").arg(tile.x).arg(tile.y)), bytes));
     }
     QVERIFY(m_server.start(m_served.path()));
 }
@@ -227,7 +229,8 @@ void tst_TileServerTileFetcher::redirectIsFollowed()
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
     QCOMPARE(reply->error(), GeoTiledMapReply::NoError);
     QCOMPARE(reply->mapImageData(), m_tileBytes.value(QStringLiteral("png")));
-    QCOMPARE(TestFiles::read(storeFile(QStringLiteral("redirected"), 1, 0, 0)), m_tileBytes.value(QStringLiteral("png")));
+    QCOMPARE(TestFiles::read(storeFile(QStringLiteral("redirected"), 1, 0, 0)),
+             m_tileBytes.value(QStringLiteral("png")));
     QCOMPARE(m_server.takeRequests().size(), 2);
 }
 

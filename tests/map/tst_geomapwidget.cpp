@@ -1,8 +1,8 @@
 // The operator's map as the control page holds it: the widget host with the
 // real tile plug-in, its page drawing tiles from a local tile server, driven
 // by mouse and wheel events.
-#include <geokit/quick/quickmap.h>
 #include <geokit/items/quickmapitemview.h>
+#include <geokit/quick/quickmap.h>
 #include <video/klv/klvdecoder.h>
 
 #include "../video/klvpacketbuilder.h"
@@ -140,9 +140,10 @@ void tst_GeoMapWidget::initTestCase()
         const int cx = TileGrid::column(1.44, z), cy = TileGrid::row(43.6, z);
         for (int x = cx - 5; x <= cx + 5; ++x)
             for (int y = cy - 4; y <= cy + 4; ++y)
-                QVERIFY(TestFiles::write(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y),
-                                  makeTile(QStringLiteral("png"), QColor::fromHsv((x * 37 + y * 61) % 360, 60, 235),
-                                           QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
+                QVERIFY(
+                    TestFiles::write(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y),
+                                     makeTile(QStringLiteral("png"), QColor::fromHsv((x * 37 + y * 61) % 360, 60, 235),
+                                              QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
     }
     // Terrain of the elevation map: 0 m everywhere at zoom 12, around the
     // carrier and around a place only the terrain case goes to.

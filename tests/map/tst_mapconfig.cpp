@@ -220,7 +220,7 @@ void tst_MapConfig::writeStore()
         rows.append(QJsonObject {{"id", zone.id}, {"doc", doc}});
     }
     QVERIFY(TestFiles::write(QDir(m_storageRoot).filePath("offline_zones.json"),
-                      QJsonDocument(table("offline_zones", rows)).toJson()));
+                             QJsonDocument(table("offline_zones", rows)).toJson()));
 }
 
 void tst_MapConfig::showPage(MapConfig &page)

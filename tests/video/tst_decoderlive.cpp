@@ -1,8 +1,8 @@
 #include "framecollector.h"
 #include "threadsignalspy.h"
 
-#include <video/decoding/decoderthread.h>
 #include <logcapture.h>
+#include <video/decoding/decoderthread.h>
 #include <videofixtures.h>
 
 #include <QDir>
@@ -73,7 +73,8 @@ void tst_DecoderLive::initTestCase()
 
 VideoFixtures::Peer tst_DecoderLive::serveHttp(quint16 port)
 {
-    auto server = VideoFixtures::streamLive(m_fixtures->path("live.ts"), {"-f", "mpegts", "-listen", "1", httpUrl(port)});
+    auto server = VideoFixtures::streamLive(m_fixtures->path("live.ts"),
+                                            {"-f", "mpegts", "-listen", "1", httpUrl(port)});
     const auto ready = [&] { return VideoFixtures::isListening(port) || server->state() != QProcess::Running; };
     if (server && !(QTest::qWaitFor(ready, VideoFixtures::peerStartMs) && VideoFixtures::isListening(port)))
         return nullptr;
@@ -159,8 +160,12 @@ void tst_DecoderLive::udpAndRtp_data()
     QTest::addColumn<QString>("muxer");
     QTest::addColumn<QString>("query");
 
-    QTest::newRow("UDP") << "udp" << "mpegts" << "?pkt_size=1316";
-    QTest::newRow("RTP") << "rtp" << "rtp_mpegts" << "";
+    QTest::newRow("UDP") << "udp"
+                         << "mpegts"
+                         << "?pkt_size=1316";
+    QTest::newRow("RTP") << "rtp"
+                         << "rtp_mpegts"
+                         << "";
 }
 
 void tst_DecoderLive::udpAndRtp()

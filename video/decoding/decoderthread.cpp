@@ -307,8 +307,8 @@ void DecoderThread::handlePacket()
             klv->payload = QByteArray(reinterpret_cast<const char *>(m_packet->data), m_packet->size);
             const int64_t stamp = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
             klv->ptsMs = stamp == AV_NOPTS_VALUE
-                ? -1
-                : av_rescale_q(stamp, m_formatContext->streams[index]->time_base, AVRational {1, 1000});
+                             ? -1
+                             : av_rescale_q(stamp, m_formatContext->streams[index]->time_base, AVRational {1, 1000});
             box->put(std::move(klv));
         }
     } else if (m_audioStreamIndex != -1 && index == m_audioStreamIndex) {
@@ -347,8 +347,8 @@ void DecoderThread::handleVideoFrame()
 
     const AVRational tb = m_formatContext->streams[m_videoStreamIndex]->time_base;
     qint64 ptsMs = m_frame->best_effort_timestamp == AV_NOPTS_VALUE
-        ? -1
-        : av_rescale_q(m_frame->best_effort_timestamp, tb, AVRational {1, 1000});
+                       ? -1
+                       : av_rescale_q(m_frame->best_effort_timestamp, tb, AVRational {1, 1000});
     if (ptsMs >= 0)
         estimateFps(ptsMs);
     else

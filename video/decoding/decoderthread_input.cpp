@@ -46,7 +46,9 @@ DecoderThread::InputPlan DecoderThread::planInput(const QString &location, bool 
     const bool rtsp = scheme == QLatin1String("rtsp") || scheme == QLatin1String("rtsps");
     plan.isFile = !rtsp && (url.isLocalFile() || QFileInfo::exists(location));
 
-    auto add = [&plan](const char *key, const char *value) { plan.options.append(qMakePair(QByteArray(key), QByteArray(value))); };
+    auto add = [&plan](const char *key, const char *value) {
+        plan.options.append(qMakePair(QByteArray(key), QByteArray(value)));
+    };
     if (plan.isFile) {
         const QString path = url.isLocalFile() ? url.toLocalFile() : QFileInfo(location).absoluteFilePath();
         plan.path = QFile::encodeName(QDir::toNativeSeparators(path));
@@ -174,14 +176,14 @@ bool DecoderThread::openInput()
     // and then with the codec names; readers of the logs expect both lists.
     for (unsigned i = 0; i < context->nb_streams; ++i) {
         const AVStream *st = context->streams[i];
-        qDebug() << "[openInput] stream" << i << "type" << st->codecpar->codec_type << "codec"
-                 << st->codecpar->codec_id << "tb" << st->time_base.num << "/" << st->time_base.den;
+        qDebug() << "[openInput] stream" << i << "type" << st->codecpar->codec_type << "codec" << st->codecpar->codec_id
+                 << "tb" << st->time_base.num << "/" << st->time_base.den;
     }
     for (unsigned i = 0; i < context->nb_streams; ++i) {
         const AVStream *st = context->streams[i];
         const char *name = avcodec_get_name(st->codecpar->codec_id);
-        qDebug() << "[openInput] stream" << i << "type" << st->codecpar->codec_type << "codec"
-                 << st->codecpar->codec_id << "name" << (name ? name : "unknown");
+        qDebug() << "[openInput] stream" << i << "type" << st->codecpar->codec_type << "codec" << st->codecpar->codec_id
+                 << "name" << (name ? name : "unknown");
     }
 
     const StreamChoice streams = chooseStreams(context);
@@ -202,8 +204,8 @@ bool DecoderThread::openInput()
         return fail("[DecoderThread] no video stream found");
 
     const char *klvCodec = m_klvStreamIndex >= 0
-        ? avcodec_get_name(context->streams[m_klvStreamIndex]->codecpar->codec_id)
-        : "none";
+                               ? avcodec_get_name(context->streams[m_klvStreamIndex]->codecpar->codec_id)
+                               : "none";
     qDebug() << "[openInput] chosen videoIdx=" << m_videoStreamIndex << "klvIdx=" << m_klvStreamIndex
              << "klvCodec=" << klvCodec;
 

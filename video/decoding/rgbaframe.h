@@ -11,6 +11,6 @@ struct RgbaFrame
     QByteArray rgba; // h rows of stride bytes, top row first, no padding
     int w = 0;
     int h = 0;
-    int stride = 0; // bytes per row, 4 * w
+    int stride = 0;   // bytes per row, 4 * w
     qint64 ptsMs = 0; // stream time of the picture, never negative
 };

@@ -164,8 +164,8 @@ void FfmpegRecording::handleLine(const QString &line, bool fromStderr)
 
     const QString lower = line.toLower();
     const char *tag = fromStderr ? "[ffmpeg stderr]" : "[ffmpeg stdout]";
-    static const char *const errorWords[] = {"error", "failed", "invalid", "no such file", "connection refused",
-                                             "permission denied"};
+    static const char *const errorWords[] = {
+        "error", "failed", "invalid", "no such file", "connection refused", "permission denied"};
     for (const char *word : errorWords) {
         if (lower.contains(QLatin1String(word))) {
             qCCritical(lcFfmpegRecording).noquote() << tag << line;
@@ -208,8 +208,8 @@ void FfmpegRecording::onErrorOccurred(QProcess::ProcessError err)
         break;
     }
     m_lastError = message;
-    qCCritical(lcFfmpegRecording).noquote() << "[FfmpegRecording] errorOccurred:" << message << "/ QProcess:"
-                                            << (m_process ? m_process->errorString() : QString());
+    qCCritical(lcFfmpegRecording).noquote() << "[FfmpegRecording] errorOccurred:" << message
+                                            << "/ QProcess:" << (m_process ? m_process->errorString() : QString());
     Q_EMIT recordingError(message);
 }
 
@@ -217,8 +217,8 @@ void FfmpegRecording::onFinished(int exitCode, QProcess::ExitStatus status)
 {
     m_pollTimer.stop();
     onReadyRead();
-    qCInfo(lcFfmpegRecording).noquote() << "[FfmpegRecording] finished. exitCode=" << exitCode << "status="
-                                        << QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(status);
+    qCInfo(lcFfmpegRecording).noquote() << "[FfmpegRecording] finished. exitCode=" << exitCode
+                                        << "status=" << QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(status);
     Q_EMIT recordingStopped(exitCode, status);
 }
 
@@ -226,8 +226,7 @@ void FfmpegRecording::stopRecording(bool force)
 {
     if (!m_process || m_process->state() == QProcess::NotRunning)
         return;
-    qCInfo(lcFfmpegRecording).noquote() << "[FfmpegRecording] stopRecording()"
-                                        << (force ? "(force)" : "(graceful)");
+    qCInfo(lcFfmpegRecording).noquote() << "[FfmpegRecording] stopRecording()" << (force ? "(force)" : "(graceful)");
     m_stopRequested = true;
     if (force) {
         m_process->kill();

@@ -13,7 +13,7 @@
 namespace {
 // DecoderThread::Paused
 constexpr int pausedState = 2;
-}
+} // namespace
 
 VideoControlWidget::VideoControlWidget(QWidget *parent)
     : QWidget(parent)
@@ -91,8 +91,7 @@ void VideoControlWidget::onTimelineChanged(qlonglong headMs, qlonglong posMs, ql
         if (headMs < 0 || tailMs < 0 || posMs < 0) {
             m_slider->setValue(m_slider->maximum());
         } else {
-            const double fraction =
-                qBound(0.0, double(posMs - headMs) / double(qMax<qint64>(tailMs - headMs, 1)), 1.0);
+            const double fraction = qBound(0.0, double(posMs - headMs) / double(qMax<qint64>(tailMs - headMs, 1)), 1.0);
             m_slider->setValue(int(m_slider->maximum() * fraction));
         }
     }
@@ -145,8 +144,8 @@ void VideoControlWidget::onSliderPressed()
 void VideoControlWidget::onSliderReleased()
 {
     if (m_view && m_headMs >= 0 && m_tailMs >= 0) {
-        const double offset =
-            double(qMax<qint64>(m_tailMs - m_headMs, 1)) * (double(m_slider->value()) / double(m_slider->maximum()));
+        const double offset = double(qMax<qint64>(m_tailMs - m_headMs, 1))
+                              * (double(m_slider->value()) / double(m_slider->maximum()));
         const qint64 wholeOffset = qint64(std::trunc(offset));
         if (m_seekable) {
             m_view->seekMs(m_headMs + wholeOffset);

@@ -92,27 +92,90 @@ QSurfaceFormat VideoWidget::surfaceFormat()
 
 // Properties ---------------------------------------------------------------
 
-QString VideoWidget::url() const { return m_url; }
-QColor VideoWidget::backgroundColor() const { return m_backgroundColor; }
-QStringList VideoWidget::urlList() const { return m_urlList; }
-int VideoWidget::currentUrlIndex() const { return m_currentUrlIndex; }
-VideoWidget::MirrorMode VideoWidget::mirrorMode() const { return MirrorMode(m_mirrorMode); }
-VideoWidget::RotationAngle VideoWidget::rotationAngle() const { return RotationAngle(m_rotationAngle); }
-VideoWidget::ScalingMode VideoWidget::scalingMode() const { return ScalingMode(m_scalingMode); }
-double VideoWidget::zoom() const { return m_zoom; }
-QSize VideoWidget::fixedImageSize() const { return m_fixedImageSize; }
-QUrl VideoWidget::noImagePath() const { return m_noImagePath; }
-bool VideoWidget::enableClickInteraction() const { return m_enableClickInteraction; }
-bool VideoWidget::connected() const { return m_connected; }
-double VideoWidget::fps() const { return m_fps; }
-bool VideoWidget::centerCrossVisible() const { return m_centerCrossVisible; }
-int VideoWidget::centerCrossSize() const { return m_centerCrossSize; }
-QColor VideoWidget::centerCrossColor() const { return m_centerCrossColor; }
-QString VideoWidget::codecName() const { return m_codecName; }
-QSize VideoWidget::imageSize() const { return m_imageSize; }
-QJsonObject VideoWidget::klv() const { return m_klv; }
-bool VideoWidget::forceAspectRatio() const { return m_forceAspectRatio; }
-bool VideoWidget::locationFromDevice() const { return m_source->locationFromDevice(); }
+QString VideoWidget::url() const
+{
+    return m_url;
+}
+QColor VideoWidget::backgroundColor() const
+{
+    return m_backgroundColor;
+}
+QStringList VideoWidget::urlList() const
+{
+    return m_urlList;
+}
+int VideoWidget::currentUrlIndex() const
+{
+    return m_currentUrlIndex;
+}
+VideoWidget::MirrorMode VideoWidget::mirrorMode() const
+{
+    return MirrorMode(m_mirrorMode);
+}
+VideoWidget::RotationAngle VideoWidget::rotationAngle() const
+{
+    return RotationAngle(m_rotationAngle);
+}
+VideoWidget::ScalingMode VideoWidget::scalingMode() const
+{
+    return ScalingMode(m_scalingMode);
+}
+double VideoWidget::zoom() const
+{
+    return m_zoom;
+}
+QSize VideoWidget::fixedImageSize() const
+{
+    return m_fixedImageSize;
+}
+QUrl VideoWidget::noImagePath() const
+{
+    return m_noImagePath;
+}
+bool VideoWidget::enableClickInteraction() const
+{
+    return m_enableClickInteraction;
+}
+bool VideoWidget::connected() const
+{
+    return m_connected;
+}
+double VideoWidget::fps() const
+{
+    return m_fps;
+}
+bool VideoWidget::centerCrossVisible() const
+{
+    return m_centerCrossVisible;
+}
+int VideoWidget::centerCrossSize() const
+{
+    return m_centerCrossSize;
+}
+QColor VideoWidget::centerCrossColor() const
+{
+    return m_centerCrossColor;
+}
+QString VideoWidget::codecName() const
+{
+    return m_codecName;
+}
+QSize VideoWidget::imageSize() const
+{
+    return m_imageSize;
+}
+QJsonObject VideoWidget::klv() const
+{
+    return m_klv;
+}
+bool VideoWidget::forceAspectRatio() const
+{
+    return m_forceAspectRatio;
+}
+bool VideoWidget::locationFromDevice() const
+{
+    return m_source->locationFromDevice();
+}
 
 void VideoWidget::setBackgroundColor(const QColor &color)
 {
@@ -368,7 +431,7 @@ void VideoWidget::timerEvent(QTimerEvent *e)
 void VideoWidget::onCameraFrame(const QImage &image)
 {
     const QImage rgba = image.format() == QImage::Format_RGBA8888 ? image
-                                                                   : image.convertToFormat(QImage::Format_RGBA8888);
+                                                                  : image.convertToFormat(QImage::Format_RGBA8888);
     const QByteArray bytes(reinterpret_cast<const char *>(rgba.constBits()), rgba.sizeInBytes());
     updateFrame(bytes, rgba.width(), rgba.height(), int(rgba.bytesPerLine()));
 }

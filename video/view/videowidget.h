@@ -40,10 +40,12 @@ class VideoWidget : public QOpenGLWidget
     Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
     Q_PROPERTY(QSize fixedImageSize READ fixedImageSize WRITE setFixedImageSize NOTIFY fixedImageSizeChanged)
     Q_PROPERTY(QUrl noImagePath READ noImagePath WRITE setNoImagePath NOTIFY noImagePathChanged)
-    Q_PROPERTY(bool enableClickInteraction READ enableClickInteraction WRITE setEnableClickInteraction NOTIFY enableClickInteractionChanged)
+    Q_PROPERTY(bool enableClickInteraction READ enableClickInteraction WRITE setEnableClickInteraction NOTIFY
+                   enableClickInteractionChanged)
     Q_PROPERTY(bool connected READ connected WRITE setConnected NOTIFY connectedChanged)
     Q_PROPERTY(double fps READ fps WRITE setFps NOTIFY fpsChanged)
-    Q_PROPERTY(bool centerCrossVisible READ centerCrossVisible WRITE setCenterCrossVisible NOTIFY centerCrossVisibleChanged)
+    Q_PROPERTY(
+        bool centerCrossVisible READ centerCrossVisible WRITE setCenterCrossVisible NOTIFY centerCrossVisibleChanged)
     Q_PROPERTY(int centerCrossSize READ centerCrossSize WRITE setCenterCrossSize NOTIFY centerCrossSizeChanged)
     Q_PROPERTY(QColor centerCrossColor READ centerCrossColor WRITE setCenterCrossColor NOTIFY centerCrossColorChanged)
     Q_PROPERTY(QString codecName READ codecName WRITE setCodecName NOTIFY codecNameChanged)

@@ -1,9 +1,9 @@
 #include "devicelinker.h"
 
-#include "linklog.h"
 #include "busyportrelease.h"
 #include "deviceinfoexport.h"
 #include "framelog.h"
+#include "linklog.h"
 #include "linkprofiles.h"
 #include "serialreconnector.h"
 #include "udppeerdevice.h"
