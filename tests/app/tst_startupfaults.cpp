@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,25 +37,36 @@ private Q_SLOTS:
             settings.setValue(QStringLiteral("DebugLogWindow/file/enabled"), true);
             settings.setValue(QStringLiteral("DebugLogWindow/file/path"), path);
         }
+        // A system profile the operator broke: the engine says so at start-up.
+        const QString profile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                + QStringLiteral("/system/systemConfig.json");
+        QVERIFY(QDir().mkpath(QFileInfo(profile).absolutePath()));
+        QFile broken(profile);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"signals\": [");
+        broken.close();
         ProgramRun program;
         program.setEnvironment({{QStringLiteral("OV_LOG_UI"), QStringLiteral("1")}});
-        program.process.start();
-        QVERIFY(program.process.waitForStarted());
+        QVERIFY(program.start());
 
         const auto content = [&path] {
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        // A warning of the start-up (no system profile yet), on disk at once,
-        // and the debug lines logged around it within a second.
-        QTRY_VERIFY_WITH_TIMEOUT(content().contains(QStringLiteral("WARNING [ActionManager] loadJsonProfile")), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(content().contains(QStringLiteral("[core.useraccess] DEBUG Aucune session trouvée.")),
-                                 10000);
+        // That warning of the start-up on disk at once, and the debug lines
+        // logged around it within a second.
+        QVERIFY(waitStep(QStringLiteral("the start-up's warning in the log file"), [&] {
+            return content().contains(QStringLiteral("WARNING [ActionManager] loadJsonProfile"));
+        }));
+        QVERIFY(waitStep(
+            QStringLiteral("the start-up's debug lines in the log file"),
+            [&] { return content().contains(QStringLiteral("[core.useraccess] DEBUG Aucune session trouvée.")); },
+            10000));
         QVERIFY(content().startsWith(QStringLiteral("===== Session ")));
         QCOMPARE(program.process.state(), QProcess::Running);
 
-        QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), 20000);
-        QVERIFY(program.process.waitForFinished(20000));
+        QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.process.exitCode(), 0);
     }
 
