@@ -138,8 +138,8 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
     // The holder did not let go. It is ended only when the lock names this
     // machine and the process really is this program run by this user: a
     // lock file says whatever its writer put in it.
-    const bool ours = pid > 0 && hostName == QSysInfo::machineHostName()
-        && ProcessControl::isRunning(pid) && ProcessControl::isThisProgramOfThisUser(pid);
+    const bool ours = pid > 0 && hostName == QSysInfo::machineHostName() && ProcessControl::isRunning(pid)
+                      && ProcessControl::isThisProgramOfThisUser(pid);
     if (ours && ProcessControl::terminate(pid, qMax(timeoutMs, killedHolderEndMs))
         && lockFile.tryLock(lastLockAttemptMs)) {
         startServer();

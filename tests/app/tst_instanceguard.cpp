@@ -123,9 +123,9 @@ bool answerQuestionBox(const QString &key)
     const auto answered = [&key] {
         // xdotool waits for the window itself (--sync), for a while.
         QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                 QStringLiteral("en cours$")});
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QStringLiteral("en cours$")});
         if (!search.waitForFinished(10000)) {
             search.kill();
             search.waitForFinished();

@@ -9,9 +9,9 @@
 
 #include "programrun.h"
 
-#include <app/pages/signupdialog.h>
 #include <accounts/useraccess.h>
 #include <accounts/userrepository.h>
+#include <app/pages/signupdialog.h>
 
 #include <devicecardprobe.h>
 #include <discoverylab.h>
@@ -437,8 +437,8 @@ void tst_PayloadControls::controlsDriveThePayload()
         programStepMs));
     // A few answers later, the page shows it.
     const qsizetype answers = payload.events(QStringLiteral("sent")).size();
-    QVERIFY(payload.waitFor([&] { return payload.events(QStringLiteral("sent")).size() >= answers + 6; },
-                            programStepMs));
+    QVERIFY(
+        payload.waitFor([&] { return payload.events(QStringLiteral("sent")).size() >= answers + 6; }, programStepMs));
     keepShot(QStringLiteral("payloadcontrols-") + variant + QStringLiteral("-commands"));
 
     QVERIFY(click(tracking));

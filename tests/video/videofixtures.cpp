@@ -279,9 +279,9 @@ VideoFixtures::Peer VideoFixtures::serveHttpLive(const QString &file, quint16 po
 {
     // Any number of clients: a view that restarts its decoder, as it does
     // when pictures come late on a busy machine, finds the stream again.
-    Peer server = startPeer(QStringLiteral("/usr/bin/python3"),
-                            {QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/httplive/httplive.py"),
-                             QString::number(port), file});
+    Peer server = startPeer(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/httplive/httplive.py"), QString::number(port), file});
     if (!server || readyLine(server.get()) != "listening")
         return nullptr;
     return server;
