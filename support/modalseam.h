@@ -10,10 +10,11 @@
 class QWidget;
 
 // What a modal seam asks, the same for every subsystem: a message box, a
-// question, an open- or save-file dialog, or a one-line text input.
+// question, an open- or save-file dialog, a folder dialog, or a one-line
+// text input.
 struct PromptRequest
 {
-    enum class Kind { Message, Question, OpenFile, SaveFile, TextInput };
+    enum class Kind { Message, Question, OpenFile, SaveFile, Directory, TextInput };
 
     Kind kind = Kind::Message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -60,7 +60,12 @@ void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const 
     auto *dialog = new QFileDialog(parent, title, path, filter);
     const bool saving = mode == FileMode::Save;
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (mode == FileMode::Directory) {
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    }
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done](int result) {
         QString chosen;
         if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
@@ -98,9 +103,14 @@ void open(const PromptRequest &request, const std::function<void(const PromptRep
         return;
     case PromptRequest::Kind::OpenFile:
     case PromptRequest::Kind::SaveFile:
-        openFileDialog(request.kind == PromptRequest::Kind::SaveFile ? FileMode::Save : FileMode::Open, request.parent,
-                       request.title, request.path, request.filter, [answer](const QString &path) { answer(path); });
+    case PromptRequest::Kind::Directory: {
+        const FileMode mode = request.kind == PromptRequest::Kind::SaveFile    ? FileMode::Save
+                              : request.kind == PromptRequest::Kind::Directory ? FileMode::Directory
+                                                                               : FileMode::Open;
+        openFileDialog(mode, request.parent, request.title, request.path, request.filter,
+                       [answer](const QString &path) { answer(path); });
         return;
+    }
     case PromptRequest::Kind::TextInput:
         openTextInput(request.parent, request.title, request.label, request.text,
                       [answer](bool accepted, const QString &text) {
