@@ -135,10 +135,18 @@ void tst_DeviceLinkerSerial::talksOverTheSerialPort()
     DataRecorder data(&linker);
     QVERIFY(sim.command(QStringLiteral("set GENPAYLOAD/STATUS/Azi=12.5")));
     QVERIFY(sim.command(QStringLiteral("stream GENPAYLOAD/STATUS 50")));
-    QTRY_VERIFY(data.records.size() >= 4);
-    QCOMPARE(data.records.at(0).key(), QStringLiteral("0:128"));
-    QCOMPARE(data.records.at(1).key(), QStringLiteral("GENPAYLOAD/STATUS"));
-    QCOMPARE(data.records.at(1).value(QStringLiteral("Azi")).toDouble(), 12.5);
+    // The payload's acknowledgement of the write above may come first.
+    const auto firstStatus = [&]() -> qsizetype {
+        for (qsizetype i = 0; i + 1 < data.records.size(); ++i) {
+            if (data.records.at(i).key() == QStringLiteral("0:128"))
+                return i;
+        }
+        return -1;
+    };
+    QTRY_VERIFY(firstStatus() >= 0);
+    const qsizetype status = firstStatus();
+    QCOMPARE(data.records.at(status + 1).key(), QStringLiteral("GENPAYLOAD/STATUS"));
+    QCOMPARE(data.records.at(status + 1).value(QStringLiteral("Azi")).toDouble(), 12.5);
     QVERIFY(sim.command(QStringLiteral("stream GENPAYLOAD/STATUS 0")));
 
     linker.comDisconnect();
