@@ -306,13 +306,13 @@ void TestAlgoManagerTabs::onePagePerNodeAndOneTabPerClass()
     QCOMPARE(tabTexts(tabsOf(bench.toolBox(), "/camera1")), QStringList {"[StabManager] Stabiliser"});
 
     // Each node is asked only for the managers it has.
-    for (const QString &service :
+    for (const char *service :
          {"/camera0/AlgoManager/list_available_plugins", "/camera1/StabManager/list_available_plugins"})
-        QVERIFY2(!requestsTo(bench.peer, service).isEmpty(), qPrintable(service));
-    for (const QString &service :
+        QVERIFY2(!requestsTo(bench.peer, QString::fromLatin1(service)).isEmpty(), service);
+    for (const char *service :
          {"/camera0/StabManager/list_available_plugins", "/camera1/AlgoManager/list_available_plugins",
           "/ns/camera0/AlgoManager/list_available_plugins"})
-        QVERIFY2(requestsTo(bench.peer, service).isEmpty(), qPrintable(service));
+        QVERIFY2(requestsTo(bench.peer, QString::fromLatin1(service)).isEmpty(), service);
 
     // The form shows the device's configuration, and keeps what it does not
     // show.
@@ -457,7 +457,7 @@ void TestAlgoManagerTabs::presetsSavedAppliedAndDeleted()
     });
 
     // Saved under a name of the operator's.
-    replies = {{QMessageBox::NoButton, true, QStringLiteral("  night  ")}};
+    replies = {TuningPrompts::Reply(true, QStringLiteral("  night  "))};
     action(menu, save)->trigger();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().kind, TuningPrompts::Kind::TextInput);
@@ -474,14 +474,14 @@ void TestAlgoManagerTabs::presetsSavedAppliedAndDeleted()
     asked.clear();
     auto *gain = bench.trackerForm()->findChildren<QDoubleSpinBox *>().first();
     gain->setValue(gain->value() + 1);
-    replies = {{QMessageBox::NoButton, true, QStringLiteral("night")}, {QMessageBox::No, false, QString()}};
+    replies = {TuningPrompts::Reply(true, QStringLiteral("night")), TuningPrompts::Reply(QMessageBox::No)};
     action(menu, save)->trigger();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.at(1).kind, TuningPrompts::Kind::Question);
     QCOMPARE(asked.at(1).title, QStringLiteral("Remplacer ?"));
     QCOMPARE(asked.at(1).text, QStringLiteral("Le preset « night » existe déjà.\nLe remplacer ?"));
     QCOMPARE(readJson(presetsFile()).value("presets")["/camera0"]["AlgoManager"]["Tracker"]["night"].toObject(), saved);
-    replies = {{QMessageBox::NoButton, true, QStringLiteral("night")}, {QMessageBox::Yes, false, QString()}};
+    replies = {TuningPrompts::Reply(true, QStringLiteral("night")), TuningPrompts::Reply(QMessageBox::Yes)};
     action(menu, save)->trigger();
     const QJsonObject replaced = bench.trackerForm()->value();
     QVERIFY(replaced != saved);
@@ -490,9 +490,9 @@ void TestAlgoManagerTabs::presetsSavedAppliedAndDeleted()
 
     // A name of blanks, or a cancelled question, writes nothing.
     const QJsonObject before = readJson(presetsFile());
-    replies = {{QMessageBox::NoButton, true, QStringLiteral("   ")}};
+    replies = {TuningPrompts::Reply(true, QStringLiteral("   "))};
     action(menu, save)->trigger();
-    replies = {{QMessageBox::NoButton, false, QStringLiteral("cancelled")}};
+    replies = {TuningPrompts::Reply(false, QStringLiteral("cancelled"))};
     action(menu, save)->trigger();
     QCOMPARE(readJson(presetsFile()), before);
 
@@ -528,7 +528,7 @@ void TestAlgoManagerTabs::presetOfTheOlderLayout()
     QCOMPARE(bench.peer.registered().first().value("config").toObject(), parse(R"({"mode":"scan","gain":1})"));
 
     TuningPrompts::setHandler([](const TuningPrompts::Request &, const TuningPrompts::Answer &answer) {
-        answer({QMessageBox::NoButton, true, QStringLiteral("day")});
+        answer(TuningPrompts::Reply(true, QStringLiteral("day")));
     });
     action(menu, QStringLiteral("Enregistrer comme preset…"))->trigger();
     QJsonObject file = readJson(presetsFile());
@@ -557,7 +557,7 @@ void TestAlgoManagerTabs::presetsFileThatDoesNotParseIsKeptAside()
     QMenu *menu = bench.presetsMenu();
     QVERIFY(!action(menu, QStringLiteral("Supprimer…")));
     TuningPrompts::setHandler([](const TuningPrompts::Request &, const TuningPrompts::Answer &answer) {
-        answer({QMessageBox::NoButton, true, QStringLiteral("dawn")});
+        answer(TuningPrompts::Reply(true, QStringLiteral("dawn")));
     });
     action(menu, QStringLiteral("Enregistrer comme preset…"))->trigger();
     QVERIFY(readJson(presetsFile()).value("presets")["/camera0"]["AlgoManager"]["Tracker"]["dawn"].isObject());
@@ -589,7 +589,8 @@ void TestAlgoManagerTabs::presetOnAFullDisk()
     QList<TuningPrompts::Request> asked;
     TuningPrompts::setHandler([&asked](const TuningPrompts::Request &request, const TuningPrompts::Answer &answer) {
         asked.append(request);
-        answer({QMessageBox::Ok, true, QStringLiteral("full")});
+        answer(asked.size() == 1 ? TuningPrompts::Reply(true, QStringLiteral("full"))
+                                 : TuningPrompts::Reply(QMessageBox::Ok));
     });
     // A long form value, so that it cannot fit where the filler left room.
     auto *name = bench.trackerForm()->findChildren<QLineEdit *>().first();

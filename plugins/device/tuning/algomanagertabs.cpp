@@ -526,12 +526,9 @@ void AlgoManagerTabs::savePreset(const QString &node, const QString &manager, co
     // The value the operator chose to save: the form may be built again
     // while the question is open.
     const QJsonObject config = form->value();
-    TuningPrompts::Request request;
-    request.kind = TuningPrompts::Kind::TextInput;
-    request.parent = this;
-    request.title = tr("Nom du preset");
-    request.label = tr("Nom du preset:");
-    request.text = tr("preset_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    const TuningPrompts::Request request = TuningPrompts::presetName(
+        this, tr("Nom du preset"), tr("Nom du preset:"),
+        tr("preset_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
     const QPointer<AlgoManagerTabs> self(this);
     TuningPrompts::open(request, [self, node, manager, cls, config](const TuningPrompts::Reply &reply) {
         const QString name = reply.text.trimmed();
@@ -541,13 +538,8 @@ void AlgoManagerTabs::savePreset(const QString &node, const QString &manager, co
             self->storePreset(node, manager, cls, name, config);
             return;
         }
-        TuningPrompts::Request question;
-        question.kind = TuningPrompts::Kind::Question;
-        question.icon = QMessageBox::Question;
-        question.parent = self;
-        question.title = tr("Remplacer ?");
-        question.text = tr("Le preset « %1 » existe déjà.\nLe remplacer ?").arg(name);
-        question.buttons = QMessageBox::Yes | QMessageBox::No;
+        const TuningPrompts::Request question = TuningPrompts::replaceQuestion(
+            self, tr("Remplacer ?"), tr("Le preset « %1 » existe déjà.\nLe remplacer ?").arg(name));
         TuningPrompts::open(question, [self, node, manager, cls, name, config](const TuningPrompts::Reply &answer) {
             if (self && answer.button == QMessageBox::Yes)
                 self->storePreset(node, manager, cls, name, config);
@@ -608,11 +600,5 @@ void AlgoManagerTabs::openPresetsFolder()
 
 void AlgoManagerTabs::warn(const QString &text)
 {
-    TuningPrompts::Request request;
-    request.kind = TuningPrompts::Kind::Message;
-    request.icon = QMessageBox::Warning;
-    request.parent = this;
-    request.title = tr("Erreur");
-    request.text = text;
-    TuningPrompts::open(request);
+    TuningPrompts::open(TuningPrompts::warning(this, tr("Erreur"), text));
 }
