@@ -40,7 +40,7 @@ const QJsonObject config = parse(R"({"gain":2.5,"enabled":true})");
 // takes on this screen.
 const QPoint debugPageButton(28, 423);
 const QPoint gainField(606, 209);
-const QPoint exportButton(1021, 83);
+const QPoint exportButton(1040, 83);
 
 } // namespace
 
