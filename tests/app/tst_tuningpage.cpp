@@ -41,6 +41,12 @@ const QJsonObject config = parse(R"({"gain":2.5,"enabled":true})");
 const QPoint debugPageButton(28, 423);
 const QPoint gainField(606, 209);
 const QPoint exportButton(1040, 83);
+const QPoint presetsButton(938, 83);
+const QPoint savePreset(963, 122);
+const QPoint nameLabel(409, 302);
+const QPoint firstPreset(925, 197);
+const QPoint deleteMenu(936, 241);
+const QPoint firstPresetToDelete(1126, 241);
 
 } // namespace
 
@@ -49,7 +55,8 @@ const QPoint exportButton(1040, 83);
 // where the rosbridge stand-in plays its onboard computer; the operator
 // selects the payload, opens the page, finds the algorithm tabs loaded from
 // the device, edits a value and exports it, and the device receives the
-// form's value.
+// form's value; then saves it as a preset in a fresh data folder, applies
+// it and deletes it, through the program's real dialogs and menus.
 class tst_TuningPage : public QObject
 {
     Q_OBJECT
@@ -60,6 +67,20 @@ private Q_SLOTS:
 
 private:
     bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
+    // Waits until text shows at `inWindow`: a dark pixel on the 60 pixels
+    // from there to the right, where the page shows none (a menu entry, a
+    // dialog's label).
+    bool waitForText(const QString &what, const QPoint &inWindow) const
+    {
+        return waitStep(what, [&] {
+            const QImage screen = m_screen.shot();
+            for (int x = 0; x < 60; ++x) {
+                if (qGray(screen.pixel(m_window.topLeft() + inWindow + QPoint(x, 0))) < 110)
+                    return true;
+            }
+            return false;
+        });
+    }
     void keepShot(const QString &name) const { m_screen.shot().save(screenshotPath(name + QStringLiteral(".png"))); }
 
     LaptopScreen m_screen;
@@ -163,6 +184,55 @@ void tst_TuningPage::tabsOfTheSelectedPayload()
     QCOMPARE(registered.value(QStringLiteral("config")).toObject(), parse(R"({"gain":4.5,"enabled":true})"));
     QVERIFY(waitStep(QStringLiteral("the form read again from the device"), [&] { return configReads() > reads; }));
     keepShot(QStringLiteral("tuningpage-exported"));
+
+    // The operator saves the form as a preset in the operator's own data
+    // folder, fresh for this run.
+    const QString presets = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                .filePath(QStringLiteral("algo_presets.json"));
+    QVERIFY(!QFile::exists(presets));
+    const auto preset = [&] {
+        QFile file(presets);
+        return file.open(QIODevice::ReadOnly)
+                   ? QJsonDocument::fromJson(file.readAll())["presets"]["/camera0"]["AlgoManager"]["Tracker"].toObject()
+                   : QJsonObject();
+    };
+    QVERIFY(click(presetsButton));
+    QVERIFY(waitForText(QStringLiteral("the presets menu"), savePreset));
+    QVERIFY(click(savePreset));
+    QVERIFY(waitForText(QStringLiteral("the preset's name asked"), nameLabel));
+    keepShot(QStringLiteral("tuningpage-name"));
+    QVERIFY(m_screen.key(QStringLiteral("ctrl+a")));
+    QVERIFY(m_screen.type(QStringLiteral("night")));
+    QVERIFY(m_screen.key(QStringLiteral("Return")));
+    QVERIFY(waitStep(QStringLiteral("the preset in the presets file"), [&] { return preset().contains("night"); }));
+    QCOMPARE(preset().value("night").toObject(), parse(R"({"gain":4.5,"enabled":true})"));
+
+    // Another gain goes to the device; applying the preset puts the saved
+    // one back there, and the form shows it again.
+    QVERIFY(click(gainField));
+    QVERIFY(m_screen.key(QStringLiteral("ctrl+a")));
+    QVERIFY(m_screen.type(QStringLiteral("6")));
+    QVERIFY(click(exportButton));
+    QVERIFY(waitStep(QStringLiteral("the second configuration at the device"),
+                     [&] { return board.registered().size() == 2; }));
+    QCOMPARE(board.registered().last().value(QStringLiteral("config")).toObject(),
+             parse(R"({"gain":6,"enabled":true})"));
+    QVERIFY(click(presetsButton));
+    QVERIFY(waitForText(QStringLiteral("the presets menu with the preset"), firstPreset));
+    keepShot(QStringLiteral("tuningpage-menu"));
+    QVERIFY(click(firstPreset));
+    QVERIFY(waitStep(QStringLiteral("the preset at the device"), [&] { return board.registered().size() == 3; }));
+    QCOMPARE(board.registered().last().value(QStringLiteral("config")).toObject(),
+             parse(R"({"gain":4.5,"enabled":true})"));
+
+    // Deleted from the menu's submenu, it leaves the file.
+    QVERIFY(click(presetsButton));
+    QVERIFY(waitForText(QStringLiteral("the presets menu"), deleteMenu));
+    QVERIFY(click(deleteMenu));
+    QVERIFY(waitForText(QStringLiteral("the presets to delete"), firstPresetToDelete));
+    keepShot(QStringLiteral("tuningpage-delete"));
+    QVERIFY(click(firstPresetToDelete));
+    QVERIFY(waitStep(QStringLiteral("the preset gone from the file"), [&] { return preset().isEmpty(); }));
 
     QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
     QVERIFY(program.waitForEnd());
