@@ -67,24 +67,45 @@ private Q_SLOTS:
 
 private:
     bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
-    // Waits until text shows at `inWindow`: a dark pixel on the 60 pixels
-    // from there to the right, where the page shows none (a menu entry, a
-    // dialog's label).
+    // Whether text shows at `inWindow`: a dark pixel on the 60 pixels from
+    // there to the right, where the page shows none (a menu entry, a
+    // dialog's label). Keeps the picture for a failure to show.
+    bool textAt(const QPoint &inWindow) const
+    {
+        m_lastShot = m_screen.shot();
+        for (int x = 0; x < 60; ++x) {
+            if (qGray(m_lastShot.pixel(m_window.topLeft() + inWindow + QPoint(x, 0))) < 110)
+                return true;
+        }
+        return false;
+    }
+    bool failed() const
+    {
+        m_lastShot.save(screenshotPath(QStringLiteral("tuningpage-missing.png")));
+        return false;
+    }
     bool waitForText(const QString &what, const QPoint &inWindow) const
     {
-        return waitStep(what, [&] {
-            const QImage screen = m_screen.shot();
-            for (int x = 0; x < 60; ++x) {
-                if (qGray(screen.pixel(m_window.topLeft() + inWindow + QPoint(x, 0))) < 110)
-                    return true;
-            }
-            return false;
-        });
+        return waitStep(what, [&] { return textAt(inWindow); }) || failed();
+    }
+    // Opens the presets menu until it shows `entry`: the tabs are built
+    // again from nothing whenever the onboard computer's services are
+    // scanned again, and a menu open then goes with its page; the operator
+    // would open it again.
+    bool openPresetsMenu(const QString &what, const QPoint &entry) const
+    {
+        return waitStep(what,
+                        [&] {
+                            return m_screen.key(QStringLiteral("Escape")) && click(presetsButton)
+                                   && QTest::qWaitFor([&] { return textAt(entry); }, 5000);
+                        })
+               || failed();
     }
     void keepShot(const QString &name) const { m_screen.shot().save(screenshotPath(name + QStringLiteral(".png"))); }
 
     LaptopScreen m_screen;
     QRect m_window;
+    mutable QImage m_lastShot;
 };
 
 void tst_TuningPage::initTestCase()
@@ -196,8 +217,7 @@ void tst_TuningPage::tabsOfTheSelectedPayload()
                    ? QJsonDocument::fromJson(file.readAll())["presets"]["/camera0"]["AlgoManager"]["Tracker"].toObject()
                    : QJsonObject();
     };
-    QVERIFY(click(presetsButton));
-    QVERIFY(waitForText(QStringLiteral("the presets menu"), savePreset));
+    QVERIFY(openPresetsMenu(QStringLiteral("the presets menu"), savePreset));
     QVERIFY(click(savePreset));
     QVERIFY(waitForText(QStringLiteral("the preset's name asked"), nameLabel));
     keepShot(QStringLiteral("tuningpage-name"));
@@ -217,8 +237,7 @@ void tst_TuningPage::tabsOfTheSelectedPayload()
                      [&] { return board.registered().size() == 2; }));
     QCOMPARE(board.registered().last().value(QStringLiteral("config")).toObject(),
              parse(R"({"gain":6,"enabled":true})"));
-    QVERIFY(click(presetsButton));
-    QVERIFY(waitForText(QStringLiteral("the presets menu with the preset"), firstPreset));
+    QVERIFY(openPresetsMenu(QStringLiteral("the presets menu with the preset"), firstPreset));
     keepShot(QStringLiteral("tuningpage-menu"));
     QVERIFY(click(firstPreset));
     QVERIFY(waitStep(QStringLiteral("the preset at the device"), [&] { return board.registered().size() == 3; }));
@@ -226,8 +245,7 @@ void tst_TuningPage::tabsOfTheSelectedPayload()
              parse(R"({"gain":4.5,"enabled":true})"));
 
     // Deleted from the menu's submenu, it leaves the file.
-    QVERIFY(click(presetsButton));
-    QVERIFY(waitForText(QStringLiteral("the presets menu"), deleteMenu));
+    QVERIFY(openPresetsMenu(QStringLiteral("the presets menu"), deleteMenu));
     QVERIFY(click(deleteMenu));
     QVERIFY(waitForText(QStringLiteral("the presets to delete"), firstPresetToDelete));
     keepShot(QStringLiteral("tuningpage-delete"));
