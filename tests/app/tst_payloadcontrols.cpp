@@ -69,6 +69,9 @@ const QPoint zoomTrack(960, 380);
 // Inside the camera buttons, clear of their text: blue when checked.
 const QPoint cam1Face(68, 15);
 const QPoint cam2Face(140, 15);
+// The header's codec and image size, written only while the main view plays
+// its stream.
+const QRect streamLabels(360, 12, 150, 24);
 
 QByteArray bigEndian(qint64 value, int bytes)
 {
@@ -187,6 +190,20 @@ private:
     {
         const QColor face = m_screen.shot().pixelColor(m_window.topLeft() + inWindow);
         return face.blue() - face.red() > 80;
+    }
+    // Whether the header tells the main view's stream: white text where the
+    // codec and the image size go.
+    bool streamShown() const
+    {
+        const QImage labels = m_screen.shot().copy(streamLabels.translated(m_window.topLeft()));
+        int text = 0;
+        for (int y = 0; y < labels.height(); ++y) {
+            for (int x = 0; x < labels.width(); ++x) {
+                const QColor c = labels.pixelColor(x, y);
+                text += c.red() > 200 && c.green() > 200 && c.blue() > 200 ? 1 : 0;
+            }
+        }
+        return text > 20;
     }
     void keepShot(const QString &name) const { m_screen.shot().save(screenshotPath(name + QStringLiteral(".png"))); }
 
@@ -399,7 +416,11 @@ void tst_PayloadControls::controlsDriveThePayload()
     QCOMPARE(received(payload, cameraBloc).last().value(cameraItem).toInt(), 0);
 
     // Tracking starts a tracker on what the centre cross shows; ">" puts it
-    // on the first target of the metadata; tracking again lets it go.
+    // on the first target of the metadata; tracking again lets it go. The
+    // program asks for none while the view shows no stream (a busy machine
+    // may lose it for a while, or the payload's new description bring a new
+    // view): the click waits for the stream.
+    QTRY_VERIFY_WITH_TIMEOUT(streamShown(), programStepMs);
     QVERIFY(click(tracking));
     QVERIFY(payload.waitFor([&] { return !received(payload, QStringLiteral("AddTracker")).isEmpty(); }, programStepMs));
     QJsonObject tracker = received(payload, QStringLiteral("AddTracker")).last();
