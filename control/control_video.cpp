@@ -223,8 +223,11 @@ VideoWidget *Control::createVideoView(const QString &url)
     if (QWidget *tracking = command("toolButtonTacking")) {
         view->setProperty("enableClickInteraction", tracking->property("checked"));
         if (auto *button = qobject_cast<QAbstractButton *>(tracking)) {
-            connect(button, &QAbstractButton::clicked, view,
-                    [view, button] { view->setProperty("enableClickInteraction", button->property("checked")); });
+            // Followed however the button changes: the profiles check it
+            // (a target picked from the metadata) and uncheck it (a tracker
+            // refused while the view shows no stream).
+            connect(button, &QAbstractButton::toggled, view,
+                    [view](bool checked) { view->setProperty("enableClickInteraction", checked); });
         }
     }
     qDebug() << "Refresh cam for:" << url;

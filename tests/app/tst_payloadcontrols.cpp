@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,6 +70,12 @@ const QPoint zoomTrack(960, 380);
 // Inside the camera buttons, clear of their text: blue when checked.
 const QPoint cam1Face(68, 15);
 const QPoint cam2Face(140, 15);
+// A row across the video, clear of the page's panels: the test pattern's
+// colour bars where the main view plays its stream, black and white where it
+// shows its placeholder.
+constexpr int videoRow = 300;
+constexpr int videoLeft = 100;
+constexpr int videoRight = 900;
 
 QByteArray bigEndian(qint64 value, int bytes)
 {
@@ -187,6 +194,18 @@ private:
     {
         const QColor face = m_screen.shot().pixelColor(m_window.topLeft() + inWindow);
         return face.blue() - face.red() > 80;
+    }
+    // Whether the main view shows the video: most of the row is in colour.
+    bool videoShown() const
+    {
+        const QImage shot = m_screen.shot();
+        int samples = 0;
+        int coloured = 0;
+        for (int x = videoLeft; x < videoRight; x += 4, ++samples) {
+            const QColor c = shot.pixelColor(m_window.topLeft() + QPoint(x, videoRow));
+            coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 100;
+        }
+        return coloured * 10 > samples * 6;
     }
     void keepShot(const QString &name) const { m_screen.shot().save(screenshotPath(name + QStringLiteral(".png"))); }
 
@@ -399,7 +418,12 @@ void tst_PayloadControls::controlsDriveThePayload()
     QCOMPARE(received(payload, cameraBloc).last().value(cameraItem).toInt(), 0);
 
     // Tracking starts a tracker on what the centre cross shows; ">" puts it
-    // on the first target of the metadata; tracking again lets it go.
+    // on the first target of the metadata; tracking again lets it go. The
+    // program asks for none while the view does not play its stream (a busy
+    // machine may lose it for a while, or the payload's new description
+    // bring a new view): the click waits until the video has played over
+    // two screenshots, long enough for the view to count its frames.
+    QVERIFY(QTest::qWaitFor([&] { return videoShown() && videoShown(); }, programStepMs));
     QVERIFY(click(tracking));
     QVERIFY(payload.waitFor([&] { return !received(payload, QStringLiteral("AddTracker")).isEmpty(); }, programStepMs));
     QJsonObject tracker = received(payload, QStringLiteral("AddTracker")).last();

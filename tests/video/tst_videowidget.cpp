@@ -135,6 +135,7 @@ private Q_SLOTS:
     void selection();
     void hoverAndWheel();
     void withoutClickInteraction();
+    void placeholderTakesNoClicks();
     void viewRectangle();
     void sizeHints();
 
@@ -995,6 +996,46 @@ void tst_VideoWidget::withoutClickInteraction()
         reported = reported || args.at(0).toPoint() == QPoint(960, 540);
     QVERIFY(reported);
     QCOMPARE(scrolls.count(), 1);
+}
+
+void tst_VideoWidget::placeholderTakesNoClicks()
+{
+    // With nothing to play, the placeholder comes 3 s after construction, at
+    // the view's size: its pixels are the view's own, and a tracker asked
+    // for one of them would be sent window coordinates.
+    auto view = showView(QSize(480, 360));
+    QVERIFY(view);
+    view->setEnableClickInteraction(true);
+    QSignalSpy clicks(view.get(), qOverload<int, int>(&VideoWidget::imageClicked));
+    QSignalSpy selections(view.get(), qOverload<int, int, int, int>(&VideoWidget::selectionFinished));
+    QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), QSize(480, 360), 6000);
+    // Drawn: its white text lies across the middle.
+    const auto textShown = [&] {
+        const QImage shown = ViewProbe::grab(view.get());
+        int white = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            white += shown.pixelColor(x, 180).lightness() > 200 || shown.pixelColor(x, 150).lightness() > 200 ? 1 : 0;
+        return white > 20;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(textShown(), 3000);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(240, 180));
+    QTest::mousePress(view.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(100, 100));
+    QTest::mouseMove(view.get(), QPoint(300, 250));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 250));
+    QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(selections.count(), 0);
+
+    // Frames of a stream name image pixels again.
+    QImage picture(640, 480, QImage::Format_RGBA8888);
+    picture.fill(green);
+    feedCamera(picture);
+    view->setUrl(QStringLiteral("webcam"));
+    QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), QSize(640, 480), 10000);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(240, 180));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 320);
+    QCOMPARE(clicks.at(0).at(1).toInt(), 240);
 }
 
 void tst_VideoWidget::viewRectangle()

@@ -227,8 +227,9 @@ void VideoWidget::showPlaceholder()
     const QImage image = placeholderImage();
     // Not an arrival: a placeholder must not make a dead source look
     // connected to the estimate.
-    uploadImage(QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()), image.width(),
-                image.height(), int(image.bytesPerLine()));
+    if (uploadImage(QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()), image.width(),
+                    image.height(), int(image.bytesPerLine())))
+        m_showsStream = false;
 }
 
 void VideoWidget::estimateConnected()
@@ -332,20 +333,22 @@ void VideoWidget::updateFrame(const QByteArray &data, int w, int h, int lineSize
     const qint64 now = nowMs();
     m_imageArrivals.append(now);
     dropOldArrivals(m_imageArrivals, now);
-    uploadImage(data, w, h, lineSize);
+    if (uploadImage(data, w, h, lineSize))
+        m_showsStream = true;
 }
 
-void VideoWidget::uploadImage(const QByteArray &data, int w, int h, int lineSize)
+bool VideoWidget::uploadImage(const QByteArray &data, int w, int h, int lineSize)
 {
     if (m_frameTexture.hasPendingFrame() || !m_frameTexture.isCreated() || !context() || !context()->isValid())
-        return;
+        return false;
     if (!FrameTexture::accepts(data, w, h, lineSize))
-        return;
+        return false;
     makeCurrent();
     const bool resized = m_frameTexture.upload(data, w, h, lineSize);
     doneCurrent();
     if (resized)
         setImageSize(QSize(w, h));
+    return true;
 }
 
 FrameTexture::Placement VideoWidget::placement() const
@@ -496,7 +499,9 @@ void VideoWidget::finishSelection()
     unsetCursor();
     const QSize image = m_frameTexture.imageSize();
     const QRectF r = QRectF(m_selection.normalized()).intersected(m_frameTexture.displayRect());
-    if (r.isEmpty() || image.width() <= 0 || image.height() <= 0) {
+    // The placeholder's pixels are the view's own: a region drawn over it
+    // would reach a tracker in window coordinates.
+    if (!m_showsStream || r.isEmpty() || image.width() <= 0 || image.height() <= 0) {
         update();
         return;
     }
@@ -526,6 +531,9 @@ void VideoWidget::finishSelection()
 
 void VideoWidget::emitClick(const QPointF &position)
 {
+    // A click on the placeholder points at nothing the camera shows.
+    if (!m_showsStream)
+        return;
     const std::optional<QPointF> image = mapToImage(position);
     if (!image)
         return;

@@ -26,7 +26,8 @@ class StreamSource;
 // the source every 16 ms, decodes the KLV metadata on the GUI thread into
 // `klv` (empty again when the stream stalls or another one opens), shows a
 // placeholder while the source delivers nothing, and reports pointer and
-// wheel input in image pixels.
+// wheel input in image pixels (clicks and selections only over a frame of
+// the stream: `imageSize` is the placeholder's while it shows).
 class VideoWidget : public QOpenGLWidget
 {
     Q_OBJECT
@@ -216,7 +217,9 @@ private:
     void showPlaceholder();
     QImage placeholderImage() const;
     void estimateConnected();
-    void uploadImage(const QByteArray &data, int w, int h, int lineSize);
+    // True when the picture went to the texture (it waits for no paint and
+    // fits the texture's rules).
+    bool uploadImage(const QByteArray &data, int w, int h, int lineSize);
     void updateBorderColor();
     FrameTexture::Placement placement() const;
     std::optional<QPointF> mapToImage(const QPointF &widgetPoint) const;
@@ -233,6 +236,10 @@ private:
     QColor m_centerCrossColor {255, 255, 255, 220};
     QString m_codecName;
     QSize m_imageSize;
+    // Whether the texture holds a frame of the stream rather than the
+    // placeholder (or nothing yet): only then do clicks and selections name
+    // image pixels.
+    bool m_showsStream = false;
     QJsonObject m_klv;
     bool m_forceAspectRatio = true;
     int m_mirrorMode = Normal;
