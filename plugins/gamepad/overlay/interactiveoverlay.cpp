@@ -26,9 +26,13 @@ const QRectF defaultToolBoxRect(0.2, 0.2, 0.18, 0.06);
 const QString jsonFilter = QStringLiteral("JSON (*.json)");
 const QString mappingFileName = QStringLiteral("configActionGamepad.json");
 
+// The action a pastille without a title of its own is named after. A
+// catalogue's "none" stands for no action, and a new box chooses it by
+// itself: a pastille named "none" would say it runs something.
 QString chosenAction(const ActionToolBox *box)
 {
-    return box->toJson().value(QStringLiteral("ref")).toString();
+    const QString name = box->toJson().value(QStringLiteral("ref")).toString();
+    return name.trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ? QString() : name;
 }
 
 // Widgets leave at once but are deleted later: the request to remove a node
@@ -540,6 +544,10 @@ bool InteractiveOverlay::loadMapping(const QJsonObject &profile)
         for (const QJsonValue &entry : ownCatalogue.toArray()) {
             const QString key = refDefinitionKey(entry);
             if (!key.isEmpty() && seen.contains(key))
+                continue;
+            // An entry without a name cannot be told from another by its
+            // name: taken once, it is not taken again at the next load.
+            if (key.isEmpty() && merged.contains(entry))
                 continue;
             merged.append(entry);
             if (!key.isEmpty())
