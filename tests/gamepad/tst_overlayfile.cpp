@@ -69,6 +69,7 @@ private Q_SLOTS:
     void identifiers_data();
     void identifiers();
     void elementThatIsNoObject();
+    void damagedNumbers();
     void onlyTheFirstActiveAndListening();
     void generatedTitlesFollowTheirAction();
 
@@ -336,6 +337,22 @@ void tst_OverlayFile::elementThatIsNoObject()
     }
     // 0.1 of the 400 x 400 picture that lies at (100, 0).
     QCOMPARE(m_overlay->bindings().first().pastille->geometry(), QRect(140, 40, 20, 20));
+}
+
+void tst_OverlayFile::damagedNumbers()
+{
+    // Far beyond any screen, negative and not numbers at all: the nodes are
+    // placed somewhere, at least a pixel large, and the file reads on.
+    QVERIFY(m_overlay->fromJson(object(R"({"type": "InteractiveOverlay", "version": 1,
+        "overlaySize": {"w": -3, "h": 1e300}, "nodes": [
+        {"title": "a", "pastille": {"x": 1e300, "y": -1e300, "w": -5, "h": "big"}},
+        {"title": "b", "toolbox": {"x": 1e20, "y": 0, "w": 1e300, "h": 1e-300}}]})")));
+    QCOMPARE(m_overlay->bindings().size(), 2);
+    for (const PastilleBinding &node : m_overlay->bindings()) {
+        QVERIFY(node.pastille->width() >= 1 && node.pastille->height() >= 1);
+        QVERIFY(node.box->width() >= 1);
+    }
+    QVERIFY(!m_overlay->toJsonBytes(true).isEmpty());
 }
 
 void tst_OverlayFile::onlyTheFirstActiveAndListening()

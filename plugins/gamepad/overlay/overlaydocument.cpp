@@ -4,7 +4,6 @@
 #include "overlayinputkey.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,11 +18,6 @@ int sizeMember(const QJsonObject &size, const QString &key, int fallback)
 {
     const int value = size.value(key).toInt(fallback);
     return value > 0 ? value : fallback;
-}
-
-int rounded(double value)
-{
-    return int(std::lround(value));
 }
 
 } // namespace
@@ -121,8 +115,7 @@ QRectF toContentFractions(const QRectF &read, const Space &space)
         return read;
     const double w = space.legacySize.width();
     const double h = space.legacySize.height();
-    const QRect pixels(rounded(read.x() * w), rounded(read.y() * h), std::max(1, rounded(read.width() * w)),
-                       std::max(1, rounded(read.height() * h)));
+    const QRect pixels = OverlayGeometry::pixelRect(read.x() * w, read.y() * h, read.width() * w, read.height() * h);
     return OverlayGeometry::normalized(pixels, space.legacyContent);
 }
 

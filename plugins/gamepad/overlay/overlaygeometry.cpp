@@ -1,14 +1,17 @@
 #include "overlaygeometry.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Halves away from zero, as the overlay file's places have always been read.
-int rounded(double value)
+int rounded(double value, int lowest, int highest)
 {
-    return int(std::lround(value));
+    if (std::isnan(value))
+        return lowest;
+    return int(std::lround(std::clamp(value, double(lowest), double(highest))));
 }
 
 QRect centred(const QSize &picture, const QSize &size)
@@ -50,14 +53,18 @@ QRectF normalized(const QRect &rect, const QRect &content)
                   rect.height() / height);
 }
 
+QRect pixelRect(double x, double y, double width, double height)
+{
+    return QRect(rounded(x, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), rounded(y, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                 rounded(width, 1, QWIDGETSIZE_MAX), rounded(height, 1, QWIDGETSIZE_MAX));
+}
+
 QRect placed(const QRectF &fraction, const QRect &content)
 {
     if (content.width() <= 0 || content.height() <= 0)
         return {};
-    return QRect(rounded(content.left() + fraction.x() * content.width()),
-                 rounded(content.top() + fraction.y() * content.height()),
-                 std::max(1, rounded(fraction.width() * content.width())),
-                 std::max(1, rounded(fraction.height() * content.height())));
+    return pixelRect(content.left() + fraction.x() * content.width(), content.top() + fraction.y() * content.height(),
+                     fraction.width() * content.width(), fraction.height() * content.height());
 }
 
 } // namespace OverlayGeometry

@@ -20,6 +20,12 @@ QRect contentRect(const QSize &pictureSize, OverlayLines::BackgroundScaleMode mo
 // area.
 QRectF normalized(const QRect &rect, const QRect &content);
 
+// A widget rectangle of pixel values rounded to the nearest integer, halves
+// away from zero, as the overlay's files have always been read; at least a
+// pixel large, and within what a widget can hold whatever a damaged file
+// says.
+QRect pixelRect(double x, double y, double width, double height);
+
 // The widget rectangle of the fractions `fraction` of `content`, at least one
 // pixel wide and high; a null rectangle when `content` has no area.
 QRect placed(const QRectF &fraction, const QRect &content);
