@@ -170,8 +170,9 @@ bool HardRecording::openOutput(const QString &path, AVFormatContext *input)
     // Packets wait in the muxer until every stream has one; a stream that
     // falls silent (no metadata for a while) must not hold the others back
     // for long: what waits there and what waits for the next flush together
-    // are what a killed process loses, a second at most.
-    m_output->max_interleave_delta = int64_t(1000 - flushIntervalMs) * 1000;
+    // are what a killed process loses, well under a second (the input's own
+    // demuxing adds its delay to the two).
+    m_output->max_interleave_delta = int64_t(maxInterleaveMs) * 1000;
     const bool isMpegTs = qstrcmp(m_output->oformat->name, "mpegts") == 0;
 
     const int count = static_cast<int>(input->nb_streams);

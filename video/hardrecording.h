@@ -39,7 +39,8 @@ public:
     // that far behind is stuck, and memory must not grow without bound.
     static constexpr qint64 defaultQueueByteLimit = 64 * 1024 * 1024;
     static constexpr int stopDrainMs = 2000;
-    static constexpr int flushIntervalMs = 500;
+    static constexpr int flushIntervalMs = 250;
+    static constexpr int maxInterleaveMs = 500;
 
     explicit HardRecording(QObject *parent = nullptr);
     ~HardRecording() override;

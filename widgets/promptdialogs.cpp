@@ -60,7 +60,12 @@ void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const 
     auto *dialog = new QFileDialog(parent, title, path, filter);
     const bool saving = mode == FileMode::Save;
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (mode == FileMode::Directory) {
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    }
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done](int result) {
         QString chosen;
         if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
