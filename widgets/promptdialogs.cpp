@@ -93,4 +93,31 @@ void openTextInput(QWidget *parent, const QString &title, const QString &label, 
     showModal(dialog);
 }
 
+void open(const PromptRequest &request, const std::function<void(const PromptReply &reply)> &answer)
+{
+    switch (request.kind) {
+    case PromptRequest::Kind::Message:
+    case PromptRequest::Kind::Question:
+        openMessageBox(request.icon, request.parent, request.title, request.text, request.buttons,
+                       request.defaultButton, [answer](QMessageBox::StandardButton button) { answer(button); });
+        return;
+    case PromptRequest::Kind::OpenFile:
+    case PromptRequest::Kind::SaveFile:
+    case PromptRequest::Kind::Directory: {
+        const FileMode mode = request.kind == PromptRequest::Kind::SaveFile    ? FileMode::Save
+                              : request.kind == PromptRequest::Kind::Directory ? FileMode::Directory
+                                                                               : FileMode::Open;
+        openFileDialog(mode, request.parent, request.title, request.path, request.filter,
+                       [answer](const QString &path) { answer(path); });
+        return;
+    }
+    case PromptRequest::Kind::TextInput:
+        openTextInput(request.parent, request.title, request.label, request.text,
+                      [answer](bool accepted, const QString &text) {
+                          answer({accepted, text});
+                      });
+        return;
+    }
+}
+
 } // namespace PromptDialogs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <support/modalseam.h>
+
 #include <QMessageBox>
 #include <QString>
 
@@ -32,5 +34,9 @@ void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const 
 // operator accepted, and the text as typed.
 void openTextInput(QWidget *parent, const QString &title, const QString &label, const QString &text,
                    const std::function<void(bool accepted, const QString &text)> &done);
+
+// The dialog a seam's request asks for, by its kind; `answer` receives the
+// reply. Every seam that opens the plain dialogs opens them here.
+void open(const PromptRequest &request, const std::function<void(const PromptReply &reply)> &answer);
 
 } // namespace PromptDialogs

@@ -121,7 +121,8 @@ AdminPrompts::Reply choose(const QString &value)
     AdminPrompts::Reply reply;
     reply.accepted = true;
     reply.button = QMessageBox::Yes;
-    reply.value = value;
+    reply.path = value;
+    reply.text = value;
     return reply;
 }
 
@@ -518,7 +519,7 @@ void TestMediaExplorer::downloadsThreeByteExact()
     prompts.asked.clear();
     widget->slotDownload();
     QTRY_VERIFY_WITH_TIMEOUT(prompts.texts().contains(QStringLiteral("Téléchargement terminé.")), 30000);
-    QCOMPARE(prompts.asked.constFirst().value, target.path());
+    QCOMPARE(prompts.asked.constFirst().path, target.path());
     QCOMPARE(filesIn(target.path()),
              (QStringList {"x.jpg", "x_1.jpg", "x_2.jpg", "x_3.jpg", "y.jpg", "y_1.jpg", "zz", "zz_1"}));
 }
@@ -542,7 +543,7 @@ void TestMediaExplorer::singleDownloadAsksAndReplaces()
     widget->listActivated(rowNamed(*widget->listView(), QStringLiteral("clip.mp4")), 0);
     QTRY_VERIFY_WITH_TIMEOUT(prompts.texts().contains(QStringLiteral("Téléchargement terminé.")), 30000);
     QCOMPARE(prompts.asked.constFirst().title, QStringLiteral("Save Media"));
-    QVERIFY(prompts.asked.constFirst().value.endsWith(QStringLiteral("/clip.mp4")));
+    QVERIFY(prompts.asked.constFirst().path.endsWith(QStringLiteral("/clip.mp4")));
     QCOMPARE(readFile(chosen), bytes);
     QCOMPARE(filesIn(target.path()), QStringList {"kept.mp4"});
 
@@ -553,8 +554,8 @@ void TestMediaExplorer::singleDownloadAsksAndReplaces()
     const qsizetype before = m_sim.requests(QStringLiteral("/media/download")).size();
     widget->iconActivated(tileNamed(*widget->iconView(), QStringLiteral("back\\slash.txt")));
     QCOMPARE(prompts.asked.size(), 1);
-    QCOMPARE(QFileInfo(prompts.asked.constFirst().value).fileName(), QStringLiteral("download"));
-    QCOMPARE(QFileInfo(prompts.asked.constFirst().value).absolutePath(), target.path());
+    QCOMPARE(QFileInfo(prompts.asked.constFirst().path).fileName(), QStringLiteral("download"));
+    QCOMPARE(QFileInfo(prompts.asked.constFirst().path).absolutePath(), target.path());
     QTest::qWait(0);
     QCOMPARE(m_sim.requests(QStringLiteral("/media/download")).size(), before);
 }
@@ -742,7 +743,8 @@ void TestMediaExplorer::renameAndDelete()
     widget->slotRename();
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.constFirst().title, QStringLiteral("Renommer"));
-    QCOMPARE(prompts.asked.constFirst().value, QStringLiteral("a.txt"));
+    QCOMPARE(prompts.asked.constFirst().label, QStringLiteral("Nouveau nom :"));
+    QCOMPARE(prompts.asked.constFirst().text, QStringLiteral("a.txt"));
     QVERIFY(listed(*widget, QStringLiteral("renamed.txt")));
     QCOMPARE(readFile(mediaPath(QStringLiteral("edit/renamed.txt"))), QByteArray("a.txt"));
     const QJsonObject renameRequest = m_sim.requests(QStringLiteral("/media/rename")).last();

@@ -110,7 +110,10 @@ void TestMediaPageWidget::expiredSessionIsTold()
     QTRY_VERIFY_WITH_TIMEOUT(showsExplorer(page), 15000);
     QPointer<MediaExplorerWidget> explorer = qobject_cast<MediaExplorerWidget *>(page.content());
     QVERIFY(m_sim.command(QStringLiteral("expireTokens")));
-    explorer->slotRefresh();
+    // A listing of the explorer's own may have met the expiry first, while
+    // the simulator took the command.
+    if (explorer)
+        explorer->slotRefresh();
     QTRY_COMPARE_WITH_TIMEOUT(page.statusLabel()->text(), QStringLiteral("Session expired"), 15000);
     QVERIFY(!page.statusLabel()->isHidden());
     QTRY_VERIFY(!explorer);

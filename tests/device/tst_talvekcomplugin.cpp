@@ -13,9 +13,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QPointer>
 #include <QPainter>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>

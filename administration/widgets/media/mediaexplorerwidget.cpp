@@ -494,10 +494,10 @@ void MediaExplorerWidget::slotRename()
     const Selected row = rows.constFirst();
     AdminPrompts::open(AdminPrompts::textInput(this, tr("Renommer"), tr("Nouveau nom :"), row.name),
                        [this, guard = QPointer<MediaExplorerWidget>(this), row](const AdminPrompts::Reply &reply) {
-                           if (!guard || !reply.accepted || reply.value.isEmpty() || reply.value == row.name)
+                           if (!guard || !reply.accepted || reply.text.isEmpty() || reply.text == row.name)
                                return;
                            if (m_service)
-                               m_service->rename(row.path, reply.value);
+                               m_service->rename(row.path, reply.text);
                            refreshLater();
                        });
 }
@@ -543,9 +543,9 @@ void MediaExplorerWidget::downloadFiles(const QStringList &remotePaths)
         AdminPrompts::open(
             AdminPrompts::saveFile(this, tr("Save Media"), QDir(start).filePath(localNameOf(remote))),
             [this, guard = QPointer<MediaExplorerWidget>(this), remote](const AdminPrompts::Reply &reply) {
-                if (!guard || reply.value.isEmpty())
+                if (!guard || reply.path.isEmpty())
                     return;
-                const QFileInfo chosen(reply.value);
+                const QFileInfo chosen(reply.path);
                 m_lastDownloadDir = chosen.absolutePath();
                 m_downloads->enqueue({{remote, chosen.absoluteFilePath(), chosen.fileName(), true}});
             });
@@ -554,12 +554,12 @@ void MediaExplorerWidget::downloadFiles(const QStringList &remotePaths)
     AdminPrompts::open(
         AdminPrompts::directory(this, tr("Select download folder"), start),
         [this, guard = QPointer<MediaExplorerWidget>(this), remotePaths](const AdminPrompts::Reply &reply) {
-            if (!guard || reply.value.isEmpty())
+            if (!guard || reply.path.isEmpty())
                 return;
-            m_lastDownloadDir = reply.value;
+            m_lastDownloadDir = reply.path;
             QList<MediaDownloadQueue::Job> jobs;
             for (const QString &remote : remotePaths) {
-                const QString target = m_downloads->reserveTarget(reply.value, localNameOf(remote));
+                const QString target = m_downloads->reserveTarget(reply.path, localNameOf(remote));
                 jobs.append({remote, target, QFileInfo(target).fileName(), false});
             }
             m_downloads->enqueue(jobs);
@@ -570,9 +570,9 @@ void MediaExplorerWidget::onDownloadReady(const QByteArray &bytes, const QString
 {
     AdminPrompts::open(AdminPrompts::saveFile(this, tr("Enregistrer sous"), MediaService::plainFileName(name)),
                        [guard = QPointer<MediaExplorerWidget>(this), bytes](const AdminPrompts::Reply &reply) {
-                           if (!guard || reply.value.isEmpty())
+                           if (!guard || reply.path.isEmpty())
                                return;
-                           QFile file(reply.value);
+                           QFile file(reply.path);
                            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                                file.write(bytes);
                        });

@@ -157,7 +157,7 @@ void TalvekComPlugin::followSelection(const QList<IComInterface *> &selected)
     for (IComInterface *iface : selected) {
         if (iface)
             m_fonctionConnections.append(
-                connect(iface, SIGNAL(fonctionsChanged(QJsonArray)), this, SLOT(onIfaceFonctionsChanged())));
+                connect(iface, &IComInterface::fonctionsChanged, this, &TalvekComPlugin::onIfaceFonctionsChanged));
     }
     onIfaceFonctionsChanged();
 }
