@@ -44,11 +44,6 @@ QPixmap gamepadPicture(QSize size)
     return picture;
 }
 
-QPoint centreOf(const QWidget *widget)
-{
-    return widget->geometry().center() + QPoint(1, 1);
-}
-
 } // namespace
 
 class tst_InteractiveOverlay : public QObject
