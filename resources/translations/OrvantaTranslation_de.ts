@@ -1244,6 +1244,57 @@ Démarrage annulé.</source>
     </message>
 </context>
 <context>
+    <name>InteractiveOverlay</name>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter une pastille ici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger fonctions (ref)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter mapping JSON...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger fonctions (ref)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No &apos;ref&apos; array found in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1 functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter mapping JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping exported to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JsonSchemaForm</name>
     <message>
         <source>Nouvelle clé…</source>
@@ -1899,6 +1950,22 @@ Actuel : %1</source>
     </message>
     <message>
         <source>def: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid JSON in %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file there could not be read nor kept aside as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1252,6 +1252,57 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>InteractiveOverlay</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Ajouter une pastille ici</source>
+        <translation>Ajouter une pastille ici</translation>
+    </message>
+    <message>
+        <source>Charger fonctions (ref)...</source>
+        <translation>Charger fonctions (ref)...</translation>
+    </message>
+    <message>
+        <source>Exporter mapping JSON...</source>
+        <translation>Exporter mapping JSON...</translation>
+    </message>
+    <message>
+        <source>Charger fonctions (ref)</source>
+        <translation>Charger fonctions (ref)</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>No &apos;ref&apos; array found in %1</source>
+        <translation>No &apos;ref&apos; array found in %1</translation>
+    </message>
+    <message>
+        <source>Loaded %1 functions</source>
+        <translation>Loaded %1 functions</translation>
+    </message>
+    <message>
+        <source>Exporter mapping JSON</source>
+        <translation>Exporter mapping JSON</translation>
+    </message>
+    <message>
+        <source>Exporter mapping</source>
+        <translation>Exporter mapping</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is kept as %2.</source>
+        <translation>%1 could not be read: it is kept as %2.</translation>
+    </message>
+    <message>
+        <source>Mapping exported to %1</source>
+        <translation>Mapping exported to %1</translation>
+    </message>
+</context>
+<context>
     <name>JsonSchemaForm</name>
     <message>
         <source>Nouvelle clé…</source>
@@ -1910,6 +1961,22 @@ Actuel : %1</translation>
     <message>
         <source>def: %1</source>
         <translation>def: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>Cannot open %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON in %1 (%2)</source>
+        <translation>Invalid JSON in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>The file there could not be read nor kept aside as %1.</source>
+        <translation>The file there could not be read nor kept aside as %1.</translation>
     </message>
 </context>
 <context>

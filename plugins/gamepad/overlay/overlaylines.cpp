@@ -1,5 +1,7 @@
 #include "overlaylines.h"
 
+#include "overlaygeometry.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
@@ -143,27 +145,20 @@ void OverlayLines::paintBackground(QPainter &painter) const
 {
     if (m_backgroundPixmap.isNull())
         return;
-    const int w = width();
-    const int h = height();
+    const QRect target = OverlayGeometry::contentRect(m_backgroundPixmap.size(), m_backgroundScaleMode, size());
     switch (m_backgroundScaleMode) {
     case Stretch:
-        painter.drawPixmap(rect(), m_backgroundPixmap);
+    case Contain:
+        painter.drawPixmap(target, m_backgroundPixmap);
         break;
-    case Contain: {
-        const QSize fitted = m_backgroundPixmap.size().scaled(w, h, Qt::KeepAspectRatio);
-        painter.drawPixmap(QRect(QPoint((w - fitted.width()) / 2, (h - fitted.height()) / 2), fitted),
-                           m_backgroundPixmap);
+    case Cover:
+        // A smooth copy at the covering size, its overflow clipped by the
+        // widget.
+        painter.drawPixmap(target.topLeft(),
+                           m_backgroundPixmap.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         break;
-    }
-    case Cover: {
-        const QPixmap covering = m_backgroundPixmap.scaled(w, h, Qt::KeepAspectRatioByExpanding,
-                                                           Qt::SmoothTransformation);
-        painter.drawPixmap((w - covering.width()) / 2, (h - covering.height()) / 2, covering);
-        break;
-    }
     case Center:
-        painter.drawPixmap((w - m_backgroundPixmap.width()) / 2, (h - m_backgroundPixmap.height()) / 2,
-                           m_backgroundPixmap);
+        painter.drawPixmap(target.topLeft(), m_backgroundPixmap);
         break;
     }
 }

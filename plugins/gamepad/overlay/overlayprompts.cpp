@@ -20,3 +20,23 @@ OverlayPrompts::Request OverlayPrompts::textInput(QWidget *parent, const QString
     request.text = text;
     return request;
 }
+
+QString OverlayPrompts::openFile(QWidget *parent, const QString &title, const QString &path, const QString &filter)
+{
+    return ask(Request::file(Kind::OpenFile, parent, title, path, filter)).path;
+}
+
+QString OverlayPrompts::saveFile(QWidget *parent, const QString &title, const QString &path, const QString &filter)
+{
+    return ask(Request::file(Kind::SaveFile, parent, title, path, filter)).path;
+}
+
+void OverlayPrompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(Request::box(Kind::Message, QMessageBox::Warning, parent, title, text));
+}
+
+void OverlayPrompts::information(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(Request::box(Kind::Message, QMessageBox::Information, parent, title, text));
+}

@@ -84,6 +84,11 @@ void TouchArea::setTitle(const QString &title)
     applyTitle(title);
 }
 
+void TouchArea::setId(const QUuid &id)
+{
+    m_id = id;
+}
+
 void TouchArea::startListening()
 {
     setState(Listening);

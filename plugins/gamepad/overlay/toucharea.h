@@ -41,6 +41,9 @@ public:
     void setActive(bool on);
     void setEditable(bool on);
     void setTitle(const QString &title);
+    // An overlay read from its file gives each area back the identifier it
+    // was saved with.
+    void setId(const QUuid &id);
     void startListening();
     void stopListening();
 #endif
@@ -74,7 +77,7 @@ private:
     void applyTitle(const QString &title);
     void rename();
 
-    const QUuid m_id = QUuid::createUuid();
+    QUuid m_id = QUuid::createUuid();
     QString m_title = QStringLiteral("Bouton");
 #ifdef ORVANTA_HOST_OVERLAY
     static constexpr bool m_editable = true;

@@ -1,0 +1,3 @@
+#include "overlaylog.h"
+
+Q_LOGGING_CATEGORY(lcGamepadOverlay, "orvanta.gamepad.overlay")
