@@ -1,10 +1,14 @@
-#include "overlaylines.h"
+#include <gamepad/overlay/overlaylines.h>
 
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+
+#ifdef ORVANTA_HOST_OVERLAY
+namespace HostOverlay {
+#endif
 
 OverlayLines::OverlayLines(QWidget *parent)
     : QWidget(parent)
@@ -202,3 +206,7 @@ QPoint OverlayLines::anchor(const QWidget *widget, QPoint point, int dropOffset)
 {
     return widget->mapTo(this, point) + QPoint(0, dropOffset);
 }
+
+#ifdef ORVANTA_HOST_OVERLAY
+} // namespace HostOverlay
+#endif

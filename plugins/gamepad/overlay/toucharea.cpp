@@ -1,6 +1,6 @@
-#include "toucharea.h"
+#include <gamepad/overlay/toucharea.h>
 
-#include "overlayprompts.h"
+#include <gamepad/overlay/overlayprompts.h>
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -12,6 +12,10 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+
+#ifdef ORVANTA_HOST_OVERLAY
+namespace HostOverlay {
+#endif
 
 namespace {
 
@@ -299,3 +303,7 @@ void TouchArea::rename()
                              self->applyTitle(title);
                          });
 }
+
+#ifdef ORVANTA_HOST_OVERLAY
+} // namespace HostOverlay
+#endif
