@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QImage>
 #include <QListView>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -29,6 +31,7 @@ enum Role {
     ProductRole,
     ModelRole,
     LinkStateRole,
+    ImageRole,
 };
 
 const QStringList PadInputs {QStringLiteral("Axes|axis://6"), QStringLiteral("Buttons|btn://12")};
@@ -50,7 +53,8 @@ public:
                           {InputsRole, "videoInterfaces"},
                           {ProductRole, "product"},
                           {ModelRole, "modelString"},
-                          {LinkStateRole, "linkState"}});
+                          {LinkStateRole, "linkState"},
+                          {ImageRole, "image"}});
         auto *item = new QStandardItem;
         item->setData(QStringLiteral("gp:0"), UsnRole);
         item->setData(QStringLiteral("Pad"), NameRole);
@@ -84,6 +88,7 @@ class tst_GamepadCards : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void cardGeometry();
@@ -92,6 +97,10 @@ private Q_SLOTS:
     void sizeHintIsFixed();
     void fallbackPictures_data();
     void fallbackPictures();
+    void picture_data();
+    void picture();
+    void texts_data();
+    void texts();
     void leftClick_data();
     void leftClick();
     void menu_data();
@@ -105,10 +114,20 @@ private:
     bool release(Qt::MouseButton button, QPoint position);
     QImage paintCell();
 
+    QTemporaryDir m_pictures;
+    QString m_redPicture;
     std::unique_ptr<PadList> m_model;
     std::unique_ptr<QListView> m_view;
     DeviceItemDelegate *m_delegate = nullptr;
 };
+
+void tst_GamepadCards::initTestCase()
+{
+    QImage red(96, 96, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    m_redPicture = m_pictures.filePath(QStringLiteral("pad.png"));
+    QVERIFY(red.save(m_redPicture));
+}
 
 void tst_GamepadCards::init()
 {
@@ -257,6 +276,85 @@ void tst_GamepadCards::fallbackPictures()
     m_model->setData(pad(), selected, SelectedRole);
     m_model->setData(pad(), connected, ConnectedRole);
     QCOMPARE(pixelAt(paintCell(), where), colour);
+}
+
+void tst_GamepadCards::picture_data()
+{
+    QTest::addColumn<QVariant>("image");
+    QTest::addColumn<QColor>("colour");
+
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    QTest::newRow("icon") << QVariant::fromValue(QIcon(red)) << QColor(Qt::red);
+    QTest::newRow("path") << QVariant(m_redPicture) << QColor(Qt::red);
+    // A picture that is not there leaves the card's body in its place.
+    QTest::newRow("missing file") << QVariant(QStringLiteral("/nowhere/pad.png")) << QColor();
+    QTest::newRow("no picture") << QVariant() << QColor();
+}
+
+void tst_GamepadCards::picture()
+{
+    QFETCH(QVariant, image);
+    QFETCH(QColor, colour);
+
+    const QPoint middle(149, 70);
+    const QColor body = pixelAt(paintCell(), middle);
+    m_model->setData(pad(), image, ImageRole);
+    QCOMPARE(pixelAt(paintCell(), middle), colour.isValid() ? colour : body);
+}
+
+void tst_GamepadCards::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("modelString");
+    QTest::addColumn<QString>("ip");
+    // The same card painted with the texts the first one must show.
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("shownModel");
+
+    QTest::newRow("no name") << ""
+                             << ""
+                             << "0x45e:0x28e"
+                             << ""
+                             << "<Sans nom>"
+                             << "0x45e:0x28e";
+    QTest::newRow("no product") << "Pad"
+                                << ""
+                                << "0x45e:0x28e"
+                                << ""
+                                << "Pad"
+                                << "0x45e:0x28e";
+    QTest::newRow("product and model") << "Pad"
+                                       << "Xbox"
+                                       << "0x45e:0x28e"
+                                       << "gp:0"
+                                       << "Pad"
+                                       << "Xbox - 0x45e:0x28e";
+}
+
+void tst_GamepadCards::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, product);
+    QFETCH(QString, modelString);
+    QFETCH(QString, ip);
+    QFETCH(QString, shownName);
+    QFETCH(QString, shownModel);
+
+    m_model->setData(pad(), name, NameRole);
+    m_model->setData(pad(), product, ProductRole);
+    m_model->setData(pad(), modelString, ModelRole);
+    m_model->setData(pad(), ip, IpRole);
+    const QImage card = paintCell();
+
+    m_model->setData(pad(), shownName, NameRole);
+    m_model->setData(pad(), QString(), ProductRole);
+    m_model->setData(pad(), shownModel, ModelRole);
+    QCOMPARE(paintCell(), card);
+    // The third line shows the identifiers, and only when there are some.
+    m_model->setData(pad(), QString(), IpRole);
+    QCOMPARE(paintCell() == card, ip.isEmpty());
 }
 
 void tst_GamepadCards::leftClick_data()

@@ -12,6 +12,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -64,7 +65,8 @@ QString appData()
 void writeProfile()
 {
     const QString folder = appData() + QStringLiteral("/Gamepads/scripted");
-    writeJson(folder + "/meta.json", QJsonDocument(QJsonObject {{"type", "GamepadDefinderMeta"}, {"name", PadName}}));
+    writeJson(folder + "/meta.json",
+              QJsonDocument(QJsonObject {{"type", "GamepadDefinderMeta"}, {"deviceName", PadName}}));
     writeJson(folder + "/configActionGamepad.json", QJsonDocument::fromJson(R"({
         "refs": [{"name": "fire", "params": [{"name": "state", "preferredType": "bool"}],
                   "tasks": [{"prop": "probe.pressed", "value": "param:state"}]}],
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void cleanup();
     void hostFilesTheGamepadProvider();
     void providerAnswers();
+    void delegateRequestsReachTheModel_data();
     void delegateRequestsReachTheModel();
     void contextWriteAnnouncesFromTheEventLoop();
     void buttonPressRunsTheProfileBridge();
@@ -176,13 +179,31 @@ void tst_HandsetComPlugin::providerAnswers()
 
     // The loader keeps handing out the same root object.
     QPluginLoader loader(QStringLiteral(SCRIPTED_PLUGIN_DIR "/libHandsetComPluginScripted.so"));
-    QCOMPARE(loader.instance(), loader.instance());
+    QCOMPARE(loader.instance(), gamepads);
+    QCOMPARE(loader.instance(), gamepads);
+    loader.unload();
+}
+
+void tst_HandsetComPlugin::delegateRequestsReachTheModel_data()
+{
+    QTest::addColumn<bool>("delegateFirst");
+    QTest::newRow("model first, as the host asks") << false;
+    QTest::newRow("delegate first") << true;
 }
 
 void tst_HandsetComPlugin::delegateRequestsReachTheModel()
 {
+    QFETCH(bool, delegateFirst);
+    // The provider the host loaded, before anyone asked it for anything.
+    QPluginLoader loader(QStringLiteral(SCRIPTED_PLUGIN_DIR "/libHandsetComPluginScripted.so"));
+    auto *gamepads = qobject_cast<IComInterfaceModelProvider *>(loader.instance());
+    QVERIFY(gamepads);
+    auto release = qScopeGuard([&] { loader.unload(); });
+    QStyledItemDelegate *delegate = delegateFirst ? gamepads->createDelegate(gamepads) : nullptr;
     QAbstractItemModel *model = gamepadModel();
-    QStyledItemDelegate *delegate = m_manager->delegate(QStringLiteral("Gamepad"));
+    if (!delegate)
+        delegate = m_manager->delegate(QStringLiteral("Gamepad"));
+    QCOMPARE(m_manager->delegate(QStringLiteral("Gamepad")), delegate);
     QTRY_COMPARE(model->rowCount(), 1);
     const int selectedRole = model->roleNames().key("selected");
 
@@ -216,9 +237,11 @@ void tst_HandsetComPlugin::buttonPressRunsTheProfileBridge()
 {
     writeProfile();
     LogCapture log;
-    auto *probe = new QObject(m_root.get());
-    probe->setObjectName(QStringLiteral("probe"));
     ActionManager *engine = ActionManager::instance(QString(), m_root.get());
+    // The engine finds objects by name under its own root; the host may have
+    // made it already, without a parent.
+    auto probe = std::make_unique<QObject>(engine);
+    probe->setObjectName(QStringLiteral("probe"));
 
     QAbstractItemModel *model = gamepadModel();
     QTRY_COMPARE(model->rowCount(), 1);

@@ -177,13 +177,13 @@ void paintBadge(QPainter *painter, const QRect &badge)
 
 QPixmap imagePixmap(const QVariant &value, const QSize &size)
 {
-    if (value.userType() == QMetaType::QIcon)
-        return value.value<QIcon>().pixmap(size, QIcon::Normal, QIcon::Off);
     if (value.userType() == QMetaType::QString) {
         const QString path = value.toString();
         return cachedIconPixmap(QStringLiteral("img:%1:%2x%3").arg(path).arg(size.width()).arg(size.height()), path,
                                 size);
     }
+    if (value.canConvert<QIcon>())
+        return value.value<QIcon>().pixmap(size, QIcon::Normal, QIcon::Off);
     return {};
 }
 

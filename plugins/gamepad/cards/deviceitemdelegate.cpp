@@ -102,18 +102,15 @@ bool DeviceItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, c
 
 void DeviceItemDelegate::runMenu(const QString &usn, bool selected, const QPoint &globalPos)
 {
+    // Each entry asks what it stands for when it is triggered, by the
+    // pointer or the keyboard; closing the menu asks nothing.
     QMenu menu;
-    QAction *toggle = menu.addAction(selected ? tr("Désélectionner") : tr("Sélectionner"));
-    QAction *configure = menu.addAction(tr("Configurer"));
+    connect(menu.addAction(selected ? tr("Désélectionner") : tr("Sélectionner")), &QAction::triggered, this,
+            [this, usn, selected] { Q_EMIT toggledSelect(usn, !selected); });
+    connect(menu.addAction(tr("Configurer")), &QAction::triggered, this, [this, usn] { Q_EMIT requestConfig(usn); });
     menu.addSeparator();
-    QAction *remove = menu.addAction(tr("Supprimer"));
-    QAction *chosen = menu.exec(globalPos);
-    if (chosen == toggle)
-        Q_EMIT toggledSelect(usn, !selected);
-    else if (chosen == configure)
-        Q_EMIT requestConfig(usn);
-    else if (chosen == remove)
-        Q_EMIT requestDelete(usn);
+    connect(menu.addAction(tr("Supprimer")), &QAction::triggered, this, [this, usn] { Q_EMIT requestDelete(usn); });
+    menu.exec(globalPos);
 }
 
 bool DeviceItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

@@ -32,6 +32,7 @@ QObject *HandsetComPlugin::createModel(QString context, QObject *parent)
     m_model = new LinkerDeviceModel(context, parent);
     connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, this,
             &IComInterfaceModelProvider::selectedInterfacesChanged);
+    wireCards();
     return m_model;
 }
 
@@ -40,13 +41,20 @@ QStyledItemDelegate *HandsetComPlugin::createDelegate(QObject *parent)
     if (m_delegate)
         return m_delegate;
     m_delegate = new DeviceItemDelegate(parent);
+    wireCards();
+    return m_delegate;
+}
+
+void HandsetComPlugin::wireCards()
+{
+    // Whichever of the two is asked for first, the cards' requests reach the
+    // list once both exist; each is made once, so this wires them once.
+    if (!m_model || !m_delegate)
+        return;
+    connect(m_delegate, &DeviceItemDelegate::requestDelete, m_model, &LinkerDeviceModel::deleteDevice);
+    connect(m_delegate, &DeviceItemDelegate::toggledSelect, m_model, &LinkerDeviceModel::setSelected);
     // Nothing in the plug-in answers requestConfig: the card's menu offers it
     // and the request goes unheard.
-    if (m_model) {
-        connect(m_delegate, &DeviceItemDelegate::requestDelete, m_model, &LinkerDeviceModel::deleteDevice);
-        connect(m_delegate, &DeviceItemDelegate::toggledSelect, m_model, &LinkerDeviceModel::setSelected);
-    }
-    return m_delegate;
 }
 
 void HandsetComPlugin::selectedInterfaces(QList<IComInterface *> &selectedIfaces, QJsonArray &info)

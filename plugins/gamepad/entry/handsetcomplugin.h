@@ -29,8 +29,7 @@ public:
     // One model for the provider's whole life; later calls ignore both
     // arguments (the host writes the model's "context" itself).
     QObject *createModel(QString context, QObject *parent) override;
-    // One delegate; its requests reach the model only when the model exists
-    // by then, as the host asks for the model first.
+    // One delegate; its requests reach the model, whichever comes first.
     QStyledItemDelegate *createDelegate(QObject *parent) override;
     void selectedInterfaces(QList<IComInterface *> &selectedIfaces, QJsonArray &info) override;
     QWidget *createConfigurationWindow(QWidget *parent) override;
@@ -42,6 +41,8 @@ public:
     QIcon icon() override;
 
 private:
+    void wireCards();
+
     QPointer<Gamepad::LinkerDeviceModel> m_model;
     QPointer<Gamepad::DeviceItemDelegate> m_delegate;
     // The host's merged references, kept for the configuration window.
