@@ -1,4 +1,4 @@
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <automation/actionmanager.h>
 #include <interfaces/icominterfacemodelprovider.h>
 #include <logcapture.h>
