@@ -1,5 +1,5 @@
-#include <devicehost/devicemanager.h>
 #include <automation/actionmanager.h>
+#include <devicehost/devicemanager.h>
 #include <interfaces/icominterfacemodelprovider.h>
 #include <logcapture.h>
 
