@@ -56,8 +56,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The gamepad overlay's widgets are known to the meta-type system by
     // name, although the program itself makes none of them.
-    qRegisterMetaType<OverlayLines *>();
-    qRegisterMetaType<TouchArea *>();
+    qRegisterMetaType<HostOverlay::OverlayLines *>();
+    qRegisterMetaType<HostOverlay::TouchArea *>();
     QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("talvek.fr"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));

@@ -303,14 +303,6 @@
         <source>ActionToolBox</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;par défaut&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AdminApprovalDialog</name>
@@ -1204,6 +1196,56 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
 </context>
 <context>
+    <name>Gamepad::ActionToolBox</name>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;par défaut&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gamepad::DeviceItemDelegate</name>
+    <message>
+        <source>&lt;Sans nom&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configurer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface: connecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface: connexion en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface: déconnecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
@@ -1752,6 +1794,13 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Failed to start the network tool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OsdOverlayConfiguration</name>
+    <message>
+        <source>Chargement de l&apos;éditeur…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

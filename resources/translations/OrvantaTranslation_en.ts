@@ -303,14 +303,6 @@
         <source>ActionToolBox</source>
         <translation>ActionToolBox</translation>
     </message>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>&lt;par défaut&gt;</source>
-        <translation>&lt;default&gt;</translation>
-    </message>
 </context>
 <context>
     <name>AdminApprovalDialog</name>
@@ -1209,6 +1201,56 @@ Do you want to close these processes and try again?</translation>
     </message>
 </context>
 <context>
+    <name>Gamepad::ActionToolBox</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>&lt;par défaut&gt;</source>
+        <translation>&lt;default&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Gamepad::DeviceItemDelegate</name>
+    <message>
+        <source>&lt;Sans nom&gt;</source>
+        <translation>&lt;No name&gt;</translation>
+    </message>
+    <message>
+        <source>No controls</source>
+        <translation>No controls</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Sélectionner</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Configurer</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Interface: connecté</source>
+        <translation>Interface: connected</translation>
+    </message>
+    <message>
+        <source>Interface: connexion en cours</source>
+        <translation>Interface: connecting</translation>
+    </message>
+    <message>
+        <source>Interface: déconnecté</source>
+        <translation>Interface: disconnected</translation>
+    </message>
+</context>
+<context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
@@ -1761,6 +1803,13 @@ Démarrage annulé.</translation>
     <message>
         <source>Failed to start the network tool.</source>
         <translation>Failed to start the network tool.</translation>
+    </message>
+</context>
+<context>
+    <name>OsdOverlayConfiguration</name>
+    <message>
+        <source>Chargement de l&apos;éditeur…</source>
+        <translation>Loading the editor…</translation>
     </message>
 </context>
 <context>

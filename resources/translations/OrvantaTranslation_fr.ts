@@ -303,14 +303,6 @@
         <source>ActionToolBox</source>
         <translation>ActionToolBox</translation>
     </message>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>&lt;par défaut&gt;</source>
-        <translation>&lt;par défaut&gt;</translation>
-    </message>
 </context>
 <context>
     <name>AdminApprovalDialog</name>
@@ -1209,6 +1201,56 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
     </message>
 </context>
 <context>
+    <name>Gamepad::ActionToolBox</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>&lt;par défaut&gt;</source>
+        <translation>&lt;par défaut&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Gamepad::DeviceItemDelegate</name>
+    <message>
+        <source>&lt;Sans nom&gt;</source>
+        <translation>&lt;Sans nom&gt;</translation>
+    </message>
+    <message>
+        <source>No controls</source>
+        <translation>No controls</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Sélectionner</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Configurer</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Interface: connecté</source>
+        <translation>Interface: connecté</translation>
+    </message>
+    <message>
+        <source>Interface: connexion en cours</source>
+        <translation>Interface: connexion en cours</translation>
+    </message>
+    <message>
+        <source>Interface: déconnecté</source>
+        <translation>Interface: déconnecté</translation>
+    </message>
+</context>
+<context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
@@ -1761,6 +1803,13 @@ Démarrage annulé.</translation>
     <message>
         <source>Failed to start the network tool.</source>
         <translation>Impossible de démarrer l&apos;outil réseau.</translation>
+    </message>
+</context>
+<context>
+    <name>OsdOverlayConfiguration</name>
+    <message>
+        <source>Chargement de l&apos;éditeur…</source>
+        <translation>Chargement de l&apos;éditeur…</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using Gamepad::ActionToolBox;
+
 namespace {
 
 const QSize laptopScreen(1366, 768);

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+using Gamepad::LinkerDeviceModel;
 using Model = LinkerDeviceModel;
 
 namespace {

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+using HostOverlay::OverlayLines;
+using HostOverlay::TouchArea;
+
 // The program's own form of the overlay widgets: lines cannot be added or
 // removed, and the areas have no setters beyond state and shape.
 template<typename Lines>
@@ -54,8 +57,19 @@ class tst_HostOverlay : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void namesOfTheirOwn();
     void areaStaysEditable();
 };
+
+// The plug-in's full forms carry the plain names into the same process: the
+// program's must answer to names of their own, as classes and as meta-types.
+void tst_HostOverlay::namesOfTheirOwn()
+{
+    QCOMPARE(OverlayLines::staticMetaObject.className(), "HostOverlay::OverlayLines");
+    QCOMPARE(TouchArea::staticMetaObject.className(), "HostOverlay::TouchArea");
+    QCOMPARE(QMetaType::fromType<OverlayLines *>().name(), "HostOverlay::OverlayLines*");
+    QCOMPARE(QMetaType::fromType<TouchArea *>().name(), "HostOverlay::TouchArea*");
+}
 
 void tst_HostOverlay::areaStaysEditable()
 {

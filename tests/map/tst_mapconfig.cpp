@@ -14,6 +14,7 @@
 #include <map/configuration.h>
 #include <map/offline/grabmapwidget.h>
 #include <map/offline/mapgrabercontroller.h>
+#include <map/osdoverlayconfiguration.h>
 #include <map/tiles/tilepluginlibrary.h>
 
 #include <testfiles.h>
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void hostileArchives_data();
     void hostileArchives();
     void lastMapPerOperator();
+    void osdOverlayPlaceholder();
 
 private:
     void writeStore();
@@ -698,6 +700,23 @@ void tst_MapConfig::lastMapPerOperator()
         QTRY_COMPARE(cards(page)->count(), 4);
     }
     QCOMPARE(QSettings().value("maps/last/ann").toString(), QString("topo"));
+}
+
+void tst_MapConfig::osdOverlayPlaceholder()
+{
+    OsdOverlayConfiguration page;
+    page.resize(screenSize);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QList<QLabel *> labels = page.findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first()->text(), QStringLiteral("Chargement de l'éditeur…"));
+    // The text stays in the middle of the page, under an empty bar.
+    const QRect shown(labels.first()->mapTo(&page, QPoint(0, 0)), labels.first()->size());
+    QVERIFY(qAbs(shown.center().x() - page.width() / 2) <= 2);
+    QVERIFY(qAbs(shown.center().y() - page.height() / 2) <= 30);
+    page.onDesignerInitialized();
+    QCOMPARE(page.findChildren<QLabel *>().size(), 1);
 }
 
 QTEST_MAIN(tst_MapConfig)

@@ -1,4 +1,4 @@
-#include "actioncallrules.h"
+#include <gamepad/actions/actioncallrules.h>
 
 #include <QJsonObject>
 #include <QLocale>

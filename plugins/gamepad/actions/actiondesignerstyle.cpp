@@ -1,4 +1,4 @@
-#include "actiondesignerstyle.h"
+#include <gamepad/actions/actiondesignerstyle.h>
 
 #include <QStringList>
 

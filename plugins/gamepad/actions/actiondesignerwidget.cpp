@@ -1,8 +1,8 @@
-#include "actiondesignerwidget.h"
+#include <gamepad/actions/actiondesignerwidget.h>
 
-#include "actiondesignerstyle.h"
-#include "actionsteprow.h"
-#include "namedactionsfile.h"
+#include <gamepad/actions/actiondesignerstyle.h>
+#include <gamepad/actions/actionsteprow.h>
+#include <gamepad/actions/namedactionsfile.h>
 
 #include <QHBoxLayout>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "actioneditorforms.h"
+#include <gamepad/actions/actioneditorforms.h>
 
-#include "actioncallrules.h"
+#include <gamepad/actions/actioncallrules.h>
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "actioneditorstyle.h"
+#include <gamepad/actions/actioneditorstyle.h>
 
 QString actionEditorStyleSheet()
 {

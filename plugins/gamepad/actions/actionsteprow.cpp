@@ -1,7 +1,7 @@
-#include "actionsteprow.h"
+#include <gamepad/actions/actionsteprow.h>
 
-#include "actiondesignerstyle.h"
-#include "actiontaskblockwidget.h"
+#include <gamepad/actions/actiondesignerstyle.h>
+#include <gamepad/actions/actiontaskblockwidget.h>
 
 #include <QFile>
 #include <QHBoxLayout>

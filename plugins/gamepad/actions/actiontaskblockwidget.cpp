@@ -1,4 +1,4 @@
-#include "actiontaskblockwidget.h"
+#include <gamepad/actions/actiontaskblockwidget.h>
 
 #include <QComboBox>
 #include <QFormLayout>

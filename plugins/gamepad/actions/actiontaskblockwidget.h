@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actioncallrules.h"
-#include "actioneditorforms.h"
+#include <gamepad/actions/actioncallrules.h>
+#include <gamepad/actions/actioneditorforms.h>
 
 #include <QFrame>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "actiontoolbox.h"
+#include <gamepad/actions/actiontoolbox.h>
 
-#include "actioneditorstyle.h"
+#include <gamepad/actions/actioneditorstyle.h>
 
 #include <QBrush>
 #include <QColor>
@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace Gamepad {
 
 namespace {
 
@@ -341,3 +343,5 @@ void ActionToolBox::fillInputArgument()
         }
     }
 }
+
+} // namespace Gamepad

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actioncallrules.h"
-#include "actioneditorforms.h"
+#include <gamepad/actions/actioncallrules.h>
+#include <gamepad/actions/actioneditorforms.h>
 
 #include <QFrame>
 #include <QList>
@@ -14,6 +14,8 @@ class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+
+namespace Gamepad {
 
 // The floating strip beside a pastille of the gamepad overlay: it edits one
 // action call, the callable reference that runs when the bound input fires
@@ -72,3 +74,5 @@ private:
     QList<ArgumentField> m_argumentFields;
     int m_inputKind = 0;
 };
+
+} // namespace Gamepad

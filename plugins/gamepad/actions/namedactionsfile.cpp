@@ -1,4 +1,4 @@
-#include "namedactionsfile.h"
+#include <gamepad/actions/namedactionsfile.h>
 
 #include <support/atomicfile.h>
 

@@ -1,4 +1,4 @@
-#include "axiscalibration.h"
+#include <gamepad/devices/axiscalibration.h>
 
 #include <QtGlobal>
 

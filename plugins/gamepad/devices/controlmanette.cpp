@@ -1,7 +1,7 @@
-#include "controlmanette.h"
+#include <gamepad/devices/controlmanette.h>
 
-#include "gamepadlog.h"
-#include "gamepadprofilelookup.h"
+#include <gamepad/devices/gamepadlog.h>
+#include <gamepad/devices/gamepadprofilelookup.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "axiscalibration.h"
-#include "joystickbackend.h"
+#include <gamepad/devices/axiscalibration.h>
+#include <gamepad/devices/joystickbackend.h>
 
 #include <interfaces/icominterface.h>
 

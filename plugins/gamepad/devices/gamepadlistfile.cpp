@@ -1,6 +1,6 @@
-#include "gamepadlistfile.h"
+#include <gamepad/devices/gamepadlistfile.h>
 
-#include "gamepadlog.h"
+#include <gamepad/devices/gamepadlog.h>
 
 #include <support/atomicfile.h>
 #include <support/contextfolder.h>

@@ -1,4 +1,4 @@
-#include "gamepadlog.h"
+#include <gamepad/devices/gamepadlog.h>
 
 // Calibration, publication and the joystick watcher. A held stick logs every
 // value it sends, a hundred times a second: "orvanta.gamepad.debug=false"

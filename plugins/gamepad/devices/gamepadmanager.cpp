@@ -1,6 +1,6 @@
-#include "gamepadmanager.h"
+#include <gamepad/devices/gamepadmanager.h>
 
-#include "joystickbackend.h"
+#include <gamepad/devices/joystickbackend.h>
 
 #include <QTimer>
 

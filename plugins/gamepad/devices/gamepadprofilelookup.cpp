@@ -1,4 +1,4 @@
-#include "gamepadprofilelookup.h"
+#include <gamepad/devices/gamepadprofilelookup.h>
 
 #include <QDir>
 #include <QFile>

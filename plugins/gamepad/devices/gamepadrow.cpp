@@ -1,9 +1,11 @@
-#include "gamepadrow.h"
+#include <gamepad/devices/gamepadrow.h>
 
-#include "linkerdevicemodel.h"
+#include <gamepad/devices/linkerdevicemodel.h>
 
 #include <QJsonDocument>
 #include <QSize>
+
+using Gamepad::LinkerDeviceModel;
 
 namespace {
 

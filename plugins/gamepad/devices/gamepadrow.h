@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlmanette.h"
+#include <gamepad/devices/controlmanette.h>
 
 #include <QIcon>
 #include <QJsonObject>

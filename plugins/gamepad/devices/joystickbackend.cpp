@@ -1,6 +1,6 @@
-#include "joystickbackend.h"
+#include <gamepad/devices/joystickbackend.h>
 
-#include "sfmljoystickbackend.h"
+#include <gamepad/devices/sfmljoystickbackend.h>
 
 namespace {
 JoystickBackend *installedBackend = nullptr;

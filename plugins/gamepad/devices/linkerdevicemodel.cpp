@@ -1,15 +1,18 @@
-#include "linkerdevicemodel.h"
+#include <gamepad/devices/linkerdevicemodel.h>
 
-#include "gamepadlistfile.h"
-#include "gamepadlog.h"
-#include "gamepadmanager.h"
-#include "joystickbackend.h"
+#include <gamepad/devices/gamepadlistfile.h>
+#include <gamepad/devices/gamepadlog.h>
+#include <gamepad/devices/gamepadmanager.h>
+#include <gamepad/devices/joystickbackend.h>
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace Gamepad {
 
 LinkerDeviceModel::LinkerDeviceModel(const QString &context, QObject *parent)
     : DeviceListModel(parent)
@@ -67,9 +70,9 @@ void LinkerDeviceModel::setContext(const QString &context)
         return;
     m_context = context;
     Q_EMIT contextChanged();
+    // The new context's selection is announced by the pass load() queues.
     load();
     Q_EMIT previousCountChanged();
-    announceSelection();
 }
 
 int LinkerDeviceModel::indexOfUsn(const QString &usn) const
@@ -438,6 +441,10 @@ void LinkerDeviceModel::rowChanged(const QString &usn, const QList<int> &roles)
 
 void LinkerDeviceModel::announceSelection()
 {
+    // The host writes the context while it holds its lock: what a load
+    // finds is announced from the event loop, never from inside the load.
+    if (m_loading)
+        return;
     QList<IComInterface *> selected;
     QJsonArray infos;
     selectedInterfaces(selected, infos);
@@ -447,6 +454,8 @@ void LinkerDeviceModel::announceSelection()
 
 void LinkerDeviceModel::load()
 {
+    m_loading = true;
+    const auto loaded = qScopeGuard([this] { m_loading = false; });
     const QJsonDocument document = GamepadListFile::read(GamepadListFile::path(m_context));
     QHash<QString, ControlManette *> present;
     for (const QPointer<ControlManette> &gamepad : manager()->gamepads()) {
@@ -518,3 +527,5 @@ void LinkerDeviceModel::save()
     };
     GamepadListFile::write(GamepadListFile::path(m_context), root);
 }
+
+} // namespace Gamepad

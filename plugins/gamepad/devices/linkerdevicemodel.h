@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamepadrow.h"
+#include <gamepad/devices/gamepadrow.h>
 
 #include <interfaces/devicelistmodel.h>
 #include <interfaces/icominterface.h>
@@ -12,6 +12,8 @@
 #include <QStringList>
 
 class GamepadManager;
+
+namespace Gamepad {
 
 // The gamepads known in the current context, one row per joystick slot, the
 // plugged-in ones and the remembered ones. Selecting a row connects its
@@ -85,4 +87,7 @@ private:
     QStringList m_order;
     QHash<QString, GamepadRow> m_rows;
     int m_previousCount = 0;
+    bool m_loading = false;
 };
+
+} // namespace Gamepad

@@ -1,7 +1,7 @@
-#include "sfmljoystickbackend.h"
+#include <gamepad/devices/sfmljoystickbackend.h>
 
-#include "gamepadlog.h"
-#include "windowsystem.h"
+#include <gamepad/devices/gamepadlog.h>
+#include <gamepad/devices/windowsystem.h>
 
 #include <SFML/Config.hpp>
 #include <SFML/Window/Event.hpp>

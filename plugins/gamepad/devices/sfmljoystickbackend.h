@@ -1,6 +1,6 @@
 #pragma once
 
-#include "joystickbackend.h"
+#include <gamepad/devices/joystickbackend.h>
 
 // The joystick layer of SFML (2.5 and 3): joysticks by slot, and a hidden
 // 1 x 1 window whose event queue brings the connection events.

@@ -1,4 +1,4 @@
-#include "windowsystem.h"
+#include <gamepad/devices/windowsystem.h>
 
 #include <X11/Xlib.h>
 

@@ -1,4 +1,4 @@
-#include "overlaylines.h"
+#include <gamepad/overlay/overlaylines.h>
 
 #include "overlaygeometry.h"
 
@@ -7,6 +7,10 @@
 #include <QPen>
 
 #include <algorithm>
+
+#ifdef ORVANTA_HOST_OVERLAY
+namespace HostOverlay {
+#endif
 
 OverlayLines::OverlayLines(QWidget *parent)
     : QWidget(parent)
@@ -197,3 +201,7 @@ QPoint OverlayLines::anchor(const QWidget *widget, QPoint point, int dropOffset)
 {
     return widget->mapTo(this, point) + QPoint(0, dropOffset);
 }
+
+#ifdef ORVANTA_HOST_OVERLAY
+} // namespace HostOverlay
+#endif

@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#ifdef ORVANTA_HOST_OVERLAY
+namespace HostOverlay {
+#endif
+
 // A transparent layer over a gamepad's picture: it paints the picture, scaled
 // by one of four modes, and over it thin leader lines, each joining two of
 // its descendant widgets. It watches the widgets its lines join, so that a
@@ -13,7 +17,9 @@
 // when one of them is destroyed. It owns none of those widgets.
 //
 // The program compiles the class too, with ORVANTA_HOST_OVERLAY defined: its
-// copy has no means to add or remove lines, so it never holds one.
+// copy has no means to add or remove lines, so it never holds one. That copy
+// is another class and lives in namespace HostOverlay, so that it never meets
+// the plug-in's class under one name in one process.
 class OverlayLines : public QWidget
 {
     Q_OBJECT
@@ -81,3 +87,7 @@ private:
     int m_nextLineId = 1;
 #endif
 };
+
+#ifdef ORVANTA_HOST_OVERLAY
+} // namespace HostOverlay
+#endif

@@ -1,4 +1,4 @@
-#include "overlayprompts.h"
+#include <gamepad/overlay/overlayprompts.h>
 
 #include <widgets/promptdialogs.h>
 

@@ -1,8 +1,9 @@
-#include "toucharea.h"
+#include <gamepad/overlay/toucharea.h>
 
-#include "overlayprompts.h"
+#include <gamepad/overlay/overlayprompts.h>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,7 +14,19 @@
 
 #include <algorithm>
 
+#ifdef ORVANTA_HOST_OVERLAY
+namespace HostOverlay {
+#endif
+
 namespace {
+
+// Both forms of the class, the plug-in's and the program's, show their texts
+// in one translation context, whatever each class is named; the texts are
+// marked for it where they are written.
+QString areaText(const char *source)
+{
+    return QCoreApplication::translate("TouchArea", source);
+}
 
 struct StateColors
 {
@@ -262,12 +275,17 @@ void TouchArea::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     auto *menu = new QMenu(this);
-    QAction *listen = menu->addAction(m_state == Listening ? tr("Arrêter l'écoute") : tr("Écouter un nom (vert)"));
-    QAction *active = menu->addAction(m_state == Active ? tr("Désactiver (gris)") : tr("Activer (unique, gris)"));
+    QAction *listen = menu->addAction(m_state == Listening
+                                          ? areaText(QT_TRANSLATE_NOOP("TouchArea", "Arrêter l'écoute"))
+                                          : areaText(QT_TRANSLATE_NOOP("TouchArea", "Écouter un nom (vert)")));
+    QAction *active = menu->addAction(m_state == Active
+                                          ? areaText(QT_TRANSLATE_NOOP("TouchArea", "Désactiver (gris)"))
+                                          : areaText(QT_TRANSLATE_NOOP("TouchArea", "Activer (unique, gris)")));
     menu->addSeparator();
-    QAction *shape = menu->addAction(m_freeAspect ? tr("Forme circulaire") : tr("Forme ovale"));
-    QAction *renaming = menu->addAction(tr("Renommer…"));
-    QAction *removal = menu->addAction(tr("Supprimer"));
+    QAction *shape = menu->addAction(m_freeAspect ? areaText(QT_TRANSLATE_NOOP("TouchArea", "Forme circulaire"))
+                                                  : areaText(QT_TRANSLATE_NOOP("TouchArea", "Forme ovale")));
+    QAction *renaming = menu->addAction(areaText(QT_TRANSLATE_NOOP("TouchArea", "Renommer…")));
+    QAction *removal = menu->addAction(areaText(QT_TRANSLATE_NOOP("TouchArea", "Supprimer")));
 
     // The menu's loop, and the overlay answering a request, may delete the
     // area and the menu with it.
@@ -296,7 +314,9 @@ void TouchArea::contextMenuEvent(QContextMenuEvent *event)
 void TouchArea::rename()
 {
     const QPointer<TouchArea> self(this);
-    OverlayPrompts::open(OverlayPrompts::textInput(this, tr("Renommer la pastille"), tr("Nom :"), m_title),
+    OverlayPrompts::open(OverlayPrompts::textInput(this,
+                                                   areaText(QT_TRANSLATE_NOOP("TouchArea", "Renommer la pastille")),
+                                                   areaText(QT_TRANSLATE_NOOP("TouchArea", "Nom :")), m_title),
                          [self](const OverlayPrompts::Reply &reply) {
                              const QString title = reply.text.trimmed();
                              if (!self || !reply.accepted || title.isEmpty())
@@ -304,3 +324,7 @@ void TouchArea::rename()
                              self->applyTitle(title);
                          });
 }
+
+#ifdef ORVANTA_HOST_OVERLAY
+} // namespace HostOverlay
+#endif

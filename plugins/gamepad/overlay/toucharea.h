@@ -6,6 +6,10 @@
 #include <QUuid>
 #include <QWidget>
 
+#ifdef ORVANTA_HOST_OVERLAY
+namespace HostOverlay {
+#endif
+
 // The pastille that marks one control of a gamepad on its picture: a round
 // or oval button with a title, painted blue (Normal), green (Listening: it
 // waits for the input it will stand for) or grey (Active). While editable it
@@ -16,7 +20,9 @@
 //
 // The program compiles the class too, with ORVANTA_HOST_OVERLAY defined: its
 // copy stays editable and has no setters of the state, the title or the
-// editable flag beyond setState and setFreeAspect.
+// editable flag beyond setState and setFreeAspect. That copy is another class
+// and lives in namespace HostOverlay, so that it never meets the plug-in's
+// class under one name in one process.
 class TouchArea : public QWidget
 {
     Q_OBJECT
@@ -94,3 +100,7 @@ private:
     int m_minHeight = 28;
     State m_state = Normal;
 };
+
+#ifdef ORVANTA_HOST_OVERLAY
+} // namespace HostOverlay
+#endif
