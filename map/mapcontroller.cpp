@@ -57,11 +57,22 @@ MapController::MapController(QObject *parent)
 {
     QDir().mkpath(m_elevation->folder());
     setStorageRoot(TilePluginLibrary::storageRoot());
+    // A packet's targets are taken in as it arrives, and its carrier and
+    // camera, written by the action rules, come just after: the targets
+    // follow them, as the footprint does.
+    m_reprojection.setSingleShot(true);
+    m_reprojection.setInterval(0);
+    connect(&m_reprojection, &QTimer::timeout, this, [this] { m_targets.reproject(m_gpsPosition); });
     for (auto signal :
          {&MapController::gpsPositionChanged, &MapController::headingChanged, &MapController::pitchChanged,
           &MapController::rollChanged, &MapController::cameraPanChanged, &MapController::cameraTiltChanged,
-          &MapController::cameraFovChanged, &MapController::imageAspectChanged})
+          &MapController::cameraFovChanged, &MapController::imageAspectChanged}) {
         connect(this, signal, this, &MapController::recomputeCameraFootprint);
+        connect(this, signal, this, [this] {
+            if (m_vmtiModel->rowCount() > 0)
+                m_reprojection.start();
+        });
+    }
     m_clock.start();
 }
 

@@ -150,8 +150,7 @@ bool TesseraQmlBridge::removeMap(const QString &name)
     const QString n = name.trimmed().toLower();
     if (n.isEmpty())
         return false;
-    MapDatabase::instance();
-    const bool ok = QuobbaDb::instance()->remove(TesseraNames::mapsTable, n);
+    const bool ok = MapDatabase::instance()->removeMap(n);
     if (ok)
         reloadMapDefinitions();
     return ok;

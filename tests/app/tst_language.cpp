@@ -4,6 +4,7 @@
 #include <app/languagelist.h>
 #include <app/shellprompts.h>
 #include <app/welcome.h>
+#include <control/overlay/overlaywidget.h>
 #include <logcapture.h>
 #include <scratchdisk.h>
 
@@ -98,7 +99,9 @@ private Q_SLOTS:
             {"SignUpDialog", "Erreur interne durant l’enregistrement."},
             {"SignUpDialog", "Pseudo ou mot de passe incorrect."},
             {"UserMenu", "À propos de %1"},
-            {"AdminApprovalDialog", "Confirmation administrateur"}};
+            {"AdminApprovalDialog", "Confirmation administrateur"},
+            {"ControlCommandOverlay", "Mo/s"},
+            {"ControlCommandOverlay", "Réglages"}};
         for (const auto &[context, text] : texts) {
             const QString translated = english.translate(context, text);
             QVERIFY2(!translated.isEmpty() && translated != QString::fromUtf8(text), text);
@@ -160,6 +163,30 @@ private Q_SLOTS:
         log.clear();
         combo->setCurrentText(QStringLiteral("Français"));
         QVERIFY(log.messages().isEmpty());
+    }
+
+    // The control page's overlay forms follow the language as the pages do:
+    // units and tool tips read English in English and French in French.
+    void overlayFormsFollowTheLanguage()
+    {
+        Welcome page;
+        QComboBox *combo = languages(page);
+        combo->setCurrentText(QStringLiteral("English"));
+        OverlayWidget overlay;
+        overlay.setOverlayUi(QStringLiteral(":/overlays/pages/Control/controlCommandOverlay.ui"));
+        new QWidget(&overlay);
+        QWidget *unit = overlay.findChildWidget(QStringLiteral("labelRxUnit"));
+        QWidget *menu = overlay.findChildWidget(QStringLiteral("toolButtonTalvekMenu"));
+        QVERIFY(unit && menu);
+        const auto shown = [unit, menu] {
+            return unit->property("text").toString() + QLatin1Char(' ') + menu->toolTip();
+        };
+        QCOMPARE(shown(), QStringLiteral("MB/s Settings"));
+
+        combo->setCurrentText(QStringLiteral("Français"));
+        QTRY_COMPARE(shown(), QStringLiteral("Mo/s Réglages"));
+        combo->setCurrentText(QStringLiteral("English"));
+        QTRY_COMPARE(shown(), QStringLiteral("MB/s Settings"));
     }
 
     void missingTranslationIsSavedAllTheSame()

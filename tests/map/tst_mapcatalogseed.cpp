@@ -54,8 +54,16 @@ class tst_MapCatalogSeed : public QObject
 private Q_SLOTS:
     void freshInstallationListsBuiltinMaps_data();
     void freshInstallationListsBuiltinMaps();
-    // The part run in the fresh process; skipped in the test's own.
-    void firstPageInFreshProcess();
+};
+
+// The part run in the fresh process that freshInstallationListsBuiltinMaps
+// starts, with the first page to show in firstPageVariable.
+class FreshProcess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstPageListsBuiltinMaps();
 };
 
 void tst_MapCatalogSeed::freshInstallationListsBuiltinMaps_data()
@@ -100,17 +108,15 @@ void tst_MapCatalogSeed::freshInstallationListsBuiltinMaps()
         environment.insert(QString::fromLatin1(formerStoreVariable), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("firstPageInFreshProcess")});
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForFinished(300000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
 }
 
-void tst_MapCatalogSeed::firstPageInFreshProcess()
+void FreshProcess::firstPageListsBuiltinMaps()
 {
     const QString firstPage = qEnvironmentVariable(firstPageVariable);
-    if (firstPage.isEmpty())
-        QSKIP("runs in the fresh process of freshInstallationListsBuiltinMaps");
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins"));
     QTemporaryDir cwd;
     QVERIFY(QDir::setCurrent(cwd.path()));
@@ -155,5 +161,15 @@ void tst_MapCatalogSeed::firstPageInFreshProcess()
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
-QTEST_MAIN(tst_MapCatalogSeed)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariableIsSet(firstPageVariable)) {
+        FreshProcess fresh;
+        return QTest::qExec(&fresh, argc, argv);
+    }
+    tst_MapCatalogSeed test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mapcatalogseed.moc"

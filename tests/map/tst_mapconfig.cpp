@@ -7,6 +7,7 @@
 #include "tileserverpeer.h"
 
 #include <app/useraccess.h>
+#include <geokit/quickmap.h>
 #include <map/config/mapconfig.h>
 #include <map/config/mapprompts.h>
 #include <map/config/mapzonecard.h>
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -463,13 +466,17 @@ void tst_MapConfig::catalogueRenames()
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(names(), QStringList({"relief", "standard"}));
     QCOMPARE(table->currentRow(), 0);
-    {
-        // The plug-in's map types are made with its page: a page made now
-        // offers the renamed map.
-        MapConfig next;
-        QTRY_VERIFY_WITH_TIMEOUT(next.grabMapWidget()->mapList().contains("relief"), 30000);
-        QVERIFY(!next.grabMapWidget()->mapList().contains("topo"));
-    }
+    // The map selector offers the renamed map at once, and no longer the old
+    // name.
+    auto *selector = page.findChild<QComboBox *>("comboBoxMap");
+    const auto offered = [&page, selector] {
+        QStringList maps;
+        for (int i = 0; i < selector->count(); ++i)
+            maps.append(selector->itemText(i));
+        return maps == page.grabMapWidget()->mapList() ? maps : QStringList();
+    };
+    QTRY_VERIFY(offered().contains("relief"));
+    QVERIFY(!offered().contains("topo"));
 
     // A rename whose save fails keeps the map it started from.
     name->setText("broken");
@@ -485,6 +492,13 @@ void tst_MapConfig::catalogueRenames()
     url->setText(m_server.url("/tiles/{z}/{x}/{y}.png"));
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(names(), QStringList({"ortho", "relief", "standard"}));
+    // The new map can be chosen at once, and the map shows it.
+    QTRY_VERIFY(offered().contains("ortho"));
+    selector->setCurrentIndex(selector->findText("ortho"));
+    QCOMPARE(page.grabMapWidget()->currentMap(), QString("ortho"));
+    auto *map = page.grabMapWidget()->view()->rootObject()->findChild<geokit::QuickMap *>();
+    QVERIFY(map);
+    QTRY_COMPARE(map->activeMapType().name(), QString("ortho"));
 
     QTest::mouseClick(catalog->findChild<QPushButton *>("pushButtonMapRemove"), Qt::LeftButton);
     QCOMPARE(names(), QStringList({"relief", "standard"}));
