@@ -1233,6 +1233,25 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>ListWidgetWidget</name>
+    <message>
+        <source>Ajouter une ligne</source>
+        <translation>Add a line</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Remove the selection</translation>
+    </message>
+    <message>
+        <source>Nouvelle entrée</source>
+        <translation>New entry</translation>
+    </message>
+    <message>
+        <source>Libellé :</source>
+        <translation>Label:</translation>
+    </message>
+</context>
+<context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
@@ -1702,6 +1721,17 @@ Current: %1</translation>
     <message>
         <source>Détacher / Re-docker</source>
         <translation>Detach / Re-dock</translation>
+    </message>
+</context>
+<context>
+    <name>RosParamEditorWidget</name>
+    <message>
+        <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
+        <translation>This value does not fit the parameter&apos;s type (%1): it will not be sent.</translation>
+    </message>
+    <message>
+        <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
+        <translation>Incomplete or out-of-range value: it will not be sent.</translation>
     </message>
 </context>
 <context>

@@ -1233,6 +1233,25 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>ListWidgetWidget</name>
+    <message>
+        <source>Ajouter une ligne</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Nouvelle entrée</source>
+        <translation>Nouvelle entrée</translation>
+    </message>
+    <message>
+        <source>Libellé :</source>
+        <translation>Libellé :</translation>
+    </message>
+</context>
+<context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
@@ -1702,6 +1721,17 @@ Actuel : %1</translation>
     <message>
         <source>Détacher / Re-docker</source>
         <translation>Détacher / Re-docker</translation>
+    </message>
+</context>
+<context>
+    <name>RosParamEditorWidget</name>
+    <message>
+        <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
+        <translation>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</translation>
+    </message>
+    <message>
+        <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
+        <translation>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</translation>
     </message>
 </context>
 <context>
