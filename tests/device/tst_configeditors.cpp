@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <memory>
@@ -169,8 +170,20 @@ void TestConfigEditors::factoryAnnouncesChanges()
     combo->setValue(json(R"({"label": ["A", "B"], "data": ["a", "b"], "value": "b"})"));
     QCOMPARE(changes.last().at(1), QVariant(u"b"_s));
 
-    // ...except for the line edit and the address entry, whose loaded
-    // values are nobody's edit.
+    // A text written again is no change: the operator's cursor stays where
+    // it is and nothing is announced.
+    auto *text = dynamic_cast<PlainTextEditWidget *>(factory.create(u"PlainTextEdit"_s, &parent));
+    text->setValue(json(R"("note")"));
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(2);
+    text->setTextCursor(cursor);
+    changes.clear();
+    text->setValue(json(R"("note")"));
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(text->textCursor().position(), 2);
+
+    // The line edit and the address entry announce no loaded value: it is
+    // nobody's edit.
     auto *line = dynamic_cast<LineEditWidget *>(factory.create(u"LineEdit"_s, &parent));
     auto *address = dynamic_cast<ConfigIPWidget *>(factory.create(u"ConfigIP"_s, &parent));
     changes.clear();
