@@ -343,7 +343,7 @@ void TestRosParamCatalogue::aRefusedValueTakesBackTheEdit()
     QCOMPARE(refused.size(), 3);
     QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("/camera/driver/exposure"));
     QCOMPARE(refused.at(0).at(1), QVariant(QStringLiteral("bright")));
-    QCOMPARE(refused.at(0).at(2).toString(), QStringLiteral("double"));
+    QCOMPARE(refused.at(0).at(2).toInt(), 3); // double
 
     // Neither the refused values nor the one the operator replaced are
     // written, and no empty value goes out for them.

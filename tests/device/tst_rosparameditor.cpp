@@ -295,7 +295,8 @@ void TestRosParamEditor::editsAreWrittenNodeByNode()
     QVERIFY(log.contains(
         u"[RosParamCatalogue] /camera/driver/serial: \"12x\" does not fit the parameter's type (integer)"_s));
     QVERIFY(serial->styleSheet().contains(u"red"_s));
-    QVERIFY(!serial->toolTip().isEmpty());
+    // The operator reads the type in the interface's words.
+    QVERIFY2(serial->toolTip().contains(u"(nombre entier)"_s), qPrintable(serial->toolTip()));
 
     QList<EditorPrompts::Request> asked;
     EditorPrompts::setHandler([&](const EditorPrompts::Request &request, const EditorPrompts::Answer &answer) {
@@ -395,6 +396,15 @@ void TestRosParamEditor::laterParametersJoinTheEnd()
     editor.onParameterDiscovered(u"/camera/driver/gain"_s, gain);
     QCOMPARE(rowNames(camera), (QStringList {u"/camera/driver/gain"_s, u"/camera/driver/mode"_s}));
     QVERIFY(rowNames(network).isEmpty());
+
+    // A name from the onboard computer is shown as it is, never as markup.
+    const RosParamCatalogue::ParamInfo marked {u"/camera/driver"_s, u"<b>gain"_s, u"bool"_s, true};
+    editor.onParameterDiscovered(u"/camera/driver/<b>gain"_s, marked);
+    auto *form = qobject_cast<QFormLayout *>(camera->layout());
+    auto *label = qobject_cast<QLabel *>(form->labelForField(editorIn(camera, u"/camera/driver/<b>gain"_s)));
+    QVERIFY(label);
+    QCOMPARE(label->text(), u"<b>gain"_s);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 void TestRosParamEditor::refreshWhileDisconnected()

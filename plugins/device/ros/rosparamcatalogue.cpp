@@ -270,18 +270,17 @@ void RosParamCatalogue::queueValue(const QString &fullName, const QVariant &valu
     const std::optional<QJsonObject> written = RosParamValue::toType(value, declared);
     if (!written) {
         m_pending.remove(fullName);
-        const QString type = RosParamValue::typeName(declared);
         if (value.isValid())
             qWarning().noquote() << QStringLiteral(
                                         "[RosParamCatalogue] %1: %2 does not fit the parameter's type (%3); "
                                         "nothing is queued for it")
-                                        .arg(fullName, shownValue(value), type);
+                                        .arg(fullName, shownValue(value), RosParamValue::typeName(declared));
         else
             qWarning().noquote() << QStringLiteral(
                                         "[RosParamCatalogue] %1: the editor holds no value to write "
                                         "(incomplete or out of range); nothing is queued for it")
                                         .arg(fullName);
-        Q_EMIT valueRefused(fullName, value, type);
+        Q_EMIT valueRefused(fullName, value, declared);
         return;
     }
     m_pending.insert(fullName, *written);

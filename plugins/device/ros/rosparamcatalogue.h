@@ -57,9 +57,9 @@ Q_SIGNALS:
     void parameterDiscovered(const QString &fullName, const RosParamCatalogue::ParamInfo &info);
     void parameterQueued(const QString &fullName, const QVariant &newValue);
     void catalogueReady();
-    // VALUE cannot be written as TYPENAME (a short English name, "integer",
-    // "string array", ...): nothing is queued for the parameter.
-    void valueRefused(const QString &fullName, const QVariant &value, const QString &typeName);
+    // VALUE cannot be written as the ROS 2 type TYPECODE the parameter was
+    // declared with: nothing is queued for it.
+    void valueRefused(const QString &fullName, const QVariant &value, int typeCode);
     void filterConfigFileChanged();
     void rosUrlChanged();
 

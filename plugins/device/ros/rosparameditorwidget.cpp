@@ -1,6 +1,7 @@
 #include "rosparameditorwidget.h"
 
 #include "rosbridgeclient.h"
+#include "rosparamvalue.h"
 
 #include <device/editors/iconfigwidget.h>
 #include <device/editors/listwidgetwidget.h>
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -164,7 +166,11 @@ void RosParamEditorWidget::addEditor(FormView &view, const QString &fullName, co
     QString label = m_parser.labelFor(editor);
     if (label.isEmpty())
         label = info.name;
-    view.form->addRow(label, widget);
+    // Names come from the onboard computer and the descriptor file: never
+    // markup.
+    auto *row = new QLabel(label, view.container);
+    row->setTextFormat(Qt::PlainText);
+    view.form->addRow(row, widget);
 }
 
 bool RosParamEditorWidget::viewAccepts(const QList<UiFilterRule> &rules, const QString &node, const QString &name)
@@ -282,12 +288,12 @@ QList<QWidget *> RosParamEditorWidget::editorsOf(const QString &fullName) const
     return editors;
 }
 
-void RosParamEditorWidget::markRefused(const QString &fullName, const QVariant &value, const QString &typeName)
+void RosParamEditorWidget::markRefused(const QString &fullName, const QVariant &value, int typeCode)
 {
     const QString reason = value.isValid()
                                ? tr("Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas "
                                     "envoyée.")
-                                     .arg(typeName)
+                                     .arg(RosParamValue::shownTypeName(typeCode))
                                : tr("Valeur incomplète ou hors limites : elle ne sera pas envoyée.");
     for (QWidget *editor : editorsOf(fullName)) {
         if (!editor->property(refusedProperty).toBool()) {

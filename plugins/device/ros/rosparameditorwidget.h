@@ -80,7 +80,7 @@ public Q_SLOTS:
 private:
     void dropGoneViews();
     QList<QWidget *> editorsOf(const QString &fullName) const;
-    void markRefused(const QString &fullName, const QVariant &value, const QString &typeName);
+    void markRefused(const QString &fullName, const QVariant &value, int typeCode);
     void clearRefused(const QString &fullName);
 
     QUrl m_rosUrl;

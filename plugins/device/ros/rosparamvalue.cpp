@@ -4,6 +4,7 @@
 
 #include <support/jsonnumber.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QStringList>
 
@@ -232,6 +233,24 @@ QString typeName(int typeCode)
     default:
         return QStringLiteral("value");
     }
+}
+
+QString shownTypeName(int typeCode)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("RosParamValue", "valeur"),
+        QT_TRANSLATE_NOOP("RosParamValue", "vrai ou faux"),
+        QT_TRANSLATE_NOOP("RosParamValue", "nombre entier"),
+        QT_TRANSLATE_NOOP("RosParamValue", "nombre décimal"),
+        QT_TRANSLATE_NOOP("RosParamValue", "texte"),
+        QT_TRANSLATE_NOOP("RosParamValue", "liste d’octets"),
+        QT_TRANSLATE_NOOP("RosParamValue", "liste de vrai ou faux"),
+        QT_TRANSLATE_NOOP("RosParamValue", "liste de nombres entiers"),
+        QT_TRANSLATE_NOOP("RosParamValue", "liste de nombres décimaux"),
+        QT_TRANSLATE_NOOP("RosParamValue", "liste de textes"),
+    };
+    const int index = typeCode >= Bool && typeCode <= StringArray ? typeCode : 0;
+    return QCoreApplication::translate("RosParamValue", names[index]);
 }
 
 } // namespace RosParamValue

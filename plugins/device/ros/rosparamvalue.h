@@ -17,8 +17,10 @@ namespace RosParamValue {
 // the choice to the value's own type (RosParamCatalogue::toParameterValue).
 std::optional<QJsonObject> toType(const QVariant &value, int typeCode);
 
-// A short name of the type for messages: "bool", "integer", "double",
+// A short name of the type for log lines: "bool", "integer", "double",
 // "string", "byte array", ... "string array", or "value".
 QString typeName(int typeCode);
+// The type as the operator reads it, in the language of the interface.
+QString shownTypeName(int typeCode);
 
 } // namespace RosParamValue
