@@ -227,7 +227,8 @@ void TestRosParamEditor::viewsFollowTheDescriptorTypes()
     QCOMPARE(rowLabel(camera, exposure), u"Exposition (s)"_s);
     QCOMPARE(qobject_cast<QSpinBox *>(editorIn(camera, u"/camera/driver/gain"_s))->value(), 4);
     QVERIFY(qobject_cast<CheckboxWidget *>(editorIn(camera, u"/camera/driver/enabled"_s))->isChecked());
-    QCOMPARE(qobject_cast<LineEditWidget *>(editorIn(camera, u"/camera/driver/serial"_s))->text(), u""_s);
+    // An integer shown in a line reads as its digits.
+    QCOMPARE(qobject_cast<LineEditWidget *>(editorIn(camera, u"/camera/driver/serial"_s))->text(), u"77"_s);
     QCOMPARE(qobject_cast<LineEditWidget *>(editorIn(camera, u"/camera/driver/frame_id"_s))->text(),
              u"gimbal_camera"_s);
     auto *address = qobject_cast<ConfigIPWidget *>(editorIn(network, u"/camera/network/address"_s));
@@ -291,7 +292,7 @@ void TestRosParamEditor::editsAreWrittenNodeByNode()
     // number is refused, and the edits typed before it are taken back.
     LogCapture log;
     auto *serial = qobject_cast<QLineEdit *>(editorIn(camera, u"/camera/driver/serial"_s));
-    QTest::keyClicks(serial, u"12x"_s);
+    typeOver(serial, u"12x"_s);
     QVERIFY(log.contains(
         u"[RosParamCatalogue] /camera/driver/serial: \"12x\" does not fit the parameter's type (integer)"_s));
     QVERIFY(serial->styleSheet().contains(u"red"_s));

@@ -4,6 +4,7 @@
 #include "rosparamvalue.h"
 
 #include <device/editors/iconfigwidget.h>
+#include <device/editors/lineeditwidget.h>
 #include <device/editors/listwidgetwidget.h>
 #include <support/jsonnumber.h>
 
@@ -39,31 +40,36 @@ QString defaultWidgetType(const QString &typeName)
     return QStringLiteral("PlainTextEdit");
 }
 
-// The list editor shows the texts of a list alone and takes a number as an
-// empty line: the elements of a ROS list go to it as texts (the queued
-// value is made into the list's own element type again), so that an integer
-// list reads 1, 2, 3 rather than three blank lines.
-QJsonValue listAsTexts(const QVariant &value)
+// A bool or a number as the operator reads it; any other value as its JSON
+// string, empty when it is none.
+QString textOf(const QVariant &value)
 {
-    QJsonArray texts;
-    for (const QVariant &element : value.toList()) {
-        const QJsonValue json = QJsonValue::fromVariant(element);
-        if (json.isBool())
-            texts.append(json.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-        else if (element.metaType().id() == QMetaType::Double)
-            texts.append(JsonNumber::text(element.toDouble()));
-        else if (json.isDouble())
-            texts.append(element.toString());
-        else
-            texts.append(json.toString());
-    }
-    return texts;
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    if (json.isBool())
+        return json.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.metaType().id() == QMetaType::Double)
+        return JsonNumber::text(value.toDouble());
+    if (json.isDouble())
+        return value.toString();
+    return json.toString();
 }
 
+// The list and line editors show texts alone: given a number, a list shows
+// an empty line and a line edit keeps its text. A ROS value goes to them as
+// texts (the queued value is made into the parameter's own type again), so
+// that an integer list reads 1, 2, 3 rather than three blank lines, and an
+// integer shown in a line reads 77 rather than nothing.
 QJsonValue editorValue(const QVariant &value, const QWidget *editor)
 {
-    if (qobject_cast<const ListWidgetWidget *>(editor) && value.metaType().id() == QMetaType::QVariantList)
-        return listAsTexts(value);
+    if (qobject_cast<const ListWidgetWidget *>(editor) && value.metaType().id() == QMetaType::QVariantList) {
+        QJsonArray texts;
+        for (const QVariant &element : value.toList())
+            texts.append(textOf(element));
+        return texts;
+    }
+    if (qobject_cast<const LineEditWidget *>(editor) && value.isValid()
+        && value.metaType().id() != QMetaType::QVariantList)
+        return textOf(value);
     return QJsonValue::fromVariant(value);
 }
 
