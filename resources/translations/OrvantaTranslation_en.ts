@@ -1735,6 +1735,49 @@ Current: %1</translation>
     </message>
 </context>
 <context>
+    <name>RosParamValue</name>
+    <message>
+        <source>valeur</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>vrai ou faux</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>nombre entier</source>
+        <translation>whole number</translation>
+    </message>
+    <message>
+        <source>nombre décimal</source>
+        <translation>decimal number</translation>
+    </message>
+    <message>
+        <source>texte</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>liste d’octets</source>
+        <translation>list of bytes</translation>
+    </message>
+    <message>
+        <source>liste de vrai ou faux</source>
+        <translation>list of true or false</translation>
+    </message>
+    <message>
+        <source>liste de nombres entiers</source>
+        <translation>list of whole numbers</translation>
+    </message>
+    <message>
+        <source>liste de nombres décimaux</source>
+        <translation>list of decimal numbers</translation>
+    </message>
+    <message>
+        <source>liste de textes</source>
+        <translation>list of texts</translation>
+    </message>
+</context>
+<context>
     <name>SSDPDeviceFinder</name>
     <message>
         <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>

@@ -1735,6 +1735,49 @@ Actuel : %1</translation>
     </message>
 </context>
 <context>
+    <name>RosParamValue</name>
+    <message>
+        <source>valeur</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>vrai ou faux</source>
+        <translation>vrai ou faux</translation>
+    </message>
+    <message>
+        <source>nombre entier</source>
+        <translation>nombre entier</translation>
+    </message>
+    <message>
+        <source>nombre décimal</source>
+        <translation>nombre décimal</translation>
+    </message>
+    <message>
+        <source>texte</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>liste d’octets</source>
+        <translation>liste d’octets</translation>
+    </message>
+    <message>
+        <source>liste de vrai ou faux</source>
+        <translation>liste de vrai ou faux</translation>
+    </message>
+    <message>
+        <source>liste de nombres entiers</source>
+        <translation>liste de nombres entiers</translation>
+    </message>
+    <message>
+        <source>liste de nombres décimaux</source>
+        <translation>liste de nombres décimaux</translation>
+    </message>
+    <message>
+        <source>liste de textes</source>
+        <translation>liste de textes</translation>
+    </message>
+</context>
+<context>
     <name>SSDPDeviceFinder</name>
     <message>
         <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>

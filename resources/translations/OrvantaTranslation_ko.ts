@@ -1726,6 +1726,49 @@ Actuel : %1</source>
     </message>
 </context>
 <context>
+    <name>RosParamValue</name>
+    <message>
+        <source>valeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vrai ou faux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nombre décimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste d’octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste de vrai ou faux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste de nombres entiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste de nombres décimaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste de textes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SSDPDeviceFinder</name>
     <message>
         <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>
