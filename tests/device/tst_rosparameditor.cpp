@@ -321,6 +321,7 @@ void TestRosParamEditor::editsAreWrittenNodeByNode()
     QCOMPARE(address->ipAddress(), u"192.168.1.300"_s);
     QVERIFY(octet->styleSheet().contains(u"red"_s));
     QVERIFY(!address->toolTip().isEmpty());
+    QVERIFY(bench.editor.grab().save(screenshotPath(u"rosparameditor-refused.png"_s)));
 
     bench.editor.saveAll();
     QVERIFY(bench.peer.waitFor([&] { return writes(bench.peer).size() >= 2; }, waitMs));
