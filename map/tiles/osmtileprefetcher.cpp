@@ -3,7 +3,7 @@
 #include "elevationtiledcache.h"
 #include "terrainrgbprovider.h"
 #include "tileservices.h"
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 
 #include <map/maplog.h>
 

@@ -2,7 +2,7 @@
 
 #include "elevationtiledcache.h"
 #include "tileservices.h"
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 
 #include <map/maplog.h>
 

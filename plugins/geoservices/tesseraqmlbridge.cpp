@@ -4,7 +4,7 @@
 #include "quobbadb.h"
 #include "tesseranames.h"
 #include "tilestore.h"
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 
 #include <support/atomicfile.h>
 #include <support/mapstorefolder.h>

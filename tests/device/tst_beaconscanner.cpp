@@ -1,8 +1,8 @@
 #include "discoverylab.h"
 #include "discoverypeer.h"
 
-#include <logcapture.h>
 #include <device/discovery/udpbeaconscanner.h>
+#include <logcapture.h>
 
 #include <QJsonDocument>
 #include <QNetworkInterface>

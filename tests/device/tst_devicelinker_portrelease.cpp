@@ -2,8 +2,8 @@
 // operator is asked, and the answer decides. The holders are real processes
 // with real sockets bound without address reuse.
 
-#include <device/link/devicelinker.h>
 #include "portholderprocess.h"
+#include <device/link/devicelinker.h>
 #include <device/link/styledmessagebox.h>
 #include <device/link/udpportrelease.h>
 
@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <csignal>
@@ -56,13 +56,13 @@ struct Questions
 
     Questions()
     {
-        StyledMessageBox::setOpener([this](const StyledMessageBox::Request &request,
-                                           const StyledMessageBox::Answer &answer) {
-            requests.append(request);
-            answers.append(answer);
-        });
+        StyledMessageBox::setHandler(
+            [this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &answer) {
+                requests.append(request);
+                answers.append(answer);
+            });
     }
-    ~Questions() { StyledMessageBox::setOpener({}); }
+    ~Questions() { StyledMessageBox::setHandler({}); }
 };
 
 bool holdsPort(quint16 port)
@@ -106,7 +106,8 @@ void tst_DeviceLinkerPortRelease::yesEndsTheHolderAndConnects()
                                 .arg(holder.pid()));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    QVERIFY(log.contains(QStringLiteral("UDP port %1 used by pid %2 name \"udpportholder\"").arg(port).arg(holder.pid())));
+    QVERIFY(
+        log.contains(QStringLiteral("UDP port %1 used by pid %2 name \"udpportholder\"").arg(port).arg(holder.pid())));
     // Nothing changes until the operator answers.
     QVERIFY(events.events.isEmpty());
     QCOMPARE(linker.status(), IComInterface::noCom);
@@ -168,15 +169,15 @@ void tst_DeviceLinkerPortRelease::noKeepsTheHolder()
     QCOMPARE(linker.status(), IComInterface::connected);
 
     questions.answers.first()(QMessageBox::No);
-    QCOMPARE(events.events, (QStringList {"declined", "bind failed Fermeture des processus refusée.", "status 0",
-                                          "connected 0"}));
+    QCOMPARE(events.events,
+             (QStringList {"declined", "bind failed Fermeture des processus refusée.", "status 0", "connected 0"}));
     QCOMPARE(UdpPortRelease::pidsUsingUdpPort(port), QSet<qint64> {holder.pid()});
 
     // A box closed without a button is a no as well.
     events.events.clear();
     linker.comConnect(linkTo(port));
     QCOMPARE(questions.requests.size(), 2);
-    questions.answers.last()(QDialog::Rejected);
+    questions.answers.last()(QMessageBox::NoButton);
     QCOMPARE(events.events, (QStringList {"declined", "bind failed Fermeture des processus refusée.", "status 0"}));
     QCOMPARE(UdpPortRelease::pidsUsingUdpPort(port), QSet<qint64> {holder.pid()});
 }

@@ -132,7 +132,7 @@ void tst_FrameLayerFlood::floodKeepsTheLoopTurning()
                senderArguments(QStringLiteral("once"), QString::fromLatin1(referenceFrame(payload).toHex())));
     QVERIFY(once.waitForFinished(10000));
     QCOMPARE(once.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(messages, QByteArrayList{QByteArray(1, '\0') + payload}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(messages, QByteArrayList {QByteArray(1, '\0') + payload}, 10000);
 }
 
 QTEST_GUILESS_MAIN(tst_FrameLayerFlood)

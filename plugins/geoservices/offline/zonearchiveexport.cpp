@@ -3,7 +3,7 @@
 #include "offlinezonerecord.h"
 #include "tilerequest.h"
 
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <geoservices/quobbadb.h>
 #include <geoservices/tesseranames.h>
 #include <geoservices/tilestore.h>
