@@ -291,6 +291,7 @@ void TestConfigEditors::listAddDialog()
     QVERIFY(add);
     add->click();
     QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).kind, EditorPrompts::Kind::TextInput);
     QCOMPARE(asked.at(0).title, u"Nouvelle entrée"_s);
     QCOMPARE(asked.at(0).label, u"Libellé :"_s);
     QCOMPARE(asked.at(0).text, QString());

@@ -1,43 +1,23 @@
 #include "editorprompts.h"
 
-#include <QInputDialog>
+#include <widgets/promptdialogs.h>
 
-#include <utility>
-
-namespace {
-
-// The plug-in cannot reach the program's dialogs: the text input is opened
-// here, application-modal and deleted when closed, as the program opens its
-// own.
-void openReal(const EditorPrompts::Request &request, const EditorPrompts::Answer &answer)
+template<>
+PromptSeam<PromptRequest, PromptReply> &ModalSeam<EditorPrompts>::seam()
 {
-    auto *dialog = new QInputDialog(request.parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setWindowTitle(request.title);
-    dialog->setLabelText(request.label);
-    dialog->setTextEchoMode(QLineEdit::Normal);
-    dialog->setTextValue(request.text);
-    QObject::connect(dialog, &QInputDialog::finished, dialog, [dialog, answer](int result) {
-        answer({result == QDialog::Accepted, dialog->textValue()});
-    });
-    dialog->open();
-}
-
-PromptSeam<EditorPrompts::Request, EditorPrompts::Reply> &seam()
-{
-    static PromptSeam<EditorPrompts::Request, EditorPrompts::Reply> instance(&openReal);
+    static PromptSeam<PromptRequest, PromptReply> instance(&PromptDialogs::open);
     return instance;
 }
 
-} // namespace
-
-void EditorPrompts::setHandler(Handler handler)
+EditorPrompts::Request EditorPrompts::textInput(QWidget *parent, const QString &title, const QString &label,
+                                                const QString &text)
 {
-    seam().setHandler(std::move(handler));
-}
-
-void EditorPrompts::open(const Request &request, const Answer &answer)
-{
-    seam().open(request, answer);
+    Request request;
+    request.kind = Kind::TextInput;
+    request.parent = parent;
+    request.title = title;
+    request.label = label;
+    request.text = text;
+    request.buttons = QMessageBox::NoButton;
+    return request;
 }

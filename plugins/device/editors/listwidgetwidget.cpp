@@ -108,11 +108,8 @@ QVariant ListWidgetWidget::stringListVariant() const
 
 void ListWidgetWidget::onAddRequested()
 {
-    EditorPrompts::Request request;
-    request.parent = this;
-    request.title = tr("Nouvelle entrée");
-    request.label = tr("Libellé :");
     QPointer<ListWidgetWidget> list(this);
+    const auto request = EditorPrompts::textInput(this, tr("Nouvelle entrée"), tr("Libellé :"), QString());
     EditorPrompts::open(request, [list](const EditorPrompts::Reply &reply) {
         const QString text = reply.text.trimmed();
         if (list && reply.accepted && !text.isEmpty())
