@@ -1395,6 +1395,25 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>ListWidgetWidget</name>
+    <message>
+        <source>Ajouter une ligne</source>
+        <translation>Add a line</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Remove the selection</translation>
+    </message>
+    <message>
+        <source>Nouvelle entrée</source>
+        <translation>New entry</translation>
+    </message>
+    <message>
+        <source>Libellé :</source>
+        <translation>Label:</translation>
+    </message>
+</context>
+<context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
@@ -2033,6 +2052,60 @@ Current: %1</translation>
     <message>
         <source>Détacher / Re-docker</source>
         <translation>Detach / Re-dock</translation>
+    </message>
+</context>
+<context>
+    <name>RosParamEditorWidget</name>
+    <message>
+        <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
+        <translation>This value does not fit the parameter&apos;s type (%1): it will not be sent.</translation>
+    </message>
+    <message>
+        <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
+        <translation>Incomplete or out-of-range value: it will not be sent.</translation>
+    </message>
+</context>
+<context>
+    <name>RosParamValue</name>
+    <message>
+        <source>valeur</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>vrai ou faux</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>nombre entier</source>
+        <translation>whole number</translation>
+    </message>
+    <message>
+        <source>nombre décimal</source>
+        <translation>decimal number</translation>
+    </message>
+    <message>
+        <source>texte</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>liste d’octets</source>
+        <translation>list of bytes</translation>
+    </message>
+    <message>
+        <source>liste de vrai ou faux</source>
+        <translation>list of true or false</translation>
+    </message>
+    <message>
+        <source>liste de nombres entiers</source>
+        <translation>list of whole numbers</translation>
+    </message>
+    <message>
+        <source>liste de nombres décimaux</source>
+        <translation>list of decimal numbers</translation>
+    </message>
+    <message>
+        <source>liste de textes</source>
+        <translation>list of texts</translation>
     </message>
 </context>
 <context>

@@ -1395,6 +1395,25 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>ListWidgetWidget</name>
+    <message>
+        <source>Ajouter une ligne</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Nouvelle entrée</source>
+        <translation>Nouvelle entrée</translation>
+    </message>
+    <message>
+        <source>Libellé :</source>
+        <translation>Libellé :</translation>
+    </message>
+</context>
+<context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
@@ -2033,6 +2052,60 @@ Actuel : %1</translation>
     <message>
         <source>Détacher / Re-docker</source>
         <translation>Détacher / Re-docker</translation>
+    </message>
+</context>
+<context>
+    <name>RosParamEditorWidget</name>
+    <message>
+        <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
+        <translation>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</translation>
+    </message>
+    <message>
+        <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
+        <translation>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</translation>
+    </message>
+</context>
+<context>
+    <name>RosParamValue</name>
+    <message>
+        <source>valeur</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>vrai ou faux</source>
+        <translation>vrai ou faux</translation>
+    </message>
+    <message>
+        <source>nombre entier</source>
+        <translation>nombre entier</translation>
+    </message>
+    <message>
+        <source>nombre décimal</source>
+        <translation>nombre décimal</translation>
+    </message>
+    <message>
+        <source>texte</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>liste d’octets</source>
+        <translation>liste d’octets</translation>
+    </message>
+    <message>
+        <source>liste de vrai ou faux</source>
+        <translation>liste de vrai ou faux</translation>
+    </message>
+    <message>
+        <source>liste de nombres entiers</source>
+        <translation>liste de nombres entiers</translation>
+    </message>
+    <message>
+        <source>liste de nombres décimaux</source>
+        <translation>liste de nombres décimaux</translation>
+    </message>
+    <message>
+        <source>liste de textes</source>
+        <translation>liste de textes</translation>
     </message>
 </context>
 <context>

@@ -1387,6 +1387,25 @@ Démarrage annulé.</source>
     </message>
 </context>
 <context>
+    <name>ListWidgetWidget</name>
+    <message>
+        <source>Ajouter une ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle entrée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libellé :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
@@ -2022,6 +2041,60 @@ Actuel : %1</source>
     <name>ResizableContainer</name>
     <message>
         <source>Détacher / Re-docker</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RosParamEditorWidget</name>
+    <message>
+        <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RosParamValue</name>
+    <message>
+        <source>valeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vrai ou faux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nombre décimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste d’octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste de vrai ou faux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste de nombres entiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste de nombres décimaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liste de textes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void fieldLoads_data();
     void fieldLoads();
     void editorSettings();
+    void wholeNumbersReadAsDigits();
     void signalsAndStructuralEdits();
     void freeProperties();
     void rowsRenumberAndForget();
@@ -379,6 +380,27 @@ void TestJsonSchemaForm::editorSettings()
     QCOMPARE(field<QLineEdit>(&form, u"q"_s)->placeholderText(), QString());
     QCOMPARE(field<QCheckBox>(&form, u"Allumé"_s)->text(), u"Allumé"_s);
     QVERIFY(field(&form, u"s"_s)->toolTip().isEmpty());
+}
+
+void TestJsonSchemaForm::wholeNumbersReadAsDigits()
+{
+    JsonSchemaForm form;
+    form.setSchema(json(R"({"type": "object", "properties": {
+        "rate": {"type": "integer", "minimum": 0, "maximum": 1000000, "default": 100000},
+        "size": {"type": "integer", "enum": [50000, 100000, 2.5e6]},
+        "ratio": {"type": "number", "maximum": 0.25, "minimum": -1e21},
+        "host": {"type": "string", "examples": [100000]}}})"));
+
+    QCOMPARE(field(&form, u"rate"_s)->toolTip(), u"min: 0\nmax: 1000000\ndef: 100000"_s);
+    auto *size = field<QComboBox>(&form, u"size"_s);
+    QVERIFY(size);
+    QCOMPARE(size->itemText(0), u"50000"_s);
+    QCOMPARE(size->itemText(1), u"100000"_s);
+    QCOMPARE(size->itemText(2), u"2500000"_s);
+    // A fraction keeps its shortest exact text, and a number past what a
+    // double holds exactly keeps its exponent.
+    QCOMPARE(field(&form, u"ratio"_s)->toolTip(), u"min: -1e+21\nmax: 0.25"_s);
+    QCOMPARE(field<QLineEdit>(&form, u"host"_s)->placeholderText(), u"100000"_s);
 }
 
 void TestJsonSchemaForm::signalsAndStructuralEdits()

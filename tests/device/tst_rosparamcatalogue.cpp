@@ -2,6 +2,7 @@
 
 #include <device/ros/rosbridgeclient.h>
 #include <device/ros/rosparamcatalogue.h>
+#include <device/ros/rosparamvalue.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,8 +89,11 @@ private Q_SLOTS:
     void fromParameterValue();
     void toParameterValue_data();
     void toParameterValue();
+    void valuesTakeTheDeclaredType_data();
+    void valuesTakeTheDeclaredType();
     void discoversEveryNodeThroughTheFilter();
     void queuedEditsAreWrittenNodeByNode();
+    void aRefusedValueTakesBackTheEdit();
     void refreshDiscardsUnsavedEdits();
     void nothingKeptMeansNeverReady();
     void aDiscoveryStartedAgainEndsOnce();
@@ -162,6 +166,67 @@ void TestRosParamCatalogue::toParameterValue_data()
                                      << QByteArray(R"({"type":9,"string_array_value":["","2"]})");
     QTest::newRow("map") << QVariant(QVariantMap {{QStringLiteral("a"), 1}}) << QByteArray("{}");
     QTest::newRow("invalid") << QVariant() << QByteArray("{}");
+}
+
+void TestRosParamCatalogue::valuesTakeTheDeclaredType_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("json");
+
+    const QByteArray refused;
+    QTest::newRow("bool") << QVariant(false) << 1 << QByteArray(R"({"type":1,"bool_value":false})");
+    QTest::newRow("bool from its word") << QVariant(QStringLiteral(" True ")) << 1
+                                        << QByteArray(R"({"type":1,"bool_value":true})");
+    QTest::newRow("bool from a number") << QVariant(1) << 1 << refused;
+    QTest::newRow("integer from a double that is whole")
+        << QVariant(12.0) << 2 << QByteArray(R"({"type":2,"integer_value":12})");
+    QTest::newRow("integer from its digits")
+        << QVariant(QStringLiteral("3")) << 2 << QByteArray(R"({"type":2,"integer_value":3})");
+    QTest::newRow("integer past 2^53 from its digits") << QVariant(QStringLiteral("9007199254740993")) << 2
+                                                       << QByteArray(R"({"type":2,"integer_value":9007199254740993})");
+    QTest::newRow("integer from a fraction") << QVariant(2.5) << 2 << refused;
+    QTest::newRow("integer from a word") << QVariant(QStringLiteral("12x")) << 2 << refused;
+    QTest::newRow("integer from a bool") << QVariant(true) << 2 << refused;
+    QTest::newRow("integer from no value") << QVariant() << 2 << refused;
+    QTest::newRow("double from an int") << QVariant(3) << 3 << QByteArray(R"({"type":3,"double_value":3})");
+    QTest::newRow("double from its text")
+        << QVariant(QStringLiteral("0.5")) << 3 << QByteArray(R"({"type":3,"double_value":0.5})");
+    QTest::newRow("double from nan") << QVariant(QStringLiteral("nan")) << 3 << refused;
+    QTest::newRow("string from a number") << QVariant(5600) << 4 << QByteArray(R"({"type":4,"string_value":"5600"})");
+    QTest::newRow("string from a list") << QVariant(QStringList {QStringLiteral("a")}) << 4 << refused;
+    QTest::newRow("bytes") << QVariant(QStringList {QStringLiteral("1"), QStringLiteral("255")}) << 5
+                           << QByteArray(R"({"type":5,"byte_array_value":[1,255]})");
+    QTest::newRow("bytes past 255") << QVariant(QStringList {QStringLiteral("256")}) << 5 << refused;
+    QTest::newRow("bools from words") << QVariant(QStringList {QStringLiteral("true"), QStringLiteral("false")}) << 6
+                                      << QByteArray(R"({"type":6,"bool_array_value":[true,false]})");
+    QTest::newRow("integers from texts") << QVariant(QStringList {QStringLiteral("1"), QStringLiteral("4")}) << 7
+                                         << QByteArray(R"({"type":7,"integer_array_value":[1,4]})");
+    QTest::newRow("integers with a word")
+        << QVariant(QStringList {QStringLiteral("1"), QStringLiteral("b")}) << 7 << refused;
+    QTest::newRow("doubles from numbers")
+        << QVariant(QVariantList {1, 0.5}) << 8 << QByteArray(R"({"type":8,"double_array_value":[1,0.5]})");
+    QTest::newRow("strings from numbers")
+        << QVariant(QVariantList {1, 0.5}) << 9 << QByteArray(R"({"type":9,"string_array_value":["1","0.5"]})");
+    QTest::newRow("empty list") << QVariant(QStringList()) << 7 << QByteArray(R"({"type":7,"integer_array_value":[]})");
+    QTest::newRow("list from one text") << QVariant(QStringLiteral("1")) << 7 << refused;
+    QTest::newRow("undeclared: the value's own type")
+        << QVariant(QStringLiteral("x")) << 0 << QByteArray(R"({"type":4,"string_value":"x"})");
+    QTest::newRow("undeclared: no value") << QVariant() << 0 << refused;
+}
+
+void TestRosParamCatalogue::valuesTakeTheDeclaredType()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, type);
+    QFETCH(QByteArray, json);
+    const std::optional<QJsonObject> converted = RosParamValue::toType(value, type);
+    if (json.isEmpty()) {
+        QVERIFY2(!converted, converted ? QJsonDocument(*converted).toJson().constData() : "");
+        return;
+    }
+    QVERIFY(converted);
+    QCOMPARE(*converted, parse(json));
 }
 
 void TestRosParamCatalogue::toParameterValue()
@@ -249,8 +314,9 @@ void TestRosParamCatalogue::queuedEditsAreWrittenNodeByNode()
                                                                        ? parse(R"({"type":2,"integer_value":11})")
                                                                        : parse(R"({"type":3,"double_value":0.75})"));
     }
+    // The text "3" for an integer goes as the integer 3, the parameter's type.
     QCOMPARE(written.value(QStringLiteral("/tracker/core/set_parameters")),
-             QJsonArray {parse(R"({"name":"max_targets","value":{"type":4,"string_value":"3"}})")});
+             QJsonArray {parse(R"({"name":"max_targets","value":{"type":2,"integer_value":3}})")});
 
     // The map keeps what was discovered until a new discovery reads the
     // written values back.
@@ -259,6 +325,35 @@ void TestRosParamCatalogue::queuedEditsAreWrittenNodeByNode()
     bench.catalogue.refresh();
     QVERIFY(ready.wait(waitMs));
     QCOMPARE(bench.catalogue.parameters().value(QStringLiteral("/camera/driver/gain")).value, QVariant(qlonglong(11)));
+}
+
+void TestRosParamCatalogue::aRefusedValueTakesBackTheEdit()
+{
+    Bench bench;
+    QVERIFY(bench.start());
+    QSignalSpy queued(&bench.catalogue, &RosParamCatalogue::parameterQueued);
+    QSignalSpy refused(&bench.catalogue, &RosParamCatalogue::valueRefused);
+
+    bench.catalogue.queueValue(QStringLiteral("/camera/driver/exposure"), 0.75);
+    bench.catalogue.queueValue(QStringLiteral("/camera/driver/exposure"), QStringLiteral("bright"));
+    bench.catalogue.queueValue(QStringLiteral("/tracker/core/max_targets"), 2.5);
+    bench.catalogue.queueValue(QStringLiteral("/camera/driver/gain"), QVariant());
+    bench.catalogue.queueValue(QStringLiteral("/camera/driver/frame_id"), QStringLiteral("nose"));
+    QCOMPARE(queued.size(), 2);
+    QCOMPARE(refused.size(), 3);
+    QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("/camera/driver/exposure"));
+    QCOMPARE(refused.at(0).at(1), QVariant(QStringLiteral("bright")));
+    QCOMPARE(refused.at(0).at(2).toInt(), 3); // double
+
+    // Neither the refused values nor the one the operator replaced are
+    // written, and no empty value goes out for them.
+    bench.catalogue.savePending();
+    QVERIFY(bench.peer.waitFor([&] { return !requestsFor(bench.peer, QStringLiteral("/set_parameters")).isEmpty(); },
+                               waitMs));
+    const QList<QJsonObject> written = requestsFor(bench.peer, QStringLiteral("/set_parameters"));
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().value(QStringLiteral("args")).toObject().value(QStringLiteral("parameters")).toArray(),
+             QJsonArray {parse(R"({"name":"frame_id","value":{"type":4,"string_value":"nose"}})")});
 }
 
 void TestRosParamCatalogue::refreshDiscardsUnsavedEdits()

@@ -1,5 +1,7 @@
 #include "ipv4widget.h"
 
+#include <support/ipv4text.h>
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -14,11 +16,9 @@ constexpr int octetCount = 4;
 
 bool parseOctet(const QString &text, int *value)
 {
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (!ok || number < 0 || number > 255)
+    if (!Ipv4Text::isOctet(text))
         return false;
-    *value = number;
+    *value = text.toInt();
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "rosparamcatalogue.h"
 
 #include "rosbridgeclient.h"
+#include "rosparamvalue.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -134,6 +136,13 @@ QString arrayKey(int type)
     }
 }
 
+// A value as a log line shows it: its JSON text, strings quoted.
+QString shownValue(const QVariant &value)
+{
+    const QByteArray json = QJsonDocument(QJsonArray {QJsonValue::fromVariant(value)}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
 } // namespace
 
 RosParamCatalogue::RosParamCatalogue(QObject *parent)
@@ -189,6 +198,7 @@ void RosParamCatalogue::refresh()
         return;
     m_parameters.clear();
     m_pending.clear();
+    m_declaredTypes.clear();
     m_nodesInProgress = 0;
     const quint64 discovery = ++m_discovery;
     m_client->listNodes([this, discovery](const QList<QString> &nodes, bool ok) {
@@ -226,11 +236,13 @@ void RosParamCatalogue::discoverNode(const QString &node)
                         return;
                     if (ok) {
                         for (int i = 0; i < kept.size(); ++i) {
-                            const ParamInfo info {node, kept.at(i),
-                                                  typeName(descriptors.at(i).toObject().value(typeKey).toInt(NotSet)),
-                                                  fromParameterValue(values.at(i).toObject())};
+                            const int declared = descriptors.at(i).toObject().value(typeKey).toInt(NotSet);
+                            const QJsonObject value = values.at(i).toObject();
+                            const ParamInfo info {node, kept.at(i), typeName(declared), fromParameterValue(value)};
                             const QString fullName = node + QLatin1Char('/') + info.name;
                             m_parameters.insert(fullName, info);
+                            m_declaredTypes.insert(fullName,
+                                                   declared != NotSet ? declared : value.value(typeKey).toInt(NotSet));
                             Q_EMIT parameterDiscovered(fullName, info);
                             // An owner may have moved to another board
                             // from that signal: this discovery is over.
@@ -254,7 +266,24 @@ void RosParamCatalogue::queueValue(const QString &fullName, const QVariant &valu
 {
     if (!m_parameters.contains(fullName))
         return;
-    m_pending.insert(fullName, toParameterValue(value));
+    const int declared = m_declaredTypes.value(fullName, NotSet);
+    const std::optional<QJsonObject> written = RosParamValue::toType(value, declared);
+    if (!written) {
+        m_pending.remove(fullName);
+        if (value.isValid())
+            qWarning().noquote() << QStringLiteral(
+                                        "[RosParamCatalogue] %1: %2 does not fit the parameter's type (%3); "
+                                        "nothing is queued for it")
+                                        .arg(fullName, shownValue(value), RosParamValue::typeName(declared));
+        else
+            qWarning().noquote() << QStringLiteral(
+                                        "[RosParamCatalogue] %1: the editor holds no value to write "
+                                        "(incomplete or out of range); nothing is queued for it")
+                                        .arg(fullName);
+        Q_EMIT valueRefused(fullName, value, declared);
+        return;
+    }
+    m_pending.insert(fullName, *written);
     Q_EMIT parameterQueued(fullName, value);
 }
 

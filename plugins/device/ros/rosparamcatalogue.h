@@ -40,6 +40,10 @@ public:
     void setRosUrl(const QUrl &url);
 
     void refresh();
+    // Queues VALUE made into the type the parameter was declared with; a
+    // value that cannot be made into it is refused (valueRefused), and an
+    // edit queued before it for the parameter is withdrawn, so that saving
+    // never writes a value the operator has since replaced.
     void queueValue(const QString &fullName, const QVariant &value);
     void savePending();
     const QMap<QString, ParamInfo> &parameters() const { return m_parameters; }
@@ -53,6 +57,9 @@ Q_SIGNALS:
     void parameterDiscovered(const QString &fullName, const RosParamCatalogue::ParamInfo &info);
     void parameterQueued(const QString &fullName, const QVariant &newValue);
     void catalogueReady();
+    // VALUE cannot be written as the ROS 2 type TYPECODE the parameter was
+    // declared with: nothing is queued for it.
+    void valueRefused(const QString &fullName, const QVariant &value, int typeCode);
     void filterConfigFileChanged();
     void rosUrlChanged();
 
@@ -65,6 +72,9 @@ private:
     QPointer<RosBridgeClient> m_client;
     QMap<QString, ParamInfo> m_parameters;
     QHash<QString, QJsonObject> m_pending;
+    // The ROS 2 type code each parameter was declared with: its descriptor's,
+    // or its value's when the descriptor gives none.
+    QHash<QString, int> m_declaredTypes;
     int m_nodesInProgress = 0;
     // Each discovery and each client has its own number: answers to an
     // earlier one are dropped, so they can neither end the current count

@@ -1,9 +1,10 @@
 #include "schemahints.h"
 
+#include <support/jsonnumber.h>
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QLineEdit>
-#include <QLocale>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,7 @@ QString jsonText(const QJsonValue &value)
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return JsonNumber::text(value.toDouble());
     case QJsonValue::Bool:
         return value.toBool() ? u"true"_s : u"false"_s;
     default:

@@ -12,7 +12,8 @@ class QWidget;
 // placeholders, and the editor a schema asks for.
 namespace SchemaHints {
 
-// A string's text, a number's shortest exact text, "true" or "false";
+// A string's text, a number's plain digits when it is whole (else its
+// shortest exact text), "true" or "false";
 // null, arrays and objects give an empty text.
 QString jsonText(const QJsonValue &value);
 // The first of "x-ui-widget", "ui:widget" and "widget" present, when it is

@@ -38,10 +38,33 @@ def report(event, **fields):
 
 
 class Graph:
-    """The nodes and their parameters, as ROS 2 parameter messages."""
+    """The nodes and their parameters, as ROS 2 parameter messages.
+
+    A parameter of the table is its ROS 2 parameter value, whose descriptor then
+    has the value's type, or {"value": VALUE, "descriptor": {"type": CODE, ...}}
+    for a parameter declared with a type of its own: a client can then be seen
+    to follow one or the other."""
 
     def __init__(self, table):
-        self.nodes = table
+        self.nodes = {}
+        self.descriptors = {}
+        for node, params in table.items():
+            self.nodes[node] = {}
+            self.descriptors[node] = {}
+            for name, entry in params.items():
+                if "value" in entry and isinstance(entry["value"], dict):
+                    self.nodes[node][name] = entry["value"]
+                    self.descriptors[node][name] = entry.get("descriptor", {})
+                else:
+                    self.nodes[node][name] = entry
+                    self.descriptors[node][name] = {}
+
+    def descriptor(self, node, name):
+        params = self.nodes[node]
+        described = {"name": name, "type": params.get(name, {"type": 0})["type"], "description": "",
+                     "additional_constraints": "", "read_only": False, "dynamic_typing": False}
+        described.update(self.descriptors[node].get(name, {}))
+        return described
 
     def answer(self, service, args):
         """(result, values) for SERVICE, values being a string on failure as rosbridge sends it."""
@@ -56,9 +79,7 @@ class Graph:
         if operation == "get_parameters":
             return True, {"values": [params.get(name, {"type": 0}) for name in args.get("names", [])]}
         if operation == "describe_parameters":
-            return True, {"descriptors": [{"name": name, "type": params.get(name, {"type": 0})["type"],
-                                           "description": "", "additional_constraints": "", "read_only": False,
-                                           "dynamic_typing": False} for name in args.get("names", [])]}
+            return True, {"descriptors": [self.descriptor(node, name) for name in args.get("names", [])]}
         if operation == "set_parameters":
             results = []
             for parameter in args.get("parameters", []):
@@ -165,7 +186,8 @@ async def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--services", help="JSON file: {\"/NODE/MANAGER\": {CLASS: {\"schema\", \"config\"}}}")
     parser.add_argument("--host", help="listen on this address rather than on a free loopback one")
-    parser.add_argument("--table", required=True, help="JSON file: {node: {parameter: ROS 2 parameter value}}")
+    parser.add_argument("--table", required=True,
+                        help="JSON file: {node: {parameter: ROS 2 parameter value, or {value, descriptor}}}")
     args = parser.parse_args()
     with open(args.table) as file:
         graph = Graph(json.load(file))

@@ -1,0 +1,23 @@
+#include "editorprompts.h"
+
+#include <widgets/promptdialogs.h>
+
+template<>
+PromptSeam<PromptRequest, PromptReply> &ModalSeam<EditorPrompts>::seam()
+{
+    static PromptSeam<PromptRequest, PromptReply> instance(&PromptDialogs::open);
+    return instance;
+}
+
+EditorPrompts::Request EditorPrompts::textInput(QWidget *parent, const QString &title, const QString &label,
+                                                const QString &text)
+{
+    Request request;
+    request.kind = Kind::TextInput;
+    request.parent = parent;
+    request.title = title;
+    request.label = label;
+    request.text = text;
+    request.buttons = QMessageBox::NoButton;
+    return request;
+}
