@@ -19,6 +19,7 @@ Rectangle {
     signal offlineDownloadStarted(string id, var meta)
     signal offlineDownloadProgress(string id, int percent, int tilesDone, int tilesTotal, var bytes, bool withElevation)
     signal offlineDownloadFinished(string id, bool ok, string error)
+    signal offlineExportProgress(int tilesDone, int tilesMissing)
 
     function removeOfflineZone(id) {
         const ok = map.removeOfflineZone(id)
@@ -44,6 +45,10 @@ Rectangle {
 
     function exportOfflineZones(zoneIds, filePath) {
         return Tessera.exportOfflineZones(zoneIds, filePath)
+    }
+
+    function cancelOfflineExport() {
+        Tessera.cancelOfflineExport()
     }
 
     function importOfflineZones(filePath, mapName) {
@@ -342,6 +347,7 @@ Rectangle {
             root.offlineDownloadProgress(id, percent, tilesDone, tilesTotal, bytes, withElevation)
         }
         function onOfflineDownloadFinished(id, ok, errorString) { root.offlineDownloadFinished(id, ok, errorString) }
+        function onOfflineExportProgress(tilesDone, tilesMissing) { root.offlineExportProgress(tilesDone, tilesMissing) }
         function onOfflineZonesChanged() { root.refreshFilteredOfflineZones() }
     }
 

@@ -50,6 +50,7 @@ GrabMapWidget::GrabMapWidget(QWidget *parent)
                 SLOT(onQmlOfflineDownloadProgress(QString, int, int, int, QVariant, bool)));
         connect(root, SIGNAL(offlineDownloadFinished(QString, bool, QString)), this,
                 SLOT(onQmlOfflineDownloadFinished(QString, bool, QString)));
+        connect(root, SIGNAL(offlineExportProgress(int, int)), this, SIGNAL(exportProgress(int, int)));
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -192,6 +193,12 @@ bool GrabMapWidget::exportOfflineZones(const QVariantList &zoneIds, const QStrin
 {
     QVariant result;
     return callPage("exportOfflineZones", &result, {zoneIds, filePath}) && result.toBool();
+}
+
+void GrabMapWidget::cancelExport()
+{
+    QVariant result;
+    callPage("cancelOfflineExport", &result, {});
 }
 
 int GrabMapWidget::importOfflineZones(const QString &filePath, const QString &map)
