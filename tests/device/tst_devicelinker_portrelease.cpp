@@ -2,8 +2,8 @@
 // operator is asked, and the answer decides. The holders are real processes
 // with real sockets bound without address reuse.
 
-#include <device/link/devicelinker.h>
 #include "portholderprocess.h"
+#include <device/link/devicelinker.h>
 #include <device/link/styledmessagebox.h>
 #include <device/link/udpportrelease.h>
 
@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <csignal>
@@ -56,11 +56,11 @@ struct Questions
 
     Questions()
     {
-        StyledMessageBox::setOpener([this](const StyledMessageBox::Request &request,
-                                           const StyledMessageBox::Answer &answer) {
-            requests.append(request);
-            answers.append(answer);
-        });
+        StyledMessageBox::setOpener(
+            [this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &answer) {
+                requests.append(request);
+                answers.append(answer);
+            });
     }
     ~Questions() { StyledMessageBox::setOpener({}); }
 };
@@ -83,6 +83,8 @@ private Q_SLOTS:
     void aHolderThatCameAfterTheQuestionStays();
     void linkGoneBeforeTheAnswer();
     void theRealQuestionBox();
+    void aServicePortIsNeverOffered_data();
+    void aServicePortIsNeverOffered();
 };
 
 void tst_DeviceLinkerPortRelease::yesEndsTheHolderAndConnects()
@@ -106,7 +108,8 @@ void tst_DeviceLinkerPortRelease::yesEndsTheHolderAndConnects()
                                 .arg(holder.pid()));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    QVERIFY(log.contains(QStringLiteral("UDP port %1 used by pid %2 name \"udpportholder\"").arg(port).arg(holder.pid())));
+    QVERIFY(
+        log.contains(QStringLiteral("UDP port %1 used by pid %2 name \"udpportholder\"").arg(port).arg(holder.pid())));
     // Nothing changes until the operator answers.
     QVERIFY(events.events.isEmpty());
     QCOMPARE(linker.status(), IComInterface::noCom);
@@ -119,6 +122,35 @@ void tst_DeviceLinkerPortRelease::yesEndsTheHolderAndConnects()
     QCOMPARE(events.events, (QStringList {"bind ok", "connected 1", "status 3", "status 1"}));
     QVERIFY(holdsPort(port));
     QCOMPARE(questions.requests.size(), 1);
+}
+
+void tst_DeviceLinkerPortRelease::aServicePortIsNeverOffered_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::newRow("mDNS") << 5353;
+    QTest::newRow("a system port") << 999;
+}
+
+// A port that a payload link never uses, held by a service of this machine:
+// the operator is not offered to end it, the link just fails.
+void tst_DeviceLinkerPortRelease::aServicePortIsNeverOffered()
+{
+    QFETCH(int, port);
+    PortHolderProcess holder;
+    QVERIFY(holder.start(quint16(port)));
+    Questions questions;
+    DeviceLinker linker;
+    LinkEvents events(&linker);
+    LogCapture log;
+
+    linker.comConnect(linkTo(quint16(port)));
+    QTRY_VERIFY(events.events.contains(QStringLiteral("status 0")));
+    QVERIFY(questions.requests.isEmpty());
+    QVERIFY2(events.events.first().startsWith(QStringLiteral("bind failed Port UDP %1: ").arg(port)),
+             qPrintable(events.events.join(QLatin1Char('|'))));
+    QVERIFY(log.contains(QStringLiteral("UDP port %1 is no payload link's port: its holder is left alone").arg(port)));
+    QCOMPARE(holder.process().state(), QProcess::Running);
+    QCOMPARE(linker.status(), IComInterface::noCom);
 }
 
 void tst_DeviceLinkerPortRelease::aBystanderIsNeitherNamedNorEnded()
@@ -168,8 +200,8 @@ void tst_DeviceLinkerPortRelease::noKeepsTheHolder()
     QCOMPARE(linker.status(), IComInterface::connected);
 
     questions.answers.first()(QMessageBox::No);
-    QCOMPARE(events.events, (QStringList {"declined", "bind failed Fermeture des processus refusée.", "status 0",
-                                          "connected 0"}));
+    QCOMPARE(events.events,
+             (QStringList {"declined", "bind failed Fermeture des processus refusée.", "status 0", "connected 0"}));
     QCOMPARE(UdpPortRelease::pidsUsingUdpPort(port), QSet<qint64> {holder.pid()});
 
     // A box closed without a button is a no as well.
