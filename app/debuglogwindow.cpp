@@ -4,7 +4,6 @@
 #include "thememanager.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -219,7 +218,12 @@ DebugLogWindow *DebugLogWindow::ensureWindow()
     auto *w = new DebugLogWindow;
     theWindow.store(w);
     w->startupRules = startupRuleText;
+    // Closing only hides the window. It must not refuse to close: the
+    // application's quit closes every window and gives up at one that
+    // refuses, and a quit message from a newer instance would be lost.
+    // Closed alone, it does not end the program.
     w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->setAttribute(Qt::WA_QuitOnClose, false);
     w->buildUi();
     w->loadSettings();
     return w;
@@ -575,12 +579,6 @@ void DebugLogWindow::buildUi()
     connect(fileCheck, &QCheckBox::toggled, this, &DebugLogWindow::onFileLoggingToggled);
     connect(browseButton, &QPushButton::clicked, this, &DebugLogWindow::onBrowseLogFile);
     connect(maxMbSpin, &QSpinBox::valueChanged, this, &DebugLogWindow::onMaxMbChanged);
-}
-
-void DebugLogWindow::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    hide();
 }
 
 // Logging-rule editor -------------------------------------------------------

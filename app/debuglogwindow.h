@@ -49,9 +49,6 @@ public:
     void appendLog(QtMsgType type, const QString &category, const QString &file, int line, const QString &message);
     QString buildRules() const;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private Q_SLOTS:
     void onFileLoggingToggled(bool on);
     void onBrowseLogFile();

@@ -17,6 +17,11 @@ namespace {
 constexpr int staleLockTimeMs = 5000;
 constexpr int socketWaitMs = 500;
 constexpr int lastLockAttemptMs = 1000;
+// A holder that was killed is certain to end, but the kernel frees all its
+// memory before it closes its files (the lock's among them), which takes a
+// large program on a busy machine longer than the start waits for a holder
+// that quits. Its end is awaited rather than the start refused.
+constexpr int killedHolderEndMs = 60000;
 
 QString lockPathFor(const QString &name)
 {
@@ -135,7 +140,8 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
     // lock file says whatever its writer put in it.
     const bool ours = pid > 0 && hostName == QSysInfo::machineHostName()
         && ProcessControl::isRunning(pid) && ProcessControl::isThisProgramOfThisUser(pid);
-    if (ours && ProcessControl::terminate(pid, timeoutMs) && lockFile.tryLock(lastLockAttemptMs)) {
+    if (ours && ProcessControl::terminate(pid, qMax(timeoutMs, killedHolderEndMs))
+        && lockFile.tryLock(lastLockAttemptMs)) {
         startServer();
         return true;
     }

@@ -36,6 +36,10 @@ int main(int argc, char **argv)
     ProcessPriority::disableThreadPowerThrottling();
     ProcessPriority::disableProcessPowerThrottling();
 
+    // Before QApplication: the platform plug-in may start the graphics
+    // driver, which reads the setting once.
+    keepShaderCacheOffFullDisk();
+
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 

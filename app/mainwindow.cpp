@@ -6,10 +6,12 @@
 #include "useraccess.h"
 
 #include <automation/actionmanager.h>
+#include <support/shippedfile.h>
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLayout>
@@ -27,8 +29,31 @@ const QString logoSvg = QStringLiteral(":/img/Ressources/logo/LOGO Orvanta icon 
 const QString logoDark = QStringLiteral(":/img/Ressources/logo/OV_logo_dark.png");
 const QString logoLight = QStringLiteral(":/img/Ressources/logo/OV_logo.png");
 
+// The system action profile the program ships, put in the data folder when
+// the operator has none there.
+const QString shippedSystemProfile = QStringLiteral(":/protocols/Ressources/profiles/system/systemConfig.json");
+
 constexpr int startupTickMs = 10;
 constexpr int startupEnd = 100;
+
+// A fresh home gets the shipped rules; an operator's own profile stays as
+// it is. Without a copy the engine starts with no system rules, as before.
+void installSystemProfile(const QString &path)
+{
+    QString error;
+    switch (ShippedFile::installIfAbsent(shippedSystemProfile, path, &error)) {
+    case ShippedFile::Outcome::Installed:
+        qDebug().noquote() << "[MainWindow] system profile installed:" << path;
+        break;
+    case ShippedFile::Outcome::NoFolder:
+    case ShippedFile::Outcome::NotWritten:
+        qWarning().noquote() << "[MainWindow] cannot install the system profile" << path << error;
+        break;
+    case ShippedFile::Outcome::AlreadyThere:
+    case ShippedFile::Outcome::NotShipped:
+        break;
+    }
+}
 
 } // namespace
 
@@ -54,9 +79,10 @@ MainWindow::MainWindow(QWidget *parent)
     ui->toolButtonMission->setVisible(false);
     ui->toolButtonDebug->setVisible(false);
 
-    ActionManager::instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/")
-                                + QStringLiteral("system/systemConfig.json"),
-                            this);
+    const QString systemProfile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                  + QStringLiteral("/") + QStringLiteral("system/systemConfig.json");
+    installSystemProfile(systemProfile);
+    ActionManager::instance(systemProfile, this);
 
     UserAccess *access = UserAccess::instance();
     connect(access, &UserAccess::userLoggedIn, this, &MainWindow::onUserLoggedIn);
@@ -237,7 +263,7 @@ void MainWindow::applyLevel(int level)
 QList<QToolButton *> MainWindow::pageButtons() const
 {
     return {ui->toolButtonWelcome, ui->toolButtonConfiguration, ui->toolButtonMission,
-            ui->toolButtonControl,  ui->toolButtonMedia,         ui->toolButtonDebug};
+            ui->toolButtonControl, ui->toolButtonMedia,         ui->toolButtonDebug};
 }
 
 void MainWindow::onUserLoggedIn(User user)
@@ -262,8 +288,8 @@ void MainWindow::onUserLoggedOut()
 
 void MainWindow::followDeviceManager(const QString &context)
 {
-    connect(DeviceManager::instance(context), &DeviceManager::selectedInterfacesChanged, this,
-            &MainWindow::updateApp, Qt::UniqueConnection);
+    connect(DeviceManager::instance(context), &DeviceManager::selectedInterfacesChanged, this, &MainWindow::updateApp,
+            Qt::UniqueConnection);
 }
 
 void MainWindow::onStartupTick()
@@ -380,8 +406,9 @@ void MainWindow::changeEvent(QEvent *event)
         }
     } else if (event->type() == QEvent::LanguageChange && ui) {
         ui->retranslateUi(this);
-        for (QWidget *page : {static_cast<QWidget *>(ui->pageWelcome), static_cast<QWidget *>(ui->pageConfiguration),
-                              static_cast<QWidget *>(ui->pageControl), static_cast<QWidget *>(ui->pageDebugAndTuning)}) {
+        for (QWidget *page :
+             {static_cast<QWidget *>(ui->pageWelcome), static_cast<QWidget *>(ui->pageConfiguration),
+              static_cast<QWidget *>(ui->pageControl), static_cast<QWidget *>(ui->pageDebugAndTuning)}) {
             if (page) {
                 QEvent languageChange(QEvent::LanguageChange);
                 QCoreApplication::sendEvent(page, &languageChange);

@@ -15,7 +15,55 @@
 #include <QLocale>
 #include <QSettings>
 #include <QShortcut>
+#include <QStorageInfo>
 #include <QTranslator>
+
+namespace {
+
+// Mesa's cache index (65536 keys of 20 bytes, 1.25 MiB), with room left for
+// the first shaders it stores.
+constexpr qint64 shaderCacheRoomBytes = 4 * 1024 * 1024;
+
+} // namespace
+
+QString driverShaderCacheFolder()
+{
+    const QString name = QStringLiteral("mesa_shader_cache");
+    for (const char *variable : {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (!folder.isEmpty())
+            return QDir(folder).absoluteFilePath(name);
+    }
+    const QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!cacheHome.isEmpty())
+        return QDir(cacheHome).absoluteFilePath(name);
+    return QDir(QDir::homePath()).absoluteFilePath(QStringLiteral(".cache/") + name);
+}
+
+bool keepShaderCacheOffFullDisk()
+{
+    if (qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE") || qEnvironmentVariableIsSet("MESA_GLSL_CACHE_DISABLE"))
+        return false;
+    // The folder is made at the driver's first start: until then its room is
+    // that of the nearest folder above it.
+    QString folder = driverShaderCacheFolder();
+    while (!QFileInfo::exists(folder)) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return false;
+        folder = parent;
+    }
+    const QStorageInfo disk(folder);
+    if (!disk.isValid() || !disk.isReady() || disk.bytesAvailable() >= shaderCacheRoomBytes)
+        return false;
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    qWarning().noquote() << QStringLiteral(
+                                "[Startup] No room for the graphics driver's shader cache in %1 (%2 bytes "
+                                "free): the cache is off for this run")
+                                .arg(folder)
+                                .arg(disk.bytesAvailable());
+    return true;
+}
 
 void TestPluginMap()
 {

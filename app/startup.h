@@ -10,6 +10,18 @@ class SkelvaneSplashScreen;
 
 // The steps of the program's start-up that main() takes in turn.
 
+// Mesa keeps the shaders it compiles in a folder of the user's cache and maps
+// the index of that cache into memory: on a disk with no room left, the
+// first access through the mapping ends the program with SIGBUS before its
+// window shows. When the disk of that folder has less room than the index
+// needs, the driver's cache is turned off for this run (its shaders are then
+// compiled again at each start); a choice the environment already makes is
+// kept. True when the cache was turned off. Runs before the first OpenGL
+// context, which reads the setting.
+bool keepShaderCacheOffFullDisk();
+// The folder Mesa keeps its shader cache in, from the variables it reads.
+QString driverShaderCacheFolder();
+
 // Adds the program's folder and the "plugins" folders beside it and beside
 // its parent folder to Qt's library paths, and logs them.
 void TestPluginMap();

@@ -232,13 +232,17 @@ bool ThemeManager::applyTheme(const QString &themeId)
     tokens = newTokens;
     m_currentThemeId = themeId;
 
+    // The palette first: setting the style sheet polishes every widget
+    // again, and the "palette(...)" colours of the widgets' own style sheets
+    // are read then. Set the other way round, a page open during a switch
+    // would keep the old theme's colours until the next start.
+    applyPalette();
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (app) {
         installStyle();
         m_style->setDisabledOpacity(alphaOf(tokens.value(QStringLiteral("color.textAlpha45")), 0.45));
         app->setStyleSheet(styleSheet);
     }
-    applyPalette();
     pixmapCache.clear();
     if (colorIndex.isEmpty())
         buildColorIndex();

@@ -5,6 +5,7 @@
 #include "languagelist.h"
 #include "loginmenu.h"
 #include "plugininterface.h"
+#include "shellprompts.h"
 #include "thememanager.h"
 #include "useraccess.h"
 #include "usermenu.h"
@@ -68,7 +69,8 @@ QScrollBar::handle:vertical { background: #2E4556; border-radius: 4px; }
 QScrollBar::handle:vertical:hover { background: #3B5A70; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
-)").arg(radius);
+)")
+        .arg(radius);
 }
 
 QToolButton *menuButton(const QIcon &icon, QWidget *parent)
@@ -322,7 +324,25 @@ void Welcome::on_languageChanged(QString arg1)
     const QString chosen = ui->comboBoxLanguage->currentData().toString();
     const QString code = arg1 == QLatin1String("System") ? LanguageList::systemCode() : chosen;
     loadLanguage(code);
-    QSettings().setValue(LanguageList::settingsKey(), chosen);
+    QSettings settings;
+    settings.setValue(LanguageList::settingsKey(), chosen);
+    // The file is written whole or not at all: on a full or read-only disk
+    // the choice applies now but the next start would quietly bring back
+    // the former language.
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return;
+    const QString text = tr("The language could not be saved to %1: it applies until the program ends, and the next "
+                            "start uses the former language. Free some disk space or make the file writable, then "
+                            "choose the language again.")
+                             .arg(settings.fileName());
+    qWarning().noquote() << "[Welcome]" << text;
+    ShellPrompts::Request request;
+    request.icon = QMessageBox::Warning;
+    request.parent = this;
+    request.title = tr("Language");
+    request.text = text;
+    ShellPrompts::open(request);
 }
 
 void Welcome::loadLanguage(QString languageCode)

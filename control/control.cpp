@@ -4,6 +4,7 @@
 #include "layout/controllayoutkeeper.h"
 #include "media/capturecontrol.h"
 #include "media/mediaquickpanel.h"
+#include "metadatadisplay.h"
 #include "overlay/overlaywidget.h"
 #include "sources/videosources.h"
 
@@ -24,7 +25,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDebug>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -105,17 +105,6 @@ StargateRingMenu *makeRing(const QList<std::pair<QString, QString>> &commands)
     return ring;
 }
 
-QString metadataText(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 12);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.isString())
-        return value.toString();
-    return value.toVariant().toString();
-}
-
 QPixmap fallbackNoVideo()
 {
     QPixmap pixmap(640, 360);
@@ -136,6 +125,7 @@ Control::Control(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
+    m_metadata = std::make_unique<MetadataDisplay>(m_overlayUserInfo);
     m_settingsPanel = new ControlConfig;
     m_overlayGeneralSettings->setChildProperty(QStringLiteral("centralWidget"), QStringLiteral("visible"), false);
 
@@ -327,8 +317,13 @@ void Control::connectOverlayButtons()
 {
     if (auto *capture = qobject_cast<QAbstractButton *>(command("pushButtonCapture")))
         connect(capture, &QAbstractButton::clicked, m_capture, &CaptureControl::onCaptureClicked);
-    if (auto *videoToggle = qobject_cast<QToggle *>(command("widgetToggleVideo")))
+    if (auto *videoToggle = qobject_cast<QToggle *>(command("widgetToggleVideo"))) {
         connect(videoToggle, &QToggle::checkedChanged, m_capture, &CaptureControl::onToggleVideoCheckedChanged);
+        // The operator's layout has been restored by now, the video toggle
+        // with it, before this connection existed: the capture button learns
+        // the mode it missed.
+        m_capture->onToggleVideoCheckedChanged(videoToggle->isChecked());
+    }
     if (auto *backButton = qobject_cast<QAbstractButton *>(command("pushButtonBackP1")))
         connect(backButton, &QAbstractButton::clicked, this, &Control::back);
     if (auto *infra = qobject_cast<QAbstractButton *>(command("toolButtonCamInfra")))
@@ -535,7 +530,14 @@ VideoWidget *Control::mainView() const
 
 void Control::selectMainView(bool second)
 {
-    m_pipSwitch->setMainViewIndex(second ? 1 : 0);
+    const int index = second ? 1 : 0;
+    if (index != m_pipSwitch->mainViewIndex()) {
+        // The box showed the other stream's metadata: the new main view's
+        // own comes with its next packet, and a stream without metadata
+        // leaves the box empty.
+        m_metadata->clear();
+        m_pipSwitch->setMainViewIndex(index);
+    }
     showMainViewLabels(mainView());
 }
 
@@ -573,30 +575,23 @@ void Control::onViewKlvChanged(VideoWidget *view, bool night)
 {
     if (view != mainView())
         return;
+    // The view drops its metadata when its stream is lost or replaced: what
+    // the box shows is no longer current. A packet that did not decode
+    // (no "ST0601") leaves the box as it is.
+    if (view->klv().isEmpty()) {
+        m_metadata->clear();
+        return;
+    }
     const QJsonObject st = view->klv().value(QLatin1String("ST0601")).toObject();
     if (st.isEmpty())
         return;
-    const QString vmtiKey = QStringLiteral("VMTI_LOCAL_SET");
-    for (auto it = st.constBegin(); it != st.constEnd(); ++it) {
-        if (it.key() == vmtiKey || it.key().startsWith(QLatin1Char('_')))
-            continue;
-        m_overlayUserInfo->setMappedChildProperty(QStringLiteral("*"), it.key(), metadataText(it.value()));
-    }
+    m_metadata->show(st);
 
-    const QJsonObject vmti = st.value(vmtiKey).toObject();
+    const QJsonObject vmti = st.value(QLatin1String("VMTI_LOCAL_SET")).toObject();
     if (night && vmti != m_map->nightVmti())
         m_map->setNightVmti(vmti);
     else if (!night && vmti != m_map->dayVmti())
         m_map->setDayVmti(vmti);
-    for (auto it = vmti.constBegin(); it != vmti.constEnd(); ++it)
-        m_overlayUserInfo->setMappedChildProperty(QStringLiteral("*"), it.key(), metadataText(it.value()));
-
-    const QJsonValue timestamp = st.value(QLatin1String("UNIX_TIMESTAMP"));
-    if (!timestamp.isUndefined()) {
-        const qint64 ms = timestamp.toVariant().toLongLong() / 1000;
-        const QString iso = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate);
-        m_overlayUserInfo->setChildProperty(QStringLiteral("UNIX_TIMESTAMP_ISO"), QStringLiteral("text"), iso);
-    }
 }
 
 void Control::onViewMouseMove(VideoWidget *view, QPoint point)
@@ -623,6 +618,7 @@ void Control::updateDeviceVideo(QString type, QJsonArray infos)
 
     for (int slot : {0, 1})
         delete m_pipSwitch->view(slot);
+    m_metadata->clear();
     resetTelemetryLabels();
     m_pipSwitch->clearViews();
     showMainViewLabels(nullptr);

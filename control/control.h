@@ -9,12 +9,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class CaptureControl;
 class CarouselWidget;
 class ControlConfig;
 class ControlLayoutKeeper;
 class GeoMapWidget;
 class MediaQuickPanel;
+class MetadataDisplay;
 class NetworkMonitor;
 class OverlayWidget;
 class PiPSwitchWidget;
@@ -143,6 +146,7 @@ private:
     ControlLayoutKeeper *m_layout = nullptr;
     MediaQuickPanel *m_mediaPanel = nullptr;
     CaptureControl *m_capture = nullptr;
+    std::unique_ptr<MetadataDisplay> m_metadata;
 
     QList<QPointer<IComInterface>> m_selected;
     QPointer<QObject> m_selectionContext;

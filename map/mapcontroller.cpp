@@ -7,14 +7,13 @@
 #include <map/geometry/camerafootprint.h>
 #include <map/geometry/imagecenter.h>
 #include <map/tiles/elevationtiledcache.h>
+#include <map/tiles/tilepluginlibrary.h>
 #include <map/track/trackedpath.h>
 
 #include <support/atomicfile.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -42,16 +41,6 @@ QVariantList toVariantList(const QList<QGeoCoordinate> &points)
     return list;
 }
 
-// The plug-in's store sits in the build tree while the program runs from it.
-QString defaultStorageRoot()
-{
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString buildStore = programDir.absoluteFilePath(QStringLiteral("../../build/quobbadb"));
-    if (QFileInfo(buildStore).isDir())
-        return QDir::cleanPath(buildStore);
-    return programDir.absoluteFilePath(QStringLiteral("quobbadb"));
-}
-
 } // namespace
 
 MapController::MapController(QObject *parent)
@@ -67,12 +56,23 @@ MapController::MapController(QObject *parent)
                 [this](int w, int h, double px, double py) { return geoAtImagePixelRaycast(w, h, px, py); })
 {
     QDir().mkpath(m_elevation->folder());
-    setStorageRoot(defaultStorageRoot());
+    setStorageRoot(TilePluginLibrary::storageRoot());
+    // A packet's targets are taken in as it arrives, and its carrier and
+    // camera, written by the action rules, come just after: the targets
+    // follow them, as the footprint does.
+    m_reprojection.setSingleShot(true);
+    m_reprojection.setInterval(0);
+    connect(&m_reprojection, &QTimer::timeout, this, [this] { m_targets.reproject(m_gpsPosition); });
     for (auto signal :
          {&MapController::gpsPositionChanged, &MapController::headingChanged, &MapController::pitchChanged,
           &MapController::rollChanged, &MapController::cameraPanChanged, &MapController::cameraTiltChanged,
-          &MapController::cameraFovChanged, &MapController::imageAspectChanged})
+          &MapController::cameraFovChanged, &MapController::imageAspectChanged}) {
         connect(this, signal, this, &MapController::recomputeCameraFootprint);
+        connect(this, signal, this, [this] {
+            if (m_vmtiModel->rowCount() > 0)
+                m_reprojection.start();
+        });
+    }
     m_clock.start();
 }
 

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 
@@ -289,6 +290,9 @@ private:
     GroundRaycaster m_raycaster;
     VmtiTargets m_targets;
     CameraAxesMemo m_pixelAxes;
+    // The targets are placed again once the carrier or the camera has moved,
+    // after every move of one event-loop turn.
+    QTimer m_reprojection;
     QElapsedTimer m_clock;
     double m_viewport[4] = {0, 0, 0, 0};
     QGeoCoordinate m_lastPublishedPosition;

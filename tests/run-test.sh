@@ -3,14 +3,23 @@
 # runtime and temporary folders), headless by default or on a private X
 # server with --xvfb.
 #   run-test.sh --offscreen|--xvfb PROGRAM [ARGS...]
+#
+# A QtTest program that passed but skipped some of its work (QSKIP: no root,
+# a peer program missing, no scratch disk) answers 77, which CTest shows as
+# a skipped test rather than a passed one. With CI=true, where
+# scripts/install-deps.sh --test has installed every peer, such a skip is a
+# failure and answers 1.
 set -u
 mode=$1; shift
 
 home=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-test.XXXXXX")
+# A copy of the output, read for skips; outside the test's home, which is
+# the test's own.
+output=$(mktemp "${TMPDIR:-/tmp}/orvanta-test-output.XXXXXX")
 xvfb_pid=
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$home"
+  rm -rf "$home" "$output"
 }
 trap cleanup EXIT
 
@@ -39,4 +48,20 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 
-"$@"
+# The output goes to CTest as it comes (tee writes each read at once), so
+# that a run ended by CTest's time-out still shows where it stood.
+"$@" 2>&1 | tee "$output"
+status=${PIPESTATUS[0]}
+# QtTest answers the number of failed functions: 77 of them must not read as
+# a skip.
+[ "$status" -eq 77 ] && exit 1
+[ "$status" -eq 0 ] || exit "$status"
+# QtTest's plain output marks each skipped function "SKIP   : tst_x::f() why".
+skipped=$(grep -c '^SKIP   : ' "$output")
+[ "$skipped" -eq 0 ] && exit 0
+if [ "${CI:-}" = true ]; then
+  echo "run-test: $skipped test function(s) skipped on CI, where every peer must be installed: a failure" >&2
+  exit 1
+fi
+echo "run-test: $skipped test function(s) skipped: the test counts as skipped" >&2
+exit 77

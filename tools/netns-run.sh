@@ -17,7 +17,7 @@
 # Loopback is up in both namespaces, and multicast is routed over the pair.
 #
 # When no namespace can be made (not root, no ip netns), it says so and exits
-# with 77, which CTest reports as a skipped test.
+# with 77, which CTest reports as a skipped test; with CI=true it exits with 1.
 set -u
 
 tag="orv$$-$RANDOM"
@@ -56,14 +56,26 @@ if [ $# -eq 0 ]; then
 fi
 
 # Namespaces of a run that was killed outright (SIGKILL at a CTest time-out
-# leaves no chance to clean up) go first: their script is gone.
+# leaves no chance to clean up) go first, with what still runs in them (the
+# test program and its peers outlive the script that was killed): their
+# script is gone.
 for ns in $(ip netns list 2>/dev/null | awk '{print $1}' | grep -E '^orv[0-9]+-[0-9]+-(host|payload)$'); do
   owner=${ns#orv}
   owner=${owner%%-*}
-  kill -0 "$owner" 2>/dev/null || ip netns del "$ns" 2>/dev/null
+  kill -0 "$owner" 2>/dev/null && continue
+  for pid in $(ip netns pids "$ns" 2>/dev/null); do
+    kill -KILL "$pid" 2>/dev/null
+  done
+  ip netns del "$ns" 2>/dev/null
 done
 
 if ! err=$(ip netns add "$host_ns" 2>&1); then
+  # On CI (CI=true) the tests run as root: a namespace that cannot be made
+  # there is a fault of the machine, not a reason to skip.
+  if [ "${CI:-}" = true ]; then
+    echo "netns-run: cannot create a network namespace ($err), which CI must be able to do" >&2
+    exit 1
+  fi
   echo "netns-run: cannot create a network namespace ($err); skipping: discovery runs only inside a namespace of its own" >&2
   exit 77
 fi

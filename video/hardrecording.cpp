@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <cerrno>
@@ -93,8 +95,8 @@ void HardRecording::enqueuePacket(const AVPacket *packet)
         ++m_droppedPackets;
         if (!m_dropping) {
             m_dropping = true;
-            qWarning().noquote() << QStringLiteral("[HardRecording] queue over %1 bytes, dropping packets")
-                                        .arg(m_queueByteLimit.load());
+            qWarning().noquote()
+                << QStringLiteral("[HardRecording] queue over %1 bytes, dropping packets").arg(m_queueByteLimit.load());
         }
         return;
     }
@@ -153,6 +155,7 @@ void HardRecording::warn(const QString &text)
 
 bool HardRecording::openOutput(const QString &path, AVFormatContext *input)
 {
+    m_packetWritten = false;
     if (!input) {
         warn(QStringLiteral("input AVFormatContext is null"));
         return false;
@@ -186,7 +189,8 @@ bool HardRecording::openOutput(const QString &path, AVFormatContext *input)
         // A stream the container has no place for (KLV in MP4) would make the
         // header fail and lose the whole recording: leave that stream out.
         if (avformat_query_codec(m_output->oformat, par->codec_id, FF_COMPLIANCE_NORMAL) == 0) {
-            qWarning().noquote() << QStringLiteral("[HardRecording] stream %1 (%2) cannot be stored in %3, not recorded")
+            qWarning().noquote() << QStringLiteral(
+                                        "[HardRecording] stream %1 (%2) cannot be stored in %3, not recorded")
                                         .arg(i)
                                         .arg(QLatin1String(avcodec_get_name(par->codec_id)))
                                         .arg(QLatin1String(m_output->oformat->name));
@@ -306,6 +310,17 @@ bool HardRecording::outputBroken() const
     return m_output && m_output->pb && m_output->pb->error < 0;
 }
 
+void HardRecording::discardEmptyFile() const
+{
+    // Only a file of our own: a device or a pipe given as the output, or a
+    // link to one, is not ours to remove.
+    const QFileInfo file(m_outputPath);
+    if (file.isSymLink() || !file.isFile() || (m_packetWritten && file.size() > 0))
+        return;
+    if (QFile::remove(m_outputPath))
+        qDebug().noquote() << "[HardRecording] removed the empty recording" << m_outputPath;
+}
+
 QString HardRecording::record(AVPacket *packet)
 {
     bool ok = true;
@@ -371,6 +386,7 @@ void HardRecording::run()
     if (!openOutput(m_outputPath, m_input)) {
         qWarning("[HardRecording] openOutput() failed");
         closeOutput();
+        discardEmptyFile();
         clearQueue();
         m_running = false;
         Q_EMIT recordingFailed(m_lastError);
@@ -430,7 +446,8 @@ void HardRecording::run()
         }
         const int unwritten = clearQueue();
         if (unwritten > 0)
-            qWarning().noquote() << QStringLiteral("[HardRecording] stop: %1 queued packets not written").arg(unwritten);
+            qWarning().noquote()
+                << QStringLiteral("[HardRecording] stop: %1 queued packets not written").arg(unwritten);
     }
 
     {
@@ -453,6 +470,8 @@ void HardRecording::run()
     }
 
     closeOutput();
+    if (!failure.isEmpty())
+        discardEmptyFile();
     clearQueue();
     m_running = false;
     if (!failure.isEmpty())
@@ -522,6 +541,7 @@ bool HardRecording::writePacket(AVPacket *packet)
             qWarning().noquote() << "[HardRecording] av_interleaved_write_frame fail" << errorText(ret);
             return false;
         }
+        m_packetWritten = true;
         return true;
     }
 
@@ -553,6 +573,7 @@ bool HardRecording::writePacket(AVPacket *packet)
             ok = false;
             break;
         }
+        m_packetWritten = true;
     }
     av_packet_free(&filtered);
     return ok;

@@ -95,6 +95,9 @@ private:
     AVPacket *takeQueued();
     int clearQueue();
     bool outputBroken() const;
+    // A failed recording that holds nothing of the stream is no recording:
+    // its file is not left behind.
+    void discardEmptyFile() const;
     void warn(const QString &text);
 
     std::atomic<bool> m_stopRequested {false};
@@ -103,6 +106,8 @@ private:
     AVFormatContext *m_input = nullptr;
     AVFormatContext *m_output = nullptr;
     bool m_headerWritten = false;
+    // A packet of the stream reached the file opened last.
+    bool m_packetWritten = false;
     QList<int> m_streamMap;
     QList<AVRational> m_inputTimeBases;
     QList<AVBSFContext *> m_filters;

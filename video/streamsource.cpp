@@ -19,6 +19,10 @@ constexpr int watchdogPeriodMs = 500;
 constexpr qint64 frameTimeoutMs = 3000;
 constexpr int firstRestartDelayMs = 250;
 constexpr int maxRestartDelayMs = 5000;
+// How long a new decoder waits for the one it replaces to end. A decoder
+// sees a stop within a sleep slice or an interrupted read; one that takes
+// longer than this hangs, and its input is opened without waiting for it.
+constexpr int retiringWaitMs = 2000;
 
 } // namespace
 
@@ -109,6 +113,25 @@ void StreamSource::start(const QString &location)
         return;
     }
 
+    if (m_retiring) {
+        const qint64 generation = m_generation;
+        const auto launch = [this, generation, location] {
+            if (generation == m_generation && !m_decoder)
+                startDecoder(location);
+        };
+        // Connected before the check: a decoder that ends in between is
+        // heard of all the same.
+        connect(m_retiring, &QThread::finished, this, launch, Qt::SingleShotConnection);
+        if (!m_retiring->isFinished()) {
+            QTimer::singleShot(retiringWaitMs, this, launch);
+            return;
+        }
+    }
+    startDecoder(location);
+}
+
+void StreamSource::startDecoder(const QString &location)
+{
     auto *thread = new DecoderThread(location, this);
     m_decoder = thread;
     thread->setLocationFromDevice(m_locationFromDevice);
@@ -151,6 +174,7 @@ void StreamSource::close()
         if (!thread->isFinished()) {
             thread->setParent(nullptr);
             connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+            m_retiring = thread;
         }
         if (thread->isFinished())
             thread->deleteLater();

@@ -5,6 +5,7 @@
 #include "rgbaframe.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,10 @@ class WebcamCapture;
 // Its watchdog reports a source that has delivered no picture for three
 // seconds (unless paused) and then asks for a restart, after a delay that
 // doubles up to five seconds for as long as no picture comes.
+//
+// A decoder that is let go ends on its own thread, a moment later; the next
+// decoder starts once it has ended (or after a short wait, should it hang),
+// so that it never finds the input still held, a UDP port above all.
 class StreamSource : public QObject
 {
     Q_OBJECT
@@ -66,6 +71,7 @@ Q_SIGNALS:
 
 private:
     void start(const QString &location);
+    void startDecoder(const QString &location);
     void connectRecording(DecoderThread *thread);
     void frameArrived();
     void resetBackoff();
@@ -73,6 +79,8 @@ private:
     std::shared_ptr<Mailbox<RgbaFrame>> m_frameMailbox;
     std::shared_ptr<Mailbox<KlvPacket>> m_klvMailbox;
     DecoderThread *m_decoder = nullptr;
+    // The last decoder let go while it still ran.
+    QPointer<DecoderThread> m_retiring;
     WebcamCapture *m_camera = nullptr;
     bool m_locationFromDevice = false;
     QString m_activeLocation;

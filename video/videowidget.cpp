@@ -345,6 +345,7 @@ void VideoWidget::applyCurrentUrl()
         m_url = location;
         Q_EMIT urlChanged(m_url);
     }
+    setKlv(QJsonObject());
     m_source->open(location);
 }
 
@@ -383,6 +384,9 @@ void VideoWidget::onStalled()
     m_connected = false;
     Q_EMIT connectedChanged();
     m_fps = 0.0;
+    // The last packet describes a stream that no longer comes: it is not the
+    // current metadata any more.
+    setKlv(QJsonObject());
 }
 
 QImage VideoWidget::placeholderImage() const

@@ -24,8 +24,9 @@ class StreamSource;
 // The operator's video view: plays one entry of a list of stream locations
 // through a StreamSource and draws its frames with a FrameTexture. It polls
 // the source every 16 ms, decodes the KLV metadata on the GUI thread into
-// `klv`, shows a placeholder while the source delivers nothing, and reports
-// pointer and wheel input in image pixels.
+// `klv` (empty again when the stream stalls or another one opens), shows a
+// placeholder while the source delivers nothing, and reports pointer and
+// wheel input in image pixels.
 class VideoWidget : public QOpenGLWidget
 {
     Q_OBJECT

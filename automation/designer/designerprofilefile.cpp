@@ -2,11 +2,12 @@
 
 #include "designerprompts.h"
 
+#include <support/atomicfile.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace {
 
@@ -21,16 +22,14 @@ void DesignerProfileFile::exportProfile(QWidget *parent, const QJsonObject &prof
     if (path.isEmpty())
         return;
 
-    // Written aside and put in place only once complete, so that a full disk
-    // leaves the previous file as it was instead of a truncated profile.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    file.write(QJsonDocument(profile).toJson(QJsonDocument::Indented));
-    if (!file.commit())
+    // Written aside and put in place only once every byte is on disk, so that
+    // a full disk leaves the previous file as it was instead of a truncated
+    // profile; the operator is told the export did not happen.
+    QString error;
+    if (!AtomicFile::write(path, QJsonDocument(profile).toJson(QJsonDocument::Indented), &error))
         DesignerPrompts::warning(
             parent, QCoreApplication::translate("ActionJsonDesigner", "Export JSON"),
-            QCoreApplication::translate("ActionJsonDesigner", "Écriture impossible: %1").arg(file.errorString()));
+            QCoreApplication::translate("ActionJsonDesigner", "Écriture impossible: %1").arg(error));
 }
 
 std::optional<QJsonObject> DesignerProfileFile::importProfile(QWidget *parent)

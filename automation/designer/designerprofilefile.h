@@ -7,8 +7,10 @@
 class QWidget;
 
 // The designer's profile files: export asks for a file and writes a profile
-// to it, import asks for one and reads it. Imported files come from anywhere:
-// a file that is not a JSON object is refused with a warning, never half read.
+// to it whole (a file that cannot be written is left as it was, and the
+// operator is told why), import asks for one and reads it. Imported files
+// come from anywhere: a file that is not a JSON object is refused with a
+// warning, never half read.
 class DesignerProfileFile
 {
 public:

@@ -20,14 +20,18 @@ OverlayTextCatalogue OverlayTextCatalogue::scan(const QByteArray &formFile)
         for (QDomElement property = widget.firstChildElement(QStringLiteral("property")); !property.isNull();
              property = property.nextSiblingElement(QStringLiteral("property"))) {
             const QString kind = property.attribute(QStringLiteral("name"));
-            if (kind != QLatin1String("text") && kind != QLatin1String("title"))
+            QHash<QString, QString> *found = kind == QLatin1String("text")      ? &catalogue.texts
+                                             : kind == QLatin1String("title")   ? &catalogue.titles
+                                             : kind == QLatin1String("toolTip") ? &catalogue.toolTips
+                                                                                : nullptr;
+            if (!found)
                 continue;
             const QDomElement string = property.firstChildElement(QStringLiteral("string"));
             // Texts marked not to be translated stay out: a language change
             // takes their current text as it finds it.
             if (string.isNull() || string.attribute(QStringLiteral("notr")) == QLatin1String("true"))
                 continue;
-            (kind == QLatin1String("text") ? catalogue.texts : catalogue.titles).insert(name, string.text());
+            found->insert(name, string.text());
         }
     }
     return catalogue;

@@ -11,6 +11,7 @@ struct OverlayTextCatalogue
     QString className;
     QHash<QString, QString> texts;
     QHash<QString, QString> titles;
+    QHash<QString, QString> toolTips;
 
     static OverlayTextCatalogue scan(const QByteArray &formFile);
 };

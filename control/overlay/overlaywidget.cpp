@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,7 @@ const char *const AcceptsMouseProperty = "overlayAcceptsMouse";
 const char *const ClickThroughProperty = "overlayClickThrough";
 const char *const OriginalTextProperty = "originalText";
 const char *const OriginalTitleProperty = "originalTitle";
+const char *const OriginalToolTipProperty = "originalToolTip";
 
 bool hasProperty(const QObject *object, const QByteArray &name)
 {
@@ -135,6 +137,7 @@ void OverlayWidget::tryCreateOverlay()
     delete m_root;
     m_root = nullptr;
     m_mappedWidgets.clear();
+    m_formValues.clear();
     m_translationContext.clear();
 
     QFile file(m_overlayUi);
@@ -169,6 +172,8 @@ void OverlayWidget::tryCreateOverlay()
             widget->setProperty(OriginalTextProperty, *text);
         if (const auto title = texts.titles.constFind(name); title != texts.titles.cend())
             widget->setProperty(OriginalTitleProperty, *title);
+        if (const auto toolTip = texts.toolTips.constFind(name); toolTip != texts.toolTips.cend())
+            widget->setProperty(OriginalToolTipProperty, *toolTip);
     }
 
     applyMouseRuleToForm();
@@ -277,7 +282,7 @@ void OverlayWidget::setMappedChildProperty(const QString &objectName, const QStr
             const QByteArray target = widget->property(keyName.constData()).toString().toUtf8();
             if (target.isEmpty() || !hasProperty(widget, target))
                 continue;
-            writeReceivedValue(widget, target, value);
+            writeMappedValue(widget, target, value);
             widget->update();
         }
         return;
@@ -287,9 +292,28 @@ void OverlayWidget::setMappedChildProperty(const QString &objectName, const QStr
         if (target.isEmpty())
             continue;
         qDebug() << "[OverlayWidget] setMappedChildProperty" << target << value;
-        writeReceivedValue(widget, target, value);
+        writeMappedValue(widget, target, value);
         if (isDeclaredProperty(widget, target))
             widget->update();
+    }
+}
+
+void OverlayWidget::writeMappedValue(QWidget *widget, const QByteArray &property, const QVariant &value)
+{
+    const auto key = qMakePair(static_cast<const QWidget *>(widget), property);
+    if (!m_formValues.contains(key))
+        m_formValues.insert(key, {widget, property, widget->property(property.constData())});
+    writeReceivedValue(widget, property, value);
+}
+
+void OverlayWidget::resetMappedChildProperties()
+{
+    const QHash<QPair<const QWidget *, QByteArray>, FormValue> written = std::exchange(m_formValues, {});
+    for (const FormValue &formValue : written) {
+        if (!formValue.widget)
+            continue;
+        formValue.widget->setProperty(formValue.property.constData(), formValue.value);
+        formValue.widget->update();
     }
 }
 
@@ -392,16 +416,27 @@ void OverlayWidget::retranslateWidget(QWidget *widget) const
     if (widget->objectName().isEmpty())
         return;
     const QByteArray context = m_translationContext.toUtf8();
-    const std::pair<const char *, const char *> properties[] = {{"text", OriginalTextProperty},
-                                                                {"title", OriginalTitleProperty}};
-    for (const auto &[property, original] : properties) {
+    const struct
+    {
+        const char *property;
+        const char *original;
+        // Tool tips that code sets while the page runs are its own: only the
+        // form's are translated again.
+        bool formOnly;
+    } properties[] = {{"text", OriginalTextProperty, false},
+                      {"title", OriginalTitleProperty, false},
+                      {"toolTip", OriginalToolTipProperty, true}};
+    for (const auto &[property, original, formOnly] : properties) {
         const QVariant current = widget->property(property);
         if (!current.isValid() || current.toString().isEmpty())
             continue;
         // A text the scan did not keep (one marked not to be translated)
         // starts from what the widget shows the first time.
-        if (!widget->property(original).isValid())
+        if (!widget->property(original).isValid()) {
+            if (formOnly)
+                continue;
             widget->setProperty(original, current.toString());
+        }
         const QByteArray source = widget->property(original).toString().toUtf8();
         widget->setProperty(property,
                             QCoreApplication::translate(context.constData(), source.constData(), nullptr, -1));

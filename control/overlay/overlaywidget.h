@@ -35,6 +35,10 @@ public:
     bool replaceWidget(const QString &name, QWidget *widget);
     void setChildProperty(const QString &objectName, const QString &propertyName, const QVariant &value);
     void setMappedChildProperty(const QString &objectName, const QString &key, const QVariant &value);
+    // Puts back, in every property that a mapped key wrote since the form was
+    // loaded or last reset, the value the form gave it: the form shows no
+    // value again.
+    void resetMappedChildProperties();
 
 Q_SIGNALS:
     void overlayChildrenClickThroughChanged(bool on);
@@ -59,6 +63,7 @@ private:
     QWidget *contentWidgetAt(const QPointF &position) const;
     void forwardMouse(QMouseEvent *event, QWidget *target) const;
     void forwardWheel(QWheelEvent *event, QWidget *target) const;
+    void writeMappedValue(QWidget *widget, const QByteArray &property, const QVariant &value);
 
     QString m_overlayUi;
     bool m_childrenClickThrough = false;
@@ -67,4 +72,12 @@ private:
     QString m_translationContext;
     QPointer<QWidget> m_pointerTarget;
     mutable QHash<QByteArray, QList<QPointer<QWidget>>> m_mappedWidgets;
+    // What the form held in each property before a mapped key first wrote it.
+    struct FormValue
+    {
+        QPointer<QWidget> widget;
+        QByteArray property;
+        QVariant value;
+    };
+    QHash<QPair<const QWidget *, QByteArray>, FormValue> m_formValues;
 };

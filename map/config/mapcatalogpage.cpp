@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSplitter>
 #include <QTableWidget>
@@ -218,6 +219,12 @@ void MapCatalogPage::setupConfigurationPage()
 
 void MapCatalogPage::refreshMapCatalogTable()
 {
+    // A change to the catalogue reaches the map types at once, and through
+    // them this table, before the editor has finished it: the table follows
+    // once the change is whole, never a half-made one it would load into the
+    // editor.
+    if (m_changingCatalogue)
+        return;
     QList<QPair<QString, QString>> rows;
     const QVariantList catalog = m_map->mapCatalog();
     for (const QVariant &element : catalog) {
@@ -281,12 +288,15 @@ void MapCatalogPage::saveEditedMap()
     if (name.isEmpty() || url.isEmpty())
         return;
     const QString key = name.toLower();
-    if (!m_map->saveMapDefinition(key, url)) {
-        qCWarning(lcMap) << "[MapConfig] saveEditedMap failed name=" << key;
-        return;
+    {
+        const QScopedValueRollback<bool> changing(m_changingCatalogue, true);
+        if (!m_map->saveMapDefinition(key, url)) {
+            qCWarning(lcMap) << "[MapConfig] saveEditedMap failed name=" << key;
+            return;
+        }
+        if (!m_editingMapName.isEmpty() && m_editingMapName != key && !m_map->removeMapDefinition(m_editingMapName))
+            qCWarning(lcMap) << "[MapConfig] saveEditedMap kept the former name=" << m_editingMapName;
     }
-    if (!m_editingMapName.isEmpty() && m_editingMapName != key && !m_map->removeMapDefinition(m_editingMapName))
-        qCWarning(lcMap) << "[MapConfig] saveEditedMap kept the former name=" << m_editingMapName;
     m_editingMapName = key;
     Q_EMIT mapCatalogChanged();
 }
@@ -294,8 +304,13 @@ void MapCatalogPage::saveEditedMap()
 void MapCatalogPage::removeEditedMap()
 {
     const QString name = m_editingMapName.isEmpty() ? m_lineEditMapName->text().trimmed().toLower() : m_editingMapName;
-    if (name.isEmpty() || !m_map->removeMapDefinition(name))
+    if (name.isEmpty())
         return;
+    {
+        const QScopedValueRollback<bool> changing(m_changingCatalogue, true);
+        if (!m_map->removeMapDefinition(name))
+            return;
+    }
     m_editingMapName.clear();
     m_lineEditMapName->clear();
     m_lineEditMapUrl->clear();
@@ -328,7 +343,7 @@ void MapCatalogPage::refreshOfflineZonesTree()
             if (entry.id.isEmpty())
                 continue;
             auto *zoneRow = new QTreeWidgetItem(mapRow);
-            zoneRow->setText(0, tr("Zone %1").arg(entry.id.left(8)));
+            zoneRow->setText(0, entry.name.isEmpty() ? tr("Zone %1").arg(entry.id.left(8)) : entry.name);
             zoneRow->setText(1, QString::number(entry.zoom));
             zoneRow->setText(2, QString::number(entry.tileCountTotal));
             zoneRow->setText(3, ByteSize::text(entry.sizeBytesTotal));

@@ -52,6 +52,8 @@ private:
 
     GrabMapWidget *m_map = nullptr;
     QString m_editingMapName;
+    // True while the editor adds, renames or removes a definition.
+    bool m_changingCatalogue = false;
 
     QToolButton *m_toolButtonPrevions = nullptr;
     QLabel *m_labelMapCatalog = nullptr;

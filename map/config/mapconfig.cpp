@@ -476,7 +476,10 @@ void MapConfig::renderOfflineZones()
 
         for (const ZoneCacheEntry &entry : entries) {
             auto *card = new MapZoneCard(list);
-            card->setName(entry.map.isEmpty() ? tr("Carte inconnue") : entry.map.toUpper().left(30));
+            const QString label = !entry.name.isEmpty() ? entry.name
+                                  : entry.map.isEmpty() ? tr("Carte inconnue")
+                                                        : entry.map.toUpper();
+            card->setName(label.left(30));
             card->setMapLabel(tr("Zoom %1").arg(entry.zoom));
             card->setMetaText(tr("X %1-%2  ·  Y %3-%4  ·  Zoom %5")
                                   .arg(entry.minX)

@@ -1,11 +1,11 @@
 #include "mapzonecard.h"
 
 #include <map/assignchanged.h>
+#include <map/bytesize.h>
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace {
@@ -191,25 +191,9 @@ void MapZoneCard::updateStatBadges()
             .arg(c[0], c[1], c[2]));
 }
 
-QString MapZoneCard::formatSize(qint64 bytes)
-{
-    static const struct
-    {
-        qint64 divisor;
-        const char *unit;
-    } units[] = {{1073741824LL, " Go"}, {1048576LL, " Mo"}, {1024LL, " Ko"}, {1LL, " o"}};
-    for (const auto &u : units) {
-        if (bytes >= u.divisor || u.divisor == 1) {
-            const double value = double(bytes) / double(u.divisor);
-            return QLocale::system().toString(value, 'f', value < 10 ? 2 : 1) + QLatin1String(u.unit);
-        }
-    }
-    return QString();
-}
-
 void MapZoneCard::updateSizeLabel()
 {
-    m_labelValueSize->setText(tr("Taille : %1").arg(formatSize(m_size)));
+    m_labelValueSize->setText(tr("Taille : %1").arg(ByteSize::localeText(m_size)));
 }
 
 void MapZoneCard::updateFrameStyle()

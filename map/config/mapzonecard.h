@@ -50,10 +50,6 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
 
-    // The size line's value: 2 decimals below 10 units, 1 above, in the
-    // system locale, then " o", " Ko", " Mo" or " Go".
-    static QString formatSize(qint64 bytes);
-
 Q_SIGNALS:
     void sizeChanged();
     void mapIdChanged();

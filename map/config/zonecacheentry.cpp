@@ -15,6 +15,7 @@ ZoneCacheEntry ZoneCacheEntry::fromView(const QVariantMap &zone)
 {
     ZoneCacheEntry entry;
     entry.id = zone.value(QStringLiteral("id")).toString();
+    entry.name = zone.value(QStringLiteral("name")).toString().trimmed();
     entry.map = zone.value(QStringLiteral("map")).toString();
     entry.zoom = zone.value(QStringLiteral("zoom")).toInt();
     entry.minX = zone.value(QStringLiteral("minX")).toInt();

@@ -10,6 +10,9 @@
 struct ZoneCacheEntry
 {
     QString id;
+    // The operator's name for the zone; empty for zones stored before names
+    // were kept, which keep the labels they always had.
+    QString name;
     QString map;
     int zoom = 0;
     int minX = 0;

@@ -19,6 +19,7 @@ Rectangle {
     signal offlineDownloadStarted(string id, var meta)
     signal offlineDownloadProgress(string id, int percent, int tilesDone, int tilesTotal, var bytes, bool withElevation)
     signal offlineDownloadFinished(string id, bool ok, string error)
+    signal offlineDownloadCounts(string id, var counts)
     signal offlineExportProgress(int tilesDone, int tilesMissing)
 
     function removeOfflineZone(id) {
@@ -347,6 +348,7 @@ Rectangle {
             root.offlineDownloadProgress(id, percent, tilesDone, tilesTotal, bytes, withElevation)
         }
         function onOfflineDownloadFinished(id, ok, errorString) { root.offlineDownloadFinished(id, ok, errorString) }
+        function onOfflineDownloadCounts(id, counts) { root.offlineDownloadCounts(id, counts) }
         function onOfflineExportProgress(tilesDone, tilesMissing) { root.offlineExportProgress(tilesDone, tilesMissing) }
         function onOfflineZonesChanged() { root.refreshFilteredOfflineZones() }
     }

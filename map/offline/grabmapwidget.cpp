@@ -50,6 +50,8 @@ GrabMapWidget::GrabMapWidget(QWidget *parent)
                 SLOT(onQmlOfflineDownloadProgress(QString, int, int, int, QVariant, bool)));
         connect(root, SIGNAL(offlineDownloadFinished(QString, bool, QString)), this,
                 SLOT(onQmlOfflineDownloadFinished(QString, bool, QString)));
+        connect(root, SIGNAL(offlineDownloadCounts(QString, QVariant)), this,
+                SLOT(onQmlOfflineDownloadCounts(QString, QVariant)));
         connect(root, SIGNAL(offlineExportProgress(int, int)), this, SIGNAL(exportProgress(int, int)));
     }
 
@@ -268,6 +270,11 @@ void GrabMapWidget::onQmlOfflineDownloadProgress(const QString &id, int percent,
 void GrabMapWidget::onQmlOfflineDownloadFinished(const QString &id, bool ok, const QString &error)
 {
     Q_EMIT offlineDownloadFinished(id, ok, error);
+}
+
+void GrabMapWidget::onQmlOfflineDownloadCounts(const QString &id, const QVariant &counts)
+{
+    Q_EMIT offlineDownloadCounts(id, counts.toMap());
 }
 
 void GrabMapWidget::setTopOverlay(QWidget *w)

@@ -82,6 +82,8 @@ Q_SIGNALS:
     void offlineDownloadProgress(const QString &id, int percent, int tilesDone, int tilesTotal, qlonglong bytes,
                                  bool withElevation);
     void offlineDownloadFinished(const QString &id, bool ok, const QString &error);
+    // What each layer of the download has on disk and what failed.
+    void offlineDownloadCounts(const QString &id, const QVariantMap &counts);
     void exportProgress(int tilesDone, int tilesMissing);
     void downloadToastRequested(const QString &message);
 
@@ -90,6 +92,7 @@ public Q_SLOTS:
     void onQmlOfflineDownloadProgress(const QString &id, int percent, int tilesDone, int tilesTotal,
                                       const QVariant &bytes, bool withElevation);
     void onQmlOfflineDownloadFinished(const QString &id, bool ok, const QString &error);
+    void onQmlOfflineDownloadCounts(const QString &id, const QVariant &counts);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,26 +1,15 @@
 #include "mapgrabercontroller.h"
 
-#include <QCoreApplication>
+#include <map/tiles/tilepluginlibrary.h>
+
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
 MapGraberController::MapGraberController(QObject *parent)
     : QObject(parent)
-    , m_storageRoot(defaultStorageRoot())
+    , m_storageRoot(TilePluginLibrary::storageRoot())
 {
-}
-
-// A build tree keeps its store beside the build; an installed program keeps
-// it in its own folder, created by the tile plug-in on first use.
-QString MapGraberController::defaultStorageRoot()
-{
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString candidate = programDir.absoluteFilePath(QStringLiteral("../../build/quobbadb"));
-    if (QFileInfo::exists(candidate))
-        return QDir::cleanPath(candidate);
-    return QDir::cleanPath(programDir.absoluteFilePath(QStringLiteral("quobbadb")));
 }
 
 void MapGraberController::setMapCenter(const QGeoCoordinate &center)

@@ -49,8 +49,6 @@ Q_SIGNALS:
     void storageRootChanged();
 
 private:
-    static QString defaultStorageRoot();
-
     QGeoCoordinate m_mapCenter {48.8566, 2.3522};
     double m_zoomLevel = 2.0;
     bool m_readOnly = false;

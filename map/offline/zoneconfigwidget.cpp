@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char *const progressStyle =
@@ -301,18 +303,24 @@ void ZoneConfigWidget::handleDownloadStarted(const QString &id, const QVariantMa
         m_labelRemainTileElevation->setText(tr("0 / %1").arg(tiles));
 }
 
-void ZoneConfigWidget::handleDownloadProgress(const QString &id, int percent, int tilesDone, int tilesTotal,
-                                              qlonglong bytes, bool withElevation)
+void ZoneConfigWidget::handleDownloadCounts(const QString &id, const QVariantMap &counts)
 {
-    Q_UNUSED(bytes)
     if (id != m_downloadId)
         return;
-    m_progressBarDownloadMap->setValue(percent);
-    m_labelRemainTileMap->setText(tr("%1 / %2 tuiles").arg(tilesDone).arg(tilesTotal));
-    if (withElevation) {
-        m_progressBarDownloadElevation->setValue(percent);
-        m_labelRemainTileElevation->setText(tr("%1 / %2").arg(tilesDone).arg(tilesTotal));
-    }
+    const auto count = [&counts](const char *key) { return counts.value(QLatin1String(key)).toLongLong(); };
+    showLayer(m_progressBarDownloadMap, m_labelRemainTileMap, tr("%1 / %2 tuiles"), count("tilesDoneMap"),
+              count("tilesMap"), count("tilesFailedMap"));
+    if (count("tilesElevation") > 0)
+        showLayer(m_progressBarDownloadElevation, m_labelRemainTileElevation, tr("%1 / %2"),
+                  count("tilesDoneElevation"), count("tilesElevation"), count("tilesFailedElevation"));
+}
+
+void ZoneConfigWidget::showLayer(QProgressBar *bar, QLabel *line, const QString &counted, qint64 done, qint64 planned,
+                                 qint64 failed)
+{
+    bar->setValue(planned > 0 ? int(std::clamp<qint64>(done, 0, planned) * 100 / planned) : 0);
+    const QString text = counted.arg(done).arg(planned);
+    line->setText(failed > 0 ? tr("%1 · %2 en échec").arg(text).arg(failed) : text);
 }
 
 void ZoneConfigWidget::handleDownloadFinished(const QString &id, bool ok, const QString &errorString)

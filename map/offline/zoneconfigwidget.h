@@ -46,8 +46,10 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void handleDownloadStarted(const QString &id, const QVariantMap &meta);
-    void handleDownloadProgress(const QString &id, int percent, int tilesDone, int tilesTotal, qlonglong bytes,
-                                bool withElevation);
+    // Each layer's bar and line follow its own tiles: what is on disk of
+    // what was planned, and what failed, so that a layer whose tiles all
+    // failed never reads as done.
+    void handleDownloadCounts(const QString &id, const QVariantMap &counts);
     void handleDownloadFinished(const QString &id, bool ok, const QString &errorString);
     void applyPlanResult(const QVariantMap &plan);
     void onStartClicked();
@@ -61,6 +63,9 @@ private:
     void buildForm();
     void updateAreaHint();
     void updateEstimateHint();
+    // One layer's bar and line: DONE of PLANNED on disk, FAILED not had.
+    static void showLayer(QProgressBar *bar, QLabel *line, const QString &counted, qint64 done, qint64 planned,
+                          qint64 failed);
 
     QLabel *m_labelStateHint = nullptr;
     QLabel *m_labelTileEstimates = nullptr;

@@ -4,6 +4,7 @@
 #include "zoneconfigwidget.h"
 
 #include <map/maplog.h>
+#include <support/atomicfile.h>
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +152,7 @@ void ZoneController::setViewMap(QQuickWidget *view)
         connect(m_form, &ZoneConfigWidget::canceled, this, &ZoneController::clearPendingZone);
         if (GrabMapWidget *map = mapWidget()) {
             connect(map, &GrabMapWidget::offlineDownloadStarted, m_form, &ZoneConfigWidget::handleDownloadStarted);
-            connect(map, &GrabMapWidget::offlineDownloadProgress, m_form, &ZoneConfigWidget::handleDownloadProgress);
+            connect(map, &GrabMapWidget::offlineDownloadCounts, m_form, &ZoneConfigWidget::handleDownloadCounts);
             connect(map, &GrabMapWidget::offlineDownloadFinished, m_form, &ZoneConfigWidget::handleDownloadFinished);
             connect(m_form, &ZoneConfigWidget::downloadToastRequested, map, &GrabMapWidget::downloadToastRequested);
         }
@@ -403,11 +404,13 @@ bool ZoneController::saveZonesToFile(const QString &path) const
     }
     const QJsonObject root {{QStringLiteral("type"), QStringLiteral("FeatureCollection")},
                             {QStringLiteral("features"), features}};
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    return true;
+    // Written aside and put in place whole: a full disk leaves the former
+    // list as it was instead of a cut file that loads as no zone at all.
+    QString error;
+    if (AtomicFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Indented), &error))
+        return true;
+    qCWarning(lcMap).noquote() << "ZoneController: zone list not saved:" << error;
+    return false;
 }
 
 bool ZoneController::loadZonesFromFile(const QString &path)

@@ -64,6 +64,8 @@ public:
     Q_INVOKABLE bool removeZoneById(const QString &id);
 
     void removeZoneAt(int index);
+    // False when the list cannot be written whole; the file on disk then
+    // keeps its former content.
     bool saveZonesToFile(const QString &path) const;
     bool loadZonesFromFile(const QString &path);
 

@@ -70,19 +70,7 @@ void VmtiTargets::ingest(const QString &cameraName, const QJsonObject &vmti, con
             pixel(wholeNumber(target.value(QLatin1String("VTARGET_BBOX_BOTTOM_RIGHT_PIXEL"))), width, &d.br_col,
                   &d.br_row);
 
-        if (d.col >= 0 && d.row >= 0) {
-            const QGeoCoordinate p = m_project(width, height, d.col, d.row);
-            if (p.isValid()) {
-                d.lat = p.latitude();
-                d.lon = p.longitude();
-                d.alt = std::isfinite(p.altitude()) ? p.altitude() : std::numeric_limits<double>::quiet_NaN();
-                const double distance = origin.distanceTo(p);
-                const double azimuth = origin.azimuthTo(p) * M_PI / 180.0;
-                d.dx = distance * std::sin(azimuth);
-                d.dy = distance * std::cos(azimuth);
-                d.dist = std::hypot(d.dx, d.dy);
-            }
-        }
+        locate(d, origin);
         d.updatedMs = nowMs;
         m_model->upsert(d);
     }
@@ -96,4 +84,32 @@ void VmtiTargets::ingest(const QString &cameraName, const QJsonObject &vmti, con
             ++it;
         }
     }
+}
+
+void VmtiTargets::reproject(const QGeoCoordinate &origin)
+{
+    const QList<VmtiDetection> detections = m_model->detections();
+    for (VmtiDetection d : detections) {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        d.lat = d.lon = d.alt = d.dx = d.dy = d.dist = none;
+        locate(d, origin);
+        m_model->upsert(d);
+    }
+}
+
+void VmtiTargets::locate(VmtiDetection &d, const QGeoCoordinate &origin) const
+{
+    if (d.col < 0 || d.row < 0)
+        return;
+    const QGeoCoordinate p = m_project(d.imgW, d.imgH, d.col, d.row);
+    if (!p.isValid())
+        return;
+    d.lat = p.latitude();
+    d.lon = p.longitude();
+    d.alt = std::isfinite(p.altitude()) ? p.altitude() : std::numeric_limits<double>::quiet_NaN();
+    const double distance = origin.distanceTo(p);
+    const double azimuth = origin.azimuthTo(p) * M_PI / 180.0;
+    d.dx = distance * std::sin(azimuth);
+    d.dy = distance * std::cos(azimuth);
+    d.dist = std::hypot(d.dx, d.dy);
 }

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "vmtidetection.h"
+
 #include <functional>
 
 class VmtiModel;
@@ -25,8 +27,17 @@ public:
 
     // origin is the carrier's position, nowMs a monotonic time in milliseconds.
     void ingest(const QString &cameraName, const QJsonObject &vmti, const QGeoCoordinate &origin, qint64 nowMs);
+    // Places every detection again from its pixel with the projection as it
+    // is now, seen from origin: the carrier or the camera has moved since its
+    // packet came (the packet's own position often arrives just after its
+    // targets). The detections keep their time.
+    void reproject(const QGeoCoordinate &origin);
 
 private:
+    // The ground point of the detection's centroid, and its offsets from
+    // origin; NaN where there is none.
+    void locate(VmtiDetection &detection, const QGeoCoordinate &origin) const;
+
     VmtiModel *m_model;
     PixelProjection m_project;
     QHash<QString, qint64> m_cameraLastSeen;

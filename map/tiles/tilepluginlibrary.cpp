@@ -2,6 +2,7 @@
 
 #include <geokit/geoserviceprovider.h>
 #include <map/maplog.h>
+#include <support/mapstorefolder.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,4 +42,16 @@ bool TilePluginLibrary::placeStore(const QString &storageRoot)
         return true;
     qCWarning(lcMap) << "[TilePluginLibrary] tile store not placed at" << storageRoot << provider.errorString();
     return false;
+}
+
+QString TilePluginLibrary::storageRoot()
+{
+    static const QString root = [] {
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        const QString buildStore = programDir.absoluteFilePath(QStringLiteral("../../build/quobbadb"));
+        const QString former = QFileInfo(buildStore).isDir() ? buildStore
+                                                             : programDir.absoluteFilePath(QStringLiteral("quobbadb"));
+        return MapStoreFolder::takeOver(former);
+    }();
+    return root;
 }

@@ -27,4 +27,9 @@ struct TilePluginLibrary
     // of the built-in map catalogue lands there. False, with a warning, when
     // no engine of the plug-in could be made.
     static bool placeStore(const QString &storageRoot);
+    // The store both map pages hand the plug-in: the operator's own
+    // (MapStoreFolder). The first call of a process takes over the store an
+    // earlier version kept beside the program (beside the build in a build
+    // tree); until that has worked, that store stays in use where it is.
+    static QString storageRoot();
 };

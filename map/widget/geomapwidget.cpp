@@ -40,6 +40,10 @@ GeoMapWidget::GeoMapWidget(QWidget *parent)
     , m_geoCoder(new GeoCoder(this))
     , m_controller(new MapController(this))
 {
+    // The action rules reach the controller by this name, for what the
+    // widget does not pass on (the carrier's pitch and roll, the image's
+    // aspect).
+    m_controller->setObjectName(QStringLiteral("mapController"));
     preloadTilePlugin();
     TilePluginLibrary::placeStore(m_controller->storageRoot());
 

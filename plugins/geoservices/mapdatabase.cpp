@@ -107,9 +107,20 @@ bool MapDatabase::upsertMap(const QString &name, const QString &url)
     const QString id = name.toLower();
     const bool stored = QuobbaDb::instance()->upsert(TesseraNames::mapsTable, id,
                                                      {{QStringLiteral("name"), id}, {urlKey, url}});
-    if (stored)
+    if (stored) {
         ensureMapFolder(id);
+        Q_EMIT mapsChanged();
+    }
     return stored;
+}
+
+bool MapDatabase::removeMap(const QString &name)
+{
+    const QString id = name.toLower();
+    if (id.isEmpty() || !QuobbaDb::instance()->remove(TesseraNames::mapsTable, id))
+        return false;
+    Q_EMIT mapsChanged();
+    return true;
 }
 
 QList<MapDefinition> MapDatabase::maps()

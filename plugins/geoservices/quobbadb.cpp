@@ -3,6 +3,7 @@
 #include "tesseranames.h"
 
 #include <support/atomicfile.h>
+#include <support/mapstorefolder.h>
 #include <support/unreadablefile.h>
 
 #include <QCoreApplication>
@@ -154,11 +155,12 @@ QuobbaDb *QuobbaDb::instance()
 
 QuobbaDb::QuobbaDb()
 {
-    root = QDir::current().absoluteFilePath(QStringLiteral("quobbadb"));
+    // The operator's own store until an engine names the real one. Nothing
+    // is made on disk before a table is used: the engine moves the store
+    // first, and no folder appears wherever the program happens to run.
+    root = MapStoreFolder::path();
     qInfo() << "[QuobbaDb] ctor currentDir=" << QDir::currentPath() << "initialRoot=" << root
             << "appDir=" << QCoreApplication::applicationDirPath();
-    ensureRootExists();
-    loadExistingTables();
 
     flushTimer.setInterval(10);
     flushTimer.setTimerType(Qt::PreciseTimer);

@@ -8,6 +8,7 @@
 #include <geokit/tilelimits.h>
 
 #include <support/atomicfile.h>
+#include <support/mapstorefolder.h>
 
 #include <geoservices/offline/missingtilefetch.h>
 #include <geoservices/offline/offlinedownloadjob.h>
@@ -58,6 +59,7 @@ OfflineZoneRecord zoneFromQml(const QString &id, const QVariantMap &element)
 {
     OfflineZoneRecord record;
     record.id = id;
+    record.name = element.value(QStringLiteral("name")).toString().trimmed();
     record.map = element.value(QStringLiteral("map")).toString().trimmed().toLower();
     record.zoom = element.value(QStringLiteral("zoom")).toInt();
     record.minX = element.value(QStringLiteral("minX")).toInt();
@@ -110,8 +112,8 @@ QString TesseraQmlBridge::quobbaDbRoot()
         qInfo() << "[TesseraPlugin] quobbaDbRoot using existing QuobbaDb root" << root;
         return root;
     }
-    const QString fallback = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("quobbadb"));
-    qInfo() << "[TesseraPlugin] quobbaDbRoot fallback to appDir" << fallback;
+    const QString fallback = MapStoreFolder::path();
+    qInfo() << "[TesseraPlugin] quobbaDbRoot fallback to the user's store" << fallback;
     return fallback;
 }
 
@@ -151,8 +153,7 @@ bool TesseraQmlBridge::removeMap(const QString &name)
     const QString n = name.trimmed().toLower();
     if (n.isEmpty())
         return false;
-    MapDatabase::instance();
-    const bool ok = QuobbaDb::instance()->remove(TesseraNames::mapsTable, n);
+    const bool ok = MapDatabase::instance()->removeMap(n);
     if (ok)
         reloadMapDefinitions();
     return ok;
@@ -442,7 +443,7 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
         }
         const QString url = TileRequest::tileUrlFor(tile.layer, tile.z, tile.x, tile.y);
         if (url.isEmpty()) {
-            ++job->tilesFailed;
+            job->countFailed(tile.layer);
             job->keepError(QStringLiteral("Missing tile URL for '%1'").arg(tile.layer));
             ++job->tilesDone;
             publishDownloadProgress(*job);
@@ -483,7 +484,7 @@ void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *rep
     if (failure.isEmpty()) {
         job->countStored(tile.layer, body.size());
     } else {
-        ++job->tilesFailed;
+        job->countFailed(tile.layer);
         job->keepError(failure);
     }
     ++job->tilesDone;
@@ -506,6 +507,7 @@ void TesseraQmlBridge::publishDownloadProgress(OfflineDownloadJob &job)
     QVariantMap meta = m_downloadMeta.value(job.id);
     job.writeProgress(meta, percent, done);
     m_downloadMeta.insert(job.id, meta);
+    Q_EMIT offlineDownloadCounts(job.id, job.layerCounts(meta));
     constexpr qint64 intMax = std::numeric_limits<int>::max();
     Q_EMIT offlineDownloadProgress(job.id, percent, int(std::min(done, intMax)), int(std::min(total, intMax)),
                                    job.bytesDone, job.withElevation);
@@ -522,12 +524,14 @@ void TesseraQmlBridge::finishOfflineDownload(OfflineDownloadJob &job)
     m_downloadMeta.insert(job.id, meta);
     if (job.tilesDoneMap >= 1 || job.tilesDoneElevation >= 1)
         storeDownloadedZone(job, ok);
+    const QVariantMap counts = job.layerCounts(meta);
 
     const QString id = job.id;
     job.network->deleteLater();
     m_absorbedZones.remove(id);
     delete m_downloads.take(id);
     m_downloadMeta.remove(id);
+    Q_EMIT offlineDownloadCounts(id, counts);
     Q_EMIT offlineDownloadFinished(id, ok, errorString);
     rebuildActiveDownloads();
 }
@@ -537,6 +541,8 @@ void TesseraQmlBridge::storeDownloadedZone(const OfflineDownloadJob &job, bool o
     const QVariantMap meta = m_downloadMeta.value(job.id);
     OfflineZoneRecord record;
     record.id = job.id;
+    // The plan keeps the name the operator typed in the download form.
+    record.name = meta.value(QStringLiteral("name")).toString().trimmed();
     record.map = job.map;
     record.zoom = meta.value(QStringLiteral("zoom")).toInt();
     record.minX = meta.value(QStringLiteral("tileMinX")).toInt();

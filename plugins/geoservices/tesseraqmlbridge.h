@@ -67,6 +67,10 @@ Q_SIGNALS:
     void offlineDownloadProgress(const QString &id, int percent, int tilesDone, int tilesTotal, qlonglong bytes,
                                  bool withElevation);
     void offlineDownloadFinished(const QString &id, bool ok, const QString &errorString);
+    // With each progress step and once more at the end: what each layer has
+    // on disk and what failed, so that a layer that fails is not shown done
+    // (see OfflineDownloadJob::layerCounts for the keys).
+    void offlineDownloadCounts(const QString &id, const QVariantMap &counts);
     // Of the tiles a running export has to download, how many are answered.
     void offlineExportProgress(int tilesDone, int tilesMissing);
 

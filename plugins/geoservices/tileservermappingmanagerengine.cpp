@@ -9,7 +9,8 @@
 #include "tilestore.h"
 #include "urlpolicy.h"
 
-#include <QCoreApplication>
+#include <support/mapstorefolder.h>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,6 +87,10 @@ TileServerMappingManagerEngine::TileServerMappingManagerEngine(const QVariantMap
 
     if (!m_remoteMode) {
         applyMapSources(buildLocalMapSources());
+        // A map the operator adds to the catalogue, or removes, is offered
+        // or withdrawn at once, not at the next start.
+        connect(MapDatabase::instance(), &MapDatabase::mapsChanged, this,
+                [this] { applyMapSources(buildLocalMapSources()); });
     } else {
         resetMapTypeIds();
         QList<GeoMapType> provisional;
@@ -183,7 +188,7 @@ void TileServerMappingManagerEngine::configureStorageRoots()
 {
     QString root = stringParameter(m_parameters, "storageRoot").trimmed();
     if (root.isEmpty())
-        root = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("quobbadb"));
+        root = MapStoreFolder::path();
     root = QDir::current().absoluteFilePath(root);
     QuobbaDb::instance()->setStorageRoot(root);
 
@@ -219,7 +224,6 @@ void TileServerMappingManagerEngine::resetMapTypeIds()
     m_mapIdToName.clear();
     m_registeredMaps.clear();
     m_sourceUrlByMap.clear();
-    m_nextMapId = 1;
 }
 
 void TileServerMappingManagerEngine::applyMapSources(const QList<MapTypeSource> &sources)
@@ -267,7 +271,12 @@ void TileServerMappingManagerEngine::addMapType(const MapTypeSource &source, QLi
     if (!m_serverUrl.isEmpty())
         metadata.insert(QStringLiteral("serverUrl"), m_serverUrl);
 
-    const int mapId = m_nextMapId++;
+    // A map keeps its id when the types are made again: the tiles cached
+    // under an id and the map type each view shows stay the same map's.
+    auto known = m_mapIdByName.constFind(id);
+    if (known == m_mapIdByName.cend())
+        known = m_mapIdByName.insert(id, m_nextMapId++);
+    const int mapId = *known;
     mapTypes.append(GeoMapType(GeoMapType::CustomMap, source.name.isEmpty() ? id : source.name, description, false,
                                false, mapId, pluginName.toLatin1(), m_capabilities, metadata));
     m_mapIdToName.insert(mapId, id);

@@ -80,6 +80,7 @@ private:
     bool m_forceDefaultStyleSegment = false;
     bool m_remoteMode = false;
     QHash<int, QString> m_mapIdToName;
+    QHash<QString, int> m_mapIdByName;
     QHash<QString, QString> m_sourceUrlByMap;
     QSet<QString> m_registeredMaps;
     int m_nextMapId = 1;

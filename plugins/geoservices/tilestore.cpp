@@ -1,6 +1,7 @@
 #include "tilestore.h"
 
-#include <QCoreApplication>
+#include <support/mapstorefolder.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QString configuredRoot;
 QString defaultRoot()
 {
     static const QString root = [] {
-        const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/maps"));
+        const QString path = QDir::cleanPath(MapStoreFolder::path() + QStringLiteral("/maps"));
         QDir().mkpath(path);
         return path;
     }();

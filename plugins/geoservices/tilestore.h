@@ -15,7 +15,7 @@ class QFileInfo;
 namespace TileStore {
 
 // The tiles root, cleaned; its folder is created. Until an engine sets one,
-// the folder "maps" beside the program.
+// the folder "maps" of the operator's store (MapStoreFolder).
 QString tilesRoot();
 // Ignored for an empty path; a relative one is taken from the current folder.
 void setTilesRoot(const QString &path);

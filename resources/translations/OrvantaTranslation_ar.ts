@@ -684,6 +684,65 @@ Enable Local or Ferrolt recording in Settings.</source>
     </message>
 </context>
 <context>
+    <name>ControlCommandOverlay</name>
+    <message>
+        <source>Retour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mo/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caméra infrarouge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incrustation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Médias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
@@ -1802,6 +1861,57 @@ Actuel : %1</source>
     </message>
 </context>
 <context>
+    <name>Stanag4609</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platform heading (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor altitude (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slant range (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame centre latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame centre longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VMTI targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
@@ -1832,6 +1942,25 @@ Actuel : %1</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfoOverlay</name>
+    <message>
+        <source>Laser armé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dérive détectée</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2291,14 @@ Clique sur + pour ajouter.</source>
         <source>Follow us on LinkedIn.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
@@ -2286,6 +2423,10 @@ Total estimé : ~%5</source>
     </message>
     <message>
         <source>Erreur : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 en échec</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

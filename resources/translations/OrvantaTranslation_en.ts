@@ -685,6 +685,65 @@ Enable Local or Ferrolt recording in Settings.</translation>
     </message>
 </context>
 <context>
+    <name>ControlCommandOverlay</name>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>EO</source>
+        <translation>EO</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Mo/s</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Caméra infrarouge</source>
+        <translation>Infrared camera</translation>
+    </message>
+    <message>
+        <source>Incrustation</source>
+        <translation>Picture in picture</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Médias</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+</context>
+<context>
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
@@ -1811,6 +1870,57 @@ Current: %1</translation>
     </message>
 </context>
 <context>
+    <name>Stanag4609</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Platform heading (°)</source>
+        <translation>Platform heading (°)</translation>
+    </message>
+    <message>
+        <source>Pitch (°)</source>
+        <translation>Pitch (°)</translation>
+    </message>
+    <message>
+        <source>Roll (°)</source>
+        <translation>Roll (°)</translation>
+    </message>
+    <message>
+        <source>Sensor latitude</source>
+        <translation>Sensor latitude</translation>
+    </message>
+    <message>
+        <source>Sensor longitude</source>
+        <translation>Sensor longitude</translation>
+    </message>
+    <message>
+        <source>Sensor altitude (m)</source>
+        <translation>Sensor altitude (m)</translation>
+    </message>
+    <message>
+        <source>Slant range (m)</source>
+        <translation>Slant range (m)</translation>
+    </message>
+    <message>
+        <source>Frame centre latitude</source>
+        <translation>Frame centre latitude</translation>
+    </message>
+    <message>
+        <source>Frame centre longitude</source>
+        <translation>Frame centre longitude</translation>
+    </message>
+    <message>
+        <source>VMTI targets</source>
+        <translation>VMTI targets</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
@@ -1837,6 +1947,25 @@ Current: %1</translation>
             <numerusform>the onboard computer at %1 did not answer within %n s</numerusform>
             <numerusform>the onboard computer at %1 did not answer within %n s</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfoOverlay</name>
+    <message>
+        <source>Laser armé</source>
+        <translation>Laser armed</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Dérive détectée</source>
+        <translation>Drift detected</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2297,14 @@ Click + to add one.</translation>
         <source>Follow us on LinkedIn.</source>
         <translation>Follow us on LinkedIn.</translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
+        <translation>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
@@ -2297,6 +2434,10 @@ Estimated total: ~%5</translation>
     <message>
         <source>Erreur : %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 en échec</source>
+        <translation>%1 · %2 failed</translation>
     </message>
 </context>
 <context>

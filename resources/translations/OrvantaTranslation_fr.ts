@@ -685,6 +685,65 @@ Activez l&apos;enregistrement local ou Ferrolt dans les réglages.</translation>
     </message>
 </context>
 <context>
+    <name>ControlCommandOverlay</name>
+    <message>
+        <source>Retour</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>EO</source>
+        <translation>EO</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Mo/s</source>
+        <translation>Mo/s</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Caméra infrarouge</source>
+        <translation>Caméra infrarouge</translation>
+    </message>
+    <message>
+        <source>Incrustation</source>
+        <translation>Incrustation</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Médias</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+</context>
+<context>
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
@@ -1811,6 +1870,57 @@ Actuel : %1</translation>
     </message>
 </context>
 <context>
+    <name>Stanag4609</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Heure (UTC)</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <source>Platform heading (°)</source>
+        <translation>Cap de la plateforme (°)</translation>
+    </message>
+    <message>
+        <source>Pitch (°)</source>
+        <translation>Tangage (°)</translation>
+    </message>
+    <message>
+        <source>Roll (°)</source>
+        <translation>Roulis (°)</translation>
+    </message>
+    <message>
+        <source>Sensor latitude</source>
+        <translation>Latitude du capteur</translation>
+    </message>
+    <message>
+        <source>Sensor longitude</source>
+        <translation>Longitude du capteur</translation>
+    </message>
+    <message>
+        <source>Sensor altitude (m)</source>
+        <translation>Altitude du capteur (m)</translation>
+    </message>
+    <message>
+        <source>Slant range (m)</source>
+        <translation>Distance oblique (m)</translation>
+    </message>
+    <message>
+        <source>Frame centre latitude</source>
+        <translation>Latitude du centre de l’image</translation>
+    </message>
+    <message>
+        <source>Frame centre longitude</source>
+        <translation>Longitude du centre de l’image</translation>
+    </message>
+    <message>
+        <source>VMTI targets</source>
+        <translation>Cibles VMTI</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
@@ -1837,6 +1947,25 @@ Actuel : %1</translation>
             <numerusform>le calculateur embarqué à %1 n&apos;a pas répondu en %n s</numerusform>
             <numerusform>le calculateur embarqué à %1 n&apos;a pas répondu en %n s</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfoOverlay</name>
+    <message>
+        <source>Laser armé</source>
+        <translation>Laser armé</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Dérive détectée</source>
+        <translation>Dérive détectée</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2297,14 @@ Clique sur + pour ajouter.</translation>
         <source>Follow us on LinkedIn.</source>
         <translation>Suivez-nous sur LinkedIn.</translation>
     </message>
+    <message>
+        <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
+        <translation>La langue n’a pas pu être enregistrée dans %1 : elle s’applique jusqu’à la fermeture du programme, et le prochain démarrage reprend l’ancienne langue. Libérez de la place sur le disque ou rendez le fichier modifiable, puis choisissez de nouveau la langue.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
@@ -2297,6 +2434,10 @@ Total estimé : ~%5</translation>
     <message>
         <source>Erreur : %1</source>
         <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 en échec</source>
+        <translation>%1 · %2 en échec</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,83 @@
 #include "programrun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+
+namespace {
+
+QElapsedTimer startedClock()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+}
+
+// Started with the test program, before main(): the clock of its time-out.
+const QElapsedTimer sinceTestStart = startedClock();
+
+QString seconds(qint64 ms)
+{
+    return QString::number(double(ms) / 1000.0, 'f', 1);
+}
+
+// The test's own time-out, in ms; 0 when it has none (run by hand).
+qint64 testTimeoutMs()
+{
+    return qEnvironmentVariableIntValue("ORVANTA_TEST_TIMEOUT") * qint64(1000);
+}
+
+// What the test keeps of its time-out after its last wait: the end of a
+// failed step (a program killed, its output shown), the functions after it
+// failing at once, and the namespaces and X server taken down.
+qint64 endMarginMs(qint64 timeoutMs)
+{
+    return std::max<qint64>(30000, timeoutMs / 10);
+}
+
+} // namespace
 
 QString orvantaProgram()
 {
     return QStringLiteral(ORVANTA_BINARY_DIR "/bin/Orvanta");
+}
+
+int stepBoundMs(int stepMs)
+{
+    const qint64 timeoutMs = testTimeoutMs();
+    if (timeoutMs <= 0)
+        return stepMs;
+    const qint64 left = timeoutMs - endMarginMs(timeoutMs) - sinceTestStart.elapsed();
+    return int(std::clamp<qint64>(left, 0, stepMs));
+}
+
+bool boundedStep(const QString &what, const std::function<bool(int)> &wait, int stepMs)
+{
+    const int bound = stepBoundMs(stepMs);
+    qInfo().noquote() << QStringLiteral("[%1 s] waiting for %2 (at most %3 s)")
+                             .arg(seconds(sinceTestStart.elapsed()), what, seconds(bound));
+    QElapsedTimer clock;
+    clock.start();
+    if (wait(bound))
+        return true;
+    QString why;
+    if (bound < stepMs)
+        why = QStringLiteral(": the test's time-out of %1 s is near").arg(testTimeoutMs() / 1000);
+    qWarning().noquote() << QStringLiteral("[%1 s] gave up waiting for %2 after %3 s%4")
+                                .arg(seconds(sinceTestStart.elapsed()), what, seconds(clock.elapsed()), why);
+    return false;
+}
+
+bool waitStep(const QString &what, const std::function<bool()> &done, int stepMs)
+{
+    return boundedStep(
+        what, [&done](int bound) { return QTest::qWaitFor(done, bound); }, stepMs);
 }
 
 ProgramRun::ProgramRun(const QString &program)
@@ -37,11 +105,25 @@ void ProgramRun::setEnvironment(const QMap<QString, QString> &values)
     process.setProcessEnvironment(environment);
 }
 
-bool ProgramRun::runToEnd(const QStringList &arguments)
+bool ProgramRun::start(const QStringList &arguments)
 {
     process.setArguments(arguments);
     process.start();
-    return process.waitForFinished(programStepMs);
+    return boundedStep(QStringLiteral("%1 to start").arg(QFileInfo(process.program()).fileName()),
+                       [this](int bound) { return process.waitForStarted(bound); });
+}
+
+bool ProgramRun::waitForEnd(int stepMs)
+{
+    return boundedStep(
+        QStringLiteral("%1 to end").arg(QFileInfo(process.program()).fileName()),
+        [this](int bound) { return process.state() == QProcess::NotRunning || process.waitForFinished(bound); },
+        stepMs);
+}
+
+bool ProgramRun::runToEnd(const QStringList &arguments)
+{
+    return start(arguments) && waitForEnd();
 }
 
 QString ProgramRun::output()
@@ -106,17 +188,26 @@ QStringList visibleWindows(const QString &name)
 
 QSize windowSize(const QString &id)
 {
+    return windowGeometry(id).size();
+}
+
+QRect windowGeometry(const QString &id)
+{
     QProcess geometry;
     geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
     geometry.waitForFinished(10000);
-    QSize size;
+    QRect rect;
     for (const QString &line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(line.mid(2).toInt());
+        if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(line.mid(2).toInt());
         if (line.startsWith(QLatin1String("WIDTH=")))
-            size.setWidth(line.mid(6).toInt());
+            rect.setWidth(line.mid(6).toInt());
         if (line.startsWith(QLatin1String("HEIGHT=")))
-            size.setHeight(line.mid(7).toInt());
+            rect.setHeight(line.mid(7).toInt());
     }
-    return size;
+    return rect;
 }
 
 QString mainWindowId()

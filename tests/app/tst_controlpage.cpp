@@ -26,8 +26,11 @@
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
 #include <widgets/ZoomSlider/zoomslider.h>
+#include <widgets/toggle/qtoggle.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -143,6 +146,7 @@ private Q_SLOTS:
             packets.append(KlvPacketBuilder::typicalPacket(frame));
         QVERIFY(fixtures.makeKlvTs(fixtures.path(QStringLiteral("plain.mp4")), QStringLiteral("klv.ts"), packets));
         m_ts = fixtures.path(QStringLiteral("klv.ts"));
+        m_plain = fixtures.path(QStringLiteral("plain.mp4"));
     }
 
     void init() { endSession(); }
@@ -285,6 +289,120 @@ private Q_SLOTS:
                                                        .arg(aim.bottom())));
     }
 
+    // The capture button keeps its round 56 x 56 at 1366 x 768, and each of
+    // its states (photo, ready to record, recording) stands out from the
+    // button's own ground.
+    void captureButtonShowsItsState()
+    {
+        const quint16 port = VideoFixtures::freeUdpPort();
+        VideoFixtures::Peer camera = VideoFixtures::streamLive(
+            m_ts, {"-f", "mpegts", QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(port)});
+        QVERIFY(camera);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        IComInterfaceModelProvider *provider = videoProvider();
+        QVERIFY(provider);
+        FakeComInterface payload;
+        payload.setStatus(IComInterface::connected);
+        Q_EMIT provider->selectedInterfacesChanged(
+            {&payload}, QJsonArray {announcedDevice(QStringLiteral("cam-1"), udpCamera("day", port))});
+        auto *main = w.page->findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer"));
+        QVERIFY(main);
+        QTRY_VERIFY_WITH_TIMEOUT(main->connected(), 30000);
+        QTRY_VERIFY(w.buttonsWired());
+        w.page->settingsPanel()->findChild<QCheckBox *>(QStringLiteral("checkBoxRecordLocaly"))->setChecked(true);
+
+        auto *capture = qobject_cast<QPushButton *>(commandWidget(w.page, "pushButtonCapture"));
+        QVERIFY(capture);
+        QCOMPARE(capture->size(), QSize(56, 56));
+        // The centre of the button is its icon; a point between the icon and
+        // the ring is its ground.
+        const auto contrast = [capture] {
+            QCoreApplication::sendPostedEvents();
+            const QImage shot = capture->grab().toImage();
+            const QColor icon = shot.pixelColor(shot.rect().center());
+            const QColor ground = shot.pixelColor(shot.width() / 2, 7);
+            return std::abs(icon.red() - ground.red()) + std::abs(icon.green() - ground.green())
+                   + std::abs(icon.blue() - ground.blue());
+        };
+        QVERIFY2(contrast() > 200, qPrintable(QString::number(contrast())));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-capture-photo-1366x768.png")));
+
+        auto *toggle = qobject_cast<QToggle *>(commandWidget(w.page, "widgetToggleVideo"));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTRY_VERIFY(capture->isCheckable());
+        QVERIFY2(contrast() > 200, qPrintable(QString::number(contrast())));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-capture-ready-1366x768.png")));
+
+        QTest::mouseClick(capture, Qt::LeftButton);
+        QTRY_VERIFY(capture->isChecked());
+        QCOMPARE(capture->size(), QSize(56, 56));
+        QVERIFY2(contrast() > 200, qPrintable(QString::number(contrast())));
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-capture-recording-1366x768.png")));
+        QTest::mouseClick(capture, Qt::LeftButton);
+        QTRY_VERIFY(!capture->isChecked());
+    }
+
+    // The metadata box shows only what the main view's stream says now: when
+    // a stream without metadata becomes the main view, or the main view's
+    // stream is lost, the box shows no value rather than the last ones.
+    void staleMetadataIsCleared()
+    {
+        const quint16 dayPort = VideoFixtures::freeUdpPort();
+        const quint16 infraredPort = VideoFixtures::freeUdpPort();
+        VideoFixtures::Peer day = VideoFixtures::streamLive(
+            m_ts, {"-f", "mpegts", QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(dayPort)});
+        VideoFixtures::Peer infrared = VideoFixtures::streamLive(
+            m_plain, {"-f", "mpegts", QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(infraredPort)});
+        QVERIFY(day && infrared);
+
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        IComInterfaceModelProvider *provider = videoProvider();
+        QVERIFY(provider);
+        FakeComInterface payload;
+        payload.setStatus(IComInterface::connected);
+        Q_EMIT provider->selectedInterfacesChanged(
+            {&payload}, QJsonArray {announcedDevice(QStringLiteral("cam-1"), udpCamera("day", dayPort)),
+                                    announcedDevice(QStringLiteral("cam-2"), udpCamera("infrared", infraredPort))});
+        OverlayWidget *stanag = w.page->findChild<OverlayWidget *>(QStringLiteral("overlayWidgetUserInfo"));
+        const auto stanagTexts = [stanag] {
+            QStringList texts;
+            for (const char *name : {"UNIX_TIMESTAMP_ISO", "labelPlatformHeading", "labelImageSourceSensor",
+                                     "labelSensorLatitude", "labelVmtiTargets"})
+                texts << qobject_cast<QLabel *>(stanag->findChildWidget(QString::fromLatin1(name)))->text();
+            return texts;
+        };
+        const QStringList empty(5, QStringLiteral("—"));
+        const auto live = [&stanagTexts] {
+            return stanagTexts().constFirst().startsWith(QLatin1String("2008-10-24T"))
+                   && stanagTexts().at(2) == QLatin1String("EO");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(live(), 30000);
+
+        // The infrared camera, whose stream has no metadata, becomes the main
+        // view, and plays.
+        QTRY_VERIFY(w.buttonsWired());
+        auto *infra = qobject_cast<QToolButton *>(commandWidget(w.page, "toolButtonCamInfra"));
+        QTest::mouseClick(infra, Qt::LeftButton);
+        QTRY_COMPARE(w.page->pipSwitch()->mainViewIndex(), 1);
+        QCOMPARE(stanagTexts(), empty);
+        auto *second = qobject_cast<VideoWidget *>(w.page->pipSwitch()->view(1));
+        QTRY_VERIFY_WITH_TIMEOUT(second->connected(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(commandText(w.page, "labelImageSize"), QStringLiteral("320X240"), 30000);
+        QCOMPARE(stanagTexts(), empty);
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-no-metadata-1366x768.png")));
+
+        // Back to the day camera, whose metadata shows again, until its
+        // stream is lost.
+        QTest::mouseClick(infra, Qt::LeftButton);
+        QTRY_COMPARE(w.page->pipSwitch()->mainViewIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(live(), 30000);
+        day.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(stanagTexts(), empty, 30000);
+        QVERIFY(saveScreenshot(*w.window, QStringLiteral("control-stream-lost-1366x768.png")));
+    }
+
     // What one operator arranged comes back after a restart, and only for
     // that operator.
     void layoutRestoredAfterRestart()
@@ -339,6 +457,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_folder;
     QString m_ts;
+    QString m_plain;
 };
 
 QTEST_MAIN(TestControlPage)

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -170,10 +171,15 @@ void tst_DebugLogWindow::toggleInstallsAndShows()
         QVERIFY(earlierMessages.contains(QStringLiteral("logged after the console")));
     }
 
-    // Closing only hides; lines keep coming while hidden; F12 shows the same window.
-    window->close();
+    // Closing only hides, and is never refused: the application's quit
+    // closes every window and gives up at one that refuses. Closed alone, it
+    // does not end the program. Lines keep coming while hidden; F12 shows
+    // the same window.
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QVERIFY(window->close());
     QVERIFY(window);
     QVERIFY(!window->isVisible());
+    QCOMPARE(lastClosed.count(), 0);
     qInfo("logged while hidden");
     QVERIFY(waitForLine(QStringLiteral("logged while hidden")));
     DebugLogWindow::toggle();

@@ -27,36 +27,6 @@ const QString password = QStringLiteral("Gimbal-2026!");
 const QString deviceUsn = QStringLiteral("a7f3c2d1-0001");
 const QString deviceName = QStringLiteral("Tourelle Nord");
 
-// The card whose connection dot is painted in `dot`, found by the dot's
-// pixels; null when the picture shows none.
-QRect cardWithDot(const QImage &screen, const QColor &dot)
-{
-    QRect box;
-    int count = 0;
-    for (int y = 0; y < screen.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if ((line[x] & 0xffffff) == (dot.rgb() & 0xffffff)) {
-                box |= QRect(x, y, 1, 1);
-                ++count;
-            }
-        }
-    }
-    // The disc's inside only: its rim is blended with the outline.
-    if (count < 60 || box.width() > 14 || box.height() > 14)
-        return QRect();
-    const QPoint centre = box.center();
-    const int right = centre.x() + 19;
-    const int top = centre.y() - 19;
-    return QRect(right - cardWidth + 1, top, cardWidth, cardHeight);
-}
-
-QRect anyCard(const QImage &screen)
-{
-    const QRect present = cardWithDot(screen, presentDot);
-    return present.isNull() ? cardWithDot(screen, absentDot) : present;
-}
-
 // What the payload has reported since its events were last cleared: how
 // many of each kind, and the last few, for a failure to show.
 QString heardSummary(const QList<QJsonObject> &events)
@@ -70,13 +40,6 @@ QString heardSummary(const QList<QJsonObject> &events)
     for (const QJsonObject &event : events.mid(qMax<qsizetype>(0, events.size() - 5)))
         lines.append(QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact)).left(300));
     return QStringLiteral("payload heard: ") + lines.join(QStringLiteral("; "));
-}
-
-bool showsCheckBadge(const QImage &screen, const QRect &card)
-{
-    // The badge's top, clear of its tick.
-    const QPoint probe(card.right() - 25, card.bottom() - 33);
-    return screen.rect().contains(probe) && near(screen.pixelColor(probe), checkBadge);
 }
 
 } // namespace
@@ -134,13 +97,12 @@ bool tst_DevicePath::startProgram(ProgramRun &program)
 {
     program.setEnvironment(
         {{QStringLiteral("DISPLAY"), m_screen.display()}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
-    program.process.start();
-    return program.process.waitForStarted();
+    return program.start();
 }
 
 bool tst_DevicePath::quitProgram(ProgramRun &program)
 {
-    return QTest::qWaitFor(sendQuit, programStepMs) && program.process.waitForFinished(programStepMs)
+    return waitStep(QStringLiteral("the program to hear the quit message"), sendQuit) && program.waitForEnd()
            && program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0;
 }
 
@@ -164,7 +126,11 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
         QStringLiteral("--stream"),   QStringLiteral("GENPAYLOAD/STATUS2:200"),
         QStringLiteral("--announce"), deviceUsn + QStringLiteral("::") + deviceName};
     m_payload.setNetworkNamespace(DiscoveryLab::payloadNamespace());
-    QVERIFY2(m_payload.start(payloadArguments), qPrintable(m_payload.errorText()));
+    const auto startPayload = [&] {
+        return boundedStep(QStringLiteral("the payload simulator to listen"),
+                           [&](int bound) { return m_payload.start(payloadArguments, bound); });
+    };
+    QVERIFY2(startPayload(), qPrintable(m_payload.errorText()));
 
     ProgramRun program;
     QVERIFY(startProgram(program));
@@ -175,32 +141,34 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
     QRect card;
     // Each try takes a new picture and keeps it: what is checked below is the
     // picture the card was found in, not a later one.
-    QVERIFY(QTest::qWaitFor([&] { return !(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull(); },
-                            programStepMs));
+    QVERIFY(waitStep(QStringLiteral("the payload's card, present"),
+                     [&] { return !(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull(); }));
     QVERIFY(!showsCheckBadge(screen, card));
     keepShot(QStringLiteral("devicepath-found"));
 
     // A click on the card selects it.
     QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
-    QVERIFY(QTest::qWaitFor([&] { return showsCheckBadge(m_screen.shot(), card); }, programStepMs));
+    QVERIFY(
+        waitStep(QStringLiteral("the card's selection badge"), [&] { return showsCheckBadge(m_screen.shot(), card); }));
 
     // The link asks the payload what it is, and the payload answers.
-    QVERIFY(m_payload.waitFor(
-        [&] {
-            for (const QJsonObject &request : m_payload.events(QStringLiteral("request"))) {
-                if (request.value(QStringLiteral("ids")).toArray() == QJsonArray {128}
-                    && request.value(QStringLiteral("answered")).toBool())
-                    return true;
-            }
-            return false;
-        },
-        programStepMs));
-    QTRY_VERIFY_WITH_TIMEOUT(linkIdentified(program), programStepMs);
+    QVERIFY2(waitStep(QStringLiteral("the link's first request, answered by the payload"),
+                      [&] {
+                          for (const QJsonObject &request : m_payload.events(QStringLiteral("request"))) {
+                              if (request.value(QStringLiteral("ids")).toArray() == QJsonArray {128}
+                                  && request.value(QStringLiteral("answered")).toBool())
+                                  return true;
+                          }
+                          return false;
+                      }),
+             qPrintable(payloadHeard()));
+    QVERIFY(waitStep(QStringLiteral("the link to identify the payload"), [&] { return linkIdentified(program); }));
     // The device has reached the action engine: its rules are loaded.
     const QString rulesLoaded = QStringLiteral("[ActionManager] loadJsonProfile: chargé et fusionné:");
-    QTRY_VERIFY_WITH_TIMEOUT(program.output().contains(rulesLoaded)
-                                 && program.output().contains(QStringLiteral("configActionOstrel.json")),
-                             programStepMs);
+    QVERIFY(waitStep(QStringLiteral("the device's rules in the action engine"), [&] {
+        return program.output().contains(rulesLoaded)
+               && program.output().contains(QStringLiteral("configActionOstrel.json"));
+    }));
 
     // The card's link mark says so when hovered: where the mark's zone
     // stands above the product picture.
@@ -208,23 +176,26 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
     const QRect tip(card.right() + 10, card.top(), 100, 100);
     const QImage beforeTip = m_screen.shot().copy(tip);
     QVERIFY(m_screen.hover(QPoint(card.center().x() + 30, card.top() + 15)));
-    QVERIFY(QTest::qWaitFor([&] { return m_screen.shot().copy(tip) != beforeTip; }, programStepMs));
+    QVERIFY(
+        waitStep(QStringLiteral("the link mark's tooltip"), [&] { return m_screen.shot().copy(tip) != beforeTip; }));
     keepShot(QStringLiteral("devicepath-connected"));
 
     // The payload loses power: its card turns absent and stays selected;
     // powered again, it is present and linked again.
     m_payload.kill();
-    QVERIFY(QTest::qWaitFor([&] { return !cardWithDot(m_screen.shot(), absentDot).isNull(); }, programStepMs));
+    QVERIFY(waitStep(QStringLiteral("the payload's card, absent"),
+                     [&] { return !cardWithDot(m_screen.shot(), absentDot).isNull(); }));
     const int identifiedBefore = program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2"));
-    QVERIFY2(m_payload.start(payloadArguments), qPrintable(m_payload.errorText()));
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return !(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull()
-                   && showsCheckBadge(screen, card);
-        },
-        programStepMs));
-    QTRY_VERIFY_WITH_TIMEOUT(program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2")) > identifiedBefore,
-                             programStepMs);
+    QVERIFY2(startPayload(), qPrintable(m_payload.errorText()));
+    QVERIFY(waitStep(QStringLiteral("the payload's card, present and selected again"), [&] {
+        return !(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull() && showsCheckBadge(screen, card);
+    }));
+    QVERIFY2(waitStep(QStringLiteral("the link to identify the payload again"),
+                      [&] {
+                          return program.output().count(QStringLiteral("PROTOCOL DETECTED OstrelV2"))
+                                 > identifiedBefore;
+                      }),
+             qPrintable(payloadHeard()));
 
     // Datagrams from anyone on the payload's network: garbage, oversized and
     // broken announcements on both discovery ports leave the program running
@@ -246,12 +217,13 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
                  "    for _ in range(50):\n"
                  "        s.sendto(data, to)\n")
                  .arg(deviceUsn)}));
-    QVERIFY(hostile.waitForFinished(30000));
+    QVERIFY(waitStep(QStringLiteral("the hostile datagrams to be sent"),
+                     [&hostile] { return hostile.state() == QProcess::NotRunning; }));
     QCOMPARE(hostile.exitCode(), 0);
     // Two more searches from the station: its event loop has gone past them.
     const qsizetype searches = m_payload.events(QStringLiteral("ssdpSearch")).size();
-    QVERIFY(m_payload.waitFor([&] { return m_payload.events(QStringLiteral("ssdpSearch")).size() >= searches + 2; },
-                              programStepMs));
+    QVERIFY(waitStep(QStringLiteral("two more searches from the station"),
+                     [&] { return m_payload.events(QStringLiteral("ssdpSearch")).size() >= searches + 2; }));
     QCOMPARE(program.process.state(), QProcess::Running);
     QVERIFY(!(card = cardWithDot(screen = m_screen.shot(), presentDot)).isNull());
     QVERIFY(showsCheckBadge(screen, card));
@@ -262,11 +234,14 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
     m_payload.clearEvents();
     ProgramRun again;
     QVERIFY(startProgram(again));
-    QVERIFY(QTest::qWaitFor(
-        [&] { return !(card = anyCard(screen = m_screen.shot())).isNull() && showsCheckBadge(screen, card); },
-        programStepMs));
-    QVERIFY2(m_payload.waitForEvents(QStringLiteral("request"), 1, programStepMs), qPrintable(payloadHeard()));
-    QTRY_VERIFY_WITH_TIMEOUT(linkIdentified(again), programStepMs);
+    QVERIFY(waitStep(QStringLiteral("the payload's card, selected at the next start"), [&] {
+        return !(card = anyCard(screen = m_screen.shot())).isNull() && showsCheckBadge(screen, card);
+    }));
+    QVERIFY2(waitStep(QStringLiteral("the link's first request at the next start"),
+                      [&] { return !m_payload.events(QStringLiteral("request")).isEmpty(); }),
+             qPrintable(payloadHeard()));
+    QVERIFY(waitStep(QStringLiteral("the link to identify the payload at the next start"),
+                     [&] { return linkIdentified(again); }));
     keepShot(QStringLiteral("devicepath-restored"));
     QVERIFY(quitProgram(again));
 }

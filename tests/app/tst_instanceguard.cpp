@@ -6,7 +6,6 @@
 #include <scratchdisk.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,7 +15,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -119,24 +120,21 @@ bool holdsAndListens(const QProcess &process)
 // that went away is looked up again.
 bool answerQuestionBox(const QString &key)
 {
-    QDeadlineTimer deadline(programStepMs);
-    while (!deadline.hasExpired()) {
+    const auto answered = [&key] {
+        // xdotool waits for the window itself (--sync), for a while.
         QProcess search;
         search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
                                                  QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                                  QStringLiteral("en cours$")});
-        if (!search.waitForFinished(int(deadline.remainingTime()))) {
+        if (!search.waitForFinished(10000)) {
             search.kill();
             search.waitForFinished();
             return false;
         }
         const QByteArray id = search.readAllStandardOutput().trimmed().split('\n').last();
-        if (id.isEmpty())
-            continue;
-        if (pressKey(QString::fromLatin1(id), key))
-            return true;
-    }
-    return false;
+        return !id.isEmpty() && pressKey(QString::fromLatin1(id), key);
+    };
+    return waitStep(QStringLiteral("the question box, to press %1 on it").arg(key), answered);
 }
 
 // A runtime folder of the user's own (0700, as Qt wants it) on a scratch
@@ -208,7 +206,7 @@ private Q_SLOTS:
     void lockLeftByAnEndedProcessIsTakenOver()
     {
         Holder gone({QStringLiteral("/bin/true")});
-        QTRY_VERIFY(gone.ended());
+        QVERIFY(waitStep(QStringLiteral("the holder to end"), [&gone] { return gone.ended(); }));
         writeLock(runtimeLock(), gone.pid(), QStringLiteral("true"), QSysInfo::machineHostName());
         ShellPrompts::setHandler([](auto...) { qFatal("a stale lock asks nothing"); });
         InstanceGuard guard(QStringLiteral("Orvanta"));
@@ -256,7 +254,7 @@ private Q_SLOTS:
         }
         Holder process(command);
         QVERIFY(process.pid() > 0);
-        QTRY_VERIFY(process.runs(executable));
+        QVERIFY(waitStep(QStringLiteral("the holder to run"), [&] { return process.runs(executable); }));
         writeLock(runtimeLock(), process.pid(), QFileInfo(executable).fileName(),
                   host.isEmpty() ? QSysInfo::machineHostName() : host);
 
@@ -283,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(guard.acquire(nullptr, 3000), acquired);
         QCOMPARE(questions, 1);
         if (acquired) {
-            QTRY_VERIFY(process.killed());
+            QVERIFY(waitStep(QStringLiteral("the holder to be killed"), [&process] { return process.killed(); }));
             QVERIFY(warnings.isEmpty());
             QCOMPARE(lockHolder(runtimeLock()), QCoreApplication::applicationPid());
         } else {
@@ -292,6 +290,39 @@ private Q_SLOTS:
             QCOMPARE(warnings, saidNo ? QStringList() : QStringList {cannotClose});
             QCOMPARE(lockHolder(runtimeLock()), process.pid());
         }
+    }
+
+    // A killed holder that takes longer to go than the guard waits for a
+    // quitting one (a large program on a busy machine: the kernel frees its
+    // memory before it closes its files) is awaited, and the start goes on.
+    void killedHolderSlowToGoIsAwaited()
+    {
+        QTemporaryDir folder;
+        const QString ready = folder.filePath(QStringLiteral("ready"));
+        Holder process(
+            {QCoreApplication::applicationFilePath(), QStringLiteral("--hold"), QStringLiteral("256"), ready});
+        QVERIFY(process.pid() > 0);
+        QVERIFY(waitStep(QStringLiteral("the holder to fill its memory"),
+                         [&] { return QFileInfo::exists(ready) || process.ended(); }));
+        QVERIFY(!process.ended());
+        writeLock(runtimeLock(), process.pid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                  QSysInfo::machineHostName());
+
+        QStringList warnings;
+        ShellPrompts::setHandler([&](const ShellPrompts::Request &request, const ShellPrompts::Answer &reply) {
+            if (request.kind == ShellPrompts::Kind::Question) {
+                reply({QMessageBox::Yes, QString()});
+                return;
+            }
+            warnings << request.text;
+            reply({});
+        });
+        // A millisecond: far less than the holder needs to be gone.
+        InstanceGuard guard(QStringLiteral("Orvanta"));
+        QVERIFY(guard.acquire(nullptr, 1));
+        QCOMPARE(warnings, QStringList());
+        QVERIFY(waitStep(QStringLiteral("the holder to be killed"), [&process] { return process.killed(); }));
+        QCOMPARE(lockHolder(runtimeLock()), QCoreApplication::applicationPid());
     }
 
     // Two real starts of the program: the second asks the operator, who
@@ -314,45 +345,46 @@ private Q_SLOTS:
         QFETCH(bool, replaced);
 
         ProgramRun first;
-        first.process.start();
-        QVERIFY(first.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), programStepMs);
+        QVERIFY(first.start());
+        QVERIFY(waitStep(QStringLiteral("the first instance to hold the lock and listen"),
+                         [&first] { return holdsAndListens(first.process); }));
         // Started to the end: a first instance still building its window on
         // a busy machine may take longer than the guard waits to quit.
-        QVERIFY(QTest::qWaitFor([] { return !mainWindowId().isEmpty(); }, programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the first instance's main window"), [] { return !mainWindowId().isEmpty(); }));
         if (frozen)
             QCOMPARE(::kill(pid_t(first.process.processId()), SIGSTOP), 0);
 
         ProgramRun second;
-        second.process.start();
-        QVERIFY(second.process.waitForStarted());
+        QVERIFY(second.start());
         QVERIFY(answerQuestionBox(key));
 
         if (replaced) {
-            QTRY_COMPARE_WITH_TIMEOUT(first.process.state(), QProcess::NotRunning, programStepMs);
+            QVERIFY(first.waitForEnd());
             if (frozen) {
                 QCOMPARE(first.process.exitStatus(), QProcess::CrashExit);
             } else {
                 QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
                 QCOMPARE(first.process.exitCode(), 0);
             }
-            QTRY_COMPARE_WITH_TIMEOUT(lockHolder(runtimeLock()), second.process.processId(), programStepMs);
+            QVERIFY(waitStep(QStringLiteral("the second instance to hold the lock"),
+                             [&second] { return lockHolder(runtimeLock()) == second.process.processId(); }));
             QVERIFY(!second.output().contains(QStringLiteral("Impossible de fermer")));
             QCOMPARE(second.process.state(), QProcess::Running);
-            QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), programStepMs);
-            QVERIFY(second.process.waitForFinished(programStepMs));
+            QVERIFY(waitStep(QStringLiteral("the second instance to hear the quit message"), sendQuit));
+            QVERIFY(second.waitForEnd());
             QCOMPARE(second.process.exitCode(), 0);
         } else {
-            QVERIFY(second.process.waitForFinished(programStepMs));
+            QVERIFY(second.waitForEnd());
             QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(second.process.exitCode(), 0);
             QCOMPARE(first.process.state(), QProcess::Running);
             QCOMPARE(lockHolder(runtimeLock()), first.process.processId());
             QVERIFY(sendQuit());
-            QVERIFY(first.process.waitForFinished(programStepMs));
+            QVERIFY(first.waitForEnd());
             QCOMPARE(first.process.exitCode(), 0);
         }
-        QTRY_VERIFY(!QFile::exists(runtimeLock()));
+        QVERIFY(waitStep(
+            QStringLiteral("the lock file to go"), [] { return !QFile::exists(runtimeLock()); }, 5000));
     }
 
     // A runtime folder where no lock can be made says what is wrong with it,
@@ -406,13 +438,13 @@ private Q_SLOTS:
         const QString folder = unusableFolder(disk, true);
         ProgramRun program;
         program.setEnvironment({{QStringLiteral("XDG_RUNTIME_DIR"), folder}});
-        program.process.start();
-        QVERIFY(program.process.waitForStarted());
+        QVERIFY(program.start());
         QString box;
-        QTRY_VERIFY_WITH_TIMEOUT(!(box = visibleWindow(QStringLiteral("^Orvanta$"))).isEmpty(), 30000);
+        QVERIFY(waitStep(QStringLiteral("the warning box"),
+                         [&box] { return !(box = visibleWindow(QStringLiteral("^Orvanta$"))).isEmpty(); }));
         QVERIFY(visibleWindow(QStringLiteral("en cours$")).isEmpty());
         QVERIFY(pressKey(box, QStringLiteral("Return")));
-        QVERIFY(program.process.waitForFinished(programStepMs));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
         // The program speaks English here (the test's locale has no
@@ -438,28 +470,27 @@ private Q_SLOTS:
         QFETCH(QString, option);
         QFETCH(QString, answer);
         ProgramRun first;
-        first.process.start();
-        QVERIFY(first.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(first.process), 30000);
+        QVERIFY(first.start());
+        QVERIFY(waitStep(QStringLiteral("the first instance to hold the lock and listen"),
+                         [&first] { return holdsAndListens(first.process); }));
 
         ProgramRun second;
-        second.process.start(orvanta, {option});
-        QVERIFY(second.process.waitForFinished(20000));
+        QVERIFY(second.runToEnd({option}));
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY2(second.output().contains(answer), qPrintable(second.output()));
         QVERIFY(visibleWindow(QStringLiteral("en cours$")).isEmpty());
         QCOMPARE(first.process.state(), QProcess::Running);
         QCOMPARE(lockHolder(runtimeLock()), first.process.processId());
         QVERIFY(sendQuit());
-        QVERIFY(first.process.waitForFinished(20000));
+        QVERIFY(first.waitForEnd());
     }
 
     void serverHearsOnlyItsOwnUser()
     {
         ProgramRun running;
-        running.process.start();
-        QVERIFY(running.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holdsAndListens(running.process), programStepMs);
+        QVERIFY(running.start());
+        QVERIFY(waitStep(QStringLiteral("the program to hold the lock and listen"),
+                         [&running] { return holdsAndListens(running.process); }));
 
         // Open the way to the socket, so that only the server's own check
         // stands between another user and the quit message.
@@ -476,13 +507,16 @@ private Q_SLOTS:
         QVERIFY(stranger.waitForStarted());
         stranger.write("QUIT\n");
         stranger.closeWriteChannel();
-        QVERIFY(stranger.waitForFinished(programStepMs));
-        QTRY_VERIFY_WITH_TIMEOUT(running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée")), programStepMs);
+        QVERIFY(waitStep(QStringLiteral("the other user's client to end"),
+                         [&stranger] { return stranger.state() == QProcess::NotRunning; }));
+        QVERIFY(waitStep(QStringLiteral("the program to refuse the other user"), [&running] {
+            return running.output().contains(QStringLiteral("[InstanceGuard] Connexion refusée"));
+        }));
         QCOMPARE(running.process.state(), QProcess::Running);
 
         // The same user's message is heard.
         QVERIFY(sendQuit());
-        QVERIFY(running.process.waitForFinished(programStepMs));
+        QVERIFY(running.waitForEnd());
         QCOMPARE(running.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(running.process.exitCode(), 0);
     }
@@ -491,7 +525,21 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     // Stands for a process that a lock file names: it only waits to be ended.
+    // With "--hold MEGABYTES READY_FILE" it first fills that much memory, in
+    // small pages (the kernel frees each one when the process ends), then
+    // makes READY_FILE.
     if (argc > 1 && qstrcmp(argv[1], "--hold") == 0) {
+        if (argc > 3) {
+            const size_t bytes = size_t(atoi(argv[2])) << 20;
+            void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory == MAP_FAILED || madvise(memory, bytes, MADV_NOHUGEPAGE) != 0)
+                return 1;
+            for (size_t offset = 0; offset < bytes; offset += 4096)
+                static_cast<char *>(memory)[offset] = 1;
+            QFile ready(QString::fromLocal8Bit(argv[3]));
+            if (!ready.open(QIODevice::WriteOnly))
+                return 1;
+        }
         for (;;)
             pause();
     }

@@ -2,13 +2,19 @@
 
 #include <app/devicemanager.h>
 #include <app/languagelist.h>
-#include <logcapture.h>
+#include <app/shellprompts.h>
 #include <app/welcome.h>
+#include <control/overlay/overlaywidget.h>
+#include <logcapture.h>
+#include <scratchdisk.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QtTest>
 
@@ -38,20 +44,11 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        useProgramIdentity();
-    }
+    void initTestCase() { useProgramIdentity(); }
 
-    void init()
-    {
-        QSettings().remove(QStringLiteral("currentLanguage"));
-    }
+    void init() { QSettings().remove(QStringLiteral("currentLanguage")); }
 
-    void cleanupTestCase()
-    {
-        DeviceManager::destroyInstance();
-    }
+    void cleanupTestCase() { DeviceManager::destroyInstance(); }
 
     void theListIsFixedAndComplete()
     {
@@ -61,7 +58,7 @@ private Q_SLOTS:
         const QList<LanguageList::Entry> &entries = LanguageList::entries();
         QCOMPARE(combo->count(), 25);
         QCOMPARE(entries.size(), 25);
-        const QStringList codes {"", "fr", "en", "es", "de", "pt", "it", "ru", "zh", "ja", "ko", "nl", "sv",
+        const QStringList codes {"",   "fr", "en", "es", "de", "pt", "it", "ru", "zh", "ja", "ko", "nl", "sv",
                                  "no", "da", "fi", "el", "tr", "pl", "cs", "hu", "ro", "th", "vi", "he"};
         for (int i = 0; i < combo->count(); ++i) {
             QCOMPARE(combo->itemData(i).toString(), codes.at(i));
@@ -77,7 +74,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("present");
-        for (const char *code : {"ar", "da", "de", "en", "es", "et", "fr", "it", "ja", "ko", "lt", "nl", "no", "pt", "uk", "yi", "zh"})
+        for (const char *code :
+             {"ar", "da", "de", "en", "es", "et", "fr", "it", "ja", "ko", "lt", "nl", "no", "pt", "uk", "yi", "zh"})
             QTest::newRow(code) << QString::fromLatin1(code) << true;
         for (const char *code : {"ru", "sv", "fi", "el", "tr", "pl", "cs", "hu", "ro", "th", "vi", "he"})
             QTest::newRow(code) << QString::fromLatin1(code) << false;
@@ -97,9 +95,13 @@ private Q_SLOTS:
         QTranslator english;
         QVERIFY(english.load(LanguageList::translationPath("en")));
         const QList<std::pair<const char *, const char *>> texts {
-            {"SignUpDialog", "Inscription"}, {"SignUpDialog", "Erreur interne durant l’enregistrement."},
-            {"SignUpDialog", "Pseudo ou mot de passe incorrect."}, {"UserMenu", "À propos de %1"},
-            {"AdminApprovalDialog", "Confirmation administrateur"}};
+            {"SignUpDialog", "Inscription"},
+            {"SignUpDialog", "Erreur interne durant l’enregistrement."},
+            {"SignUpDialog", "Pseudo ou mot de passe incorrect."},
+            {"UserMenu", "À propos de %1"},
+            {"AdminApprovalDialog", "Confirmation administrateur"},
+            {"ControlCommandOverlay", "Mo/s"},
+            {"ControlCommandOverlay", "Réglages"}};
         for (const auto &[context, text] : texts) {
             const QString translated = english.translate(context, text);
             QVERIFY2(!translated.isEmpty() && translated != QString::fromUtf8(text), text);
@@ -110,11 +112,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("de") << "de" << "German";
-        QTest::newRow("sv") << "sv" << "Svenska";
-        QTest::newRow("unknown code") << "xx" << "System";
-        QTest::newRow("code in capitals") << "FR" << "System";
-        QTest::newRow("empty") << "" << "System";
+        QTest::newRow("de") << "de"
+                            << "German";
+        QTest::newRow("sv") << "sv"
+                            << "Svenska";
+        QTest::newRow("unknown code") << "xx"
+                                      << "System";
+        QTest::newRow("code in capitals") << "FR"
+                                          << "System";
+        QTest::newRow("empty") << ""
+                               << "System";
     }
 
     void savedLanguageIsShownWithoutLoading()
@@ -138,7 +145,8 @@ private Q_SLOTS:
         combo->setCurrentText(QStringLiteral("Français"));
         QTRY_COMPARE(noticeText(page), QStringLiteral("Suivez-nous sur LinkedIn."));
         QCOMPARE(savedLanguage(), QStringLiteral("fr"));
-        QVERIFY(log.contains(QStringLiteral("Chemin de la ressource langue: :/langue/Ressources/translation/bin/OrvantaTranslation_fr.qm")));
+        QVERIFY(log.contains(QStringLiteral(
+            "Chemin de la ressource langue: :/langue/Ressources/translation/bin/OrvantaTranslation_fr.qm")));
         // The logo is a picture, untouched by the new texts.
         QVERIFY(!page.findChild<QLabel *>(QStringLiteral("labelLogoOmbrix"))->pixmap().isNull());
 
@@ -155,6 +163,30 @@ private Q_SLOTS:
         log.clear();
         combo->setCurrentText(QStringLiteral("Français"));
         QVERIFY(log.messages().isEmpty());
+    }
+
+    // The control page's overlay forms follow the language as the pages do:
+    // units and tool tips read English in English and French in French.
+    void overlayFormsFollowTheLanguage()
+    {
+        Welcome page;
+        QComboBox *combo = languages(page);
+        combo->setCurrentText(QStringLiteral("English"));
+        OverlayWidget overlay;
+        overlay.setOverlayUi(QStringLiteral(":/overlays/pages/Control/controlCommandOverlay.ui"));
+        new QWidget(&overlay);
+        QWidget *unit = overlay.findChildWidget(QStringLiteral("labelRxUnit"));
+        QWidget *menu = overlay.findChildWidget(QStringLiteral("toolButtonTalvekMenu"));
+        QVERIFY(unit && menu);
+        const auto shown = [unit, menu] {
+            return unit->property("text").toString() + QLatin1Char(' ') + menu->toolTip();
+        };
+        QCOMPARE(shown(), QStringLiteral("MB/s Settings"));
+
+        combo->setCurrentText(QStringLiteral("Français"));
+        QTRY_COMPARE(shown(), QStringLiteral("Mo/s Réglages"));
+        combo->setCurrentText(QStringLiteral("English"));
+        QTRY_COMPARE(shown(), QStringLiteral("MB/s Settings"));
     }
 
     void missingTranslationIsSavedAllTheSame()
@@ -180,6 +212,47 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("Chemin de la ressource langue: ")
                              + LanguageList::translationPath(LanguageList::systemCode())));
         QCOMPARE(savedLanguage(), QString());
+    }
+
+    // The settings file lives on a disk that is full: the new language
+    // applies, the operator is told it is not kept, and the file still holds
+    // the former choice.
+    void fullDiskChoiceIsTold()
+    {
+        ScratchDisk disk(256 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk.path());
+        auto back = qScopeGuard([] {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        });
+        const QString fileName = QSettings().fileName();
+        QVERIFY2(fileName.startsWith(disk.path()), qPrintable(fileName));
+
+        Welcome page;
+        QComboBox *combo = languages(page);
+        combo->setCurrentText(QStringLiteral("Français"));
+        QCOMPARE(savedLanguage(), QStringLiteral("fr"));
+
+        QVERIFY(disk.fill());
+        QList<ShellPrompts::Request> told;
+        ShellPrompts::setHandler([&told](const ShellPrompts::Request &request, const ShellPrompts::Answer &answer) {
+            told << request;
+            answer({});
+        });
+        auto real = qScopeGuard([] { ShellPrompts::setHandler({}); });
+        combo->setCurrentText(QStringLiteral("English"));
+        QTRY_COMPARE(noticeText(page), QString::fromLatin1(notice));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().icon, QMessageBox::Warning);
+        QCOMPARE(told.first().title, QStringLiteral("Language"));
+        QVERIFY2(told.first().text.startsWith(QStringLiteral("The language could not be saved to %1").arg(fileName)),
+                 qPrintable(told.first().text));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray onDisk = file.readAll();
+        QVERIFY2(onDisk.contains("currentLanguage=fr"), onDisk.constData());
     }
 
     void thePageTakesItsTranslatorAlong()

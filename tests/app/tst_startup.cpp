@@ -87,12 +87,12 @@ private Q_SLOTS:
     void fullStart()
     {
         ProgramRun program;
-        program.process.start();
-        QVERIFY(program.process.waitForStarted());
+        QVERIFY(program.start());
         QString window;
-        QVERIFY(QTest::qWaitFor([&] { return !(window = mainWindowId()).isEmpty(); }, programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the main window"), [&] { return !(window = mainWindowId()).isEmpty(); }));
         // The splash has gone, and the console is not open without -l.
-        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("^Orvanta$")).size() == 1; }, programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the splash to go"),
+                         [] { return visibleWindows(QStringLiteral("^Orvanta$")).size() == 1; }));
         QVERIFY(visibleWindows(QStringLiteral("Console de debug")).isEmpty());
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                      screenshotPath(QStringLiteral("shell-mainwindow.png"))});
@@ -104,13 +104,14 @@ private Q_SLOTS:
         QCOMPARE(slack.readAll().trimmed(), QByteArray("1"));
 
         QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; },
-                                programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the log console to open"),
+                         [] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; }));
         QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }, programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the log console to close"),
+                         [] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }));
 
         QVERIFY(sendQuit());
-        QVERIFY(program.process.waitForFinished(programStepMs));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
         QVERIFY(!program.output().contains(QStringLiteral("Impossible de définir la priorité")));
@@ -132,23 +133,21 @@ private Q_SLOTS:
         ProgramRun program;
         if (environment)
             program.setEnvironment({{QStringLiteral("OV_LOG_UI"), QStringLiteral("1")}});
-        program.process.setArguments(arguments);
-        program.process.start();
-        QVERIFY(program.process.waitForStarted());
+        QVERIFY(program.start(arguments));
         // The windows may be unmapped and mapped again while the program
         // starts (a window that gains an OpenGL view is made anew): each is
         // waited for until it is seen once, never looked at twice.
         QString window;
-        QVERIFY(QTest::qWaitFor([&] { return !(window = mainWindowId()).isEmpty(); }, programStepMs));
-        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; },
-                                programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the main window"), [&] { return !(window = mainWindowId()).isEmpty(); }));
+        QVERIFY(waitStep(QStringLiteral("the log console"),
+                         [] { return visibleWindows(QStringLiteral("Console de debug")).size() == 1; }));
         // The console is open from before the main window: it holds the
         // start-up's log.
         QVERIFY(pressKey(window, QStringLiteral("F12")));
-        QVERIFY(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); },
-                                programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the log console to close"),
+                         [] { return visibleWindows(QStringLiteral("Console de debug")).isEmpty(); }));
         QVERIFY(sendQuit());
-        QVERIFY(program.process.waitForFinished(programStepMs));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.process.exitCode(), 0);
     }
 
@@ -291,11 +290,10 @@ private Q_SLOTS:
             QVERIFY(folder.remove(old));
 
         ProgramRun program;
-        program.process.start();
-        QVERIFY(program.process.waitForStarted());
+        QVERIFY(program.start());
         QStringList box;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return !(box = visibleWindows(QStringLiteral("^(Réglages|Settings)$"))).isEmpty(); }, programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the box about the settings"),
+                         [&] { return !(box = visibleWindows(QStringLiteral("^(Réglages|Settings)$"))).isEmpty(); }));
         QCOMPARE(box.size(), 1);
         QVERIFY(mainWindowId().isEmpty());
         const QStringList copies = folder.entryList({pattern}, QDir::Files);
@@ -305,9 +303,9 @@ private Q_SLOTS:
         QCOMPARE(copy.readAll(), corrupt);
 
         QVERIFY(pressKey(box.first(), QStringLiteral("Return")));
-        QVERIFY(QTest::qWaitFor([] { return !mainWindowId().isEmpty(); }, programStepMs));
+        QVERIFY(waitStep(QStringLiteral("the main window"), [] { return !mainWindowId().isEmpty(); }));
         QVERIFY(sendQuit());
-        QVERIFY(program.process.waitForFinished(programStepMs));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.process.exitCode(), 0);
         QCOMPARE(folder.entryList({pattern}, QDir::Files).size(), 1);
         QVERIFY(folder.remove(copies.first()));

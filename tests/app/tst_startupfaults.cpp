@@ -1,14 +1,17 @@
 #include "programrun.h"
 
+#include <scratchdisk.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // Starts of the real program that an operator meets in the first minutes:
-// a log file read while the program still runs, and a system without a
-// language (the C and POSIX locales).
+// a log file read while the program still runs, a system without a language
+// (the C and POSIX locales), and a home disk with no room left.
 class tst_StartupFaults : public QObject
 {
     Q_OBJECT
@@ -34,25 +37,36 @@ private Q_SLOTS:
             settings.setValue(QStringLiteral("DebugLogWindow/file/enabled"), true);
             settings.setValue(QStringLiteral("DebugLogWindow/file/path"), path);
         }
+        // A system profile the operator broke: the engine says so at start-up.
+        const QString profile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                + QStringLiteral("/system/systemConfig.json");
+        QVERIFY(QDir().mkpath(QFileInfo(profile).absolutePath()));
+        QFile broken(profile);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"signals\": [");
+        broken.close();
         ProgramRun program;
         program.setEnvironment({{QStringLiteral("OV_LOG_UI"), QStringLiteral("1")}});
-        program.process.start();
-        QVERIFY(program.process.waitForStarted());
+        QVERIFY(program.start());
 
         const auto content = [&path] {
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        // A warning of the start-up (no system profile yet), on disk at once,
-        // and the debug lines logged around it within a second.
-        QTRY_VERIFY_WITH_TIMEOUT(content().contains(QStringLiteral("WARNING [ActionManager] loadJsonProfile")), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(content().contains(QStringLiteral("[core.useraccess] DEBUG Aucune session trouvée.")),
-                                 10000);
+        // That warning of the start-up on disk at once, and the debug lines
+        // logged around it within a second.
+        QVERIFY(waitStep(QStringLiteral("the start-up's warning in the log file"), [&] {
+            return content().contains(QStringLiteral("WARNING [ActionManager] loadJsonProfile"));
+        }));
+        QVERIFY(waitStep(
+            QStringLiteral("the start-up's debug lines in the log file"),
+            [&] { return content().contains(QStringLiteral("[core.useraccess] DEBUG Aucune session trouvée.")); },
+            10000));
         QVERIFY(content().startsWith(QStringLiteral("===== Session ")));
         QCOMPARE(program.process.state(), QProcess::Running);
 
-        QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), 20000);
-        QVERIFY(program.process.waitForFinished(20000));
+        QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.process.exitCode(), 0);
     }
 
@@ -81,6 +95,32 @@ private Q_SLOTS:
                  qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("Impossible de charger")));
         QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(), QString());
+    }
+
+    // The cache folder on a disk with no room left, before the graphics
+    // driver has ever kept a shader there: the program starts, draws its
+    // window and ends when asked.
+    void startsOnAFullCacheDisk()
+    {
+        ScratchDisk disk(256 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        QVERIFY(disk.fill());
+        ProgramRun program;
+        program.setEnvironment({{QStringLiteral("XDG_CACHE_HOME"), disk.path()}});
+        program.process.start();
+        QVERIFY(program.process.waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&program] { return !mainWindowId().isEmpty() || program.process.state() != QProcess::Running; },
+            programStepMs));
+        QVERIFY2(program.process.state() == QProcess::Running, qPrintable(program.output()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(sendQuit(), 20000);
+        QVERIFY(program.process.waitForFinished(programStepMs));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+        QVERIFY2(program.output().contains(QStringLiteral("[Startup] No room for the graphics driver's shader cache")),
+                 qPrintable(program.output()));
     }
 };
 

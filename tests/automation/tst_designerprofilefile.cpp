@@ -1,8 +1,10 @@
 // Profiles the designer writes to real files: read back by the designer, by
 // the engine's reader, and run by the engine; imported files that are not
-// profiles.
+// profiles; exports that cannot be written.
 
 #include "profilefiles.h"
+
+#include <scratchdisk.h>
 
 #include <automation/actionmanager.h>
 #include <automation/actionprofilereader.h>
@@ -107,7 +109,9 @@ private Q_SLOTS:
     void engineRunsTheExportedSignalRule();
     void refusedImports_data();
     void refusedImports();
-    void cancelledOrUnwritableExport();
+    void cancelledExport();
+    void unwritableExport_data();
+    void unwritableExport();
     void realDialogs();
 };
 
@@ -239,23 +243,75 @@ void tst_DesignerProfileFile::refusedImports()
     }
 }
 
-void tst_DesignerProfileFile::cancelledOrUnwritableExport()
+void tst_DesignerProfileFile::cancelledExport()
 {
     ProfileFiles files;
     const QString previous = files.write("kept.json", "{\"timers\": []}");
     Prompts prompts;
-    const QJsonObject profile = DesignerProfileJson::buildProfileJson(everyKind());
-
     prompts.path.clear();
-    DesignerProfileFile::exportProfile(nullptr, profile);
-    prompts.path = files.path("no/such/folder/profile.json");
-    DesignerProfileFile::exportProfile(nullptr, profile);
-    QVERIFY(!QFile::exists(prompts.path));
+    DesignerProfileFile::exportProfile(nullptr, DesignerProfileJson::buildProfileJson(everyKind()));
+    QCOMPARE(prompts.requests.size(), 1);
     QVERIFY(prompts.warnings().isEmpty());
 
     QFile file(previous);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("{\"timers\": []}"));
+}
+
+void tst_DesignerProfileFile::unwritableExport_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("missing folder") << "missing"
+                                    << "Export JSON | Écriture impossible: %1 could not be saved: ";
+    QTest::newRow("full disk") << "full"
+                               << "Export JSON | Écriture impossible: The disk is full: %1 could not be saved.";
+    // Room for part of the profile only: the write is cut short on its way.
+    QTest::newRow("disk too small") << "small"
+                                    << "Export JSON | Écriture impossible: The disk is full: %1 could not be saved.";
+}
+
+void tst_DesignerProfileFile::unwritableExport()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, warning);
+
+    ProfileFiles files;
+    std::unique_ptr<ScratchDisk> scratch;
+    QString target = files.path("no/such/folder/profile.json");
+    if (disk != "missing") {
+        scratch = std::make_unique<ScratchDisk>(256 * 1024);
+        if (!scratch->isValid())
+            QSKIP(qPrintable(scratch->why()));
+        target = QDir(scratch->path()).filePath("profile.json");
+        QFile former(target);
+        QVERIFY(former.open(QIODevice::WriteOnly));
+        QVERIFY(former.write("{\"timers\": []}") > 0);
+        former.close();
+        if (disk == "full")
+            QVERIFY(scratch->fill());
+    }
+
+    // About 400 KiB of profile: more than the whole disk takes.
+    QJsonArray timers;
+    for (int i = 0; i < 4000; ++i)
+        timers.append(
+            QJsonObject {{"name", QStringLiteral("timer%1").arg(i)}, {"period", 1000}, {"tasks", QJsonArray()}});
+    Prompts prompts;
+    prompts.path = target;
+    DesignerProfileFile::exportProfile(nullptr, QJsonObject {{"timers", timers}});
+
+    const QStringList warnings = prompts.warnings();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().startsWith(warning.arg(target)), qPrintable(warnings.first()));
+    if (disk == "missing") {
+        QVERIFY(!QFile::exists(target));
+        return;
+    }
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("{\"timers\": []}"));
+    QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), QStringList {"profile.json"});
 }
 
 void tst_DesignerProfileFile::realDialogs()

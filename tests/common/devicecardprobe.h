@@ -2,6 +2,8 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 // What the tests of the device list read off its model and its painted
@@ -34,4 +36,43 @@ inline int rowOf(const QAbstractItemModel &model, const QString &usn)
             return row;
     }
     return -1;
+}
+
+// The card whose connection dot is painted in `dot` on a picture of the
+// screen, found by the dot's pixels; null when the picture shows none.
+inline QRect cardWithDot(const QImage &screen, const QColor &dot)
+{
+    QRect box;
+    int count = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if ((line[x] & 0xffffff) == (dot.rgb() & 0xffffff)) {
+                box |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    }
+    // The disc's inside only: its rim is blended with the outline.
+    if (count < 60 || box.width() > 14 || box.height() > 14)
+        return QRect();
+    const QPoint centre = box.center();
+    const int right = centre.x() + 19;
+    const int top = centre.y() - 19;
+    return QRect(right - cardWidth + 1, top, cardWidth, cardHeight);
+}
+
+// A card, present or absent.
+inline QRect anyCard(const QImage &screen)
+{
+    const QRect present = cardWithDot(screen, presentDot);
+    return present.isNull() ? cardWithDot(screen, absentDot) : present;
+}
+
+// Whether the selected card's badge shows on the card.
+inline bool showsCheckBadge(const QImage &screen, const QRect &card)
+{
+    // The badge's top, clear of its tick.
+    const QPoint probe(card.right() - 25, card.bottom() - 33);
+    return screen.rect().contains(probe) && near(screen.pixelColor(probe), checkBadge);
 }

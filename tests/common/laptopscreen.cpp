@@ -82,6 +82,25 @@ bool LaptopScreen::hover(const QPoint &at) const
         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
 }
 
+bool LaptopScreen::press(const QPoint &from, const QPoint &to, int steps) const
+{
+    if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+                  QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")}))
+        return false;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                      QString::number(at.y())}))
+            return false;
+    }
+    return true;
+}
+
+bool LaptopScreen::release() const
+{
+    return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
 bool LaptopScreen::xdotool(const QStringList &arguments) const
 {
     QProcess tool;

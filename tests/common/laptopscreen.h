@@ -34,6 +34,11 @@ public:
     QImage shot() const;
     bool click(const QPoint &at) const;
     bool hover(const QPoint &at) const;
+    // Presses the left button at `from`, moves to `to` in `steps` moves and
+    // holds the button there, as an operator holds a stick; release() lets it
+    // go.
+    bool press(const QPoint &from, const QPoint &to, int steps = 8) const;
+    bool release() const;
 
 private:
     bool xdotool(const QStringList &arguments) const;

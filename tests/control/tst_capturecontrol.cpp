@@ -1,4 +1,5 @@
 #include <app/useraccess.h>
+#include <control/control.h>
 #include <control/controlprompts.h>
 #include <control/media/capturecontrol.h>
 #include <control/media/capturefiles.h>
@@ -15,8 +16,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +116,7 @@ private Q_SLOTS:
     void noOptionSendsTheOperatorToTheSettings();
     void ferroltOnlyMakesNoFile();
     void optionsFromTheOperatorsSettings();
+    void restoredVideoModeRecords();
 
 private:
     // Two views of the live stream in the page's switch, once both play.
@@ -359,6 +363,8 @@ void tst_CaptureControl::fullDiskEndsTheRecording()
     QCOMPARE(m_asked.at(0).title, QStringLiteral("Recording"));
     QVERIFY2(m_asked.at(0).text.contains(QStringLiteral("Le disque est plein")), qPrintable(m_asked.at(0).text));
     m_held.takeFirst()({QMessageBox::Ok, QString()});
+    // Nothing was recorded: no empty file is left for the operator to find.
+    QCOMPARE(filesIn(disk.path()), QStringList());
 }
 
 void tst_CaptureControl::unusableMoviesFolderIsReported()
@@ -536,6 +542,53 @@ void tst_CaptureControl::optionsFromTheOperatorsSettings()
     page.button()->click();
     QCOMPARE(saved.count(), 1);
     QCOMPARE(m_asked.size(), 1);
+}
+
+void tst_CaptureControl::restoredVideoModeRecords()
+{
+    // An operator who left the page in video mode with local recording on
+    // starts the program again: the page restores the toggle while it is
+    // built, before it wires its buttons.
+    User user;
+    user.pseudo = QStringLiteral("restart");
+    QSettings settings;
+    settings.setValue(QStringLiteral("control/view/restart/video/enabled"), true);
+    settings.setValue(QStringLiteral("control/pageSettings/restart/record/localy"), true);
+    settings.sync();
+    UserAccess::instance()->login(user);
+    auto logout = qScopeGuard([] { UserAccess::instance()->logout(); });
+
+    Control page;
+    page.resize(1366, 768);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QJsonObject camera {{"name", "day"}, {"protocol", "rtsp"}, {"port", m_port}, {"video_path", "/ts"}};
+    page.updateDeviceVideo(QStringLiteral("VIDEO"),
+                           QJsonArray {QJsonObject {{"srcAddress", "127.0.0.1"},
+                                                    {"deviceProp", QJsonObject {{"video", QJsonArray {camera}}}}}});
+    auto *view = page.findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer"));
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->codecName() == "h264" && view->connected(), VideoFixtures::peerStartMs);
+
+    OverlayWidget *command = page.commandOverlay();
+    QVERIFY(qobject_cast<QToggle *>(command->findChildWidget("widgetToggleVideo"))->isChecked());
+    auto *capture = qobject_cast<QPushButton *>(command->findChildWidget("pushButtonCapture"));
+    auto *time = qobject_cast<QLabel *>(command->findChildWidget("labelTime"));
+    // The button is a record button once the page has wired it.
+    QTRY_VERIFY(capture->isCheckable());
+    capture->click();
+    QVERIFY(capture->isChecked());
+    QVERIFY(time->isVisible());
+    QCOMPARE(time->text(), QStringLiteral("00:00"));
+
+    const QString movies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    QTRY_COMPARE_WITH_TIMEOUT(filesIn(movies).size(), 1, 30000);
+    const QString recording = QDir(movies).filePath(filesIn(movies).constFirst());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > 0, 30000);
+    capture->click();
+    QVERIFY(!capture->isChecked());
+    QCOMPARE(VideoFixtures::probeStreams(recording).value(0), QStringLiteral("video:h264"));
+    QVERIFY(m_asked.isEmpty());
 }
 
 int main(int argc, char *argv[])

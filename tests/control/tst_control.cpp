@@ -192,11 +192,24 @@ private Q_SLOTS:
         day->setKlv(metadata(13, 1500000, {}));
         QVERIFY(page.map()->dayVmti().isEmpty());
 
-        // The second view as the main one: its targets are the night camera's.
+        // The second view as the main one: the box drops the first view's
+        // values; the targets are the night camera's.
         page.selectMainView(true);
+        QCOMPARE(stanagText(page, "labelPlatformHeading"), QStringLiteral("—"));
+        QCOMPARE(stanagText(page, "UNIX_TIMESTAMP_ISO"), QStringLiteral("—"));
+        QCOMPARE(stanagText(page, "labelVmtiTargets"), QStringLiteral("—"));
         night->setKlv(metadata(91, 0, targets));
         QCOMPARE(stanagText(page, "labelPlatformHeading"), QStringLiteral("91"));
         QCOMPARE(page.map()->nightVmti(), targets);
+        // A packet that did not decode changes nothing; a view without
+        // metadata (its stream lost) empties the box.
+        night->setKlv(QJsonObject {{"error", "Empty payload"}});
+        QCOMPARE(stanagText(page, "labelPlatformHeading"), QStringLiteral("91"));
+        night->setKlv(QJsonObject());
+        QCOMPARE(stanagText(page, "labelPlatformHeading"), QStringLiteral("—"));
+        QCOMPARE(stanagText(page, "UNIX_TIMESTAMP_ISO"), QStringLiteral("—"));
+        night->setKlv(metadata(92, 0, targets));
+        QCOMPARE(stanagText(page, "labelPlatformHeading"), QStringLiteral("92"));
 
         auto *zoom = qobject_cast<ZoomSlider *>(command(page, "zoomSliderVideo"));
         zoom->setRange(10, 330);

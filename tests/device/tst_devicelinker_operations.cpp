@@ -318,11 +318,17 @@ void tst_DeviceLinkerOperations::shippedProfilesAreInstalled_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("ostrel") << "ostrel"
-                            << "Ostrel" << QStringList {"GimbalStow",   "GimbalPointAt", "GimbalRates",
-                                                        "DayZoomSpeed", "DayZoomRatio",  "StatusStream"};
+                            << "Ostrel"
+                            << QStringList {"GimbalStow",   "GimbalPilot",  "GimbalPointAt", "GimbalRates",
+                                            "GimbalFlip",   "DayZoomSpeed", "DayZoomRatio",  "IrZoomRatio",
+                                            "StatusStream", "MainCamera",   "FollowTarget",  "ObjectDetection",
+                                            "TrackRegion"};
     QTest::newRow("zephral") << "zephral"
-                             << "Zephral" << QStringList {"GimbalStow",   "GimbalPointAt", "GimbalRates",
-                                                          "DayZoomSpeed", "DayZoomRatio",  "LaserPointer"};
+                             << "Zephral"
+                             << QStringList {"GimbalStow",   "GimbalPilot",  "GimbalPointAt", "GimbalRates",
+                                             "GimbalFlip",   "DayZoomSpeed", "DayZoomRatio",  "IrZoomSpeed",
+                                             "LaserPointer", "VideoSource",  "FollowTarget",  "ObjectDetection",
+                                             "TrackRegion"};
 }
 
 void tst_DeviceLinkerOperations::shippedProfilesAreInstalled()

@@ -59,11 +59,13 @@ private Q_SLOTS:
     void downloadsWithProgress();
     void tilesOnDiskNeedNoRequest();
     void partialZoneOnA404();
+    void failedTerrainLayerIsCountedApart();
     void stalledTileTimesOut();
     void unknownLayersStoreNothingAndKeepAbsorbedZones();
     void absorbsOverlappingZoneOnceStored();
     void destroyedBridgeDropsItsDownloads();
     void exportThenImportGivesTheSameTiles();
+    void unnamedZoneKeepsItsLabelThroughAnArchive();
     void importRefusals_data();
     void importRefusals();
     void importOnAFullDiskLeavesTheStore();
@@ -179,6 +181,8 @@ void tst_OfflineDownload::downloadsWithProgress()
     QCOMPARE(row.doc.value("tilesFailed").toInt(), 0);
     QCOMPARE(row.doc.value("tilesPlanned").toDouble(), 52.0);
     const OfflineZoneRecord zone = OfflineZoneRecord::fromJson(id, row.doc);
+    // The name typed in the download form stays with the zone.
+    QCOMPARE(zone.name, QStringLiteral("Paris"));
     QCOMPARE(zone.map, QStringLiteral("local"));
     QCOMPARE(zone.zoom, 10);
     QCOMPARE(zone.tileCount, 26);
@@ -186,6 +190,7 @@ void tst_OfflineDownload::downloadsWithProgress()
     QVERIFY(zone.sizeBytes > 0);
     QCOMPARE(zone.levels.size(), 11);
     QCOMPARE(bridge.offlineZones().size(), 1);
+    QCOMPARE(bridge.offlineZones().at(0).toMap().value("name").toString(), QStringLiteral("Paris"));
 }
 
 void tst_OfflineDownload::tilesOnDiskNeedNoRequest()
@@ -230,6 +235,36 @@ void tst_OfflineDownload::partialZoneOnA404()
     QCOMPARE(doc.value("complete").toBool(), false);
     QCOMPARE(doc.value("tilesFailed").toInt(), 1);
     QCOMPARE(doc.value("tileCount").toInt(), 2);
+}
+
+void tst_OfflineDownload::failedTerrainLayerIsCountedApart()
+{
+    // The map's server has every tile, the terrain layer's none: the end
+    // says the map is whole and the terrain layer failed, tile by tile.
+    QVERIFY(MapDatabase::instance()->upsertMap(QStringLiteral("elevation"), m_server.url("/nodem/{z}/{x}/{y}.png")));
+    TesseraQmlBridge bridge;
+    const QVariantMap plan = bridge.planOfflineZone(paris(2), true);
+    QCOMPARE(serveTilesOf(plan), 3);
+    QSignalSpy counts(&bridge, &TesseraQmlBridge::offlineDownloadCounts);
+    QSignalSpy progress(&bridge, &TesseraQmlBridge::offlineDownloadProgress);
+    QSignalSpy finished(&bridge, &TesseraQmlBridge::offlineDownloadFinished);
+    const QString id = bridge.startOfflineDownload(paris(2), true);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished[0].at(1).toBool(), false);
+    // The tried tiles still reach 100 %; the counts tell them apart.
+    QCOMPARE(progress.last().at(1).toInt(), 100);
+    QCOMPARE(counts.size(), progress.size() + 1);
+    QCOMPARE(counts.last().at(0).toString(), id);
+    const QVariantMap end = counts.last().at(1).toMap();
+    QCOMPARE(end, (QVariantMap {{"tilesMap", 3},
+                                {"tilesDoneMap", 3},
+                                {"tilesFailedMap", 0},
+                                {"tilesElevation", 3},
+                                {"tilesDoneElevation", 0},
+                                {"tilesFailedElevation", 3}}));
+    const QJsonObject doc = db()->row(zonesTable, id).doc;
+    QCOMPARE(doc.value("complete").toBool(), false);
+    QCOMPARE(doc.value("tilesFailed").toInt(), 3);
 }
 
 void tst_OfflineDownload::stalledTileTimesOut()
@@ -346,6 +381,7 @@ void tst_OfflineDownload::exportThenImportGivesTheSameTiles()
     QList<PirrakZoneEntry> entries;
     QVERIFY(readPirrakArchive(archivePath, &entries, nullptr));
     QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].name, QStringLiteral("Paris"));
     QCOMPARE(entries[0].maxZoom, 4);
     QCOMPARE(entries[0].tiles.size(), exported.size());
 
@@ -363,11 +399,39 @@ void tst_OfflineDownload::exportThenImportGivesTheSameTiles()
     QVERIFY(rows[0].id != id);
     QCOMPARE(rows[0].id.size(), 32);
     const OfflineZoneRecord imported = OfflineZoneRecord::fromJson(rows[0].id, rows[0].doc);
+    QCOMPARE(imported.name, QStringLiteral("Paris"));
     QCOMPARE(imported.map, QStringLiteral("local"));
     QCOMPARE(imported.zoom, 4);
     QCOMPARE(imported.tileCount, exported.size() / 2);
     QCOMPARE(imported.tileCountElevation, exported.size() / 2);
     QVERIFY(imported.withElevation);
+}
+
+void tst_OfflineDownload::unnamedZoneKeepsItsLabelThroughAnArchive()
+{
+    // A zone stored before names were kept: the archive labels it by its id,
+    // and the import does not take that label for a name.
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    QVERIFY(
+        db()->upsert(zonesTable, id,
+                     QJsonObject {{"map", "local"}, {"zoom", 0}, {"minX", 0}, {"maxX", 0}, {"minY", 0}, {"maxY", 0}}));
+    QVERIFY(writeFile(TileStore::tileFilePath("local", 0, 0, 0), makeTile("png", Qt::red)));
+    TesseraQmlBridge bridge;
+    const QString archivePath = m_root->filePath("unnamed.pirrak");
+    QVERIFY(bridge.exportOfflineZones({id}, archivePath));
+    QList<PirrakZoneEntry> entries;
+    QVERIFY(readPirrakArchive(archivePath, &entries, nullptr));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].name, id.left(12));
+
+    const std::unique_ptr<QTemporaryDir> previous = std::move(m_root);
+    useFreshRoots();
+    TesseraQmlBridge other;
+    QCOMPARE(other.importOfflineZones(archivePath, QString()), 1);
+    const QList<QuobbaRow> rows = db()->rows(zonesTable);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(!rows[0].doc.contains("name"));
+    QVERIFY(!other.offlineZones().at(0).toMap().contains("name"));
 }
 
 void tst_OfflineDownload::importRefusals_data()

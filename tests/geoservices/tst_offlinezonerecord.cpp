@@ -171,6 +171,8 @@ void tst_OfflineZoneRecord::writtenForm()
     QVERIFY(!doc.contains("levels"));
     QVERIFY(!doc.contains("ring"));
     QVERIFY(!doc.contains("id"));
+    // A zone without the operator's name is written as before names were kept.
+    QVERIFY(!doc.contains("name"));
     QCOMPARE(doc.value("map").toString(), QStringLiteral("standard"));
     QCOMPARE(doc.value("zoom").toInteger(), 10);
     QCOMPARE(doc.value("tileCount").toDouble(), double((qint64(1) << 40) + 1));
@@ -193,7 +195,8 @@ void tst_OfflineZoneRecord::writtenForm()
 
 void tst_OfflineZoneRecord::roundTrip()
 {
-    const QJsonObject stored = parse(R"({"map": "Topo", "zoom": 12, "minX": -3, "maxX": 4, "minY": 5, "maxY": 6,
+    const QJsonObject stored = parse(
+        R"({"name": " Zone Atlantique ", "map": "Topo", "zoom": 12, "minX": -3, "maxX": 4, "minY": 5, "maxY": 6,
         "tileCount": 9007199254740992, "sizeBytes": 3000000, "tileCountElevation": 0, "sizeElevation": 0,
         "withElevation": true, "complete": false,
         "levels": [{"zoom": 12, "minX": 1, "maxX": 2, "minY": 3, "maxY": 4}],
@@ -201,6 +204,7 @@ void tst_OfflineZoneRecord::roundTrip()
     const OfflineZoneRecord first = OfflineZoneRecord::fromJson(QStringLiteral("a"), stored);
     const OfflineZoneRecord second = OfflineZoneRecord::fromJson(QStringLiteral("a"), first.toJson());
     QCOMPARE(second.toJson(), first.toJson());
+    QCOMPARE(second.name, QStringLiteral("Zone Atlantique"));
     QCOMPARE(second.map, QStringLiteral("topo"));
     QCOMPARE(second.minX, -3);
     QCOMPARE(second.tileCount, qint64(1) << 53);

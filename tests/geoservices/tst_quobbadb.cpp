@@ -1,4 +1,5 @@
 #include <geoservices/quobbadb.h>
+#include <support/mapstorefolder.h>
 
 #include "logcapture.h"
 #include "scratchdisk.h"
@@ -66,10 +67,13 @@ private:
 
 void tst_QuobbaDb::initTestCase()
 {
-    // The store starts in "quobbadb" of the current folder: a scratch one.
+    // The store starts on the operator's store, and makes no folder in the
+    // current folder (a scratch one) nor anywhere before a table is used.
     QVERIFY(QDir::setCurrent(m_cwd.path()));
     QVERIFY(db());
-    QVERIFY(QFileInfo(m_cwd.filePath(QStringLiteral("quobbadb"))).isDir());
+    QCOMPARE(db()->storageRoot(), MapStoreFolder::path());
+    QVERIFY(!QFileInfo::exists(m_cwd.filePath(QStringLiteral("quobbadb"))));
+    QVERIFY(!QFileInfo::exists(MapStoreFolder::path()));
 }
 
 void tst_QuobbaDb::init()

@@ -121,7 +121,7 @@ void tst_TesseraPlugin::initTestCase()
     m_log = std::make_unique<LogCapture>();
     QVERIFY2(QFile::exists(pluginFile), qPrintable(pluginFile));
     QCoreApplication::addLibraryPath(QStringLiteral(ORVANTA_BINARY_DIR "/plugins"));
-    // The store starts in "quobbadb" of the current folder.
+    // A scratch current folder, which the plug-in must leave alone.
     QVERIFY(QDir::setCurrent(m_cwd.path()));
 
     for (int x = 0; x < 4; ++x) {

@@ -133,7 +133,7 @@ private:
 
 void tst_TesseraQmlBridge::initTestCase()
 {
-    // The store starts in "quobbadb" of the current folder.
+    // Relative roots are taken from a scratch current folder.
     QVERIFY(QDir::setCurrent(m_cwd.path()));
 }
 
@@ -183,6 +183,7 @@ void tst_TesseraQmlBridge::interfaceInOrder()
         "void offlineDownloadStarted(QString,QVariantMap)",
         "void offlineDownloadProgress(QString,int,int,int,qlonglong,bool)",
         "void offlineDownloadFinished(QString,bool,QString)",
+        "void offlineDownloadCounts(QString,QVariantMap)",
         "void offlineExportProgress(int,int)",
         "void refresh()",
         "bool setStorageRoot(QString)",

@@ -3,13 +3,13 @@
 #include <geoservices/quobbadb.h>
 #include <geoservices/tileservermappingmanagerengine.h>
 #include <geoservices/tilestore.h>
+#include <support/mapstorefolder.h>
 
 #include "logcapture.h"
 #include "tileserverpeer.h"
 
 #include <geokit/geotilefetcher.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -110,15 +110,16 @@ std::unique_ptr<TileServerMappingManagerEngine> tst_TileServerMappingManagerEngi
 
 void tst_TileServerMappingManagerEngine::noParameters()
 {
-    const QString appRoot = QCoreApplication::applicationDirPath() + QStringLiteral("/quobbadb");
+    // The operator's store, never a folder beside the program.
+    const QString userStore = MapStoreFolder::path();
     {
         GeoServiceProvider::Error error = GeoServiceProvider::LoaderError;
         TileServerMappingManagerEngine made({}, &error, nullptr);
         QCOMPARE(error, GeoServiceProvider::NoError);
         QVERIFY(!made.remoteMode());
         QCOMPARE(made.defaultMap(), QStringLiteral("standard"));
-        QCOMPARE(QuobbaDb::instance()->storageRoot(), appRoot);
-        QCOMPARE(TileStore::tilesRoot(), appRoot + QStringLiteral("/maps"));
+        QCOMPARE(QuobbaDb::instance()->storageRoot(), userStore);
+        QCOMPARE(TileStore::tilesRoot(), userStore + QStringLiteral("/maps"));
         QVERIFY(made.isInitialized());
 
         const QList<GeoMapType> types = made.supportedMapTypes();
@@ -133,7 +134,7 @@ void tst_TileServerMappingManagerEngine::noParameters()
         QVERIFY(qobject_cast<geokit::GeoTileFetcher *>(made.tileFetcher()));
     }
     QuobbaDb::instance()->setStorageRoot(m_root->path());
-    QDir(appRoot).removeRecursively();
+    QDir(userStore).removeRecursively();
 }
 
 void tst_TileServerMappingManagerEngine::mapTypes()

@@ -1,4 +1,5 @@
 #include <geoservices/tilestore.h>
+#include <support/mapstorefolder.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,12 +30,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
 };
 
-// Before any root is set (there is no way back to the default).
+// Before any root is set (there is no way back to the default): the tiles
+// folder of the operator's store, nothing beside the program.
 void tst_TileStore::initTestCase()
 {
-    const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/maps");
+    const QString expected = MapStoreFolder::path() + QStringLiteral("/maps");
     QCOMPARE(TileStore::tilesRoot(), expected);
     QVERIFY(QFileInfo(expected).isDir());
+    QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/maps")));
     QDir(expected).removeRecursively();
 }
 

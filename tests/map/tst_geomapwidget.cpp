@@ -12,6 +12,7 @@
 #include <map/mapcontroller.h>
 #include <map/tiles/tilepluginlibrary.h>
 #include <map/widget/geomapwidget.h>
+#include <support/mapstorefolder.h>
 
 #include <QApplication>
 #include <QDir>
@@ -157,9 +158,9 @@ void tst_GeoMapWidget::initTestCase()
     // addresses replace stored ones: that happens aside, in a store of no
     // page, so that the pages find the local maps written here.
     QVERIFY(TilePluginLibrary::placeStore(m_dir.filePath(QStringLiteral("seeded"))));
-    // The store of the page's engine, beside the program: a map of the local
+    // The store of the page's engine, the operator's: a map of the local
     // server and local terrain, and nothing of a previous run.
-    const QString store = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quobbadb"));
+    const QString store = MapStoreFolder::path();
     QDir(store).removeRecursively();
     const QJsonObject row {
         {"id", "local"},
@@ -167,8 +168,7 @@ void tst_GeoMapWidget::initTestCase()
     const QJsonObject elevation {
         {"id", "elevation"},
         {"doc",
-         QJsonObject {{"name", "elevation"},
-                      {"url", m_server.url(QStringLiteral("/flaky/terrain/{z}/{x}/{y}.png"))}}}};
+         QJsonObject {{"name", "elevation"}, {"url", m_server.url(QStringLiteral("/flaky/terrain/{z}/{x}/{y}.png"))}}}};
     QVERIFY(writeFile(
         store + QStringLiteral("/maps.json"),
         QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row, elevation}}, {"count", 2}}).toJson()));

@@ -19,10 +19,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void pageCallsFailSafely_data();
     void pageCallsFailSafely();
     void overlaysAlongTopAndRight();
+    void failedTerrainLayerShowsOnTheForm();
 
 private:
     void shoot(GrabMapWidget &w, const QString &name);
@@ -79,7 +83,7 @@ void tst_GrabMapWidget::initTestCase()
     // addresses replace stored ones: that happens aside, in a store of no
     // page, so that the pages find the local maps written here.
     QVERIFY(TilePluginLibrary::placeStore(m_seeded.path()));
-    // The page's store is the one beside the program, this test's own.
+    // The page's store is the operator's, in this test's own home.
     m_storageRoot = MapGraberController().storageRoot();
     QVERIFY(QDir(m_storageRoot).removeRecursively());
     QVERIFY(QDir().mkpath(m_storageRoot));
@@ -159,6 +163,9 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     QVERIFY(form->isVisible());
     form->findChild<QCheckBox *>("checkBoxEnableElevation")->setChecked(false);
     form->findChild<QSpinBox *>("spinBoxZoomLevel")->setValue(topZoom);
+    auto *name = form->findChild<QLineEdit *>("lineEditMapName");
+    name->selectAll();
+    QTest::keyClicks(name, "Zone Atlantique");
     auto *estimate = form->findChild<QLabel *>("labelTileEstimates");
     QVERIFY2(estimate->text().startsWith("Cartes : "), qPrintable(estimate->text()));
     shoot(w, "zonepage-2-pending.png");
@@ -179,6 +186,9 @@ void tst_GrabMapWidget::drawDownloadAndDeleteAZone()
     QVERIFY(QFile::exists(ZoneController::zoneFileName));
     QTRY_COMPARE(w.offlineZones().size(), 1);
     QCOMPARE(w.offlineZones().at(0).toMap().value("id").toString(), id);
+    // The name the operator typed stays with the zone, in both lists.
+    QCOMPARE(w.offlineZones().at(0).toMap().value("name").toString(), QString("Zone Atlantique"));
+    QCOMPARE(zones->zoneName(0), QString("Zone Atlantique"));
     QCOMPARE(w.offlineZonesForMap("other").size(), 1);
     QVERIFY(QFile::exists(QDir(m_storageRoot).filePath(QString("maps/standard/%1").arg(topZoom))));
     QTRY_VERIFY(badgeClose(w).x() >= 0);
@@ -297,6 +307,44 @@ void tst_GrabMapWidget::overlaysAlongTopAndRight()
     QCOMPARE(side.parentWidget(), nullptr);
     QVERIFY(side.isHidden());
     w.setTopOverlay(nullptr);
+}
+
+void tst_GrabMapWidget::failedTerrainLayerShowsOnTheForm()
+{
+    GrabMapWidget w;
+    w.resize(screenSize);
+    w.move(0, 0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE_WITH_TIMEOUT(w.currentMap(), QString("standard"), 30000);
+    // The terrain layer's host answers, but has none of its tiles (as when
+    // the deployment has no access token for it).
+    QVERIFY(w.saveMapDefinition("elevation", m_server.url("/dem/{z}/{x}/{y}.png")));
+    auto forget = qScopeGuard([&w] { w.removeMapDefinition("elevation"); });
+
+    ZoneController *zones = w.zoneController();
+    zones->addZone(
+        QVariantList {QVariant::fromValue(QGeoCoordinate(49.0, 2.0)), QVariant::fromValue(QGeoCoordinate(49.0, 2.5)),
+                      QVariant::fromValue(QGeoCoordinate(48.5, 2.5)), QVariant::fromValue(QGeoCoordinate(48.5, 2.0)),
+                      QVariant::fromValue(QGeoCoordinate(49.0, 2.0))});
+    ZoneConfigWidget *form = zones->form();
+    QVERIFY(form->isVisible());
+    QVERIFY(form->findChild<QCheckBox *>("checkBoxEnableElevation")->isChecked());
+    form->findChild<QSpinBox *>("spinBoxZoomLevel")->setValue(2);
+    QSignalSpy finished(&w, &GrabMapWidget::offlineDownloadFinished);
+    QTest::mouseClick(form->findChild<QPushButton *>("pushButtonStart"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+
+    // The map's bar is full, the terrain layer's says what failed.
+    QCOMPARE(form->findChild<QProgressBar *>("progressBarDownloadMap")->value(), 100);
+    QCOMPARE(form->findChild<QLabel *>("labelRemainTileMap")->text(), QString("3 / 3 tuiles"));
+    QCOMPARE(form->findChild<QProgressBar *>("progressBarDownloadElevation")->value(), 0);
+    QCOMPARE(form->findChild<QLabel *>("labelRemainTileElevation")->text(), QString("0 / 3 · 3 en échec"));
+    QVERIFY2(form->findChild<QLabel *>("labelStateHint")->text().startsWith("Erreur : "),
+             qPrintable(form->findChild<QLabel *>("labelStateHint")->text()));
+    shoot(w, "zonepage-5-terrain-failed.png");
+    QVERIFY(w.removeOfflineZone(finished.at(0).at(0).toString()));
 }
 
 QTEST_MAIN(tst_GrabMapWidget)

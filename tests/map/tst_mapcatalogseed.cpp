@@ -1,16 +1,22 @@
 // The built-in map catalogue as a new installation shows it: in a fresh
-// process, with nothing stored yet beside the program, the configuration
-// page's catalogue lists every built-in map, whichever map page comes first,
-// and neither the current folder nor the program's default tiles folder
-// gets a catalogue or map folders of its own.
+// process, with nothing stored yet, the configuration page's catalogue lists
+// every built-in map, whichever map page comes first. The catalogue lands in
+// the operator's store, and neither the current folder nor the program's
+// folder gets a folder of its own; a store an earlier version kept beside the
+// program is taken over with its maps and zones.
 #include <map/config/mapconfig.h>
 #include <map/offline/grabmapwidget.h>
 #include <map/widget/geomapwidget.h>
+#include <support/mapstorefolder.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,16 +27,22 @@ namespace {
 
 constexpr int builtinMaps = 34;
 const char *firstPageVariable = "ORVANTA_FIRST_MAP_PAGE";
+const char *formerStoreVariable = "ORVANTA_FORMER_STORE";
 
-QString programStore()
+// Where earlier versions kept the store and, before an engine named it, the
+// tiles.
+QString besideTheProgram(const QString &name)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quobbadb"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-// Where the plug-in keeps tiles until an engine names the store's folder.
-QString defaultTilesRoot()
+bool writeTable(const QString &path, const QString &name, const QJsonArray &rows)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("maps"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(QJsonDocument(QJsonObject {{"name", name}, {"rows", rows}, {"count", rows.size()}}).toJson())
+                  > 0;
 }
 
 } // namespace
@@ -42,38 +54,69 @@ class tst_MapCatalogSeed : public QObject
 private Q_SLOTS:
     void freshInstallationListsBuiltinMaps_data();
     void freshInstallationListsBuiltinMaps();
-    // The part run in the fresh process; skipped in the test's own.
-    void firstPageInFreshProcess();
+};
+
+// The part run in the fresh process that freshInstallationListsBuiltinMaps
+// starts, with the first page to show in firstPageVariable.
+class FreshProcess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstPageListsBuiltinMaps();
 };
 
 void tst_MapCatalogSeed::freshInstallationListsBuiltinMaps_data()
 {
     QTest::addColumn<QString>("firstPage");
-    QTest::newRow("configuration page first") << QStringLiteral("configuration");
-    QTest::newRow("control map first") << QStringLiteral("control");
+    QTest::addColumn<bool>("formerStore");
+    QTest::newRow("configuration page first") << QStringLiteral("configuration") << false;
+    QTest::newRow("control map first") << QStringLiteral("control") << false;
+    QTest::newRow("store beside the program") << QStringLiteral("configuration") << true;
 }
 
 void tst_MapCatalogSeed::freshInstallationListsBuiltinMaps()
 {
     QFETCH(QString, firstPage);
-    QVERIFY(QDir(programStore()).removeRecursively());
-    QVERIFY(QDir(defaultTilesRoot()).removeRecursively());
+    QFETCH(bool, formerStore);
+    QVERIFY(QDir(MapStoreFolder::path()).removeRecursively());
+    QVERIFY(QDir(besideTheProgram("quobbadb")).removeRecursively());
+    QVERIFY(QDir(besideTheProgram("maps")).removeRecursively());
+    if (formerStore) {
+        // A map of the operator's own and one offline zone of it.
+        const QString former = besideTheProgram("quobbadb");
+        QVERIFY(writeTable(
+            former + "/maps.json", "maps",
+            {QJsonObject {{"id", "former"},
+                          {"doc", QJsonObject {{"name", "former"}, {"url", "http://127.0.0.1:9/{z}/{x}/{y}.png"}}}}}));
+        QVERIFY(writeTable(former + "/offline_zones.json", "offline_zones",
+                           {QJsonObject {{"id", "kept"},
+                                         {"doc", QJsonObject {{"name", "Zone Atlantique"},
+                                                              {"map", "former"},
+                                                              {"zoom", 3},
+                                                              {"minX", 3},
+                                                              {"maxX", 3},
+                                                              {"minY", 2},
+                                                              {"maxY", 2},
+                                                              {"tileCount", 1},
+                                                              {"sizeBytes", 100}}}}}));
+    }
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(firstPageVariable), firstPage);
+    if (formerStore)
+        environment.insert(QString::fromLatin1(formerStoreVariable), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("firstPageInFreshProcess")});
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForFinished(300000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
 }
 
-void tst_MapCatalogSeed::firstPageInFreshProcess()
+void FreshProcess::firstPageListsBuiltinMaps()
 {
     const QString firstPage = qEnvironmentVariable(firstPageVariable);
-    if (firstPage.isEmpty())
-        QSKIP("runs in the fresh process of freshInstallationListsBuiltinMaps");
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins"));
     QTemporaryDir cwd;
     QVERIFY(QDir::setCurrent(cwd.path()));
@@ -87,24 +130,46 @@ void tst_MapCatalogSeed::firstPageInFreshProcess()
         QTRY_COMPARE_WITH_TIMEOUT(control->mapList().size(), builtinMaps, 30000);
     }
 
+    const bool formerStore = qEnvironmentVariableIsSet(formerStoreVariable);
+    const int maps = builtinMaps + (formerStore ? 1 : 0);
     MapConfig page;
     page.resize(1366, 768);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QTRY_COMPARE_WITH_TIMEOUT(page.grabMapWidget()->mapList().size(), builtinMaps, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.grabMapWidget()->mapList().size(), maps, 30000);
     page.findChild<QToolButton *>(QStringLiteral("toolButtonMapConfig"))->click();
     auto *table = page.findChild<QTableWidget *>(QStringLiteral("tableWidgetMaps"));
     QVERIFY(table->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), builtinMaps, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), maps, 30000);
+    if (formerStore) {
+        // The page lists the zones of the map it shows.
+        QVERIFY(page.grabMapWidget()->mapList().contains(QStringLiteral("former")));
+        page.findChild<QComboBox *>(QStringLiteral("comboBoxMap"))->setCurrentText(QStringLiteral("former"));
+        QTRY_COMPARE(page.grabMapWidget()->offlineZones().size(), 1);
+        QCOMPARE(page.grabMapWidget()->offlineZones().at(0).toMap().value("name").toString(),
+                 QStringLiteral("Zone Atlantique"));
+    }
 
     // The catalogue and its map folders were seeded where the pages keep
-    // their store, and only there.
-    QVERIFY(QFile::exists(QDir(programStore()).filePath(QStringLiteral("maps.json"))));
-    QVERIFY(QFileInfo(QDir(programStore()).filePath(QStringLiteral("maps/standard"))).isDir());
-    QVERIFY(!QFile::exists(cwd.filePath(QStringLiteral("quobbadb/maps.json"))));
-    QVERIFY(!QFile::exists(defaultTilesRoot()));
+    // their store, the operator's, and only there.
+    QVERIFY(QFile::exists(QDir(MapStoreFolder::path()).filePath(QStringLiteral("maps.json"))));
+    QVERIFY(QFileInfo(QDir(MapStoreFolder::path()).filePath(QStringLiteral("maps/standard"))).isDir());
+    QVERIFY(!QFileInfo::exists(cwd.filePath(QStringLiteral("quobbadb"))));
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(besideTheProgram("quobbadb")));
+    QVERIFY(!QFileInfo::exists(besideTheProgram("maps")));
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
-QTEST_MAIN(tst_MapCatalogSeed)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariableIsSet(firstPageVariable)) {
+        FreshProcess fresh;
+        return QTest::qExec(&fresh, argc, argv);
+    }
+    tst_MapCatalogSeed test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mapcatalogseed.moc"

@@ -7,6 +7,7 @@
 #include "tileserverpeer.h"
 
 #include <app/useraccess.h>
+#include <geokit/quickmap.h>
 #include <map/config/mapconfig.h>
 #include <map/config/mapprompts.h>
 #include <map/config/mapzonecard.h>
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -51,15 +54,17 @@ const QSize screenSize(1366, 768);
 struct Zone
 {
     const char *id;
+    // The operator's name; empty for a zone stored before names were kept.
+    const char *name;
     int zoom;
     int minX, maxX, minY, maxY;
     qint64 tileCount;
     qint64 sizeBytes;
 };
 
-// Two zones over western Europe, at zoom 3 and 4.
-const Zone zones[] = {{"aaaa1111-zone-three", 3, 3, 4, 2, 3, 4, 40960},
-                      {"bbbb2222-zone-four", 4, 7, 8, 5, 5, 2, 3000000}};
+// Two zones over western Europe, at zoom 3 and 4, the second one named.
+const Zone zones[] = {{"aaaa1111-zone-three", "", 3, 3, 4, 2, 3, 4, 40960},
+                      {"bbbb2222-zone-four", "Zone Atlantique", 4, 7, 8, 5, 5, 2, 3000000}};
 
 QJsonObject table(const QString &name, const QJsonArray &rows)
 {
@@ -205,9 +210,11 @@ void tst_MapConfig::writeStore()
     QVERIFY(writeFile(QDir(m_storageRoot).filePath("maps.json"), QJsonDocument(table("maps", maps)).toJson()));
     QJsonArray rows;
     for (const Zone &zone : zones) {
-        const QJsonObject doc {{"map", "standard"},           {"zoom", zone.zoom},           {"minX", zone.minX},
-                               {"maxX", zone.maxX},           {"minY", zone.minY},           {"maxY", zone.maxY},
-                               {"tileCount", zone.tileCount}, {"sizeBytes", zone.sizeBytes}, {"withElevation", false}};
+        QJsonObject doc {{"map", "standard"},           {"zoom", zone.zoom},           {"minX", zone.minX},
+                         {"maxX", zone.maxX},           {"minY", zone.minY},           {"maxY", zone.maxY},
+                         {"tileCount", zone.tileCount}, {"sizeBytes", zone.sizeBytes}, {"withElevation", false}};
+        if (*zone.name)
+            doc.insert("name", zone.name);
         rows.append(QJsonObject {{"id", zone.id}, {"doc", doc}});
     }
     QVERIFY(writeFile(QDir(m_storageRoot).filePath("offline_zones.json"),
@@ -372,7 +379,9 @@ void tst_MapConfig::cardsByZoomWithTotals()
     QVERIFY2(list->item(2)->text().startsWith("Zoom 4  ·  1 zone(s)  ·  "), qPrintable(list->item(2)->text()));
     auto *card = qobject_cast<MapZoneCard *>(list->itemWidget(list->item(3)));
     QVERIFY(card);
-    QCOMPARE(card->name(), QString("STANDARD"));
+    // The operator's name; a zone stored without one keeps its map's.
+    QCOMPARE(card->name(), QString("Zone Atlantique"));
+    QCOMPARE(qobject_cast<MapZoneCard *>(list->itemWidget(list->item(1)))->name(), QString("STANDARD"));
     QCOMPARE(card->metaText(), QString("X 7-8  ·  Y 5-5  ·  Zoom 4"));
     QCOMPARE(card->tileCount(), 2);
     QCOMPARE(card->size(), 3000000);
@@ -457,13 +466,17 @@ void tst_MapConfig::catalogueRenames()
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(names(), QStringList({"relief", "standard"}));
     QCOMPARE(table->currentRow(), 0);
-    {
-        // The plug-in's map types are made with its page: a page made now
-        // offers the renamed map.
-        MapConfig next;
-        QTRY_VERIFY_WITH_TIMEOUT(next.grabMapWidget()->mapList().contains("relief"), 30000);
-        QVERIFY(!next.grabMapWidget()->mapList().contains("topo"));
-    }
+    // The map selector offers the renamed map at once, and no longer the old
+    // name.
+    auto *selector = page.findChild<QComboBox *>("comboBoxMap");
+    const auto offered = [&page, selector] {
+        QStringList maps;
+        for (int i = 0; i < selector->count(); ++i)
+            maps.append(selector->itemText(i));
+        return maps == page.grabMapWidget()->mapList() ? maps : QStringList();
+    };
+    QTRY_VERIFY(offered().contains("relief"));
+    QVERIFY(!offered().contains("topo"));
 
     // A rename whose save fails keeps the map it started from.
     name->setText("broken");
@@ -479,6 +492,13 @@ void tst_MapConfig::catalogueRenames()
     url->setText(m_server.url("/tiles/{z}/{x}/{y}.png"));
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(names(), QStringList({"ortho", "relief", "standard"}));
+    // The new map can be chosen at once, and the map shows it.
+    QTRY_VERIFY(offered().contains("ortho"));
+    selector->setCurrentIndex(selector->findText("ortho"));
+    QCOMPARE(page.grabMapWidget()->currentMap(), QString("ortho"));
+    auto *map = page.grabMapWidget()->view()->rootObject()->findChild<geokit::QuickMap *>();
+    QVERIFY(map);
+    QTRY_COMPARE(map->activeMapType().name(), QString("ortho"));
 
     QTest::mouseClick(catalog->findChild<QPushButton *>("pushButtonMapRemove"), Qt::LeftButton);
     QCOMPARE(names(), QStringList({"relief", "standard"}));
@@ -505,6 +525,7 @@ void tst_MapConfig::zoneTree()
     QCOMPARE(map->text(3), QString("2.9 Mo"));
     QCOMPARE(map->childCount(), 2);
     QCOMPARE(map->child(0)->text(0), QString("Zone aaaa1111"));
+    QCOMPARE(map->child(1)->text(0), QString("Zone Atlantique"));
     QCOMPARE(map->child(1)->text(1), QString("4"));
     shoot(page, "mapconfig-3-tree.png");
 
@@ -559,8 +580,10 @@ void tst_MapConfig::exportAndImport()
     QCOMPARE(prompts.asked.at(1).kind, MapPrompts::Kind::OpenFile);
     QCOMPARE(prompts.asked.at(1).title, QString("Importer des zones .pirrak"));
     QTRY_COMPARE(list->count(), 4);
-    // The imported zone counts the tiles the archive brought.
+    // The imported zone counts the tiles the archive brought, and keeps the
+    // operator's name.
     QVERIFY2(list->item(2)->text().startsWith("Zoom 4  ·  1 zone(s)  ·  "), qPrintable(list->item(2)->text()));
+    QCOMPARE(qobject_cast<MapZoneCard *>(list->itemWidget(list->item(3)))->name(), QString("Zone Atlantique"));
     QVERIFY(page.findChild<QLabel *>("downloadToastLabel")->isHidden());
 
     // A cancelled dialog does nothing.

@@ -6,11 +6,12 @@
 #include <map/geocoder.h>
 #include <map/mapcontroller.h>
 #include <map/tiles/elevationtiledcache.h>
+#include <support/mapstorefolder.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <limits>
@@ -78,13 +79,9 @@ void tst_MapController::initialState()
     QCOMPARE(map.vmtiModel()->rowCount(), 0);
     QVERIFY(map.metaObject()->property(map.metaObject()->indexOfProperty("vmtiModel")).isConstant());
 
-    // The plug-in's store beside the program, or in the build tree when the
-    // program runs from it.
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString buildStore = QDir::cleanPath(programDir.absoluteFilePath("../../build/quobbadb"));
-    QCOMPARE(map.storageRoot(),
-             QDir(buildStore).exists() ? buildStore : programDir.absoluteFilePath(QStringLiteral("quobbadb")));
-    QVERIFY(QDir::isAbsolutePath(map.storageRoot()));
+    // The plug-in's store is the operator's, in the user's data folder.
+    QCOMPARE(map.storageRoot(), MapStoreFolder::path());
+    QVERIFY(map.storageRoot().startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + '/'));
 
     // The terrain tiles' folder is made at once.
     QVERIFY(QDir(ElevationTiledCache::defaultFolder()).exists());

@@ -1,8 +1,8 @@
 // The offline-zone map's view state: the clamped zoom and its steps, the
 // storage folder made absolute, and notifications only for real changes.
 #include <map/offline/mapgrabercontroller.h>
+#include <support/mapstorefolder.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,8 +29,9 @@ void tst_MapGraberController::initialState()
     QVERIFY(!c.readOnly());
     QVERIFY(c.mapList().isEmpty());
     QVERIFY(c.currentMap().isEmpty());
-    // No build/quobbadb two folders above the test program: the program's own folder.
-    QCOMPARE(c.storageRoot(), QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("quobbadb"));
+    // The operator's store, in the user's data folder, the same as the
+    // control page's map uses.
+    QCOMPARE(c.storageRoot(), MapStoreFolder::path());
 }
 
 void tst_MapGraberController::zoomWrites_data()

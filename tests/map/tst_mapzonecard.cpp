@@ -13,6 +13,23 @@
 #include <QTest>
 #include <QTranslator>
 
+namespace {
+
+// English units as its translation has them: "%1 o" gives "%1 B", "%1 Ko"
+// gives "%1 KB", ...
+struct EnglishUnits : QTranslator
+{
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "ByteSize") != 0)
+            return {};
+        return QString::fromLatin1(source).replace(QLatin1Char('o'), QLatin1Char('B'));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 class tst_MapZoneCard : public QObject
 {
     Q_OBJECT
@@ -120,6 +137,16 @@ void tst_MapZoneCard::sizeLine()
     card.setSize(bytes);
     const QString expected = shown.replace(QChar(0x202f), QLocale::system().groupSeparator());
     QCOMPARE(text(card, "labelValueSize"), expected);
+
+    // The unit follows the language, as the map pages' other sizes do.
+    EnglishUnits english;
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    MapZoneCard translated;
+    translated.setSize(bytes);
+    QCoreApplication::removeTranslator(&english);
+    const QString unit = expected.section(QLatin1Char(' '), -1);
+    QCOMPARE(text(translated, "labelValueSize"),
+             expected.chopped(unit.size()) + QString(unit).replace(QLatin1Char('o'), QLatin1Char('B')));
 }
 
 void tst_MapZoneCard::frameFollowsSelectionAndHover()
@@ -179,17 +206,7 @@ void tst_MapZoneCard::formatBytes()
     QFETCH(QString, text);
     QCOMPARE(ByteSize::text(bytes), text);
 
-    struct English : QTranslator
-    {
-        QString translate(const char *context, const char *source, const char *, int) const override
-        {
-            if (qstrcmp(context, "ByteSize") != 0)
-                return {};
-            // "%1 o" gives "%1 B", "%1 Ko" gives "%1 KB", ...
-            return QString::fromLatin1(source).replace(QLatin1Char('o'), QLatin1Char('B'));
-        }
-        bool isEmpty() const override { return false; }
-    } english;
+    EnglishUnits english;
     QVERIFY(QCoreApplication::installTranslator(&english));
     const QString translated = ByteSize::text(bytes);
     QCoreApplication::removeTranslator(&english);

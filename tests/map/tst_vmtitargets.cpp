@@ -34,6 +34,7 @@ private Q_SLOTS:
     void silentCameraExpires_data();
     void silentCameraExpires();
     void targetsPlacedOnTheGround();
+    void targetsFollowTheCarrier();
     void decodedKlvPacketFeedsTheModel();
 
 private:
@@ -337,6 +338,35 @@ void tst_VmtiTargets::targetsPlacedOnTheGround()
     QCOMPARE(lost.key, QStringLiteral("default#8"));
     QCOMPARE(lost.col, 5);
     QVERIFY(qIsNaN(lost.lat) && qIsNaN(lost.lon) && qIsNaN(lost.alt) && qIsNaN(lost.dist));
+}
+
+void tst_VmtiTargets::targetsFollowTheCarrier()
+{
+    // A packet's targets come before its carrier: taken in over Toulouse,
+    // they land under the carrier once it is where the packet says, 300 km
+    // away and heading east, and keep the time of their packet.
+    MapController map;
+    levelOverToulouse(map);
+    map.ingestVmti(QStringLiteral("day"), json(R"({"VMTI_FRAME_WIDTH": 1920, "VMTI_FRAME_HEIGHT": 1080,
+        "VMTI_VTARGET_SERIES": [{"VTARGET_ID": 1, "VTARGET_CENTROID_COLUMN": 960, "VTARGET_CENTROID_ROW": 540},
+                                {"VTARGET_ID": 2, "VTARGET_CENTROID_COLUMN": 1920, "VTARGET_CENTROID_ROW": 540}]})"));
+    const qint64 taken = map.vmtiModel()->detections().first().updatedMs;
+    const QGeoCoordinate elsewhere(45.76, 4.84, 1000);
+    map.setGpsPosition(elsewhere);
+    map.setHeading(90);
+
+    const auto placed = [&] {
+        const QList<VmtiDetection> &rows = map.vmtiModel()->detections();
+        return rows.size() == 2 && QGeoCoordinate(rows[0].lat, rows[0].lon).distanceTo(elsewhere) < 2
+               && qAbs(rows[1].dy + 577.4) < 6 && qAbs(rows[1].dx) < 6;
+    };
+    QTRY_VERIFY2(placed(), qPrintable(QStringLiteral("%1 %2, %3 %4")
+                                          .arg(map.vmtiModel()->detections()[0].lat)
+                                          .arg(map.vmtiModel()->detections()[0].lon)
+                                          .arg(map.vmtiModel()->detections()[1].dx)
+                                          .arg(map.vmtiModel()->detections()[1].dy)));
+    for (const VmtiDetection &d : map.vmtiModel()->detections())
+        QCOMPARE(d.updatedMs, taken);
 }
 
 void tst_VmtiTargets::decodedKlvPacketFeedsTheModel()

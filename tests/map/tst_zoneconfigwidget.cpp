@@ -142,7 +142,8 @@ void tst_ZoneConfigWidget::downloadRunsToDone()
 
     w.handleDownloadStarted("dl1", {{"tilesMap", 40}, {"withElevation", false}});
     QCOMPARE(child<QLabel>(w, "labelRemainTileMap")->text(), QString("0 / 40 tuiles"));
-    w.handleDownloadProgress("dl1", 50, 20, 40, 1000, false);
+    w.handleDownloadCounts("dl1",
+                           {{"tilesMap", 40}, {"tilesDoneMap", 20}, {"tilesFailedMap", 0}, {"tilesElevation", 0}});
     QCOMPARE(child<QProgressBar>(w, "progressBarDownloadMap")->value(), 50);
     QCOMPARE(child<QLabel>(w, "labelRemainTileMap")->text(), QString("20 / 40 tuiles"));
     // Without elevation its bar and label stay as they were.
@@ -174,14 +175,32 @@ void tst_ZoneConfigWidget::failedDownloadReturnsToReady()
     w.configureZone(ring(45, 5, 45.1, 5.1), 5, 45, 5.1, 45.1, 0, "Zone 1");
     w.handleDownloadStarted("dl2", {{"tilesMap", 4}, {"withElevation", true}});
     QCOMPARE(child<QLabel>(w, "labelRemainTileElevation")->text(), QString("0 / 4"));
-    w.handleDownloadProgress("dl2", 25, 1, 4, 10, true);
+    // The map's tiles arrive, the terrain layer's host refuses every one.
+    w.handleDownloadCounts("dl2", {{"tilesMap", 4},
+                                   {"tilesDoneMap", 4},
+                                   {"tilesFailedMap", 0},
+                                   {"tilesElevation", 4},
+                                   {"tilesDoneElevation", 1},
+                                   {"tilesFailedElevation", 0}});
     QCOMPARE(child<QLabel>(w, "labelRemainTileElevation")->text(), QString("1 / 4"));
+    QCOMPARE(child<QProgressBar>(w, "progressBarDownloadElevation")->value(), 25);
+    w.handleDownloadCounts("dl2", {{"tilesMap", 4},
+                                   {"tilesDoneMap", 4},
+                                   {"tilesFailedMap", 0},
+                                   {"tilesElevation", 4},
+                                   {"tilesDoneElevation", 1},
+                                   {"tilesFailedElevation", 3}});
     QSignalSpy completed(&w, &ZoneConfigWidget::zoneCompleted);
     w.handleDownloadFinished("dl2", false, "HTTP 500");
     QCOMPARE(completed.count(), 0);
     QCOMPARE(w.formState(), ZoneConfigWidget::ZoneFormState::Ready);
     QCOMPARE(child<QLabel>(w, "labelStateHint")->text(), QString("Erreur : HTTP 500"));
     QVERIFY(child<QPushButton>(w, "pushButtonStart")->isEnabled());
+    // The end shows which layer failed, and by how much.
+    QCOMPARE(child<QProgressBar>(w, "progressBarDownloadMap")->value(), 100);
+    QCOMPARE(child<QLabel>(w, "labelRemainTileMap")->text(), QString("4 / 4 tuiles"));
+    QCOMPARE(child<QProgressBar>(w, "progressBarDownloadElevation")->value(), 25);
+    QCOMPARE(child<QLabel>(w, "labelRemainTileElevation")->text(), QString("1 / 4 · 3 en échec"));
 }
 
 void tst_ZoneConfigWidget::otherDownloadsAreIgnored()
@@ -190,7 +209,7 @@ void tst_ZoneConfigWidget::otherDownloadsAreIgnored()
     w.configureZone(ring(45, 5, 45.1, 5.1), 5, 45, 5.1, 45.1, 0, "Zone 1");
     w.handleDownloadStarted("mine", {{"tilesMap", 4}});
     QSignalSpy completed(&w, &ZoneConfigWidget::zoneCompleted);
-    w.handleDownloadProgress("other", 90, 9, 10, 0, true);
+    w.handleDownloadCounts("other", {{"tilesMap", 10}, {"tilesDoneMap", 9}});
     w.handleDownloadFinished("other", true, QString());
     QCOMPARE(child<QProgressBar>(w, "progressBarDownloadMap")->value(), 0);
     QCOMPARE(completed.count(), 0);

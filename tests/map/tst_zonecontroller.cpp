@@ -1,8 +1,9 @@
 // The zone list: its file in both ring forms and with missing fields, names
 // proposed for new zones, removal of a zone's files, and a drawn zone going
-// through the download form into the list.
+// through the download form into the list, and a save on a full disk.
 #include <map/offline/zoneconfigwidget.h>
 #include <map/offline/zonecontroller.h>
+#include <scratchdisk.h>
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void proposedNames();
     void accessorsOutsideTheRecords();
     void removalDeletesOnlyOwnFilesInTheStore();
+    void fullDiskKeepsTheFormerList();
     void addZoneNeedsFormAndFourPoints();
     void drawnZoneIsStoredWhenItsDownloadEnds();
     void cancelClearsThePendingZone();
@@ -271,6 +273,47 @@ void tst_ZoneController::removalDeletesOnlyOwnFilesInTheStore()
     ZoneController reread;
     QCOMPARE(reread.zoneList().size(), 1);
     QCOMPARE(reread.zoneId(0), QString("neighbour"));
+}
+
+void tst_ZoneController::fullDiskKeepsTheFormerList()
+{
+    ScratchDisk disk(256 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    const QString onDisk = QDir(disk.path()).filePath(ZoneController::zoneFileName);
+
+    QVERIFY(writeZoneFile("two.xpd", {feature(flatRing(), {{"id", "a"}, {"name", "Alpes"}}),
+                                      feature(flatRing(), {{"id", "b"}, {"name", "Jura"}})}));
+    ZoneController former;
+    QVERIFY(former.loadZonesFromFile("two.xpd"));
+    QVERIFY(former.saveZonesToFile(onDisk));
+    QFile written(onDisk);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray formerBytes = written.readAll();
+    written.close();
+
+    // Forty-one zones, each listing its tiles: far more than the pages the
+    // former file frees when it is cut.
+    QJsonArray many;
+    for (int i = 0; i < 41; ++i) {
+        QStringList files;
+        for (int t = 0; t < 40; ++t)
+            files << QStringLiteral("maps/standard/12/%1/%2.png").arg(2100 + i).arg(1400 + t);
+        many.append(feature(flatRing(), {{"id", QStringLiteral("zone%1").arg(i)}, {"filesList", files.join('|')}}));
+    }
+    QVERIFY(writeZoneFile("many.xpd", many));
+    ZoneController larger;
+    QVERIFY(larger.loadZonesFromFile("many.xpd"));
+    QCOMPARE(larger.zoneList().size(), 41);
+
+    QVERIFY(disk.fill());
+    QVERIFY(!larger.saveZonesToFile(onDisk));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), formerBytes);
+    ZoneController reread;
+    QVERIFY(reread.loadZonesFromFile(onDisk));
+    QCOMPARE(reread.zoneList().size(), 2);
+    QCOMPARE(reread.zoneName(1), QString("Jura"));
 }
 
 void tst_ZoneController::addZoneNeedsFormAndFourPoints()

@@ -134,13 +134,18 @@ void tst_HardRecording::streamCopy_data()
 
     // The subtitle stream of klv.ts is never recorded; KLV has no place in MP4.
     QTest::newRow("TS with KLV and subtitle to TS")
-        << "klv.ts" << "out.ts" << QStringList {"video:h264", "audio:aac", "data:klv"} << QString();
-    QTest::newRow("TS with KLV to MP4") << "klv.ts" << "out.mp4" << QStringList {"video:h264", "audio:aac"}
+        << "klv.ts"
+        << "out.ts" << QStringList {"video:h264", "audio:aac", "data:klv"} << QString();
+    QTest::newRow("TS with KLV to MP4") << "klv.ts"
+                                        << "out.mp4" << QStringList {"video:h264", "audio:aac"}
                                         << "stream 2 (klv) cannot be stored in mp4, not recorded";
     // MP4 holds length-prefixed H.264 and HEVC: TS needs Annex B.
-    QTest::newRow("H.264 MP4 to TS") << "av.mp4" << "out.ts" << QStringList {"video:h264", "audio:aac"} << QString();
-    QTest::newRow("HEVC MP4 to TS") << "hevc.mp4" << "out.TS" << QStringList {"video:hevc"} << QString();
-    QTest::newRow("HEVC TS to MP4") << "hevc.ts" << "out.mp4" << QStringList {"video:hevc"} << QString();
+    QTest::newRow("H.264 MP4 to TS") << "av.mp4"
+                                     << "out.ts" << QStringList {"video:h264", "audio:aac"} << QString();
+    QTest::newRow("HEVC MP4 to TS") << "hevc.mp4"
+                                    << "out.TS" << QStringList {"video:hevc"} << QString();
+    QTest::newRow("HEVC TS to MP4") << "hevc.ts"
+                                    << "out.mp4" << QStringList {"video:hevc"} << QString();
 }
 
 void tst_HardRecording::streamCopy()
@@ -200,7 +205,8 @@ void tst_HardRecording::timeZeroIsTheFirstPacket()
     Input result(out);
     QVERIFY(result.context());
     QVERIFY(result.context()->start_time != AV_NOPTS_VALUE);
-    QVERIFY2(result.context()->start_time < AV_TIME_BASE / 20, qPrintable(QString::number(result.context()->start_time)));
+    QVERIFY2(result.context()->start_time < AV_TIME_BASE / 20,
+             qPrintable(QString::number(result.context()->start_time)));
     QCOMPARE(VideoFixtures::countVideoFrames(out), 25);
 }
 
@@ -364,6 +370,19 @@ void tst_HardRecording::outputThatStopsTakingData()
              QStringLiteral("Le disque est plein : l'enregistrement %1 s'est arrêté.").arg(out));
     QVERIFY(log.contains(QStringLiteral("[HardRecording] write error %1 on %2").arg(strerror(ENOSPC), out)));
     QVERIFY(!recorder.isRecording());
+
+    // What holds part of the stream stays; an empty file does not, and a
+    // device given as the output is not the recorder's to remove.
+    const QFileInfo file(out);
+    if (disk == "device") {
+        QVERIFY(file.isSymLink());
+    } else if (disk == "full") {
+        QVERIFY2(!file.exists(), qPrintable(QStringLiteral("%1 bytes left").arg(file.size())));
+        QVERIFY(log.contains(QStringLiteral("[HardRecording] removed the empty recording %1").arg(out)));
+    } else {
+        QVERIFY(file.size() > 0);
+        QVERIFY(VideoFixtures::countVideoFrames(out) > 0);
+    }
 }
 
 void tst_HardRecording::startsOnAKeyFrame()

@@ -97,20 +97,24 @@ private Q_SLOTS:
         QTest::newRow("truncated last element keeps the earlier ones")
             << QByteArray(B::element(5, B::hex("FFFF")) + B::hex("0D0455"))
             << json(R"({"ST0601": {"PLATFORM_HEADING_ANGLE": 360, "_hasUasUL": false}})");
-        // The all-items example of the published standard: where the two-byte
-        // reading gave NaN and 14080.
-        QTest::newRow("tags 131 to 136 in their published formats")
+        // The items of the published all-items example, each under its own
+        // name: the call sign is text and the take-off time comes in seven
+        // bytes.
+        QTest::newRow("call sign and tags 131 to 137 under their published names")
             << KlvPacketBuilder()
-                   .addHex(131, "000459F4A6AA4AA8")
+                   .add(59, "TOP GUN")
+                   .addHex(131, "0459F4A6AA4AA8")
                    .addHex(132, "0257C0")
                    .addHex(133, "0A")
                    .addHex(134, "3700")
                    .add(135, "Frequency Hopping")
-                   .addHex(136, "FF")
+                   .addHex(136, "25")
+                   .addHex(137, "F0BDC0")
                    .localSet()
-            << json(R"({"ST0601": {"PLATFORM_CALL_SIGN": 1224807209913000, "TAKE_OFF_TIME": 2400,
-                        "TRANSMISSION_FREQUENCY": 10, "ON_BOARD_MI_STORAGE_CAPACITY": 55,
-                        "ZOOM_PERCENTAGE": "Frequency Hopping", "COMMUNICATIONS_METHOD": -1, "_hasUasUL": false}})");
+            << json(R"({"ST0601": {"PLATFORM_CALL_SIGN": "TOP GUN", "TAKE_OFF_TIME": 1224807209913000,
+                        "TRANSMISSION_FREQUENCY": 2400, "ON_BOARD_MI_STORAGE_CAPACITY": 10, "ZOOM_PERCENTAGE": 55,
+                        "COMMUNICATIONS_METHOD": "Frequency Hopping", "LEAP_SECONDS": 37,
+                        "CORRECTION_OFFSET": -1000000, "_hasUasUL": false}})");
         QTest::newRow("tag 128 in BER-OID form")
             << B::element(128, B::hex("0102"))
             << json(R"({"ST0601": {"WAVELENGTHS_LIST": 258, "_hasUasUL": false}})");

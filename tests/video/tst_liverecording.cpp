@@ -72,15 +72,16 @@ VideoFixtures::Peer tst_LiveRecording::serveHttp(const QString &file, quint16 po
     return VideoFixtures::serveHttpLive(m_fixtures->path(file), port);
 }
 
-// Shows the view playing the server on `port`; false when its input never
-// opens. The codec is known a moment before the input is: a recording
-// started then is refused, and the tests try again until it is taken.
+// Shows the view playing the server on `port`, until its pictures flow;
+// false when they never do. A view that shows no picture for three seconds
+// restarts its source, which ends a recording under way: a picture late to
+// come on a busy machine would end the recording a test has just started.
 bool tst_LiveRecording::play(VideoWidget &view, quint16 port)
 {
     view.resize(320, 240);
     view.show();
     view.setUrl(VideoFixtures::httpLiveUrl(port));
-    return QTest::qWaitFor([&view] { return view.codecName() == QLatin1String("h264"); }, 15000);
+    return QTest::qWaitFor([&view] { return view.connected(); }, 60000);
 }
 
 void tst_LiveRecording::startsOnAKeyFrame()

@@ -70,9 +70,14 @@ private Q_SLOTS:
         QTest::newRow("azimuth rate zero, ST 1201") << 117 << QByteArray("3E80") << 0.0 << 0.0;
         QTest::newRow("azimuth rate NaN pattern") << 117 << QByteArray("D000") << NaN << 0.0;
         QTest::newRow("storage full 50 %") << 120 << QByteArray("320000") << 50.0 << 0.0;
-        // Tags 131 to 136 in their published formats.
-        QTest::newRow("131 time") << 131 << QByteArray("000459F4A6AA4AA8") << 1224807209913000.0 << 0.0;
-        QTest::newRow("131 time of 7 bytes") << 131 << QByteArray("00000000000001") << NaN << 0.0;
+        // Tags 131 to 137 in their published formats. The take-off time is
+        // an unsigned value of one to eight bytes: the published example
+        // writes it in seven.
+        QTest::newRow("131 example time in 7 bytes")
+            << 131 << QByteArray("0459F4A6AA4AA8") << 1224807209913000.0 << 0.0;
+        QTest::newRow("131 time in 8 bytes") << 131 << QByteArray("000459F4A6AA4AA8") << 1224807209913000.0 << 0.0;
+        QTest::newRow("131 of one byte") << 131 << QByteArray("2A") << 42.0 << 0.0;
+        QTest::newRow("131 of nine bytes") << 131 << QByteArray("000000000000000001") << NaN << 0.0;
         QTest::newRow("132 ST 1201 1..99999, example 2400") << 132 << QByteArray("0257C0") << 2400.0 << 0.0;
         QTest::newRow("132 of nine bytes") << 132 << QByteArray("000000000000000001") << NaN << 0.0;
         QTest::newRow("133 of one byte") << 133 << QByteArray("0A") << 10.0 << 0.0;
@@ -84,6 +89,11 @@ private Q_SLOTS:
         QTest::newRow("136 signed, two bytes") << 136 << QByteArray("0025") << 37.0 << 0.0;
         QTest::newRow("136 signed, four bytes") << 136 << QByteArray("FFFFFFDD") << -35.0 << 0.0;
         QTest::newRow("136 of five bytes") << 136 << QByteArray("0000000025") << NaN << 0.0;
+        QTest::newRow("137 signed, one byte") << 137 << QByteArray("FF") << -1.0 << 0.0;
+        QTest::newRow("137 signed, three bytes") << 137 << QByteArray("FFFF38") << -200.0 << 0.0;
+        QTest::newRow("137 signed, eight bytes") << 137 << QByteArray("FFFFFFFFFFF0BDC0") << -1000000.0 << 0.0;
+        QTest::newRow("137 positive") << 137 << QByteArray("0F4240") << 1000000.0 << 0.0;
+        QTest::newRow("137 of nine bytes") << 137 << QByteArray("000000000000000001") << NaN << 0.0;
 
         // Examples printed with the published tag definitions.
         QTest::newRow("example time") << 2 << QByteArray("000459F4A6AA4AA8") << 1224807209913000.0 << 0.0;
@@ -151,12 +161,15 @@ private Q_SLOTS:
         QTest::newRow("flags need two bytes") << 47 << 258.0 << QByteArray("0102");
         QTest::newRow("course angle 180") << 112 << 180.0 << QByteArray("2D00");
         QTest::newRow("course angle NaN") << 112 << NaN << QByteArray("D000");
-        QTest::newRow("131 time") << 131 << 256.0 << QByteArray("0000000000000100");
+        QTest::newRow("131 time in the fewest bytes") << 131 << 1224807209913000.0 << QByteArray("0459F4A6AA4AA8");
+        QTest::newRow("131 small time") << 131 << 256.0 << QByteArray("0100");
         QTest::newRow("132 frequency 2400") << 132 << 2400.0 << QByteArray("0257C0");
         QTest::newRow("133 in the fewest bytes") << 133 << 65536.0 << QByteArray("010000");
         QTest::newRow("134 zoom 55") << 134 << 55.0 << QByteArray("3700");
         QTest::newRow("136 -1 in one byte") << 136 << -1.0 << QByteArray("FF");
         QTest::newRow("136 200 needs two bytes") << 136 << 200.0 << QByteArray("00C8");
+        QTest::newRow("137 -1 in one byte") << 137 << -1.0 << QByteArray("FF");
+        QTest::newRow("137 -1000000 in three bytes") << 137 << -1000000.0 << QByteArray("F0BDC0");
     }
 
     void encodeValue()
@@ -195,7 +208,7 @@ private Q_SLOTS:
         QTest::newRow("designation is text") << 10 << false << "PLATFORM_DESIGNATION";
         QTest::newRow("coordinate system is text") << 12 << false << "IMAGE_COORDINATE_SYSTEM";
         QTest::newRow("48") << 48 << false << "";
-        QTest::newRow("59") << 59 << false << "";
+        QTest::newRow("call sign is text") << 59 << false << "PLATFORM_CALL_SIGN";
         QTest::newRow("66") << 66 << false << "";
         QTest::newRow("70") << 70 << false << "";
         QTest::newRow("73") << 73 << false << "";
@@ -203,8 +216,18 @@ private Q_SLOTS:
         QTest::newRow("81 has a codec but no name") << 81 << true << "";
         QTest::newRow("106") << 106 << false << "";
         QTest::newRow("128") << 128 << true << "WAVELENGTHS_LIST";
-        QTest::newRow("135 is text") << 135 << false << "ZOOM_PERCENTAGE";
-        QTest::newRow("142") << 142 << true << "WAYPOINT_LIST";
+        QTest::newRow("131") << 131 << true << "TAKE_OFF_TIME";
+        QTest::newRow("132") << 132 << true << "TRANSMISSION_FREQUENCY";
+        QTest::newRow("133") << 133 << true << "ON_BOARD_MI_STORAGE_CAPACITY";
+        QTest::newRow("134") << 134 << true << "ZOOM_PERCENTAGE";
+        QTest::newRow("135 is text") << 135 << false << "COMMUNICATIONS_METHOD";
+        QTest::newRow("136") << 136 << true << "LEAP_SECONDS";
+        QTest::newRow("137") << 137 << true << "CORRECTION_OFFSET";
+        QTest::newRow("138") << 138 << true << "PAYLOAD_LIST";
+        QTest::newRow("139") << 139 << true << "ACTIVE_PAYLOADS";
+        QTest::newRow("140") << 140 << true << "WEAPONS_STORES";
+        QTest::newRow("141") << 141 << true << "WAYPOINT_LIST";
+        QTest::newRow("142") << 142 << true << "VIEW_DOMAIN";
         QTest::newRow("143") << 143 << false << "";
         QTest::newRow("300") << 300 << false << "";
     }
@@ -227,7 +250,7 @@ private Q_SLOTS:
             QVERIFY2(!names.contains(name), qPrintable(name));
             names.insert(name);
         }
-        QCOMPARE(names.size(), 132);
+        QCOMPARE(names.size(), 133);
     }
 
     // Against the plain byte-by-byte sum, over lengths that end inside the

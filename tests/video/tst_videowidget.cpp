@@ -334,9 +334,20 @@ void tst_VideoWidget::indexChanges()
     for (int i = 0; i < entries; ++i)
         list << QStringLiteral("/nonexistent/%1.ts").arg(i);
     VideoWidget view;
-    view.setUrlList(list);
-    view.setCurrentUrlIndex(start);
-    QTest::qWait(0);
+    {
+        // The starting entry plays before the operation. The list and the
+        // index each apply the current entry (the index only when it
+        // changes); a decoder that replaces another starts once that one
+        // has ended.
+        LogCapture setup;
+        view.setUrlList(list);
+        view.setCurrentUrlIndex(start);
+        QTest::qWait(0);
+        if (start >= 0) {
+            const int starts = start == 0 ? 1 : 2;
+            QTRY_COMPARE(setup.count(decoderStarted(list.at(start))), starts);
+        }
+    }
 
     QSignalSpy indexSpy(&view, &VideoWidget::currentUrlIndexChanged);
     LogCapture log;
@@ -353,7 +364,8 @@ void tst_VideoWidget::indexChanges()
     QCoreApplication::processEvents();
     if (changed && expected >= 0) {
         QCOMPARE(view.url(), list.at(expected));
-        QVERIFY(log.contains(decoderStarted(list.at(expected))));
+        // Started once the decoder it replaces has ended.
+        QTRY_VERIFY(log.contains(decoderStarted(list.at(expected))));
     } else {
         for (const QString &location : list)
             QVERIFY(!log.contains(decoderStarted(location)));
@@ -675,10 +687,10 @@ void tst_VideoWidget::liveStreamStopsAndComesBack()
     QVERIFY(!view->connected());
     QTRY_VERIFY_WITH_TIMEOUT(connectedSpy.count() >= 2, 30000);
 
-    // The next restart finds the stream again. A restart's decoder cannot
-    // open the port while the one it replaced still holds it, and waits for
-    // its next attempt: on a busy machine the frames may need several
-    // seconds to flow steadily, and the view says it is connected only then.
+    // The next restart finds the stream again (its decoder opens the port
+    // once the one it replaced has let go of it): on a busy machine the
+    // frames may need several seconds to flow steadily, and the view says
+    // it is connected only then.
     sender = VideoFixtures::streamLive(m_quad, output);
     QVERIFY(sender);
     QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), QSize(320, 240), 20000);

@@ -265,10 +265,12 @@ QString VideoFixtures::httpLiveUrl(quint16 port)
 
 VideoFixtures::Peer VideoFixtures::serveHttpLive(const QString &file, quint16 port)
 {
-    Peer server = streamLive(file, {"-f", "mpegts", "-listen", "1", httpLiveUrl(port)});
-    // As long as it runs: a busy machine starts it late.
-    const auto listening = [&server, port] { return isListening(port) || server->state() != QProcess::Running; };
-    if (server && (!QTest::qWaitFor(listening, 30000) || !isListening(port)))
+    // Any number of clients: a view that restarts its decoder, as it does
+    // when pictures come late on a busy machine, finds the stream again.
+    Peer server = startPeer(QStringLiteral("/usr/bin/python3"),
+                            {QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/httplive/httplive.py"),
+                             QString::number(port), file});
+    if (!server || readyLine(server.get()) != "listening")
         return nullptr;
     return server;
 }

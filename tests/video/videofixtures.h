@@ -86,7 +86,8 @@ public:
     // GStreamer's RTSP server; `port` receives its port.
     static Peer startRtspServer(const QString &tsFile, quint16 *port);
     // An HTTP server on 127.0.0.1:`port` that streams `file` live, looping,
-    // as MPEG-TS at httpLiveUrl(port); null when it never listens.
+    // as MPEG-TS at httpLiveUrl(port) to any number of clients, each from
+    // where the stream is when it connects; null when it never listens.
     static Peer serveHttpLive(const QString &file, quint16 port);
     static QString httpLiveUrl(quint16 port);
 

@@ -6,8 +6,8 @@
 //   payloadsim --serial /dev/ttyX --baud 115200 ...
 //
 // It reports what it hears and does on standard output, one JSON object per
-// line ("listening", "datagram", "bytes", "message", "request", "sent",
-// "parseError", "command"), and takes commands from standard input, one per
+// line ("listening", "datagram", "bytes", "message", "request", "applied",
+// "sent", "parseError", "command"), and takes commands from standard input, one per
 // line (see PayloadSimulator::runCommand). It ends at "quit" or when its
 // standard input closes.
 

@@ -1,6 +1,7 @@
 #include "payloadsimulator.h"
 
 #include "framepipe.h"
+#include "gimbalbehaviour.h"
 
 #include <device/protocol/apptalvekprotocol.h>
 #include <device/protocol/comtalvekprotocol.h>
@@ -18,6 +19,9 @@
 
 namespace {
 
+// The onboard computer's description goes with either gimbal's, as the
+// station's link loads them.
+const char kComputerFile[] = ":/protocols/Ressources/protocols/KandrelV2.json";
 const char kOstrelFile[] = ":/protocols/Ressources/protocols/OstrelV2.json";
 const char kZephralFile[] = ":/protocols/Ressources/protocols/ZephralXL8V2.json";
 
@@ -26,6 +30,12 @@ constexpr uchar kRequestBloc = 0x40;
 
 // The command that asks for a status bloc every REQ seconds (0 stops it).
 const QString kAutoOutputBloc = QStringLiteral("AUTO OUTPUT");
+
+// The Zephral answers every command of its own classes with this status.
+const QString kGimbalClass = QStringLiteral("GENPAYLOAD");
+const QString kAckBloc = QStringLiteral("ACK");
+constexpr int kAckDone = 0;
+constexpr int kAckUnknown = 2;
 
 QString hex(const QByteArray &bytes)
 {
@@ -58,9 +68,12 @@ PayloadSimulator::PayloadSimulator(QObject *parent)
 {
     for (const Variant variant : {Variant::Ostrel, Variant::Zephral}) {
         auto *model = new AppTalvekProtocol(this);
+        model->parseProtocolFile(QString::fromLatin1(kComputerFile));
         model->parseProtocolFile(QString::fromLatin1(variant == Variant::Zephral ? kZephralFile : kOstrelFile));
         m_models.insert(int(variant), model);
     }
+    m_behaviour = new GimbalBehaviour(this);
+    m_behaviour->setModel(model(), GimbalBehaviour::Product::Ostrel);
     m_pipe = new FramePipe([this](const QByteArray &bytes) { writeToTransport(bytes); }, this);
     m_frames = new ComTalvekProtocol(m_pipe, this);
     connect(m_frames, &ComTalvekProtocol::messageReceived, this, &PayloadSimulator::onMessage);
@@ -89,6 +102,8 @@ bool PayloadSimulator::setRecordFile(const QString &path)
 void PayloadSimulator::setVariant(Variant variant)
 {
     m_variant = variant;
+    m_behaviour->setModel(model(), variant == Variant::Zephral ? GimbalBehaviour::Product::Zephral
+                                                               : GimbalBehaviour::Product::Ostrel);
 }
 
 void PayloadSimulator::setSilent(bool silent)
@@ -177,6 +192,7 @@ void PayloadSimulator::onMessage(const QByteArray &message)
     QJsonArray blocs;
     QList<QPair<uchar, QByteArray>> requests;
     QList<QMap<QString, QVariant>> outputs;
+    QList<Command> commands;
     const QByteArray body = message.mid(1);
     qsizetype p = 0;
     while (p < body.size()) {
@@ -201,6 +217,10 @@ void PayloadSimulator::onMessage(const QByteArray &message)
             bloc.insert(QStringLiteral("values"), decoded);
             if (model()->blocName(classCode, blocId) == kAutoOutputBloc)
                 outputs.append(values);
+            else
+                commands.append({classCode, blocId, values, true});
+        } else {
+            commands.append({classCode, blocId, {}, false});
         }
         blocs.append(bloc);
         p += length + 1;
@@ -222,6 +242,39 @@ void PayloadSimulator::onMessage(const QByteArray &message)
                 {QStringLiteral("periodMs"), periodMs},
                 {QStringLiteral("streaming"), streamBloc(classCode, blocId, periodMs)}});
     }
+    applyCommands(commands);
+}
+
+// Each command is carried out as the payload would, and reported with what it
+// changed; the Zephral then acknowledges the commands of its own classes, the
+// unknown ones as such, in one message.
+void PayloadSimulator::applyCommands(const QList<Command> &commands)
+{
+    QByteArray acks;
+    for (const Command &command : commands) {
+        if (command.known) {
+            QJsonObject applied = m_behaviour->apply(command.classCode, command.blocId, command.values);
+            applied.insert(QStringLiteral("event"), QStringLiteral("applied"));
+            report(applied);
+        }
+        if (m_variant == Variant::Zephral && !m_silent
+            && model()->className(command.classCode) != QLatin1String("Ferrolt"))
+            acks.append(acknowledgement(command.classCode, command.blocId, command.known ? kAckDone : kAckUnknown));
+    }
+    if (!acks.isEmpty())
+        sendMessage(acks);
+}
+
+QByteArray PayloadSimulator::acknowledgement(uchar classCode, uchar blocId, int result)
+{
+    uchar ackClass = 0;
+    uchar ackId = 0;
+    if (!model()->findBloc(kGimbalClass, kAckBloc, QStringLiteral("Status"), &ackClass, &ackId))
+        return {};
+    model()->setItemValue(ackClass, ackId, QStringLiteral("AckClass"), classCode);
+    model()->setItemValue(ackClass, ackId, QStringLiteral("AckId"), blocId);
+    model()->setItemValue(ackClass, ackId, QStringLiteral("Result"), result);
+    return model()->encodeBloc(ackClass, ackId);
 }
 
 void PayloadSimulator::answerRequest(uchar classCode, const QByteArray &ids)

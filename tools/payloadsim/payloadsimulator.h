@@ -4,12 +4,16 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QJsonObject>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class AppTalvekProtocol;
 class ComTalvekProtocol;
 class FramePipe;
+class GimbalBehaviour;
 class QFile;
 class QIODevice;
 class QSerialPort;
@@ -18,9 +22,10 @@ class QUdpSocket;
 
 // A gimbal payload on the wire: it speaks the frame layer over UDP or a
 // serial port, answers bloc requests (the link's handshake among them) as
-// the Ostrel or the Zephral variant, streams status blocs, and reports every
-// message it receives as one JSON object per line, with its bytes and its
-// decoded blocs.
+// the Ostrel or the Zephral variant, carries out the commands it receives
+// (GimbalBehaviour), streams status blocs, and reports every message it
+// receives as one JSON object per line, with its bytes and its decoded blocs,
+// and every command with what it changed.
 class PayloadSimulator : public QObject
 {
     Q_OBJECT
@@ -67,14 +72,27 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
+    // A bloc received that is not a request: known when the description of
+    // the product answering now has it.
+    struct Command
+    {
+        uchar classCode = 0;
+        uchar blocId = 0;
+        QMap<QString, QVariant> values;
+        bool known = false;
+    };
+
     void onDatagrams();
     void onMessage(const QByteArray &message);
     void answerRequest(uchar classCode, const QByteArray &ids);
+    void applyCommands(const QList<Command> &commands);
+    QByteArray acknowledgement(uchar classCode, uchar blocId, int result);
     void writeToTransport(const QByteArray &bytes);
     bool findBloc(const QString &path, uchar *classCode, uchar *blocId, QString *itemName = nullptr);
     AppTalvekProtocol *model() const;
 
     QHash<int, AppTalvekProtocol *> m_models;
+    GimbalBehaviour *m_behaviour = nullptr;
     Variant m_variant = Variant::Ostrel;
     bool m_silent = false;
     QUdpSocket *m_udp = nullptr;

@@ -97,10 +97,11 @@ uint16_t checksum(std::span<const uint8_t> bytes)
 // The program's names of the set's tags and the formats of their values.
 // Where payloads write the published standard's form, the standard's form is
 // read: offset corners span +/-0.075 degrees, the flags (47) come in one byte
-// or two, the newer tags written in ST 1201 form are read as such, and tags
-// 131 to 136 take their published formats (time, ST 1201, variable-length
-// unsigned, ST 1201, text, signed), under the names the rest of the program
-// reads. The other newer tags are read as two-byte values.
+// or two, the newer tags written in ST 1201 form are read as such, the call
+// sign (59) is text, and tags 131 to 137 take their published names and
+// formats (take-off time in one to eight bytes, ST 1201, variable-length
+// unsigned, ST 1201, text, signed, signed in one to eight bytes). The other
+// newer tags are read as two-byte values.
 const KlvTagTable &tagTable()
 {
     using F = KlvValueFormat;
@@ -160,6 +161,7 @@ const KlvTagTable &tagTable()
                                        {56, "PLATFORM_GROUND_SPEED", F::direct(1)},
                                        {57, "GROUND_RANGE", F::linear(0, 5000000, 4)},
                                        {58, "PLATFORM_FUEL_REMAINING", F::linear(0, 10000, 2)},
+                                       {59, "PLATFORM_CALL_SIGN", F::raw(), true},
                                        {60, "WEAPON_LOAD", F::direct(2)},
                                        {61, "WEAPON_FIRED", F::direct(1)},
                                        {62, "LASER_PRF_CODE", F::direct(2)},
@@ -227,18 +229,18 @@ const KlvTagTable &tagTable()
                                        {128, "WAVELENGTHS_LIST", F::direct(2)},
                                        {129, "TARGET_ID", F::direct(2)},
                                        {130, "AIRBASE_LOCATIONS", F::direct(2)},
-                                       {131, "PLATFORM_CALL_SIGN", F::direct(8)},
-                                       {132, "TAKE_OFF_TIME", F::imapb(1, 99999, 3)},
-                                       {133, "TRANSMISSION_FREQUENCY", F::variable(4)},
-                                       {134, "ON_BOARD_MI_STORAGE_CAPACITY", F::imapb(0, 100, 2)},
-                                       {135, "ZOOM_PERCENTAGE", F::raw(), true},
-                                       {136, "COMMUNICATIONS_METHOD", F::signedVariable(4)},
-                                       {137, "LEAP_SECONDS", F::direct(2)},
-                                       {138, "CORRECTION_OFFSET", F::direct(2)},
-                                       {139, "PAYLOAD_LIST", F::direct(2)},
-                                       {140, "ACTIVE_PAYLOADS", F::direct(2)},
-                                       {141, "WEAPONS_STORES", F::direct(2)},
-                                       {142, "WAYPOINT_LIST", F::direct(2)},
+                                       {131, "TAKE_OFF_TIME", F::variable(8)},
+                                       {132, "TRANSMISSION_FREQUENCY", F::imapb(1, 99999, 3)},
+                                       {133, "ON_BOARD_MI_STORAGE_CAPACITY", F::variable(4)},
+                                       {134, "ZOOM_PERCENTAGE", F::imapb(0, 100, 2)},
+                                       {135, "COMMUNICATIONS_METHOD", F::raw(), true},
+                                       {136, "LEAP_SECONDS", F::signedVariable(4)},
+                                       {137, "CORRECTION_OFFSET", F::signedVariable(8)},
+                                       {138, "PAYLOAD_LIST", F::direct(2)},
+                                       {139, "ACTIVE_PAYLOADS", F::direct(2)},
+                                       {140, "WEAPONS_STORES", F::direct(2)},
+                                       {141, "WAYPOINT_LIST", F::direct(2)},
+                                       {142, "VIEW_DOMAIN", F::direct(2)},
                                    });
     return table;
 }

@@ -28,7 +28,7 @@ void register_st0601(KLVRegistry &registry);
 const char *tagName(uint32_t tag);
 
 // Tags whose raw value is text (platform designation, image source sensor,
-// image coordinate system, communications method).
+// image coordinate system, platform call sign, communications method).
 bool isTextTag(uint32_t tag);
 
 namespace detail {

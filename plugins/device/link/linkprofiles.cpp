@@ -1,12 +1,11 @@
 #include "linkprofiles.h"
 
-#include <QDir>
+#include <support/shippedfile.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QTemporaryFile>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDeviceLinker)
 
@@ -14,36 +13,22 @@ namespace LinkProfiles {
 
 bool installIfAbsent(const QString &shippedResource, const QString &path)
 {
-    if (QFileInfo::exists(path))
+    QString error;
+    switch (ShippedFile::installIfAbsent(shippedResource, path, &error)) {
+    case ShippedFile::Outcome::Installed:
+        qCDebug(lcDeviceLinker).noquote() << "[no‑code] installed" << path;
+        return true;
+    case ShippedFile::Outcome::NoFolder:
+        qCWarning(lcDeviceLinker).noquote() << "[no‑code] cannot create" << error;
         return false;
-    QFile shipped(shippedResource);
-    if (!shipped.open(QIODevice::ReadOnly))
+    case ShippedFile::Outcome::NotWritten:
+        qCWarning(lcDeviceLinker).noquote() << "[no‑code] cannot install" << path << error;
         return false;
-    const QByteArray bytes = shipped.readAll();
-
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        qCWarning(lcDeviceLinker).noquote() << "[no‑code] cannot create" << folder;
-        return false;
+    case ShippedFile::Outcome::AlreadyThere:
+    case ShippedFile::Outcome::NotShipped:
+        break;
     }
-    // Written whole beside the target, then moved in place by a rename that
-    // refuses to replace a file: a reader never sees half a profile, and an
-    // operator's file that appeared meanwhile wins.
-    QTemporaryFile copy(folder + QStringLiteral("/.profile-XXXXXX"));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        qCWarning(lcDeviceLinker).noquote() << "[no‑code] cannot install" << path << copy.errorString();
-        return false;
-    }
-    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
-    if (!copy.rename(path)) {
-        if (!QFileInfo::exists(path))
-            qCWarning(lcDeviceLinker).noquote() << "[no‑code] cannot install" << path << copy.errorString();
-        return false;
-    }
-    copy.setAutoRemove(false);
-    qCDebug(lcDeviceLinker).noquote() << "[no‑code] installed" << path;
-    return true;
+    return false;
 }
 
 QJsonArray readRefArray(const QString &path)

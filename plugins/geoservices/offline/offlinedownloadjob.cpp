@@ -81,6 +81,15 @@ void OfflineDownloadJob::countStored(const QString &layer, qint64 bytes)
     }
 }
 
+void OfflineDownloadJob::countFailed(const QString &layer)
+{
+    ++tilesFailed;
+    if (layer == map)
+        ++tilesFailedMap;
+    else if (layer == TesseraNames::elevationMap)
+        ++tilesFailedElevation;
+}
+
 void OfflineDownloadJob::writeProgress(QVariantMap &meta, int percent, qint64 done) const
 {
     meta.insert(QStringLiteral("progress"), percent);
@@ -91,4 +100,16 @@ void OfflineDownloadJob::writeProgress(QVariantMap &meta, int percent, qint64 do
     meta.insert(QStringLiteral("tilesDoneElevation"), tilesDoneElevation);
     meta.insert(QStringLiteral("bytesDoneElevation"), bytesDoneElevation);
     meta.insert(QStringLiteral("tilesFailed"), tilesFailed);
+    meta.insert(QStringLiteral("tilesFailedMap"), tilesFailedMap);
+    meta.insert(QStringLiteral("tilesFailedElevation"), tilesFailedElevation);
+}
+
+QVariantMap OfflineDownloadJob::layerCounts(const QVariantMap &meta) const
+{
+    return {{QStringLiteral("tilesMap"), meta.value(QStringLiteral("tilesMap")).toLongLong()},
+            {QStringLiteral("tilesDoneMap"), tilesDoneMap},
+            {QStringLiteral("tilesFailedMap"), tilesFailedMap},
+            {QStringLiteral("tilesElevation"), meta.value(QStringLiteral("tilesElevation")).toLongLong()},
+            {QStringLiteral("tilesDoneElevation"), tilesDoneElevation},
+            {QStringLiteral("tilesFailedElevation"), tilesFailedElevation}};
 }

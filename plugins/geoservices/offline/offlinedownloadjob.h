@@ -64,6 +64,9 @@ struct OfflineDownloadJob
     qint64 tilesDoneElevation = 0;
     qint64 bytesDoneElevation = 0;
     int tilesFailed = 0;
+    // The failed tiles by layer: the map's, and the terrain layer's.
+    qint64 tilesFailedMap = 0;
+    qint64 tilesFailedElevation = 0;
     QString error;
     int lastPercent = -1;
     bool aborted = false;
@@ -79,6 +82,12 @@ struct OfflineDownloadJob
     void keepError(const QString &text);
     // A tile now on disk, counted for its layer.
     void countStored(const QString &layer, qint64 bytes);
+    // A tile that could not be had, counted for its layer.
+    void countFailed(const QString &layer);
     // The progress keys of the download's meta map.
     void writeProgress(QVariantMap &meta, int percent, qint64 done) const;
+    // Planned, stored and failed tiles of each layer, the plan's from META:
+    // "tilesMap", "tilesDoneMap", "tilesFailedMap", and the same for the
+    // terrain layer ("tilesElevation", ...).
+    QVariantMap layerCounts(const QVariantMap &meta) const;
 };

@@ -7,6 +7,7 @@
 
 namespace {
 
+const QString nameKey = QStringLiteral("name");
 const QString mapKey = QStringLiteral("map");
 const QString zoomKey = QStringLiteral("zoom");
 const QString minXKey = QStringLiteral("minX");
@@ -33,6 +34,7 @@ OfflineZoneRecord OfflineZoneRecord::fromJson(const QString &id, const QJsonObje
 {
     OfflineZoneRecord record;
     record.id = id;
+    record.name = doc.value(nameKey).toString().trimmed();
     record.map = doc.value(mapKey).toString().trimmed().toLower();
     record.zoom = jsonToInt(doc.value(zoomKey));
     record.minX = jsonToInt(doc.value(minXKey));
@@ -65,6 +67,9 @@ QJsonObject OfflineZoneRecord::toJson() const
         {sizeElevationKey, countValue(sizeElevation)},
         {withElevationKey, withElevation},
     };
+    // Left out without a name, so that a zone written again reads as before.
+    if (!name.isEmpty())
+        doc.insert(nameKey, name);
     if (!levels.isEmpty())
         doc.insert(levelsKey, zoneLevelsToJson(levels));
     if (!ring.isEmpty())

@@ -19,6 +19,9 @@ class QGeoCoordinate;
 struct OfflineZoneRecord
 {
     QString id;
+    // The name the operator gave the zone, no blanks around it; empty for a
+    // zone stored before names were kept.
+    QString name;
     // Lower-case map id, no blanks around it.
     QString map;
     // The deepest zoom level; a negative one marks a zone without a usable

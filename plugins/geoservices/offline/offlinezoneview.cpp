@@ -91,6 +91,8 @@ QVariantMap offlineZoneView(const QuobbaRow &row)
     view.insert(QStringLiteral("north"), TileGrid::northEdge(zone.minY, zone.zoom));
     view.insert(QStringLiteral("south"), TileGrid::northEdge(qint64(zone.maxY) + 1, zone.zoom));
 
+    if (!zone.name.isEmpty())
+        view.insert(QStringLiteral("name"), zone.name);
     const QJsonArray ring = row.doc.value(QStringLiteral("ring")).toArray();
     if (!ring.isEmpty())
         view.insert(QStringLiteral("ring"), ringFromJson(ring));

@@ -18,8 +18,9 @@ TileStats computeExistingTileStats(const QString &map, int minX, int maxX, int m
 
 // An OfflineZoneView: the zone of ROW ready to draw, with its bounds in
 // degrees and its tile counts and sizes, stored or, where the row lacks them,
-// counted on disk. Empty for a zone that cannot be shown (no map, or a zoom
-// the tile grid does not have).
+// counted on disk, and under "name" the operator's name when it has one.
+// Empty for a zone that cannot be shown (no map, or a zoom the tile grid does
+// not have).
 QVariantMap offlineZoneView(const QuobbaRow &row);
 
 // The folder's "offline_zones.json" names at least one zone. Only the file is

@@ -116,7 +116,8 @@ PirrakZoneEntry zoneEntry(const GatheredZone &gathered, const MissingTileFetch &
 {
     const OfflineZoneRecord &zone = gathered.zone;
     PirrakZoneEntry entry;
-    entry.name = zone.id.left(12);
+    // A zone without the operator's name is labelled by its id, as before.
+    entry.name = zone.name.isEmpty() ? zone.id.left(12) : zone.name;
     entry.maxZoom = zone.zoom;
     entry.mapName = zone.map;
     entry.ring = boundingRing(zone);

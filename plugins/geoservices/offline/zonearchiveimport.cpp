@@ -90,6 +90,9 @@ bool ZoneArchiveImport::prepareZone(const PirrakZoneEntry &entry, QString *error
 {
     static const QRegularExpression named(QStringLiteral("^map_(.+)_z(\\d+)_x(-?\\d+)_y(-?\\d+)"));
     static const QRegularExpression bare(QStringLiteral("^z(\\d+)_x(-?\\d+)_y(-?\\d+)"));
+    // What the export writes for a zone that has no name of the operator's:
+    // the start of its old id, which names nothing here.
+    static const QRegularExpression idLabel(QStringLiteral("^[0-9a-f]{12}$"));
 
     if (entry.maxZoom > TileGrid::maximumZoom) {
         qWarning() << "[TesseraPlugin] importOfflineZones: zone" << entry.name << "skipped, zoom" << entry.maxZoom
@@ -101,6 +104,9 @@ bool ZoneArchiveImport::prepareZone(const PirrakZoneEntry &entry, QString *error
         return fail(error, tr("Archive refusée : la carte %1 sort du dossier des tuiles").arg(map));
     OfflineZoneRecord record;
     record.id = QUuid::createUuid().toString(QUuid::Id128);
+    const QString name = entry.name.trimmed();
+    if (!idLabel.match(name).hasMatch())
+        record.name = name;
     record.zoom = entry.maxZoom;
     record.ring = entry.ring;
     int deepest = -1;
