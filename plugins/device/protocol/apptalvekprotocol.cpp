@@ -60,10 +60,6 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
-} // namespace
-
-namespace {
-
 // A few lines a second name the unknown blocs a payload sends; the others are
 // counted in the summary line.
 constexpr int unknownBlocLinesPerSecond = 8;

@@ -86,6 +86,6 @@ private:
     // Per bloc key: the layout the codec uses.
     mutable QHash<quint16, std::shared_ptr<BlocLayout>> m_layouts;
     // Blocs of a class the description lacks come from the payload, as
-    // often as it likes: one warning a second tells of them.
+    // often as it likes: a few warnings a second tell of them.
     mutable LogThrottle m_unknownBlocLog;
 };

@@ -31,6 +31,9 @@ void LogThrottle::summarise()
         return;
     write(m_text + QStringLiteral(" (%1 de plus)").arg(m_suppressed));
     m_suppressed = 0;
+    // The summary is the first line of the next interval: with a burst of
+    // one, a flood costs a line an interval, not two.
+    m_written = 1;
     m_timer.start();
 }
 
