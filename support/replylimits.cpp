@@ -11,6 +11,10 @@ namespace {
 
 const char failureProperty[] = "replyLimitsFailure";
 
+// What the network layer may read past a reply's bound before it stops: more
+// than the few of its reads it may fall short of the size it is given.
+constexpr qint64 readSlackBytes = 1024 * 1024;
+
 QString tooLateText(int deadlineMs)
 {
     return QCoreApplication::translate("ReplyLimits", "réponse refusée : toujours pas finie après %1 s")
@@ -56,11 +60,14 @@ void apply(QNetworkReply *reply, qint64 maxBytes, int deadlineMs)
         // its progress only every tenth of a second, time enough for a fast
         // peer to send hundreds of megabytes.
         QObject::connect(reply, &QIODevice::readyRead, reply, [reply, check] { check(reply->bytesAvailable()); });
-        // And the network layer stops reading once one byte more than the
-        // bound waits: a body it lets through fits whole, and a peer faster
-        // than this thread cannot pile up more before the check sees it.
-        if (reply->readBufferSize() == 0 || reply->readBufferSize() > maxBytes + 1)
-            reply->setReadBufferSize(maxBytes + 1);
+        // And the network layer stops reading a little past the bound: a
+        // peer faster than this thread cannot pile up more before the check
+        // sees it. Its throttle stops up to a network read short of the size
+        // it is given, so the size leaves that room above the bound: given
+        // the bound itself, a body without end would wait there unseen until
+        // the deadline.
+        if (reply->readBufferSize() == 0 || reply->readBufferSize() > maxBytes + readSlackBytes)
+            reply->setReadBufferSize(maxBytes + readSlackBytes);
     }
     if (deadlineMs > 0) {
         auto *deadline = new QTimer(reply);
