@@ -72,6 +72,8 @@ TerminalCommand::Step TerminalCommand::readOutput(const QString &data)
         step.settled = true;
         return step;
     }
+    if (collectPlainLines(data))
+        return step;
     const QStringList pieces = data.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const bool fragment = i == pieces.size() - 1;
@@ -82,6 +84,44 @@ TerminalCommand::Step TerminalCommand::readOutput(const QString &data)
             break;
     }
     return step;
+}
+
+bool TerminalCommand::collectPlainLines(const QString &data)
+{
+    if (!m_collecting || m_interrupted || m_markerSeen || !m_pending.isEmpty())
+        return false;
+    const qsizetype lastBreak = data.lastIndexOf(QLatin1Char('\n'));
+    if (lastBreak < 0)
+        return false;
+    // Every line the reading acts on holds one of these words; an escape
+    // sequence could stand inside one, which only the cleaning finds.
+    const QStringView ended = QStringView(data).first(lastBreak);
+    if (ended.contains(QChar(0x1b)) || ended.contains(m_marker) || ended.contains(m_sudoPrompt)
+        || ended.contains(sorryLine))
+        return false;
+    for (QStringView line : ended.tokenize(QLatin1Char('\n'))) {
+        // Once the output is full and its cut told, the rest can change
+        // nothing.
+        if (m_outputCut && m_stdout.size() >= OnboardServices::commandOutputMaxChars)
+            break;
+        // A terminal ends its lines with a carriage return: the common case
+        // costs no copy.
+        QString copy;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.contains(QLatin1Char('\r'))) {
+            copy = line.toString();
+            copy.remove(QLatin1Char('\r'));
+            line = copy;
+        }
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed == QLatin1String("2004h") || trimmed == QLatin1String("2004l"))
+            continue;
+        collect(m_stdout, line);
+        collect(m_stdout, u"\n");
+    }
+    keepPending(data.mid(lastBreak + 1));
+    return true;
 }
 
 void TerminalCommand::readError(const QString &data)

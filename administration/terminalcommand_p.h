@@ -50,6 +50,12 @@ public:
 
 private:
     bool readLine(const QString &raw, bool fragment, Step &step);
+    // A message whose lines are all the command's own output (none of the
+    // shell's words, no escape sequence) is collected in one pass without a
+    // copy per line, and dropped after a search once the output is full: a
+    // command printing without end costs the event loop little. True when
+    // DATA was read so; else it is read line by line.
+    bool collectPlainLines(const QString &data);
     // Keeps the start of a line whose end has not come yet, but only its
     // last part once it runs long: the part before goes to the output when
     // collecting.
