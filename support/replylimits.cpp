@@ -41,6 +41,15 @@ QString failure(const QNetworkReply *reply)
     return reply ? reply->property(failureProperty).toString() : QString();
 }
 
+void holdReadBuffer(QNetworkReply *reply, qint64 bytes)
+{
+    if (!reply || reply->isFinished())
+        return;
+    reply->setReadBufferSize(bytes);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [reply, bytes] { reply->setReadBufferSize(bytes); });
+}
+
 void apply(QNetworkReply *reply, qint64 maxBytes, int deadlineMs)
 {
     if (!reply || reply->isFinished())
@@ -67,7 +76,7 @@ void apply(QNetworkReply *reply, qint64 maxBytes, int deadlineMs)
         // the bound itself, a body without end would wait there unseen until
         // the deadline.
         if (reply->readBufferSize() == 0 || reply->readBufferSize() > maxBytes + readSlackBytes)
-            reply->setReadBufferSize(maxBytes + readSlackBytes);
+            holdReadBuffer(reply, maxBytes + readSlackBytes);
     }
     if (deadlineMs > 0) {
         auto *deadline = new QTimer(reply);

@@ -28,6 +28,14 @@ QString failure(const QNetworkReply *reply);
 // stays).
 void cutShort(QNetworkReply *reply, const QString &why);
 
+// Holds what the network layer keeps of REPLY's body unread to about BYTES:
+// it stops reading from the peer while that much waits, so that a peer
+// faster than the reader (or the disk it writes to) fills no memory. Qt's
+// HTTP layer forgets a size given before it has begun a request that sends a
+// body (a POST took 200 MB in a few seconds of a busy disk): the size is
+// given again once the reply's headers are in.
+void holdReadBuffer(QNetworkReply *reply, qint64 bytes);
+
 // The failure text of a body larger than MAXBYTES.
 QString tooLargeText(qint64 maxBytes);
 

@@ -97,7 +97,7 @@ QNetworkReply *MediaService::download(const QStringList &paths)
         return nullptr;
     // The network layer stops reading while this much waits: a board faster
     // than the disk fills no memory.
-    reply->setReadBufferSize(downloadBufferBytes);
+    ReplyLimits::holdReadBuffer(reply, downloadBufferBytes);
     connect(reply, &QIODevice::readyRead, this, [this, reply] { spool(reply); });
     return track(reply, downloadOperation);
 }

@@ -6,6 +6,7 @@
 #include <administration/codeproject.h>
 #include <administration/systemctl.h>
 #include <administration/updates/packageupdater.h>
+#include <support/replylimits.h>
 
 #include <QColor>
 #include <QDir>
@@ -170,7 +171,7 @@ void AutoUpdateDialog::startDownload()
     m_reply = m_network->get(request);
     // The network layer stops reading while this much waits: a server
     // faster than the disk fills no memory.
-    m_reply->setReadBufferSize(downloadBufferBytes);
+    ReplyLimits::holdReadBuffer(m_reply, downloadBufferBytes);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &AutoUpdateDialog::onDownloadProgress);
     connect(m_reply, &QNetworkReply::readyRead, this, &AutoUpdateDialog::onDownloadData);
     connect(m_reply, &QNetworkReply::finished, this, &AutoUpdateDialog::onDownloadFinished);
