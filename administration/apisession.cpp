@@ -271,13 +271,12 @@ QNetworkReply *ApiSession::send(const QByteArray &verb, const QNetworkRequest &r
 {
     if (verb == "GET")
         return m_manager.get(request);
-    if (verb == "POST" || verb == "PUT") {
-        const bool post = verb == "POST";
+    if (verb == "POST") {
         if (body.multiPart)
-            return post ? m_manager.post(request, body.multiPart) : m_manager.put(request, body.multiPart);
+            return m_manager.post(request, body.multiPart);
         if (body.device)
-            return post ? m_manager.post(request, body.device) : m_manager.put(request, body.device);
-        return post ? m_manager.post(request, body.bytes) : m_manager.put(request, body.bytes);
+            return m_manager.post(request, body.device);
+        return m_manager.post(request, body.bytes);
     }
     if (verb == "DELETE")
         return m_manager.sendCustomRequest(request, verb, body.bytes);

@@ -1,8 +1,8 @@
 #include "instanceguard.h"
 
-#include "lockproblem.h"
 #include "platform/processcontrol.h"
 #include "shellprompts.h"
+#include <accounts/lockproblem.h>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -138,16 +138,15 @@ bool InstanceGuard::acquire(QWidget *parent, int timeoutMs)
     // The holder did not let go. It is ended only when the lock names this
     // machine and the process really is this program run by this user: a
     // lock file says whatever its writer put in it.
-    const bool ours = pid > 0 && hostName == QSysInfo::machineHostName()
-        && ProcessControl::isRunning(pid) && ProcessControl::isThisProgramOfThisUser(pid);
+    const bool ours = pid > 0 && hostName == QSysInfo::machineHostName() && ProcessControl::isRunning(pid)
+                      && ProcessControl::isThisProgramOfThisUser(pid);
     if (ours && ProcessControl::terminate(pid, qMax(timeoutMs, killedHolderEndMs))
         && lockFile.tryLock(lastLockAttemptMs)) {
         startServer();
         return true;
     }
 
-    ShellPrompts::warning(parent, application,
-                          tr("Impossible de fermer l'autre instance.\nDémarrage annulé."));
+    ShellPrompts::warning(parent, application, tr("Impossible de fermer l'autre instance.\nDémarrage annulé."));
     return false;
 }
 

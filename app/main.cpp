@@ -1,9 +1,9 @@
-#include "debuglogwindow.h"
 #include "instanceguard.h"
-#include "mainwindow.h"
 #include "platform/processpriority.h"
 #include "startup.h"
-#include "thememanager.h"
+#include <app/logconsole/debuglogwindow.h>
+#include <app/theme/thememanager.h>
+#include <app/window/mainwindow.h>
 
 #include <gamepad/overlay/overlaylines.h>
 #include <gamepad/overlay/toucharea.h>
@@ -87,8 +87,9 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Orvanta"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption logUiOption(QStringList {QStringLiteral("l"), QStringLiteral("logui")},
-                                         QCoreApplication::translate("Startup", "Affiche la console de debug QLoggingCategory."));
+    const QCommandLineOption logUiOption(
+        QStringList {QStringLiteral("l"), QStringLiteral("logui")},
+        QCoreApplication::translate("Startup", "Affiche la console de debug QLoggingCategory."));
     parser.addOption(logUiOption);
     parser.process(app);
 

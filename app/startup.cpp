@@ -1,10 +1,10 @@
 #include "startup.h"
 
-#include "debuglogwindow.h"
-#include "languagelist.h"
-#include "mainwindow.h"
 #include "shellprompts.h"
-#include "skelvanesplashscreen.h"
+#include <app/logconsole/debuglogwindow.h>
+#include <app/pages/languagelist.h>
+#include <app/window/mainwindow.h>
+#include <app/window/skelvanesplashscreen.h>
 
 #include <QApplication>
 #include <QDateTime>
@@ -86,8 +86,7 @@ void TestPluginMap()
         }
     }
     if (!found)
-        qWarning() << "[TestPluginMap] No plugins root found near" << appDir
-                   << "(expected 'plugins' or '../plugins').";
+        qWarning() << "[TestPluginMap] No plugins root found near" << appDir << "(expected 'plugins' or '../plugins').";
     qInfo() << "[TestPluginMap] Library paths:" << QCoreApplication::libraryPaths();
 }
 
@@ -112,14 +111,15 @@ void loadStartupLanguage(QTranslator &translator, QApplication &app)
     qDebug().noquote() << QStringLiteral("Tentative de chargement de la langue: ") + path;
     if (!translator.load(path)) {
         qWarning().noquote() << QStringLiteral("Erreur: Impossible de charger le fichier de langue '") + code
-                + QStringLiteral("'.");
+                                    + QStringLiteral("'.");
         if (systemName != code) {
             code = LanguageList::systemCode();
             path = LanguageList::translationPath(code);
             qDebug().noquote() << QStringLiteral("Tentative avec la langue du système: ") + path;
             if (!translator.load(path)) {
-                qWarning().noquote() << QStringLiteral("Erreur: Impossible de charger la langue du système. "
-                                                       "Utilisation de l'anglais par défaut.");
+                qWarning().noquote() << QStringLiteral(
+                    "Erreur: Impossible de charger la langue du système. "
+                    "Utilisation de l'anglais par défaut.");
                 code = QStringLiteral("en");
                 path = LanguageList::translationPath(code);
                 (void)translator.load(path);
@@ -155,24 +155,27 @@ void reportUnreadableSettings(const UnreadableSettings &found)
         return;
     const QString file = QDir::toNativeSeparators(found.file);
     const QString text = found.copy.isEmpty()
-        ? QCoreApplication::translate("Startup",
-                                      "Le fichier des réglages %1 est en partie illisible et n'a pas pu être copié : "
-                                      "les réglages illisibles seront perdus à la prochaine modification.")
-              .arg(file)
-        : QCoreApplication::translate("Startup",
-                                      "Le fichier des réglages %1 est en partie illisible : une copie en a été "
-                                      "gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.")
-              .arg(file, QDir::toNativeSeparators(found.copy));
+                             ? QCoreApplication::translate(
+                                   "Startup",
+                                   "Le fichier des réglages %1 est en partie illisible et n'a pas pu être copié : "
+                                   "les réglages illisibles seront perdus à la prochaine modification.")
+                                   .arg(file)
+                             : QCoreApplication::translate(
+                                   "Startup",
+                                   "Le fichier des réglages %1 est en partie illisible : une copie en a été "
+                                   "gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.")
+                                   .arg(file, QDir::toNativeSeparators(found.copy));
     ShellPrompts::warning(nullptr, QCoreApplication::translate("Startup", "Réglages"), text);
 }
 
 QString startupLoggingRules()
 {
-    return QStringLiteral("com.talvek.skelvane.DeviceLinker=false\n"
-                          "ros.bridge.debug=false\n"
-                          "MapController.Footprint.debug=false\n"
-                          "algotabs.info=true\n"
-                          "algotabs.warning=true\n");
+    return QStringLiteral(
+        "com.talvek.skelvane.DeviceLinker=false\n"
+        "ros.bridge.debug=false\n"
+        "MapController.Footprint.debug=false\n"
+        "algotabs.info=true\n"
+        "algotabs.warning=true\n");
 }
 
 SkelvaneSplashScreen *showSplashScreen(MainWindow *window)

@@ -212,6 +212,7 @@ QObject *ActionManager::findWidget(const QString &name)
 
 bool ActionManager::loadJsonProfile(const QString &path, QObject *owner)
 {
+    // Kept on purpose: the marker line of a profile load in the field logs.
     qDebug() << "loadJsonProfile: *************************************************>" << path << owner;
 
     QObject *recordOwner = owner ? owner : this;
@@ -305,6 +306,7 @@ void ActionManager::unloadOwner(QObject *owner)
     }
     m_pendingSignalRules.removeIf([owner](const QSharedPointer<SignalTrigger> &rule) { return rule->owner == owner; });
 
+    // Kept on purpose: the marker line of an owner's unload in the field logs.
     qDebug() << "unloadOwner: *************************************************>" << owner;
 
     for (auto it = m_timerRules.begin(); it != m_timerRules.end();) {

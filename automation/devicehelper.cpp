@@ -56,13 +56,13 @@ DeviceHelper::~DeviceHelper()
 QString DeviceHelper::idKey(int type, int deviceId, int catId, const QString &propertyName)
 {
     return QLatin1Char('T') + QString::number(type) + QLatin1Char('|') + QString::number(deviceId) + QLatin1Char('|')
-        + QString::number(catId) + QLatin1Char('|') + propertyName;
+           + QString::number(catId) + QLatin1Char('|') + propertyName;
 }
 
 QString DeviceHelper::nameKey(int type, const QString &deviceName, const QString &catName, const QString &propertyName)
 {
     return QLatin1Char('T') + QString::number(type) + QLatin1Char('|') + deviceName.trimmed().toLower()
-        + QLatin1Char('|') + catName.trimmed().toLower() + QLatin1Char('|') + propertyName.trimmed().toLower();
+           + QLatin1Char('|') + catName.trimmed().toLower() + QLatin1Char('|') + propertyName.trimmed().toLower();
 }
 
 void DeviceHelper::onDataChangedId(IComInterface *iface, int deviceId, int catId, QStringList names,
@@ -93,9 +93,10 @@ void DeviceHelper::addDevice(IComInterface *iface)
             [this, iface](int deviceId, int catId, const QStringList &names, const QVariantList &values) {
                 onDataChangedId(iface, deviceId, catId, names, values);
             });
-    connect(iface, qOverload<QString, QString, QStringList, QVariantList>(&IComInterface::dataChanged), this,
-            [this, iface](const QString &deviceName, const QString &catName, const QStringList &names,
-                          const QVariantList &values) { onDataChangedName(iface, deviceName, catName, names, values); });
+    connect(
+        iface, qOverload<QString, QString, QStringList, QVariantList>(&IComInterface::dataChanged), this,
+        [this, iface](const QString &deviceName, const QString &catName, const QStringList &names,
+                      const QVariantList &values) { onDataChangedName(iface, deviceName, catName, names, values); });
     // The interface is half destroyed when this arrives: only its address is
     // used from there on.
     connect(iface, &QObject::destroyed, this, [this, iface] { removeDevice(iface); });

@@ -43,10 +43,11 @@ SignalSpy::SignalSpy(QObject *target, const char *signal, std::function<void()> 
             QMetaObject::metacall(target, QMetaObject::RegisterMethodArgumentMetaType, signalIndex, argv);
         }
         if (!type.isValid()) {
-            qWarning("SignalSpy: Unable to handle parameter '%s' of type '%s' of method '%s', use qRegisterMetaType to "
-                     "register it.",
-                     method.parameterNames().at(i).constData(), method.parameterTypes().at(i).constData(),
-                     method.name().constData());
+            qWarning(
+                "SignalSpy: Unable to handle parameter '%s' of type '%s' of method '%s', use qRegisterMetaType to "
+                "register it.",
+                method.parameterNames().at(i).constData(), method.parameterTypes().at(i).constData(),
+                method.name().constData());
         }
         m_types.append(type.id());
     }

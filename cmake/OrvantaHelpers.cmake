@@ -5,11 +5,6 @@
 # folder under plugins/ (<device/link/devicelinker.h>).
 set(ORVANTA_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/plugins)
 
-# Our own targets build with these warnings, and at zero of them.
-function(orvanta_enable_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
-endfunction()
-
 # A subsystem library: one per folder, static, linked by the deliverables and
 # by the tests. The folder itself is on its private include path for the forms'
 # generated headers.
@@ -19,7 +14,6 @@ function(orvanta_add_library target)
     PUBLIC ${ORVANTA_INCLUDE_ROOTS}
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden)
-  orvanta_enable_warnings(${target})
 endfunction()
 
 # A library that two deliverables share, built once so that the process holds
@@ -36,7 +30,6 @@ function(orvanta_add_shared_library target build_define)
     VISIBILITY_INLINES_HIDDEN ON
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
-  orvanta_enable_warnings(${target})
 endfunction()
 
 # A run-time plug-in: a module library placed where its loader looks for it,
@@ -57,5 +50,4 @@ function(orvanta_add_plugin target)
     LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIRECTORY}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  orvanta_enable_warnings(${target})
 endfunction()

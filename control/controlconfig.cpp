@@ -3,7 +3,7 @@
 
 #include "controlprompts.h"
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <automation/actionmanager.h>
 
 #include <QAbstractItemModel>
@@ -33,18 +33,21 @@ const char actionMenuStyle[] =
     "background:transparent;}QMenu::item:selected{  background: rgba(255,255,255,0.12);}QMenu::separator{  "
     "height:1px; margin:6px 8px;  background: rgba(255,255,255,0.18);}";
 
-const char lcdStyle[] = "QLCDNumber {  background: qlineargradient(x1:0, y1:0, x2:0, y2:1,    stop:0 rgba(255,255,255,0.10), "
-                        "   stop:0.42 rgba(255,255,255,0.04),    stop:1 rgba(0,0,0,0.22));  border: 1px solid "
-                        "rgba(110,200,215,0.45);  border-radius: 10px;  padding: 4px 10px;  color: rgba(232,240,245,0.95);}";
+const char lcdStyle[] =
+    "QLCDNumber {  background: qlineargradient(x1:0, y1:0, x2:0, y2:1,    stop:0 rgba(255,255,255,0.10), "
+    "   stop:0.42 rgba(255,255,255,0.04),    stop:1 rgba(0,0,0,0.22));  border: 1px solid "
+    "rgba(110,200,215,0.45);  border-radius: 10px;  padding: 4px 10px;  color: rgba(232,240,245,0.95);}";
 
-const char wrapperStyle[] = "QWidget#%1 {  background: qlineargradient(x1:0, y1:0, x2:0, y2:1,    stop:0 rgba(255,255,255,0.10), "
-                            "   stop:0.42 rgba(255,255,255,0.04),    stop:1 rgba(0,0,0,0.22));  border: 1px solid "
-                            "rgba(110,200,215,0.45);  border-radius: 10px;}";
+const char wrapperStyle[] =
+    "QWidget#%1 {  background: qlineargradient(x1:0, y1:0, x2:0, y2:1,    stop:0 rgba(255,255,255,0.10), "
+    "   stop:0.42 rgba(255,255,255,0.04),    stop:1 rgba(0,0,0,0.22));  border: 1px solid "
+    "rgba(110,200,215,0.45);  border-radius: 10px;}";
 
 const char wrappedLcdStyle[] = "QLCDNumber {  background: transparent;  border: none;  color: rgba(232,240,245,0.95);}";
 
-const char unitStyle[] = "QLabel {  background: transparent;  color: rgba(232,240,245,0.62);  font-size: 10px;  "
-                         "font-weight: 700;  padding-bottom: 2px;}";
+const char unitStyle[] =
+    "QLabel {  background: transparent;  color: rgba(232,240,245,0.62);  font-size: 10px;  "
+    "font-weight: 700;  padding-bottom: 2px;}";
 
 // Equality of doubles that may be 0: 1 + a against 1 + b.
 bool sameValue(double a, double b)
@@ -235,18 +238,16 @@ QAction *ControlConfig::createAction(const char *objectName, const char *text)
 
 void ControlConfig::createActionMenus()
 {
-    const QList<QAction *> nuc{createAction("ActionNucILensGimbal", QT_TR_NOOP("Nuc IR lens + Gimbal")),
-                               createAction("ActionNucILens", QT_TR_NOOP("Nuc IR lens")),
-                               createAction("ActionNucGimbal", QT_TR_NOOP("Nuc Gimbal"))};
-    const QList<QAction *> lrf{createAction("actionLrfDisable", QT_TR_NOOP("off")),
-                               createAction("actionLrf1Hz", QT_TR_NOOP("Auto 1hz")),
-                               createAction("actionLrf4Hz", QT_TR_NOOP("Auto 4hz")),
-                               createAction("actionLrf10Hz", QT_TR_NOOP("Auto 10hz")),
-                               createAction("actionLrf20Hz", QT_TR_NOOP("Auto 20hz"))};
-    const QList<QAction *> fire{createAction("actionFire15s", QT_TR_NOOP("Fire 15s")),
-                                createAction("actionFire25s", QT_TR_NOOP("Fire 25s")),
-                                createAction("actionFire35s", QT_TR_NOOP("Fire 35s")),
-                                createAction("actionFire50s", QT_TR_NOOP("Fire 50s"))};
+    const QList<QAction *> nuc {createAction("ActionNucILensGimbal", QT_TR_NOOP("Nuc IR lens + Gimbal")),
+                                createAction("ActionNucILens", QT_TR_NOOP("Nuc IR lens")),
+                                createAction("ActionNucGimbal", QT_TR_NOOP("Nuc Gimbal"))};
+    const QList<QAction *> lrf {
+        createAction("actionLrfDisable", QT_TR_NOOP("off")), createAction("actionLrf1Hz", QT_TR_NOOP("Auto 1hz")),
+        createAction("actionLrf4Hz", QT_TR_NOOP("Auto 4hz")), createAction("actionLrf10Hz", QT_TR_NOOP("Auto 10hz")),
+        createAction("actionLrf20Hz", QT_TR_NOOP("Auto 20hz"))};
+    const QList<QAction *> fire {
+        createAction("actionFire15s", QT_TR_NOOP("Fire 15s")), createAction("actionFire25s", QT_TR_NOOP("Fire 25s")),
+        createAction("actionFire35s", QT_TR_NOOP("Fire 35s")), createAction("actionFire50s", QT_TR_NOOP("Fire 50s"))};
     buildActionMenu(ui->toolButtonNuc, nuc, 0, true);
     buildActionMenu(ui->toolButtonLrf, lrf, 0, true);
     buildActionMenu(ui->toolButtonStartLaserStriker, fire, 0, true);

@@ -3,7 +3,7 @@
 #include <QtCore/qglobal.h>
 
 #if defined(GEOKIT_LIBRARY)
-#  define GEOKIT_EXPORT Q_DECL_EXPORT
+#define GEOKIT_EXPORT Q_DECL_EXPORT
 #else
-#  define GEOKIT_EXPORT Q_DECL_IMPORT
+#define GEOKIT_EXPORT Q_DECL_IMPORT
 #endif

@@ -3,7 +3,7 @@
 #include <QtCore/qglobal.h>
 
 #if defined(INTERFACES_LIBRARY)
-#  define INTERFACES_EXPORT Q_DECL_EXPORT
+#define INTERFACES_EXPORT Q_DECL_EXPORT
 #else
-#  define INTERFACES_EXPORT Q_DECL_IMPORT
+#define INTERFACES_EXPORT Q_DECL_IMPORT
 #endif

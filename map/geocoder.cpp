@@ -2,9 +2,9 @@
 
 #include "maplog.h"
 
-#include <geokit/geocodereply.h>
-#include <geokit/geocodingmanager.h>
-#include <geokit/geoserviceprovider.h>
+#include <geokit/geocoding/geocodereply.h>
+#include <geokit/geocoding/geocodingmanager.h>
+#include <geokit/providers/geoserviceprovider.h>
 
 GeoCoder::GeoCoder(QObject *parent)
     : QObject(parent)

@@ -21,6 +21,7 @@ build_packages=(
   qtkeychain-qt6-dev
   qt6-image-formats-plugins
   libx11-dev
+  clang-format-14
 )
 
 test_packages=(

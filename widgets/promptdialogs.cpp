@@ -60,7 +60,12 @@ void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const 
     auto *dialog = new QFileDialog(parent, title, path, filter);
     const bool saving = mode == FileMode::Save;
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (mode == FileMode::Directory) {
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    }
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done](int result) {
         QString chosen;
         if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
@@ -86,6 +91,33 @@ void openTextInput(QWidget *parent, const QString &title, const QString &label, 
             done(result == QDialog::Accepted, dialog->textValue());
     });
     showModal(dialog);
+}
+
+void open(const PromptRequest &request, const std::function<void(const PromptReply &reply)> &answer)
+{
+    switch (request.kind) {
+    case PromptRequest::Kind::Message:
+    case PromptRequest::Kind::Question:
+        openMessageBox(request.icon, request.parent, request.title, request.text, request.buttons,
+                       request.defaultButton, [answer](QMessageBox::StandardButton button) { answer(button); });
+        return;
+    case PromptRequest::Kind::OpenFile:
+    case PromptRequest::Kind::SaveFile:
+    case PromptRequest::Kind::Directory: {
+        const FileMode mode = request.kind == PromptRequest::Kind::SaveFile    ? FileMode::Save
+                              : request.kind == PromptRequest::Kind::Directory ? FileMode::Directory
+                                                                               : FileMode::Open;
+        openFileDialog(mode, request.parent, request.title, request.path, request.filter,
+                       [answer](const QString &path) { answer(path); });
+        return;
+    }
+    case PromptRequest::Kind::TextInput:
+        openTextInput(request.parent, request.title, request.label, request.text,
+                      [answer](bool accepted, const QString &text) {
+                          answer({accepted, text});
+                      });
+        return;
+    }
 }
 
 } // namespace PromptDialogs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <support/modalseam.h>
+
 #include <QMessageBox>
 #include <QString>
 
@@ -12,7 +14,7 @@ class QWidget;
 // closed, the result handed to `done` once the operator has answered.
 namespace PromptDialogs {
 
-enum class FileMode { Open, Save };
+enum class FileMode { Open, Save, Directory };
 
 // A message box whose text is shown as plain text: names and messages that
 // come from a payload, a file or the network are never taken for markup.
@@ -22,9 +24,9 @@ void openMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &titl
                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
                     const std::function<void(QMessageBox::StandardButton button)> &done);
 
-// An open-file dialog (an existing file) or a save-file dialog (any name),
-// starting from `path`. `done` receives the chosen path, empty when
-// cancelled.
+// An open-file dialog (an existing file), a save-file dialog (any name) or a
+// folder dialog (an existing folder), starting from `path`. `done` receives
+// the chosen path, empty when cancelled.
 void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const QString &path, const QString &filter,
                     const std::function<void(const QString &path)> &done);
 
@@ -32,5 +34,9 @@ void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const 
 // operator accepted, and the text as typed.
 void openTextInput(QWidget *parent, const QString &title, const QString &label, const QString &text,
                    const std::function<void(bool accepted, const QString &text)> &done);
+
+// The dialog a seam's request asks for, by its kind; `answer` receives the
+// reply. Every seam that opens the plain dialogs opens them here.
+void open(const PromptRequest &request, const std::function<void(const PromptReply &reply)> &answer);
 
 } // namespace PromptDialogs

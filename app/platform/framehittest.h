@@ -11,6 +11,5 @@ class QWidget;
 class FrameHitTest
 {
 public:
-    static bool answer(QWidget *window, int headerHeight, const QByteArray &eventType, void *message,
-                       qintptr *result);
+    static bool answer(QWidget *window, int headerHeight, const QByteArray &eventType, void *message, qintptr *result);
 };

@@ -10,7 +10,8 @@
 
 namespace {
 
-struct HandleCloser {
+struct HandleCloser
+{
     void operator()(HANDLE handle) const
     {
         if (handle)
@@ -66,7 +67,7 @@ bool sameProgramAndUser(qint64 pid)
         return false;
     const QString theirs = imageOf(process.get());
     return !theirs.isEmpty() && theirs.compare(imageOf(GetCurrentProcess()), Qt::CaseInsensitive) == 0
-        && sameUser(process.get());
+           && sameUser(process.get());
 }
 
 } // namespace

@@ -1,48 +1,18 @@
 #pragma once
 
-#include <support/promptseam.h>
-
-#include <QString>
-
-class QWidget;
+#include <support/modalseam.h>
 
 // The designer's modal questions (the open- and save-file dialogs and its
-// warning box) behind one replaceable seam, in the shape of the program's
-// other prompt seams: a Request says what to ask, a Reply what came back;
-// open(request, answer) shows the dialog and returns at once, answer
-// receiving the reply once; ask(request) returns the reply; setHandler
-// replaces the real dialogs (an empty handler brings them back).
-class DesignerPrompts
+// warning box) behind one replaceable seam, of the shape every subsystem's
+// seam has (ModalSeam).
+class DesignerPrompts : public ModalSeam<DesignerPrompts>
 {
 public:
-    enum class Kind { Warning, OpenFile, SaveFile };
-
-    struct Request
-    {
-        Kind kind = Kind::Warning;
-        QWidget *parent = nullptr;
-        QString title;
-        // Warning: the message.
-        QString text;
-        // File dialogs: the file-type filter.
-        QString filter;
-    };
-
-    struct Reply
-    {
-        // File dialogs: the chosen path, empty when cancelled.
-        QString path;
-    };
-
-    using Answer = PromptSeam<Request, Reply>::Answer;
-    using Handler = PromptSeam<Request, Reply>::Handler;
-
-    static void open(const Request &request, const Answer &answer = {});
-    static Reply ask(const Request &request);
-    static void setHandler(Handler handler);
-
     // The designer's requests, in the synchronous form.
     static QString openFile(QWidget *parent, const QString &caption, const QString &filter);
     static QString saveFile(QWidget *parent, const QString &caption, const QString &filter);
     static void warning(QWidget *parent, const QString &title, const QString &text);
 };
+
+template<>
+PromptSeam<PromptRequest, PromptReply> &ModalSeam<DesignerPrompts>::seam();

@@ -3,7 +3,7 @@
 #include <control/controlconfig.h>
 #include <control/overlay/overlaywidget.h>
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
 #include <widgets/toggle/qtoggle.h>

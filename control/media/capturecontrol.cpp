@@ -6,7 +6,7 @@
 #include <control/controlconfig.h>
 #include <control/controlprompts.h>
 #include <control/overlay/overlaywidget.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "capturefiles.h"
 
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 
 #include <QCoreApplication>
 #include <QDateTime>

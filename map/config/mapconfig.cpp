@@ -4,7 +4,7 @@
 #include "mapprompts.h"
 #include "mapzonecard.h"
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <map/assignchanged.h>
 #include <map/bytesize.h>
 #include <map/maplog.h>

@@ -3,8 +3,8 @@
 #include "elevationtiledcache.h"
 #include "terrainrgbprovider.h"
 #include "tileservices.h"
-#include <geokit/tilegrid.h>
-#include <geokit/tilelimits.h>
+#include <geokit/mapping/tilegrid.h>
+#include <geokit/mapping/tilelimits.h>
 
 #include <map/maplog.h>
 

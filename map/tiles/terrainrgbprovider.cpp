@@ -2,8 +2,8 @@
 
 #include "elevationtiledcache.h"
 #include "tileservices.h"
-#include <geokit/tilegrid.h>
-#include <geokit/tilelimits.h>
+#include <geokit/mapping/tilegrid.h>
+#include <geokit/mapping/tilelimits.h>
 
 #include <map/maplog.h>
 

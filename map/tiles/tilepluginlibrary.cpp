@@ -1,6 +1,6 @@
 #include "tilepluginlibrary.h"
 
-#include <geokit/geoserviceprovider.h>
+#include <geokit/providers/geoserviceprovider.h>
 #include <map/maplog.h>
 #include <support/mapstorefolder.h>
 

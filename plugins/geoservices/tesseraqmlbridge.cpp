@@ -4,8 +4,8 @@
 #include "quobbadb.h"
 #include "tesseranames.h"
 #include "tilestore.h"
-#include <geokit/tilegrid.h>
-#include <geokit/tilelimits.h>
+#include <geokit/mapping/tilegrid.h>
+#include <geokit/mapping/tilelimits.h>
 
 #include <support/atomicfile.h>
 #include <support/mapstorefolder.h>

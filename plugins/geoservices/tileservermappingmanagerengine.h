@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geoserviceprovider.h>
-#include <geokit/geotiledmappingmanagerengine.h>
+#include <geokit/mapping/geotiledmappingmanagerengine.h>
+#include <geokit/providers/geoserviceprovider.h>
 
 #include <QHash>
 #include <QList>

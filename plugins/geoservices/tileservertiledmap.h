@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geokit/geotiledmap.h>
+#include <geokit/mapping/geotiledmap.h>
 
 class TileServerMappingManagerEngine;
 

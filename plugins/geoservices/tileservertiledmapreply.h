@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geokit/geotiledmapreply.h>
+#include <geokit/mapping/geotiledmapreply.h>
 
 #include <QNetworkReply>
 

@@ -7,7 +7,7 @@
 #include "tilestore.h"
 #include "urlpolicy.h"
 
-#include <geokit/tilelimits.h>
+#include <geokit/mapping/tilelimits.h>
 #include <support/atomicfile.h>
 #include <support/replylimits.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geokit/geotilefetcher.h>
+#include <geokit/mapping/geotilefetcher.h>
 
 #include <QPointer>
 #include <QString>

@@ -1451,6 +1451,152 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>MediaExplorerWidget</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Téléchargement terminé.</source>
+        <translation>Download complete.</translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2/%3)</source>
+        <translation>Downloading %1 (%2/%3)</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>Cannot write to %1.</translation>
+    </message>
+    <message>
+        <source>Download failed to start.</source>
+        <translation>Download failed to start.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download failed: %1</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Terminé.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Import terminé.</source>
+        <translation>Upload complete.</translation>
+    </message>
+    <message>
+        <source>MEDIA EXPLORER</source>
+        <translation>MEDIA EXPLORER</translation>
+    </message>
+    <message>
+        <source>REMOTE STORAGE</source>
+        <translation>REMOTE STORAGE</translation>
+    </message>
+    <message>
+        <source>REMOTE</source>
+        <translation>REMOTE</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Rafraîchir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Chemin distant…</source>
+        <translation>Remote path…</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Modifié le</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments ?</source>
+        <translation>Do you really want to delete these items?</translation>
+    </message>
+    <message>
+        <source>Nouveau nom :</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Save Media</source>
+        <translation>Save Media</translation>
+    </message>
+    <message>
+        <source>Select download folder</source>
+        <translation>Select download folder</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPageWidget</name>
+    <message>
+        <source>No device selected</source>
+        <translation>No device selected</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation>Login failed: %1</translation>
+    </message>
+    <message>
+        <source>Session expired</source>
+        <translation>Session expired</translation>
+    </message>
+</context>
+<context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>

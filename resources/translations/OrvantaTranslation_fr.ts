@@ -1451,6 +1451,152 @@ Démarrage annulé.</translation>
     </message>
 </context>
 <context>
+    <name>MediaExplorerWidget</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Téléchargement terminé.</source>
+        <translation>Téléchargement terminé.</translation>
+    </message>
+    <message>
+        <source>Downloading %1 (%2/%3)</source>
+        <translation>Downloading %1 (%2/%3)</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>Cannot write to %1.</translation>
+    </message>
+    <message>
+        <source>Download failed to start.</source>
+        <translation>Download failed to start.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download failed: %1</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Terminé.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Import terminé.</source>
+        <translation>Import terminé.</translation>
+    </message>
+    <message>
+        <source>MEDIA EXPLORER</source>
+        <translation>MEDIA EXPLORER</translation>
+    </message>
+    <message>
+        <source>REMOTE STORAGE</source>
+        <translation>REMOTE STORAGE</translation>
+    </message>
+    <message>
+        <source>REMOTE</source>
+        <translation>REMOTE</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rafraîchir</source>
+        <translation>Rafraîchir</translation>
+    </message>
+    <message>
+        <source>Chemin distant…</source>
+        <translation>Chemin distant…</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Modifié le</source>
+        <translation>Modifié le</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments ?</source>
+        <translation>Voulez-vous vraiment supprimer ces éléments ?</translation>
+    </message>
+    <message>
+        <source>Nouveau nom :</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Save Media</source>
+        <translation>Save Media</translation>
+    </message>
+    <message>
+        <source>Select download folder</source>
+        <translation>Select download folder</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPageWidget</name>
+    <message>
+        <source>No device selected</source>
+        <translation>No device selected</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation>Login failed: %1</translation>
+    </message>
+    <message>
+        <source>Session expired</source>
+        <translation>Session expired</translation>
+    </message>
+</context>
+<context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>

@@ -4,6 +4,8 @@
 #include "cannedhttpserver.h"
 #include "onboardshell.h"
 
+#include <testfiles.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -24,19 +26,6 @@ QByteArray randomBytes(qsizetype size)
     for (char &c : bytes)
         c = char(QRandomGenerator::global()->bounded(256));
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray sha256(const QByteArray &bytes)
@@ -92,7 +81,7 @@ void TestMediaService::listsRealFolders()
 {
     QFETCH(QString, folder);
     const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
-    QVERIFY(writeFile(mediaPath(prefix + QStringLiteral("clip.mp4")), randomBytes(3000)));
+    QVERIFY(TestFiles::write(mediaPath(prefix + QStringLiteral("clip.mp4")), randomBytes(3000)));
     QVERIFY(QDir().mkpath(mediaPath(prefix + QStringLiteral("sub"))));
     // Past 2038: the time needs more than 32 bits.
     const QDateTime late = QDateTime::fromSecsSinceEpoch(8589934592LL);
@@ -130,8 +119,8 @@ void TestMediaService::listsRealFolders()
 void TestMediaService::downloadIsByteExact()
 {
     const QByteArray one = randomBytes(300 * 1024);
-    QVERIFY(writeFile(mediaPath(QStringLiteral("dl/one shot.bin")), one));
-    QVERIFY(writeFile(mediaPath(QStringLiteral("dl/two.bin")), randomBytes(1000)));
+    QVERIFY(TestFiles::write(mediaPath(QStringLiteral("dl/one shot.bin")), one));
+    QVERIFY(TestFiles::write(mediaPath(QStringLiteral("dl/two.bin")), randomBytes(1000)));
     auto session = loggedIn();
     QVERIFY(session);
     MediaService media(session.get());
@@ -183,8 +172,8 @@ void TestMediaService::uploadRenameDelete()
     const QByteArray first = randomBytes(200 * 1024);
     const QByteArray second = randomBytes(10);
     const QString quoted = QStringLiteral("it's \"quoted\" \\ été.txt");
-    QVERIFY(writeFile(local.filePath(QStringLiteral("first.jpg")), first));
-    QVERIFY(writeFile(local.filePath(quoted), second));
+    QVERIFY(TestFiles::write(local.filePath(QStringLiteral("first.jpg")), first));
+    QVERIFY(TestFiles::write(local.filePath(quoted), second));
 
     auto session = loggedIn();
     QVERIFY(session);
@@ -198,14 +187,14 @@ void TestMediaService::uploadRenameDelete()
     QVERIFY(uploaded.wait(10000));
     QCOMPARE(uploaded.at(0).at(0).toBool(), true);
     QCOMPARE(QDir(mediaPath(QStringLiteral("up/new"))).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
-    QCOMPARE(sha256(readFile(mediaPath(QStringLiteral("up/new/first.jpg")))), sha256(first));
-    QCOMPARE(readFile(mediaPath(QStringLiteral("up/new/")) + quoted), second);
+    QCOMPARE(sha256(TestFiles::read(mediaPath(QStringLiteral("up/new/first.jpg")))), sha256(first));
+    QCOMPARE(TestFiles::read(mediaPath(QStringLiteral("up/new/")) + quoted), second);
 
     QSignalSpy renamed(&media, &MediaService::renameDone);
     QVERIFY(media.rename(QStringLiteral("up/new/first.jpg"), QStringLiteral("renamed photo.jpg")));
     QVERIFY(renamed.wait(10000));
     QVERIFY(!QFile::exists(mediaPath(QStringLiteral("up/new/first.jpg"))));
-    QCOMPARE(sha256(readFile(mediaPath(QStringLiteral("up/new/renamed photo.jpg")))), sha256(first));
+    QCOMPARE(sha256(TestFiles::read(mediaPath(QStringLiteral("up/new/renamed photo.jpg")))), sha256(first));
 
     // The whole path goes as one value: its slash and blank encoded.
     QSignalSpy deleted(&media, &MediaService::deleteDone);
@@ -232,7 +221,7 @@ void TestMediaService::rawLinkServesTheFile()
 {
     const QByteArray bytes = randomBytes(5000);
     const QString name = QStringLiteral("raw/a+b %20 #1.bin");
-    QVERIFY(writeFile(mediaPath(name), bytes));
+    QVERIFY(TestFiles::write(mediaPath(name), bytes));
     auto session = loggedIn();
     QVERIFY(session);
     MediaService media(session.get());
@@ -254,8 +243,8 @@ void TestMediaService::rejectedTokenEndsTheSession()
     QSignalSpy errors(&media, &MediaService::requestError);
     QSignalSpy expired(session.get(), &ApiSession::sessionExpired);
     // Two listings in flight, each answered with its own content.
-    QVERIFY(writeFile(mediaPath(QStringLiteral("l1/x")), "x"));
-    QVERIFY(writeFile(mediaPath(QStringLiteral("l2/y")), "y"));
+    QVERIFY(TestFiles::write(mediaPath(QStringLiteral("l1/x")), "x"));
+    QVERIFY(TestFiles::write(mediaPath(QStringLiteral("l2/y")), "y"));
     media.list(QStringLiteral("l1"));
     media.list(QStringLiteral("l2"));
     QTRY_COMPARE_WITH_TIMEOUT(lists.size(), 2, 10000);

@@ -11,6 +11,8 @@
 #include "onboardshell.h"
 #include "testdeb.h"
 
+#include <testfiles.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
@@ -33,12 +35,6 @@ QStringList strings(const QJsonValue &array)
     for (const QJsonValue &value : array.toArray())
         list.append(value.toString());
     return list;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Answers the updater's questions from a script and keeps what it was asked.
@@ -196,7 +192,7 @@ void TestPackageUpdater::uploadsAndReadsARealPackage()
                                  "Fix: - correction a\n - correction b\nFix-en: - fix a\n - fix b\n"
                                  "New-Features: - nouveau\n");
     QVERIFY(!deb.isEmpty());
-    const QByteArray package = readFile(deb);
+    const QByteArray package = TestFiles::read(deb);
     QVERIFY(package.size() > 100 * 1024);
 
     auto updater = newUpdater();
@@ -224,7 +220,7 @@ void TestPackageUpdater::uploadsAndReadsARealPackage()
     // Arrived whole, where the shell looks for it.
     const QString remote = sim().remoteWorkFolder() + QStringLiteral("/tmp/corvane-project_1.0.28-1_all.deb");
     QCOMPARE(updater->remotePackagePath(), remote);
-    QCOMPARE(readFile(sim().workFolder() + QStringLiteral("/tmp/corvane-project_1.0.28-1_all.deb")), package);
+    QCOMPARE(TestFiles::read(sim().workFolder() + QStringLiteral("/tmp/corvane-project_1.0.28-1_all.deb")), package);
     const QJsonObject request = sim().requests(QStringLiteral("/api/codeproject/tmp/save")).last();
     QCOMPARE(request.value(QStringLiteral("contentType")).toString(), QStringLiteral("application/json"));
     QVERIFY(request.value(QStringLiteral("authorization")).toString().startsWith(QStringLiteral("Bearer ")));

@@ -1,7 +1,7 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
+#include <devicehost/devicemanager.h>
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 //   logconsolehost [--rules TEXT] [--log LINE]... [--category NAME]...
 // Prints: "global=<check state>", "rows=<name>:<check state>,...",
 // "path=<log file>", "maxMb=<limit>", "file=<0|1>", "hostDebug=<0|1>".
-#include <app/debuglogwindow.h>
+#include <app/logconsole/debuglogwindow.h>
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,21 +7,21 @@
 
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
-#include <app/mainwindow.h>
-#include <app/thememanager.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
+#include <app/theme/thememanager.h>
+#include <app/window/mainwindow.h>
 #include <control/control.h>
 #include <control/controlconfig.h>
 #include <control/overlay/overlaywidget.h>
 #include <device/devicelist/deviceinfo.h>
 #include <device/discovery/ssdpdevice.h>
+#include <devicehost/devicemanager.h>
 #include <fakecominterface.h>
 #include <klvpacketbuilder.h>
 #include <map/mapcontroller.h>
 #include <map/targets/vmtimodel.h>
 #include <map/widget/geomapwidget.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 #include <videofixtures.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>

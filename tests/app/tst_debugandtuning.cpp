@@ -1,5 +1,5 @@
-#include <app/debugandtuning.h>
-#include <app/devicemanager.h>
+#include <app/pages/debugandtuning.h>
+#include <devicehost/devicemanager.h>
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -11,10 +11,7 @@ class TestDebugAndTuning : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        DeviceManager::destroyInstance();
-    }
+    void cleanup() { DeviceManager::destroyInstance(); }
 
     void oneTabPerTypeWithATuningWidget()
     {

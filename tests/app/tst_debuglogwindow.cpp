@@ -1,7 +1,9 @@
-#include <app/debuglogwindow.h>
+#include <app/logconsole/debuglogwindow.h>
 #include <app/shellprompts.h>
 
 #include <scratchdisk.h>
+
+#include <testfiles.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,12 +57,6 @@ QStringList viewLines(QTextEdit *view)
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
         lines.append(plain(block));
     return lines;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QVariant setting(const QString &key)
@@ -132,7 +128,7 @@ void tst_DebugLogWindow::initTestCase()
     ShellPrompts::setHandler([this](const ShellPrompts::Request &request, const ShellPrompts::Answer &answer) {
         QCOMPARE(request.kind, ShellPrompts::Kind::SaveFile);
         dialogAsked = {request.parent ? request.parent->metaObject()->className() : QString(), request.title,
-                       request.text, request.filter};
+                       request.path, request.filter};
         ShellPrompts::Reply reply;
         reply.path = dialogAnswer;
         answer(reply);
@@ -202,21 +198,25 @@ void tst_DebugLogWindow::lineFormat_data()
     QTest::addColumn<QString>("colour");
 
     QTest::newRow("debug without category or file")
-        << int(QtDebugMsg) << QByteArray() << QByteArray() << "plain words" << true
-        << "[default] DEBUG plain words" << "#e8e8e8";
+        << int(QtDebugMsg) << QByteArray() << QByteArray() << "plain words" << true << "[default] DEBUG plain words"
+        << "#e8e8e8";
     QTest::newRow("info with category and file")
         << int(QtInfoMsg) << QByteArray("orvanta.video") << QByteArray("src/<odd> name.cpp") << "hello" << true
-        << "[orvanta.video] INFO hello src/<odd> name.cpp:42" << "#bfbfbf";
+        << "[orvanta.video] INFO hello src/<odd> name.cpp:42"
+        << "#bfbfbf";
     QTest::newRow("warning: markup shows literally")
         << int(QtWarningMsg) << QByteArray("orvanta.net") << QByteArray() << "<b>bold</b> & \"quoted\" <br>" << true
-        << "[orvanta.net] WARNING <b>bold</b> & \"quoted\" <br>" << "#ffb86c";
-    QTest::newRow("critical: runs of spaces kept")
-        << int(QtCriticalMsg) << QByteArray("orvanta.net") << QByteArray() << "a   b    c " << true
-        << "[orvanta.net] CRITICAL a   b    c " << "#ff5555";
+        << "[orvanta.net] WARNING <b>bold</b> & \"quoted\" <br>"
+        << "#ffb86c";
+    QTest::newRow("critical: runs of spaces kept") << int(QtCriticalMsg) << QByteArray("orvanta.net") << QByteArray()
+                                                   << "a   b    c " << true << "[orvanta.net] CRITICAL a   b    c "
+                                                   << "#ff5555";
     QTest::newRow("fatal") << int(QtFatalMsg) << QByteArray("orvanta.end") << QByteArray() << "gone" << false
-                           << "[orvanta.end] FATAL gone" << "#ff5555";
-    QTest::newRow("unknown type, empty category") << 42 << QByteArray() << QByteArray() << "odd" << false
-                                                  << "[default] LOG odd" << "#e8e8e8";
+                           << "[orvanta.end] FATAL gone"
+                           << "#ff5555";
+    QTest::newRow("unknown type, empty category")
+        << 42 << QByteArray() << QByteArray() << "odd" << false << "[default] LOG odd"
+        << "#e8e8e8";
 }
 
 void tst_DebugLogWindow::lineFormat()
@@ -298,7 +298,7 @@ void tst_DebugLogWindow::emptyPathMakesDatedFile()
     QVERIFY(waitForLine(QStringLiteral("into the dated file")));
     fileLoggingOff();
     QCOMPARE(setting(QStringLiteral("file/enabled")).toBool(), false);
-    const QList<QByteArray> lines = readAll(path).split('\n');
+    const QList<QByteArray> lines = TestFiles::read(path).split('\n');
     QVERIFY(lines.at(0).startsWith("===== Session "));
     QVERIFY(lines.at(1).endsWith("] [default] INFO into the dated file"));
 }
@@ -336,8 +336,8 @@ void tst_DebugLogWindow::browse()
     QVERIFY(waitForLine(QStringLiteral("into the second file")));
     fileLoggingOff();
 
-    const QByteArray one = readAll(chosen);
-    const QByteArray two = readAll(second);
+    const QByteArray one = TestFiles::read(chosen);
+    const QByteArray two = TestFiles::read(second);
     QCOMPARE(one.count("===== Session "), 1);
     QVERIFY(one.contains("into the chosen file") && !one.contains("into the second file"));
     QCOMPARE(two.count("===== Session "), 1);
@@ -406,7 +406,7 @@ void tst_DebugLogWindow::threadsKeepTheirOrder()
         return next == QList<int>(threadCount, perThread);
     };
     QVERIFY(checkOrder(viewLines(view)));
-    QVERIFY(checkOrder(QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'))));
+    QVERIFY(checkOrder(QString::fromUtf8(TestFiles::read(path)).split(QLatin1Char('\n'))));
 
     // The handler before the console heard every line, in the workers' threads.
     QMutexLocker lock(&earlierMutex);
@@ -455,8 +455,9 @@ void tst_DebugLogWindow::sizeLimitPerSession()
     QVERIFY(waitForLine(QStringLiteral("in the next session")));
     fileLoggingOff();
 
-    const QByteArray content = readAll(path);
-    const QByteArray limitLine = QStringLiteral("===== Limite Mo/session atteinte. Arrêt de l'écriture. =====\n").toUtf8();
+    const QByteArray content = TestFiles::read(path);
+    const QByteArray limitLine =
+        QStringLiteral("===== Limite Mo/session atteinte. Arrêt de l'écriture. =====\n").toUtf8();
     const qsizetype limitAt = content.indexOf(limitLine);
     QCOMPARE(limitAt, qsizetype(mib));
     QVERIFY(content.left(limitAt).endsWith(exact + '\n'));
@@ -476,9 +477,9 @@ void tst_DebugLogWindow::linesReachTheDisk()
     const QString path = dir.filePath(QStringLiteral("live.txt"));
     enableFileAt(path);
     window->appendLog(QtWarningMsg, QStringLiteral("orvanta"), QString(), 0, QStringLiteral("warning now"));
-    QVERIFY(readAll(path).contains("] [orvanta] WARNING warning now\n"));
+    QVERIFY(TestFiles::read(path).contains("] [orvanta] WARNING warning now\n"));
     window->appendLog(QtDebugMsg, QStringLiteral("orvanta"), QString(), 0, QStringLiteral("debug soon"));
-    QTRY_VERIFY_WITH_TIMEOUT(readAll(path).contains("] [orvanta] DEBUG debug soon\n"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(TestFiles::read(path).contains("] [orvanta] DEBUG debug soon\n"), 5000);
     fileLoggingOff();
 }
 
@@ -519,7 +520,7 @@ void tst_DebugLogWindow::nextStartAppendsOneSession()
     DebugLogWindow::install(false);
     fileLoggingOff();
 
-    const QByteArray content = readAll(path);
+    const QByteArray content = TestFiles::read(path);
     QCOMPARE(content.count("===== Session "), 2);
     const qsizetype lastHeader = content.lastIndexOf("===== Session ");
     QVERIFY(content.indexOf("] [host] INFO from the next run\n") > lastHeader);
@@ -538,7 +539,8 @@ void tst_DebugLogWindow::viewIsBounded()
     QVERIFY(waitForLine(QStringLiteral("bounded %1").arg(total - 1), 60000));
     // The newest lines stay, in one piece; the oldest went, in one cut.
     const int kept = view->document()->blockCount();
-    QVERIFY2(kept <= DebugLogWindow::maxViewLines && kept > DebugLogWindow::maxViewLines - DebugLogWindow::viewTrimLines,
+    QVERIFY2(kept <= DebugLogWindow::maxViewLines
+                 && kept > DebugLogWindow::maxViewLines - DebugLogWindow::viewTrimLines,
              qPrintable(QString::number(kept)));
     QVERIFY(plain(view->document()->firstBlock()).endsWith(QStringLiteral("INFO bounded %1").arg(total - kept)));
 }

@@ -1,10 +1,10 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
-#include <app/signupdialog.h>
-#include <app/thememanager.h>
-#include <app/useraccess.h>
-#include <app/welcome.h>
+#include <accounts/useraccess.h>
+#include <app/pages/signupdialog.h>
+#include <app/pages/welcome.h>
+#include <app/theme/thememanager.h>
+#include <devicehost/devicemanager.h>
 
 #include <interfaces/icominterface.h>
 

@@ -1,5 +1,5 @@
 #include <automation/actionmanager.h>
-#include <app/devicemanager.h>
+#include <devicehost/devicemanager.h>
 #include <fakecominterface.h>
 #include <logcapture.h>
 
@@ -21,12 +21,13 @@ const QString mergeMarker = QStringLiteral("oooooooooooooooooooooooooooiiiiiiiii
 QString testLibrary(const QString &name)
 {
     const QString dir = name == "testvideoprovider" || name == "testgamepadprovider" ? TEST_PLUGIN_DIR
-                                                                                      : TEST_EXTRA_PLUGIN_DIR;
+                                                                                     : TEST_EXTRA_PLUGIN_DIR;
     return dir + QStringLiteral("/lib") + name + QStringLiteral(".so");
 }
 
 // A temporary "plugins/DeviceInterface" folder holding copies of test plug-ins.
-struct PluginFolder {
+struct PluginFolder
+{
     QTemporaryDir root;
     QString path;
 
@@ -201,11 +202,11 @@ void tst_DeviceManager::loadPlugins_data()
     QTest::newRow("video and gamepad") << QStringList {"testvideoprovider", "testgamepadprovider"}
                                        << QStringList {"Gamepad", "Video"} << QStringList() << 0 << 2;
     QTest::newRow("every kind of library")
-        << QStringList {"testvideoprovider", "testsecondvideoprovider", "testgamepadprovider",
-                        "testconfigurableprovider", "testotheriid", "testnotaplugin"}
+        << QStringList {"testvideoprovider",   "testsecondvideoprovider",
+                        "testgamepadprovider", "testconfigurableprovider",
+                        "testotheriid",        "testnotaplugin"}
         << QStringList {"Gamepad", "Video"}
-        << QStringList {"testconfigurableprovider:entryType() vide",
-                        "testnotaplugin:*",
+        << QStringList {"testconfigurableprovider:entryType() vide", "testnotaplugin:*",
                         "testotheriid:Plugin ne supporte pas IComInterfaceModelProvider"}
         << 1 << 2;
 }
@@ -381,7 +382,8 @@ void tst_DeviceManager::signalReceiversMayCallBack()
         seen << type + ":" + QString::number(DeviceManager::instance()->types().size());
         QVERIFY(DeviceManager::instance()->model(type));
     });
-    connect(manager, &DeviceManager::typesChanged, this, [&] { seen << "types:" + DeviceManager::instance()->context(); });
+    connect(manager, &DeviceManager::typesChanged, this,
+            [&] { seen << "types:" + DeviceManager::instance()->context(); });
     PluginFolder folder({"testvideoprovider", "testgamepadprovider"});
     QVERIFY(manager->loadPlugins(folder.path));
     QVERIFY(seen.contains("types:default"));
@@ -429,23 +431,24 @@ void tst_DeviceManager::repeatedInfo_data()
     QTest::addColumn<QJsonArray>("repeat");
     QTest::addColumn<bool>("changes");
 
-    QTest::newRow("identical") << jsonArray(R"([{"name":"A","updateDateTime":"2026-01-01T00:00:00.000","deviceProp":{"video":[{"url":"rtsp://a","seenAt":1},{"url":"rtsp://b"}],"LastSeen":5}},{"name":"B","SEEN_AT":"x"}])")
+    QTest::newRow("identical") << jsonArray(
+        R"([{"name":"A","updateDateTime":"2026-01-01T00:00:00.000","deviceProp":{"video":[{"url":"rtsp://a","seenAt":1},{"url":"rtsp://b"}],"LastSeen":5}},{"name":"B","SEEN_AT":"x"}])")
                                << false;
-    QTest::newRow("time stamps at any depth, any case")
-        << jsonArray(R"([{"name":"A","updateDateTime":"2026-12-17T10:00:00.123","deviceProp":{"video":[{"url":"rtsp://a","seenAt":99},{"url":"rtsp://b"}],"LastSeen":6}},{"name":"B","SEEN_AT":"y"}])")
-        << false;
-    QTest::newRow("time stamp members added or dropped")
-        << jsonArray(R"([{"name":"A","UPDATEDATETIME":"now","last_seen":1,"deviceProp":{"video":[{"url":"rtsp://a"},{"url":"rtsp://b"}]}},{"name":"B"}])")
-        << false;
-    QTest::newRow("devices and nested objects reordered")
-        << jsonArray(R"([{"SEEN_AT":"x","name":"B"},{"deviceProp":{"LastSeen":5,"video":[{"url":"rtsp://b"},{"seenAt":1,"url":"rtsp://a"}]},"name":"A","updateDateTime":"2026-01-01T00:00:00.000"}])")
-        << false;
-    QTest::newRow("a name changed")
-        << jsonArray(R"([{"name":"A2","updateDateTime":"2026-01-01T00:00:00.000","deviceProp":{"video":[{"url":"rtsp://a","seenAt":1},{"url":"rtsp://b"}],"LastSeen":5}},{"name":"B","SEEN_AT":"x"}])")
-        << true;
-    QTest::newRow("a nested value changed")
-        << jsonArray(R"([{"name":"A","updateDateTime":"2026-01-01T00:00:00.000","deviceProp":{"video":[{"url":"rtsp://c","seenAt":1},{"url":"rtsp://b"}],"LastSeen":5}},{"name":"B","SEEN_AT":"x"}])")
-        << true;
+    QTest::newRow("time stamps at any depth, any case") << jsonArray(
+        R"([{"name":"A","updateDateTime":"2026-12-17T10:00:00.123","deviceProp":{"video":[{"url":"rtsp://a","seenAt":99},{"url":"rtsp://b"}],"LastSeen":6}},{"name":"B","SEEN_AT":"y"}])")
+                                                        << false;
+    QTest::newRow("time stamp members added or dropped") << jsonArray(
+        R"([{"name":"A","UPDATEDATETIME":"now","last_seen":1,"deviceProp":{"video":[{"url":"rtsp://a"},{"url":"rtsp://b"}]}},{"name":"B"}])")
+                                                         << false;
+    QTest::newRow("devices and nested objects reordered") << jsonArray(
+        R"([{"SEEN_AT":"x","name":"B"},{"deviceProp":{"LastSeen":5,"video":[{"url":"rtsp://b"},{"seenAt":1,"url":"rtsp://a"}]},"name":"A","updateDateTime":"2026-01-01T00:00:00.000"}])")
+                                                          << false;
+    QTest::newRow("a name changed") << jsonArray(
+        R"([{"name":"A2","updateDateTime":"2026-01-01T00:00:00.000","deviceProp":{"video":[{"url":"rtsp://a","seenAt":1},{"url":"rtsp://b"}],"LastSeen":5}},{"name":"B","SEEN_AT":"x"}])")
+                                    << true;
+    QTest::newRow("a nested value changed") << jsonArray(
+        R"([{"name":"A","updateDateTime":"2026-01-01T00:00:00.000","deviceProp":{"video":[{"url":"rtsp://c","seenAt":1},{"url":"rtsp://b"}],"LastSeen":5}},{"name":"B","SEEN_AT":"x"}])")
+                                            << true;
 }
 
 void tst_DeviceManager::repeatedInfo()
@@ -456,7 +459,8 @@ void tst_DeviceManager::repeatedInfo()
     DeviceManager *manager = DeviceManager::instance();
     IComInterfaceModelProvider *provider = providerOf(manager, "Video");
     FakeComInterface device;
-    const QJsonArray first = jsonArray(R"([{"name":"A","updateDateTime":"2026-01-01T00:00:00.000","deviceProp":{"video":[{"url":"rtsp://a","seenAt":1},{"url":"rtsp://b"}],"LastSeen":5}},{"name":"B","SEEN_AT":"x"}])");
+    const QJsonArray first = jsonArray(
+        R"([{"name":"A","updateDateTime":"2026-01-01T00:00:00.000","deviceProp":{"video":[{"url":"rtsp://a","seenAt":1},{"url":"rtsp://b"}],"LastSeen":5}},{"name":"B","SEEN_AT":"x"}])");
     Q_EMIT provider->selectedInterfacesChanged({&device}, first);
 
     QSignalSpy info(manager, &DeviceManager::infoChanged);
@@ -549,8 +553,8 @@ void tst_DeviceManager::servicesMerge_data()
     const QJsonObject zoom {{"name", "zoom"}};
     QTest::newRow("same reference twice") << QJsonObject {{"ref", QJsonArray {zoom}}}
                                           << QJsonObject {{"ref", QJsonArray {zoom}}} << QJsonArray {zoom, zoom};
-    QTest::newRow("a provider without ref") << QJsonObject {{"ref", QJsonArray {zoom, "text"}}} << QJsonObject()
-                                            << QJsonArray {zoom, "text"};
+    QTest::newRow("a provider without ref")
+        << QJsonObject {{"ref", QJsonArray {zoom, "text"}}} << QJsonObject() << QJsonArray {zoom, "text"};
     QTest::newRow("null ref") << QJsonObject {{"ref", QJsonValue::Null}} << QJsonObject {{"ref", QJsonArray {zoom}}}
                               << QJsonArray {zoom};
     QTest::newRow("ref of other kinds") << QJsonObject {{"ref", zoom}} << QJsonObject {{"ref", 7}}

@@ -1,8 +1,8 @@
 #include "programrun.h"
 
-#include <app/signupdialog.h>
-#include <app/useraccess.h>
-#include <app/userrepository.h>
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
+#include <app/pages/signupdialog.h>
 
 #include <devicecardprobe.h>
 #include <discoverylab.h>

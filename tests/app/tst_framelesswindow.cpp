@@ -1,4 +1,4 @@
-#include <app/framelesswindow.h>
+#include <app/window/framelesswindow.h>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +13,8 @@ void mouse(QWidget *window, QEvent::Type type, QPoint local, Qt::MouseButton but
 {
     const QPoint global = window->geometry().topLeft() + local;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-        ? Qt::MouseButtons(type == QEvent::MouseMove ? button : Qt::NoButton)
-        : Qt::MouseButtons(button);
+                                      ? Qt::MouseButtons(type == QEvent::MouseMove ? button : Qt::NoButton)
+                                      : Qt::MouseButtons(button);
     QMouseEvent event(type, QPointF(local), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : button, held,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
@@ -44,9 +44,8 @@ private Q_SLOTS:
     void construction()
     {
         FrameLessWindow window;
-        QCOMPARE(window.windowFlags(),
-                 Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                     | Qt::WindowMaximizeButtonHint);
+        QCOMPARE(window.windowFlags(), Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
         QCOMPARE(window.size(), QSize(800, 600));
         QCOMPARE(window.headerHeight(), 30);
         QVERIFY(window.hasMouseTracking());

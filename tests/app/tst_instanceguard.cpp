@@ -123,9 +123,9 @@ bool answerQuestionBox(const QString &key)
     const auto answered = [&key] {
         // xdotool waits for the window itself (--sync), for a while.
         QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                 QStringLiteral("en cours$")});
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QStringLiteral("en cours$")});
         if (!search.waitForFinished(10000)) {
             search.kill();
             search.waitForFinished();
@@ -192,8 +192,9 @@ private Q_SLOTS:
             // Only the owner may reach the socket.
             QCOMPARE(QFileInfo(guard.serverAddress()).permissions() & (QFile::ReadOther | QFile::WriteOther),
                      QFile::Permissions());
-            QVERIFY(QFileInfo(runtime).permissions() == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+            QVERIFY(QFileInfo(runtime).permissions()
+                    == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+                        | QFile::ExeUser));
         }
         QVERIFY(!QFile::exists(runtimeLock()));
         QVERIFY(!QFileInfo::exists(runtimeSocket()));
@@ -222,12 +223,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("acquired");
 
         const int yes = QMessageBox::Yes;
-        QTest::newRow("this program, this user, yes") << "self" << "" << yes << true;
-        QTest::newRow("answer no") << "self" << "" << int(QMessageBox::No) << false;
-        QTest::newRow("box dismissed") << "self" << "" << int(QMessageBox::NoButton) << false;
-        QTest::newRow("another host") << "self" << "elsewhere.example" << yes << false;
-        QTest::newRow("another program of the same name") << "impostor" << "" << yes << false;
-        QTest::newRow("this program, another user") << "nobody" << "" << yes << false;
+        QTest::newRow("this program, this user, yes") << "self"
+                                                      << "" << yes << true;
+        QTest::newRow("answer no") << "self"
+                                   << "" << int(QMessageBox::No) << false;
+        QTest::newRow("box dismissed") << "self"
+                                       << "" << int(QMessageBox::NoButton) << false;
+        QTest::newRow("another host") << "self"
+                                      << "elsewhere.example" << yes << false;
+        QTest::newRow("another program of the same name") << "impostor"
+                                                          << "" << yes << false;
+        QTest::newRow("this program, another user") << "nobody"
+                                                    << "" << yes << false;
     }
 
     void holderIsEndedOnlyWhenItIsThisProgramOfThisUser()
@@ -250,7 +257,7 @@ private Q_SLOTS:
             QFile::setPermissions(self, QFile::permissions(self) | QFile::ExeOther | QFile::ReadOther);
             command = QStringList {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"),
                                    QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")}
-                + command;
+                      + command;
         }
         Holder process(command);
         QVERIFY(process.pid() > 0);
@@ -501,9 +508,9 @@ private Q_SLOTS:
 
         QProcess stranger;
         stranger.start(QStringLiteral("/usr/bin/setpriv"),
-                       {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                        QStringLiteral("socat"), QStringLiteral("-u"), QStringLiteral("STDIN"),
-                        QStringLiteral("UNIX-CONNECT:") + runtimeSocket()});
+                       {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                        QStringLiteral("--clear-groups"), QStringLiteral("socat"), QStringLiteral("-u"),
+                        QStringLiteral("STDIN"), QStringLiteral("UNIX-CONNECT:") + runtimeSocket()});
         QVERIFY(stranger.waitForStarted());
         stranger.write("QUIT\n");
         stranger.closeWriteChannel();

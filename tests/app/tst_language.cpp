@@ -1,10 +1,10 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
-#include <app/languagelist.h>
+#include <app/pages/languagelist.h>
+#include <app/pages/welcome.h>
 #include <app/shellprompts.h>
-#include <app/welcome.h>
 #include <control/overlay/overlaywidget.h>
+#include <devicehost/devicemanager.h>
 #include <logcapture.h>
 #include <scratchdisk.h>
 

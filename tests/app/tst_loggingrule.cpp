@@ -1,4 +1,4 @@
-#include <app/debuglogwindow.h>
+#include <app/logconsole/debuglogwindow.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,11 +25,12 @@ Q_LOGGING_CATEGORY(marker, "qt.orvanta.marker")
 
 namespace {
 
-const QString startupRules = QStringLiteral("com.talvek.skelvane.DeviceLinker=false\n"
-                                            "ros.bridge.debug=false\n"
-                                            "MapController.Footprint.debug=false\n"
-                                            "algotabs.info=true\n"
-                                            "algotabs.warning=true\n");
+const QString startupRules = QStringLiteral(
+    "com.talvek.skelvane.DeviceLinker=false\n"
+    "ros.bridge.debug=false\n"
+    "MapController.Footprint.debug=false\n"
+    "algotabs.info=true\n"
+    "algotabs.warning=true\n");
 
 QVariant savedRules()
 {
@@ -186,7 +187,8 @@ void tst_LoggingRule::firstEditReplacesRules()
     }
     const QString rules = savedRules().toString();
     QCOMPARE(rules, expected.join(QLatin1Char('\n')));
-    QVERIFY(rules.contains(QLatin1String("algotabs.debug=true\nalgotabs.info=true\nalgotabs.warning=true\nalgotabs.critical=true")));
+    QVERIFY(rules.contains(
+        QLatin1String("algotabs.debug=true\nalgotabs.info=true\nalgotabs.warning=true\nalgotabs.critical=true")));
     // Lines for categories that are not listed are gone; listed ones now
     // have all four levels as their rows say, in force too.
     QVERIFY(!rules.contains(QLatin1String("DeviceLinker")));
@@ -244,7 +246,8 @@ void tst_LoggingRule::checkBoxesFilterLive()
         QLatin1String("*.debug=false\n*.info=false\n*.warning=false\n*.critical=false\n")));
     QVERIFY(!qtOwn->isCriticalEnabled());
     global->setCheckState(1, Qt::Checked);
-    QVERIFY(savedRules().toString().startsWith(QLatin1String("*.debug=true\n*.info=true\n*.warning=true\n*.critical=true\n")));
+    QVERIFY(savedRules().toString().startsWith(
+        QLatin1String("*.debug=true\n*.info=true\n*.warning=true\n*.critical=true\n")));
     QVERIFY(qtOwn->isDebugEnabled());
     QVERIFY(!silent().isDebugEnabled());
     row(QStringLiteral("orvanta.late"))->setCheckState(1, Qt::Checked);
@@ -281,20 +284,20 @@ void tst_LoggingRule::restoredRules_data()
     const QString globalOff = QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n*.critical=false");
 
     QTest::newRow("start-up rules without saved ones")
-        << QString() << hostOn << QString() << QStringList{"global=1", "row:host:2", "hostDebug=1"};
+        << QString() << hostOn << QString() << QStringList {"global=1", "row:host:2", "hostDebug=1"};
     QTest::newRow("saved rules win, and are in force")
         << QStringLiteral("host.debug=false\nhost.info=true") << hostOn << QString()
-        << QStringList{"global=1", "row:host:0", "path=", "maxMb=10", "file=0", "hostDebug=0"};
-    QTest::newRow("letter case ignored")
-        << QStringLiteral("HOST.Debug=TRUE\nhost.INFO=true\n host.warning=True \nhost.critical=true") << QString()
-        << QString() << QStringList{"row:host:2"};
+        << QStringList {"global=1", "row:host:0", "path=", "maxMb=10", "file=0", "hostDebug=0"};
+    QTest::newRow("letter case ignored") << QStringLiteral(
+        "HOST.Debug=TRUE\nhost.INFO=true\n host.warning=True \nhost.critical=true")
+                                         << QString() << QString() << QStringList {"row:host:2"};
     QTest::newRow("rules of a.b count for a")
         << QStringLiteral("a.b.debug=true\na.b.info=true\na.b.warning=true\na.b.critical=true") << QString()
-        << QStringLiteral("a") << QStringList{"row:host:0", "row:a:2"};
-    QTest::newRow("global all on") << globalOn << QString() << QString() << QStringList{"global=2"};
-    QTest::newRow("global all off") << globalOff << QString() << QString() << QStringList{"global=0", "hostDebug=0"};
+        << QStringLiteral("a") << QStringList {"row:host:0", "row:a:2"};
+    QTest::newRow("global all on") << globalOn << QString() << QString() << QStringList {"global=2"};
+    QTest::newRow("global all off") << globalOff << QString() << QString() << QStringList {"global=0", "hostDebug=0"};
     QTest::newRow("global mixed") << QStringLiteral("*.debug=true\n*.info=true\n*.warning=true\n*.critical=false")
-                                  << QString() << QString() << QStringList{"global=1"};
+                                  << QString() << QString() << QStringList {"global=1"};
 }
 
 void tst_LoggingRule::restoredRules()
@@ -316,7 +319,7 @@ void tst_LoggingRule::restoredRules()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     next.setProcessEnvironment(environment);
-    QStringList arguments{QStringLiteral("--log"), QStringLiteral("started")};
+    QStringList arguments {QStringLiteral("--log"), QStringLiteral("started")};
     if (!startup.isEmpty())
         arguments << QStringLiteral("--rules") << startup;
     if (!category.isEmpty())
@@ -326,7 +329,8 @@ void tst_LoggingRule::restoredRules()
     QCOMPARE(next.exitCode(), 0);
     const QString out = QString::fromUtf8(next.readAllStandardOutput());
     const QStringList lines = out.split(QLatin1Char('\n'));
-    const QStringList rows = lines.filter(QRegularExpression(QStringLiteral("^rows="))).value(0).mid(5).split(QLatin1Char(','));
+    const QStringList rows =
+        lines.filter(QRegularExpression(QStringLiteral("^rows="))).value(0).mid(5).split(QLatin1Char(','));
     for (const QString &entry : expected) {
         bool found;
         if (entry.startsWith(QLatin1String("row:")))

@@ -1,13 +1,13 @@
 #include "apptestsupport.h"
 
-#include <app/debugandtuning.h>
-#include <app/devicemanager.h>
-#include <app/mainwindow.h>
-#include <app/talvekmenu.h>
-#include <app/useraccess.h>
-#include <app/welcome.h>
+#include <accounts/useraccess.h>
+#include <app/pages/debugandtuning.h>
+#include <app/pages/welcome.h>
+#include <app/window/mainwindow.h>
+#include <app/window/talvekmenu.h>
 #include <automation/actionmanager.h>
 #include <control/control.h>
+#include <devicehost/devicemanager.h>
 #include <fakecominterface.h>
 #include <historystackedwidget.h>
 #include <map/configuration.h>

@@ -9,13 +9,13 @@
 
 #include "programrun.h"
 
-#include <app/signupdialog.h>
-#include <app/useraccess.h>
-#include <app/userrepository.h>
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
+#include <app/pages/signupdialog.h>
 
 #include <devicecardprobe.h>
 #include <discoverylab.h>
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <klvpacketbuilder.h>
 #include <laptopscreen.h>
 #include <payloadsimprocess.h>
@@ -437,8 +437,8 @@ void tst_PayloadControls::controlsDriveThePayload()
         programStepMs));
     // A few answers later, the page shows it.
     const qsizetype answers = payload.events(QStringLiteral("sent")).size();
-    QVERIFY(payload.waitFor([&] { return payload.events(QStringLiteral("sent")).size() >= answers + 6; },
-                            programStepMs));
+    QVERIFY(
+        payload.waitFor([&] { return payload.events(QStringLiteral("sent")).size() >= answers + 6; }, programStepMs));
     keepShot(QStringLiteral("payloadcontrols-") + variant + QStringLiteral("-commands"));
 
     QVERIFY(click(tracking));

@@ -1,13 +1,13 @@
-#include <app/plugininterface.h>
+#include <app/pages/plugininterface.h>
 #include <widgets/toggle/qtoggle.h>
 
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 #include "apptestsupport.h"
 
-#include <app/debuglogwindow.h>
-#include <app/mainwindow.h>
-#include <app/plugininterface.h>
-#include <app/signupdialog.h>
-#include <app/thememanager.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
+#include <app/logconsole/debuglogwindow.h>
+#include <app/pages/plugininterface.h>
+#include <app/pages/signupdialog.h>
+#include <app/theme/thememanager.h>
+#include <app/window/mainwindow.h>
 #include <widgets/toggle/qtoggle.h>
 
 #include <QDialog>

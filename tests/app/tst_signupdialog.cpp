@@ -1,11 +1,11 @@
 #include "apptestsupport.h"
 
-#include <app/adminapprovaldialog.h>
-#include <app/loginmenu.h>
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
+#include <app/pages/adminapprovaldialog.h>
+#include <app/pages/loginmenu.h>
+#include <app/pages/signupdialog.h>
 #include <app/shellprompts.h>
-#include <app/signupdialog.h>
-#include <app/useraccess.h>
-#include <app/userrepository.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +26,8 @@
 
 namespace {
 
-struct Prompt {
+struct Prompt
+{
     QMessageBox::Icon icon;
     QString title;
     QString text;
@@ -38,9 +39,10 @@ const QString quickSalt = QStringLiteral("0f0e0d0c0b0a09080706050403020100");
 // so that logging in stays quick.
 QJsonObject quickAccount(const QString &pseudo, const QString &password, const QString &level)
 {
-    return {{"pseudo", pseudo}, {"firstName", "First " + pseudo}, {"lastName", "Last"},
-            {"image", SignUpDialog::defaultAvatar()}, {"salt", quickSalt},
-            {"passwordHash", UserRepository::hashPassword(password, quickSalt, 1000)}, {"level", level}};
+    return {{"pseudo", pseudo},   {"firstName", "First " + pseudo},
+            {"lastName", "Last"}, {"image", SignUpDialog::defaultAvatar()},
+            {"salt", quickSalt},  {"passwordHash", UserRepository::hashPassword(password, quickSalt, 1000)},
+            {"level", level}};
 }
 
 void writeAccounts(const QJsonArray &accounts)
@@ -95,10 +97,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        useProgramIdentity();
-    }
+    void initTestCase() { useProgramIdentity(); }
 
     void init()
     {
@@ -140,8 +139,10 @@ private Q_SLOTS:
         auto *avatars = child<QListWidget>(&dialog, "listWidgetAvatar");
         QCOMPARE(avatars->count(), 19);
         QCOMPARE(avatars->item(0)->data(Qt::UserRole).toString(), SignUpDialog::defaultAvatar());
-        QCOMPARE(avatars->item(3)->data(Qt::UserRole).toString(), QStringLiteral(":/Avatars/Ressources/assets/copain (1).png"));
-        QCOMPARE(avatars->item(18)->data(Qt::UserRole).toString(), QStringLiteral(":/Avatars/Ressources/assets/traineau.png"));
+        QCOMPARE(avatars->item(3)->data(Qt::UserRole).toString(),
+                 QStringLiteral(":/Avatars/Ressources/assets/copain (1).png"));
+        QCOMPARE(avatars->item(18)->data(Qt::UserRole).toString(),
+                 QStringLiteral(":/Avatars/Ressources/assets/traineau.png"));
         QVERIFY(!avatars->item(0)->icon().isNull());
         QCOMPARE(child<QComboBox>(&dialog, "comboBoxLevel")->count(), 3);
     }
@@ -200,11 +201,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         const QString missing = QStringLiteral("Veuillez saisir le pseudo et le mot de passe.");
         const QString wrong = QStringLiteral("Pseudo ou mot de passe incorrect.");
-        QTest::newRow("no pseudo") << "" << "secret-1" << int(QMessageBox::Warning) << "Champs manquants" << missing;
-        QTest::newRow("no password") << "ann" << "" << int(QMessageBox::Warning) << "Champs manquants" << missing;
-        QTest::newRow("wrong password") << "ann" << "secret-2" << int(QMessageBox::Critical) << "Échec connexion" << wrong;
-        QTest::newRow("pseudo in another case") << "Ann" << "secret-1" << int(QMessageBox::Critical) << "Échec connexion" << wrong;
-        QTest::newRow("pseudo with a space") << "ann " << "secret-1" << int(QMessageBox::Critical) << "Échec connexion" << wrong;
+        QTest::newRow("no pseudo") << ""
+                                   << "secret-1" << int(QMessageBox::Warning) << "Champs manquants" << missing;
+        QTest::newRow("no password") << "ann"
+                                     << "" << int(QMessageBox::Warning) << "Champs manquants" << missing;
+        QTest::newRow("wrong password") << "ann"
+                                        << "secret-2" << int(QMessageBox::Critical) << "Échec connexion" << wrong;
+        QTest::newRow("pseudo in another case")
+            << "Ann"
+            << "secret-1" << int(QMessageBox::Critical) << "Échec connexion" << wrong;
+        QTest::newRow("pseudo with a space") << "ann "
+                                             << "secret-1" << int(QMessageBox::Critical) << "Échec connexion" << wrong;
     }
 
     void logInFailures()
@@ -265,7 +272,8 @@ private Q_SLOTS:
         dialog.show();
         fillSignUp(dialog, "bob", "secret-9", "secret-9", QString());
         pressOk(&dialog);
-        QCOMPARE(child<QLineEdit>(&dialog, "lineEditFistName")->styleSheet(), QStringLiteral("border:2px solid #8B3B3B"));
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditFistName")->styleSheet(),
+                 QStringLiteral("border:2px solid #8B3B3B"));
         for (const char *filled : {"lineEditPseudo", "lineEditLastName", "lineEditPassword", "lineEditPassword_2"})
             QCOMPARE(child<QLineEdit>(&dialog, filled)->styleSheet(), QString());
         QVERIFY(UserRepository().pseudos().isEmpty());
@@ -310,9 +318,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pseudo");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("text");
-        QTest::newRow("pseudo taken") << "ann" << "secret-9" << "Ce pseudo est déjà utilisé.";
-        QTest::newRow("five characters") << "newbie" << "ééééé" << "Le mot de passe doit contenir au moins 6 caractères.";
-        QTest::newRow("one character") << "newbie" << "x" << "Le mot de passe doit contenir au moins 6 caractères.";
+        QTest::newRow("pseudo taken") << "ann"
+                                      << "secret-9"
+                                      << "Ce pseudo est déjà utilisé.";
+        QTest::newRow("five characters") << "newbie"
+                                         << "ééééé"
+                                         << "Le mot de passe doit contenir au moins 6 caractères.";
+        QTest::newRow("one character") << "newbie"
+                                       << "x"
+                                       << "Le mot de passe doit contenir au moins 6 caractères.";
     }
 
     void signUpRefusals()
@@ -358,10 +372,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("created");
         QTest::addColumn<bool>("refusalShown");
-        QTest::newRow("administrator confirms") << "root" << "root-pass" << false << true << false;
-        QTest::newRow("wrong password") << "root" << "nope" << false << false << true;
-        QTest::newRow("a developer cannot confirm") << "dev" << "dev-pass" << false << false << true;
-        QTest::newRow("cancelled") << "" << "" << true << false << false;
+        QTest::newRow("administrator confirms") << "root"
+                                                << "root-pass" << false << true << false;
+        QTest::newRow("wrong password") << "root"
+                                        << "nope" << false << false << true;
+        QTest::newRow("a developer cannot confirm") << "dev"
+                                                    << "dev-pass" << false << false << true;
+        QTest::newRow("cancelled") << ""
+                                   << "" << true << false << false;
     }
 
     void privilegedAccountsNeedAnAdministrator()

@@ -1,11 +1,11 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
-#include <app/mainwindow.h>
-#include <app/skelvanesplashscreen.h>
+#include <accounts/useraccess.h>
 #include <app/startup.h>
-#include <app/trackingtargetwidget.h>
-#include <app/useraccess.h>
+#include <app/window/mainwindow.h>
+#include <app/window/skelvanesplashscreen.h>
+#include <app/window/trackingtargetwidget.h>
+#include <devicehost/devicemanager.h>
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -50,10 +50,7 @@ class tst_SplashScreen : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        useProgramIdentity();
-    }
+    void initTestCase() { useProgramIdentity(); }
 
     void formAndWindow()
     {

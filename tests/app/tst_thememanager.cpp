@@ -1,5 +1,5 @@
+#include <app/theme/thememanager.h>
 #include <logcapture.h>
-#include <app/thememanager.h>
 
 #include <QApplication>
 #include <QImage>
@@ -143,23 +143,56 @@ void tst_ThemeManager::tokenValues_data()
     QTest::addColumn<QString>("dark");
     QTest::addColumn<QString>("light");
 
-    QTest::newRow("meta.id") << "meta.id" << "dark" << "light";
-    QTest::newRow("meta.name") << "meta.name" << "Dark" << "Light";
-    QTest::newRow("radius") << "metric.radius.md" << "8px" << "8px";
-    QTest::newRow("font") << "font.mono" << "Consolas" << "Consolas";
-    QTest::newRow("bg0") << "color.bg0" << "#0b140b" << "#f3f5f7";
-    QTest::newRow("text") << "color.text" << "#E9EDF1" << "#1c232b";
-    QTest::newRow("logo") << "color.logo" << "#ffffff" << "#30495A";
-    QTest::newRow("muted06") << "color.muted06" << "rgba(164,188,192,0.06)" << "rgba(120,130,140,0.06)";
-    QTest::newRow("muted75") << "color.muted75" << "rgba(164,188,192,0.75)" << "rgba(120,130,140,0.75)";
-    QTest::newRow("textAlpha55") << "color.textAlpha55" << "rgba(233,237,241,0.55)" << "rgba(28,35,43,0.55)";
-    QTest::newRow("accentA35") << "color.accentA35" << "rgba(102,124,185,0.35)" << "rgba(63,110,165,0.35)";
-    QTest::newRow("accentHover95") << "color.accentHover95" << "rgba(92,122,180,0.95)" << "rgba(54,96,143,0.95)";
-    QTest::newRow("bg1Alpha55") << "color.bg1Alpha55" << "rgba(41,44,40,0.55)" << "rgba(255,255,255,0.65)";
-    QTest::newRow("frlDangerBg") << "color.frlDangerBg" << "rgba(163,0,0,0.25)" << "rgba(163,0,0,0.25)";
-    QTest::newRow("raw hex") << "color.raw_0e0e0e" << "#0e0e0e" << "#dbdbdb";
-    QTest::newRow("raw fraction") << "color.raw_rgba_rgba_0_0_0_0_5" << "rgba(0,0,0,0.5)" << "rgba(217,217,217,0.5)";
-    QTest::newRow("raw whole alpha") << "color.raw_rgba_rgba_255_255_255_60" << "rgba(255,255,255,60)"
+    QTest::newRow("meta.id") << "meta.id"
+                             << "dark"
+                             << "light";
+    QTest::newRow("meta.name") << "meta.name"
+                               << "Dark"
+                               << "Light";
+    QTest::newRow("radius") << "metric.radius.md"
+                            << "8px"
+                            << "8px";
+    QTest::newRow("font") << "font.mono"
+                          << "Consolas"
+                          << "Consolas";
+    QTest::newRow("bg0") << "color.bg0"
+                         << "#0b140b"
+                         << "#f3f5f7";
+    QTest::newRow("text") << "color.text"
+                          << "#E9EDF1"
+                          << "#1c232b";
+    QTest::newRow("logo") << "color.logo"
+                          << "#ffffff"
+                          << "#30495A";
+    QTest::newRow("muted06") << "color.muted06"
+                             << "rgba(164,188,192,0.06)"
+                             << "rgba(120,130,140,0.06)";
+    QTest::newRow("muted75") << "color.muted75"
+                             << "rgba(164,188,192,0.75)"
+                             << "rgba(120,130,140,0.75)";
+    QTest::newRow("textAlpha55") << "color.textAlpha55"
+                                 << "rgba(233,237,241,0.55)"
+                                 << "rgba(28,35,43,0.55)";
+    QTest::newRow("accentA35") << "color.accentA35"
+                               << "rgba(102,124,185,0.35)"
+                               << "rgba(63,110,165,0.35)";
+    QTest::newRow("accentHover95") << "color.accentHover95"
+                                   << "rgba(92,122,180,0.95)"
+                                   << "rgba(54,96,143,0.95)";
+    QTest::newRow("bg1Alpha55") << "color.bg1Alpha55"
+                                << "rgba(41,44,40,0.55)"
+                                << "rgba(255,255,255,0.65)";
+    QTest::newRow("frlDangerBg") << "color.frlDangerBg"
+                                 << "rgba(163,0,0,0.25)"
+                                 << "rgba(163,0,0,0.25)";
+    QTest::newRow("raw hex") << "color.raw_0e0e0e"
+                             << "#0e0e0e"
+                             << "#dbdbdb";
+    QTest::newRow("raw fraction") << "color.raw_rgba_rgba_0_0_0_0_5"
+                                  << "rgba(0,0,0,0.5)"
+                                  << "rgba(217,217,217,0.5)";
+    QTest::newRow("raw whole alpha") << "color.raw_rgba_rgba_255_255_255_60"
+                                     << "rgba(255,255,255,60)"
                                      << "rgba(64,64,64,60)";
 }
 
@@ -178,15 +211,19 @@ void tst_ThemeManager::parseTokens_data()
     QTest::addColumn<QString>("tokens");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("nested objects") << QByteArray(R"({"a":{"b":{"c":"x"}},"d":"y"})") << "a.b.c=x;d=y" << "";
+    QTest::newRow("nested objects") << QByteArray(R"({"a":{"b":{"c":"x"}},"d":"y"})") << "a.b.c=x;d=y"
+                                    << "";
     QTest::newRow("numbers, six digits") << QByteArray(R"({"n":{"i":3,"f":1.5,"big":1234567,"small":0.000012345678}})")
-                                         << "n.big=1.23457e+06;n.f=1.5;n.i=3;n.small=1.23457e-05" << "";
-    QTest::newRow("booleans") << QByteArray(R"({"t":true,"f":false})") << "f=false;t=true" << "";
-    QTest::newRow("arrays keep their leaves") << QByteArray(R"({"a":["x",2,true,null,{"o":1},[3]]})")
-                                              << "a=x, 2, true" << "";
-    QTest::newRow("array without leaves, null") << QByteArray(R"({"a":[null,{}],"b":[],"c":null,"d":"k"})")
-                                                << "d=k" << "";
-    QTest::newRow("root not an object") << QByteArray(R"(["a"])") << "" << "Theme JSON root is not an object.";
+                                         << "n.big=1.23457e+06;n.f=1.5;n.i=3;n.small=1.23457e-05"
+                                         << "";
+    QTest::newRow("booleans") << QByteArray(R"({"t":true,"f":false})") << "f=false;t=true"
+                              << "";
+    QTest::newRow("arrays keep their leaves") << QByteArray(R"({"a":["x",2,true,null,{"o":1},[3]]})") << "a=x, 2, true"
+                                              << "";
+    QTest::newRow("array without leaves, null") << QByteArray(R"({"a":[null,{}],"b":[],"c":null,"d":"k"})") << "d=k"
+                                                << "";
+    QTest::newRow("root not an object") << QByteArray(R"(["a"])") << ""
+                                        << "Theme JSON root is not an object.";
 }
 
 void tst_ThemeManager::parseTokens()
@@ -206,12 +243,18 @@ void tst_ThemeManager::substituteTokens_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QStringList>("missing");
 
-    QTest::newRow("known and unknown") << "a: @x@; b: @nope@; c: @x@" << "a: 1; b: @nope@; c: 1" << QStringList{"nope"};
-    QTest::newRow("unknown reported at each occurrence") << "@n.a@ @n.a@" << "@n.a@ @n.a@" << QStringList{"n.a", "n.a"};
-    QTest::newRow("closing @ does not open the next") << "@x@y@" << "1y@" << QStringList{};
-    QTest::newRow("values are not searched again") << "@self@" << "@x@" << QStringList{};
-    QTest::newRow("names with dots, dashes, underscores") << "@color.raw_a-b@" << "ok" << QStringList{};
-    QTest::newRow("other characters break a name") << "@a b@ @@ plain" << "@a b@ @@ plain" << QStringList{};
+    QTest::newRow("known and unknown") << "a: @x@; b: @nope@; c: @x@"
+                                       << "a: 1; b: @nope@; c: 1" << QStringList {"nope"};
+    QTest::newRow("unknown reported at each occurrence") << "@n.a@ @n.a@"
+                                                         << "@n.a@ @n.a@" << QStringList {"n.a", "n.a"};
+    QTest::newRow("closing @ does not open the next") << "@x@y@"
+                                                      << "1y@" << QStringList {};
+    QTest::newRow("values are not searched again") << "@self@"
+                                                   << "@x@" << QStringList {};
+    QTest::newRow("names with dots, dashes, underscores") << "@color.raw_a-b@"
+                                                          << "ok" << QStringList {};
+    QTest::newRow("other characters break a name") << "@a b@ @@ plain"
+                                                   << "@a b@ @@ plain" << QStringList {};
 }
 
 void tst_ThemeManager::substituteTokens()
@@ -220,7 +263,7 @@ void tst_ThemeManager::substituteTokens()
     QFETCH(QString, result);
     QFETCH(QStringList, missing);
 
-    const TokenHash tokens{{"x", "1"}, {"self", "@x@"}, {"color.raw_a-b", "ok"}};
+    const TokenHash tokens {{"x", "1"}, {"self", "@x@"}, {"color.raw_a-b", "ok"}};
     QStringList reported;
     QCOMPARE(ThemeManager::substituteTokens(text, tokens, &reported), result);
     QCOMPARE(reported, missing);
@@ -232,16 +275,26 @@ void tst_ThemeManager::normalizeColor_data()
     QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("normalized");
 
-    QTest::newRow("short hex doubled") << "#abc" << "#aabbcc";
-    QTest::newRow("upper case hex") << "#AABBCC" << "#aabbcc";
-    QTest::newRow("four digits doubled") << "#AbCd" << "#aabbccdd";
-    QTest::newRow("eight digits") << "#11223344" << "#11223344";
-    QTest::newRow("five digits unchanged") << "#12345" << "#12345";
-    QTest::newRow("trimmed") << "  #0E0E0E " << "#0e0e0e";
-    QTest::newRow("rgba spaces") << "rgba(0, 0, 0, 0.5)" << "rgba(0,0,0,0.5)";
-    QTest::newRow("rgb upper case") << "RGB( 1, 2,3 )" << "rgb(1,2,3)";
-    QTest::newRow("names are not colours") << "white" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("short hex doubled") << "#abc"
+                                       << "#aabbcc";
+    QTest::newRow("upper case hex") << "#AABBCC"
+                                    << "#aabbcc";
+    QTest::newRow("four digits doubled") << "#AbCd"
+                                         << "#aabbccdd";
+    QTest::newRow("eight digits") << "#11223344"
+                                  << "#11223344";
+    QTest::newRow("five digits unchanged") << "#12345"
+                                           << "#12345";
+    QTest::newRow("trimmed") << "  #0E0E0E "
+                             << "#0e0e0e";
+    QTest::newRow("rgba spaces") << "rgba(0, 0, 0, 0.5)"
+                                 << "rgba(0,0,0,0.5)";
+    QTest::newRow("rgb upper case") << "RGB( 1, 2,3 )"
+                                    << "rgb(1,2,3)";
+    QTest::newRow("names are not colours") << "white"
+                                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_ThemeManager::normalizeColor()
@@ -300,9 +353,12 @@ void tst_ThemeManager::failedThemeFallsBackToDark_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("no such file") << "nosuch" << "Unable to open theme resource: :/styles/themes/nosuch.json";
-    QTest::newRow("no token in it") << "empty" << "";
-    QTest::newRow("not JSON: the parser's own text") << "broken" << "*";
+    QTest::newRow("no such file") << "nosuch"
+                                  << "Unable to open theme resource: :/styles/themes/nosuch.json";
+    QTest::newRow("no token in it") << "empty"
+                                    << "";
+    QTest::newRow("not JSON: the parser's own text") << "broken"
+                                                     << "*";
 }
 
 void tst_ThemeManager::failedThemeFallsBackToDark()
@@ -361,7 +417,8 @@ void tst_ThemeManager::widgetStyleSheetsFollowTheme_data()
     QTest::newRow("hex literal, case of digits") << "QFrame { background: #0E0E0E; }"
                                                  << "QFrame { background: #0e0e0e; }"
                                                  << "QFrame { background: #dbdbdb; }";
-    QTest::newRow("rgba with spaces") << "color: rgba(0, 0, 0, 0.5);" << "color: rgba(0,0,0,0.5);"
+    QTest::newRow("rgba with spaces") << "color: rgba(0, 0, 0, 0.5);"
+                                      << "color: rgba(0,0,0,0.5);"
                                       << "color: rgba(217,217,217,0.5);";
     QTest::newRow("core token colour") << "background: #292C28; color: #E9EDF1;"
                                        << "background: #292c28; color: #E9EDF1;"
@@ -374,12 +431,17 @@ void tst_ThemeManager::widgetStyleSheetsFollowTheme_data()
     QTest::newRow("dark red follows its raw token") << "color: #8B0000;"
                                                     << "color: #8b0000;"
                                                     << "color: #bf7373;";
-    QTest::newRow("frl colours stay") << "color: #6EC8D7;" << "color: #6ec8d7;" << "color: #6ec8d7;";
-    QTest::newRow("placeholder") << "color: @color.accent@;" << "color: #667cb9;" << "color: #3f6ea5;";
+    QTest::newRow("frl colours stay") << "color: #6EC8D7;"
+                                      << "color: #6ec8d7;"
+                                      << "color: #6ec8d7;";
+    QTest::newRow("placeholder") << "color: @color.accent@;"
+                                 << "color: #667cb9;"
+                                 << "color: #3f6ea5;";
     QTest::newRow("colour without token") << "border: 1px solid #123456; color: #abc;"
                                           << "border: 1px solid #123456; color: #abc;"
                                           << "border: 1px solid #123456; color: #abc;";
-    QTest::newRow("named colours") << "color: white; background: red;" << "color: white; background: red;"
+    QTest::newRow("named colours") << "color: white; background: red;"
+                                   << "color: white; background: red;"
                                    << "color: white; background: red;";
 }
 
@@ -538,7 +600,7 @@ void tst_ThemeManager::logo()
 
     const QIcon icon = manager->logo(QSize(256, 256));
     QList<QSize> sizes = icon.availableSizes();
-    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const QList<QSize> expected {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     QCOMPARE(sizes, expected);
     for (const QSize &size : expected) {
         const QPixmap pixmap = icon.pixmap(size);

@@ -1,5 +1,5 @@
-#include <app/debuglogwindow.h>
-#include <app/thememanager.h>
+#include <app/logconsole/debuglogwindow.h>
+#include <app/theme/thememanager.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -144,9 +144,10 @@ QWidget *tst_ThemeManagerGallery::buildGallery()
     pluginPanel = new QFrame;
     pluginPanel->setObjectName(QStringLiteral("pluginPanel"));
     pluginPanel->setMinimumHeight(60);
-    pluginPanel->setStyleSheet(QStringLiteral("QFrame#pluginPanel { background: #1E1E1E; border: 1px solid #444444; "
-                                              "border-radius: 8px; } QLabel { color: #E8E8E8; background: "
-                                              "transparent; }"));
+    pluginPanel->setStyleSheet(
+        QStringLiteral("QFrame#pluginPanel { background: #1E1E1E; border: 1px solid #444444; "
+                       "border-radius: 8px; } QLabel { color: #E8E8E8; background: "
+                       "transparent; }"));
     auto *pluginLayout = new QVBoxLayout(pluginPanel);
     pluginLayout->addWidget(new QLabel(QStringLiteral("Panneau d'un plug-in (couleurs du thème sombre)")));
     grid->addWidget(pluginPanel, 2, 0, 1, 3);
@@ -186,8 +187,8 @@ void tst_ThemeManagerGallery::gallery()
 
     ThemeManager *manager = ThemeManager::instance();
     QVERIFY(manager->applyTheme(id));
-    logo->setPixmap(manager->renderIcon(QStringLiteral(":/img/Ressources/logo/LOGO Orvanta icon soft.svg"),
-                                        QSize(96, 96)));
+    logo->setPixmap(
+        manager->renderIcon(QStringLiteral(":/img/Ressources/logo/LOGO Orvanta icon soft.svg"), QSize(96, 96)));
     // Lay out again with the new sizes before taking the picture.
     QCoreApplication::sendPostedEvents();
 

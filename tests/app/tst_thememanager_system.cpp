@@ -1,4 +1,4 @@
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include <app/user.h>
+#include <accounts/user.h>
 
 #include <QJsonArray>
 #include <QMetaType>
@@ -47,8 +47,8 @@ private Q_SLOTS:
     void jsonRoundTripAndNonStrings()
     {
         const QJsonObject object {
-            {"level", "dev"}, {"pseudo", "Zoé"}, {"firstName", "Zoé"}, {"lastName", 42},
-            {"image", QJsonArray {}}, {"salt", "00ff"}, {"passwordHash", "abc"},
+            {"level", "dev"},         {"pseudo", "Zoé"}, {"firstName", "Zoé"},    {"lastName", 42},
+            {"image", QJsonArray {}}, {"salt", "00ff"},  {"passwordHash", "abc"},
         };
         const User user = User::fromJson(object);
         QCOMPARE(user.pseudo, QStringLiteral("Zoé"));
@@ -58,7 +58,8 @@ private Q_SLOTS:
         QVERIFY(!User().isValid());
 
         const QJsonObject written = user.toJson();
-        QCOMPARE(written.keys(), QStringList({"firstName", "image", "lastName", "level", "passwordHash", "pseudo", "salt"}));
+        QCOMPARE(written.keys(),
+                 QStringList({"firstName", "image", "lastName", "level", "passwordHash", "pseudo", "salt"}));
         for (const QJsonValue &value : written)
             QVERIFY(value.isString());
         QCOMPARE(User::fromJson(written).toJson(), written);

@@ -1,8 +1,8 @@
 #include "apptestsupport.h"
 
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
 #include <logcapture.h>
-#include <app/useraccess.h>
-#include <app/userrepository.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -17,8 +17,13 @@ const QString sessionKey = QStringLiteral("session/userJson");
 
 QJsonObject record(const QString &pseudo, const QString &level)
 {
-    return {{"pseudo", pseudo}, {"firstName", pseudo.toUpper()}, {"lastName", "Doe"}, {"image", ":/img.png"},
-            {"salt", "00112233445566778899aabbccddeeff"}, {"passwordHash", "pbkdf2-sha256$1$00"}, {"level", level}};
+    return {{"pseudo", pseudo},
+            {"firstName", pseudo.toUpper()},
+            {"lastName", "Doe"},
+            {"image", ":/img.png"},
+            {"salt", "00112233445566778899aabbccddeeff"},
+            {"passwordHash", "pbkdf2-sha256$1$00"},
+            {"level", level}};
 }
 
 void writeAccounts(const QJsonArray &accounts)
@@ -80,12 +85,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("line");
 
-        QTest::newRow("missing") << QByteArray() << QString() << -1 << "Settings vides pour la clé \"session/userJson\"";
+        QTest::newRow("missing") << QByteArray() << QString() << -1
+                                 << "Settings vides pour la clé \"session/userJson\"";
         QTest::newRow("not JSON") << QByteArray("{broken") << QString() << -1 << "JSON corrompu dans QSettings !";
         QTest::newRow("an array") << QByteArray("[1,2]") << QString() << -1 << "JSON corrompu dans QSettings !";
-        QTest::newRow("no pseudo") << QByteArray("{\"level\":\"admin\"}") << QString() << -1 << "JSON incomplet (pseudo manquant).";
-        QTest::newRow("unknown account") << QByteArray("{\"pseudo\":\"mallory\",\"level\":\"admin\"}") << QString() << -1 << "Session ignorée, compte inconnu: \"mallory\"";
-        QTest::newRow("level taken from the account") << QByteArray("{\"pseudo\":\"alice\",\"level\":\"admin\"}") << "alice" << 0 << QString();
+        QTest::newRow("no pseudo") << QByteArray("{\"level\":\"admin\"}") << QString() << -1
+                                   << "JSON incomplet (pseudo manquant).";
+        QTest::newRow("unknown account") << QByteArray("{\"pseudo\":\"mallory\",\"level\":\"admin\"}") << QString()
+                                         << -1 << "Session ignorée, compte inconnu: \"mallory\"";
+        QTest::newRow("level taken from the account")
+            << QByteArray("{\"pseudo\":\"alice\",\"level\":\"admin\"}") << "alice" << 0 << QString();
         QTest::newRow("administrator") << QByteArray("{\"pseudo\":\"root\"}") << "root" << 2 << QString();
     }
 
@@ -131,11 +140,10 @@ private Q_SLOTS:
         QSignalSpy out(access, &UserAccess::userLoggedOut);
         auto c1 = connect(access, &UserAccess::userLoggedIn, this, [&](const User &u) {
             sawStateOnLogin = access->currentUser() && access->currentUser()->pseudo == u.pseudo
-                && storedSession().value("pseudo").toString() == u.pseudo;
+                              && storedSession().value("pseudo").toString() == u.pseudo;
         });
-        auto c2 = connect(access, &UserAccess::userLoggedOut, this, [&] {
-            sawStateOnLogout = !access->currentUser() && !QSettings().contains(sessionKey);
-        });
+        auto c2 = connect(access, &UserAccess::userLoggedOut, this,
+                          [&] { sawStateOnLogout = !access->currentUser() && !QSettings().contains(sessionKey); });
 
         LogCapture log;
         access->login(bob);

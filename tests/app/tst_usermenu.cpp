@@ -1,8 +1,8 @@
 #include "apptestsupport.h"
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
+#include <app/pages/usermenu.h>
 #include <app/shellprompts.h>
-#include <app/usermenu.h>
 
 #include <scratchdisk.h>
 
@@ -72,15 +72,9 @@ class TestUserMenu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        useProgramIdentity();
-    }
+    void initTestCase() { useProgramIdentity(); }
 
-    void init()
-    {
-        UserAccess::instance()->logout();
-    }
+    void init() { UserAccess::instance()->logout(); }
 
     void showsTheLoggedInUserAndFollowsLogins()
     {
@@ -156,13 +150,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownVersion");
         QTest::addColumn<QString>("shownOwner");
         QTest::addColumn<QString>("shownDomain");
-        QTest::newRow("start-up values") << "Orvanta" << "1.0.28" << "Talvek" << "talvek.fr"
-                                         << "Orvanta" << "1.0.28" << "Talvek" << "talvek.fr";
-        QTest::newRow("markup shows literally") << "A<b>&c" << "2<3" << "R&D" << "ex.org"
-                                                << "A<b>&c" << "2<3" << "R&D" << "ex.org";
+        QTest::newRow("start-up values") << "Orvanta"
+                                         << "1.0.28"
+                                         << "Talvek"
+                                         << "talvek.fr"
+                                         << "Orvanta"
+                                         << "1.0.28"
+                                         << "Talvek"
+                                         << "talvek.fr";
+        QTest::newRow("markup shows literally") << "A<b>&c"
+                                                << "2<3"
+                                                << "R&D"
+                                                << "ex.org"
+                                                << "A<b>&c"
+                                                << "2<3"
+                                                << "R&D"
+                                                << "ex.org";
         // Qt itself answers the program's file name for an empty application name.
-        QTest::newRow("fallbacks") << "" << "" << "" << ""
-                                   << "tst_usermenu" << "n/a" << "Talvek Company" << UserMenu::makerDomain();
+        QTest::newRow("fallbacks") << ""
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "tst_usermenu"
+                                   << "n/a"
+                                   << "Talvek Company" << UserMenu::makerDomain();
     }
 
     void aboutDialog()

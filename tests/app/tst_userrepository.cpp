@@ -1,6 +1,8 @@
-#include <app/userrepository.h>
+#include <accounts/userrepository.h>
 
 #include <scratchdisk.h>
+
+#include <testfiles.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -30,15 +32,13 @@ QString legacyHash(const QString &password)
 
 QJsonObject account(const QString &pseudo, const QString &hash, const QString &level = QStringLiteral("user"))
 {
-    return {{"pseudo", pseudo}, {"firstName", "F"}, {"lastName", "L"}, {"image", ":/x.png"},
-            {"salt", salt}, {"passwordHash", hash}, {"level", level}};
+    return {{"pseudo", pseudo}, {"firstName", "F"},     {"lastName", "L"}, {"image", ":/x.png"},
+            {"salt", salt},     {"passwordHash", hash}, {"level", level}};
 }
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    QVERIFY(TestFiles::write(path, content));
 }
 
 void writeAccounts(const QString &path, const QJsonArray &accounts)
@@ -115,8 +115,10 @@ private Q_SLOTS:
         const User stored = UserRepository(path()).user("zoé");
         QCOMPARE(stored.level, 1);
         QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(stored.salt).hasMatch());
-        QVERIFY(QRegularExpression(QStringLiteral("^pbkdf2-sha256\\$%1\\$[0-9a-f]{64}$").arg(UserRepository::pbkdf2Iterations))
-                    .match(stored.passwordHash).hasMatch());
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("^pbkdf2-sha256\\$%1\\$[0-9a-f]{64}$").arg(UserRepository::pbkdf2Iterations))
+                    .match(stored.passwordHash)
+                    .hasMatch());
         QVERIFY(!stored.passwordHash.contains(legacyHash("mot de passe é")));
         QCOMPARE(stored.passwordHash, UserRepository::hashPassword("mot de passe é", stored.salt));
         QVERIFY(UserRepository(path()).user("Zoé").salt != stored.salt);
@@ -146,9 +148,9 @@ private Q_SLOTS:
         QVERIFY(!stranger.holdsAccounts());
         if (othersFirst)
             QVERIFY(UserRepository(path()).addUser("ann", "secret", "Ann", "Ash", "", 0));
-        QCOMPARE(stranger.addUser("eve", "secret", "Eve", "Eel", "", level,
-                                  UserRepository::Privilege::FirstAccountOnly),
-                 added);
+        QCOMPARE(
+            stranger.addUser("eve", "secret", "Eve", "Eel", "", level, UserRepository::Privilege::FirstAccountOnly),
+            added);
         QCOMPARE(UserRepository(path()).contains("eve"), added);
         QCOMPARE(stranger.errorString().isEmpty(), added);
     }
@@ -158,11 +160,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pseudo");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("right") << "ann" << "sécurité!" << true;
-        QTest::newRow("wrong password") << "ann" << "securite!" << false;
-        QTest::newRow("pseudo in another case") << "Ann" << "sécurité!" << false;
-        QTest::newRow("unknown pseudo") << "bob" << "sécurité!" << false;
-        QTest::newRow("empty password") << "ann" << "" << false;
+        QTest::newRow("right") << "ann"
+                               << "sécurité!" << true;
+        QTest::newRow("wrong password") << "ann"
+                                        << "securite!" << false;
+        QTest::newRow("pseudo in another case") << "Ann"
+                                                << "sécurité!" << false;
+        QTest::newRow("unknown pseudo") << "bob"
+                                        << "sécurité!" << false;
+        QTest::newRow("empty password") << "ann"
+                                        << "" << false;
     }
 
     void authenticate()
@@ -191,9 +198,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accepted");
         const QString password = QStringLiteral("àçcéntué");
         QTest::newRow("salt bytes then UTF-8 password") << legacyHash(password) << true;
-        QTest::newRow("password first") << QString::fromLatin1(sha256Hex(password.toUtf8() + QByteArray::fromHex(salt.toLatin1()))) << false;
-        QTest::newRow("salt as hexadecimal text") << QString::fromLatin1(sha256Hex(salt.toUtf8() + password.toUtf8())) << false;
-        QTest::newRow("Latin-1 password") << QString::fromLatin1(sha256Hex(QByteArray::fromHex(salt.toLatin1()) + password.toLatin1())) << false;
+        QTest::newRow("password first") << QString::fromLatin1(
+            sha256Hex(password.toUtf8() + QByteArray::fromHex(salt.toLatin1())))
+                                        << false;
+        QTest::newRow("salt as hexadecimal text")
+            << QString::fromLatin1(sha256Hex(salt.toUtf8() + password.toUtf8())) << false;
+        QTest::newRow("Latin-1 password")
+            << QString::fromLatin1(sha256Hex(QByteArray::fromHex(salt.toLatin1()) + password.toLatin1())) << false;
         QTest::newRow("uppercase digest") << legacyHash(password).toUpper() << false;
     }
 
@@ -226,7 +237,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("storedHash");
         QTest::newRow("no count") << "pbkdf2-sha256$$" + UserRepository::hashPassword("pw", salt, 10).section('$', 2);
-        QTest::newRow("zero count") << "pbkdf2-sha256$0$" + UserRepository::hashPassword("pw", salt, 10).section('$', 2);
+        QTest::newRow("zero count") << "pbkdf2-sha256$0$"
+                                           + UserRepository::hashPassword("pw", salt, 10).section('$', 2);
         QTest::newRow("empty") << QString();
         QTest::newRow("unknown scheme") << "md5$10$" + UserRepository::hashPassword("pw", salt, 10).section('$', 2);
     }

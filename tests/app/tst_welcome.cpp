@@ -1,13 +1,13 @@
 #include "apptestsupport.h"
 
-#include <app/devicemanager.h>
-#include <app/loginmenu.h>
-#include <app/plugininterface.h>
-#include <app/signupdialog.h>
-#include <app/useraccess.h>
-#include <app/usermenu.h>
-#include <app/userrepository.h>
-#include <app/welcome.h>
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
+#include <app/pages/loginmenu.h>
+#include <app/pages/plugininterface.h>
+#include <app/pages/signupdialog.h>
+#include <app/pages/usermenu.h>
+#include <app/pages/welcome.h>
+#include <devicehost/devicemanager.h>
 #include <widgettoolbutton.h>
 
 #include <QApplication>
@@ -60,10 +60,7 @@ class TestWelcome : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        useProgramIdentity();
-    }
+    void initTestCase() { useProgramIdentity(); }
 
     void init()
     {
@@ -71,10 +68,7 @@ private Q_SLOTS:
         QFile::remove(UserRepository::defaultFilePath());
     }
 
-    void cleanup()
-    {
-        endSession();
-    }
+    void cleanup() { endSession(); }
 
     void loggedOutPage()
     {
@@ -147,18 +141,20 @@ private Q_SLOTS:
         auto *loginMenu = loginButton->menu()->findChild<LoginMenu *>();
 
         whenModal<SignUpDialog>([](SignUpDialog *dialog) {
-            for (const auto &[field, text] : {std::pair {"lineEditPseudo", "ann"}, {"lineEditFistName", "Ann"},
-                                               {"lineEditLastName", "Ash"}, {"lineEditPassword", "secret-1"},
-                                               {"lineEditPassword_2", "secret-1"}})
+            for (const auto &[field, text] : {std::pair {"lineEditPseudo", "ann"},
+                                              {"lineEditFistName", "Ann"},
+                                              {"lineEditLastName", "Ash"},
+                                              {"lineEditPassword", "secret-1"},
+                                              {"lineEditPassword_2", "secret-1"}})
                 QTest::keyClicks(child<QLineEdit>(dialog, field), QString::fromLatin1(text));
             QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOk"), Qt::LeftButton);
         });
         whenReady<LoginMenu>([loginMenu] { return loginMenu->isVisible() ? loginMenu : nullptr; },
                              [](LoginMenu *menu) {
-            QTest::mouseClick(child<QToolButton>(menu, "toolButtonSignIn"), Qt::LeftButton);
-            // The modal dialog closed the pop-up it came from.
-            QVERIFY(!menu->window()->isVisible());
-        });
+                                 QTest::mouseClick(child<QToolButton>(menu, "toolButtonSignIn"), Qt::LeftButton);
+                                 // The modal dialog closed the pop-up it came from.
+                                 QVERIFY(!menu->window()->isVisible());
+                             });
         QTest::mousePress(loginButton, Qt::LeftButton);
 
         QVERIFY(UserAccess::instance()->currentUser());
@@ -201,8 +197,8 @@ private Q_SLOTS:
     {
         UserAccess::instance()->login(quickUser("ann"));
         // As the main window does: a log-out destroys the device manager.
-        const QMetaObject::Connection unloadAtLogout =
-            connect(UserAccess::instance(), &UserAccess::userLoggedOut, this, &DeviceManager::destroyInstance);
+        const QMetaObject::Connection unloadAtLogout = connect(UserAccess::instance(), &UserAccess::userLoggedOut, this,
+                                                               &DeviceManager::destroyInstance);
         Welcome page;
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -213,7 +209,8 @@ private Q_SLOTS:
         appMenu->findChild<QWidget *>("AppMenuPopup")->findChildren<QToolButton *>().at(1)->click();
         QPointer<QWidget> configuration;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMainWindow *>(top) && top->isVisible() && top->findChild<QWidget *>("VideoConfigurationWindow"))
+            if (qobject_cast<QMainWindow *>(top) && top->isVisible()
+                && top->findChild<QWidget *>("VideoConfigurationWindow"))
                 configuration = top;
         }
         QVERIFY(configuration);
@@ -223,16 +220,16 @@ private Q_SLOTS:
             cards << card;
         bool pluginObjectsGoneFirst = false;
         connect(DeviceManager::instance(), &DeviceManager::pluginsAboutToUnload, this, [&] {
-            pluginObjectsGoneFirst = !configuration
-                && std::all_of(cards.begin(), cards.end(), [](const auto &card) { return card.isNull(); });
+            pluginObjectsGoneFirst = !configuration && std::all_of(cards.begin(), cards.end(), [](const auto &card) {
+                return card.isNull();
+            });
         });
 
         auto *userButton = child<WidgetToolButton>(&page, "toolButtonMenu");
         auto *userMenu = userButton->menu()->findChild<UserMenu *>();
-        whenReady<UserMenu>([userMenu] { return userMenu->isVisible() ? userMenu : nullptr; },
-                            [](UserMenu *menu) {
-            QTest::mouseClick(child<QPushButton>(menu, "pushButtonLogOut"), Qt::LeftButton);
-        });
+        whenReady<UserMenu>(
+            [userMenu] { return userMenu->isVisible() ? userMenu : nullptr; },
+            [](UserMenu *menu) { QTest::mouseClick(child<QPushButton>(menu, "pushButtonLogOut"), Qt::LeftButton); });
         QTest::mousePress(userButton, Qt::LeftButton);
         disconnect(unloadAtLogout);
 

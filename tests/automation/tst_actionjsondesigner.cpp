@@ -60,9 +60,9 @@ struct Prompts
     {
         DesignerPrompts::setHandler(
             [this](const DesignerPrompts::Request &request, const DesignerPrompts::Answer &answer) {
-                if (request.kind == DesignerPrompts::Kind::Warning)
+                if (request.kind == DesignerPrompts::Kind::Message)
                     warnings.append(request.text);
-                answer({request.kind == DesignerPrompts::Kind::Warning ? QString() : path});
+                answer({request.kind == DesignerPrompts::Kind::Message ? QString() : path});
             });
     }
     ~Prompts() { DesignerPrompts::setHandler({}); }
@@ -175,7 +175,7 @@ void tst_ActionJsonDesigner::actionListOperations()
             texts.append(action.value);
         return texts;
     };
-    for (const QString &value : {"a", "b", "c"}) {
+    for (const char *value : {"a", "b", "c"}) {
         designer.addActionRow();
         table->item(table->rowCount() - 1, 2)->setText(value);
     }
@@ -304,7 +304,7 @@ void tst_ActionJsonDesigner::signalWorkflowRunsInTheEngine()
     QVERIFY(fireItem);
     QCOMPARE(fireItem->text(1), QStringLiteral("QPushButton"));
     // The designer's own widgets are not offered, even those Qt names.
-    for (const QString &name : {"qt_scrollarea_viewport", "qt_scrollarea_hcontainer"})
+    for (const char *name : {"qt_scrollarea_viewport", "qt_scrollarea_hcontainer"})
         QVERIFY(!itemNamed(objects, name));
     objects->setCurrentItem(fireItem);
     QTreeWidgetItem *clicked = itemNamed(signalList, "2clicked(bool)");

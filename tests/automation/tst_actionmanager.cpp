@@ -373,7 +373,8 @@ void tst_ActionManager::loadFailures_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("missing file") << QByteArray() << "[ActionManager] loadJsonProfile: ouverture KO";
-    QTest::newRow("array root") << QByteArray(R"j([{"refs": []}])j") << "[ActionManager] loadJsonProfile: JSON invalide:";
+    QTest::newRow("array root") << QByteArray(R"j([{"refs": []}])j")
+                                << "[ActionManager] loadJsonProfile: JSON invalide:";
     QTest::newRow("syntax error") << QByteArray(R"j({"refs": [)j") << "[ActionManager] loadJsonProfile: JSON invalide:";
     QTest::newRow("empty file") << QByteArray(" ") << "[ActionManager] loadJsonProfile: JSON invalide:";
 }
@@ -429,14 +430,15 @@ void tst_ActionManager::profileFormat_data()
                                                   << QStringList {"b"} << 0 << 0 << 0 << 0 << 0 << QStringList();
     QTest::newRow("one ref object") << QByteArray(R"j({"refs": {"name": " one "}})j") << QStringList {"one"} << 0 << 0
                                     << 0 << 0 << 0 << QStringList();
-    QTest::newRow("refs without names")
-        << QByteArray(R"j({"refs": [{"tasks": []}, {"name": "  "}, {"name": 5}, "text", {"name": "ok"}]})j")
-        << QStringList {"ok"} << 0 << 0 << 0 << 0 << 0
-        << QStringList {"[ActionManager] Ref sans 'name' ignorée", "[ActionManager] Ref sans 'name' ignorée",
-                        "[ActionManager] Ref sans 'name' ignorée"};
-    QTest::newRow("list members of other types")
-        << QByteArray(R"j({"refs": "x", "signals": 5, "timers": null, "bridges": true, "onClose": "x", "onStartup": 3})j")
-        << QStringList() << 0 << 0 << 0 << 0 << 0 << QStringList();
+    QTest::newRow("refs without names") << QByteArray(
+        R"j({"refs": [{"tasks": []}, {"name": "  "}, {"name": 5}, "text", {"name": "ok"}]})j")
+                                        << QStringList {"ok"} << 0 << 0 << 0 << 0 << 0
+                                        << QStringList {"[ActionManager] Ref sans 'name' ignorée",
+                                                        "[ActionManager] Ref sans 'name' ignorée",
+                                                        "[ActionManager] Ref sans 'name' ignorée"};
+    QTest::newRow("list members of other types") << QByteArray(
+        R"j({"refs": "x", "signals": 5, "timers": null, "bridges": true, "onClose": "x", "onStartup": 3})j")
+                                                 << QStringList() << 0 << 0 << 0 << 0 << 0 << QStringList();
     QTest::newRow("signal rules")
         << QByteArray(R"j({"signals": [
                {"objectName": "a", "signalName": "clicked()", "tasks": [{"invoke": "a.b"}]},
@@ -447,8 +449,7 @@ void tst_ActionManager::profileFormat_data()
         << QStringList() << 1 << 0 << 0 << 0 << 0
         << QStringList {"[ActionManager] Signal JSON mal défini:", "[ActionManager] Signal JSON mal défini:",
                         "[ActionManager] Signal JSON mal défini:", "[ActionManager] Signal JSON mal défini:"};
-    QTest::newRow("timers")
-        << QByteArray(R"j({"timers": [
+    QTest::newRow("timers") << QByteArray(R"j({"timers": [
                1, "x",
                {"timerName": "good", "periodMs": 60000, "tasks": [{"invoke": "a.b"}]},
                {"timerName": "good", "periodMs": 60000, "tasks": [{"invoke": "a.b"}]},
@@ -458,20 +459,19 @@ void tst_ActionManager::profileFormat_data()
                {"timerName": "fraction", "periodMs": 10.5, "tasks": [{"invoke": "a.b"}]},
                {"timerName": "no tasks", "periodMs": 100},
                {"periodMs": 100, "tasks": [{"invoke": "a.b"}]}]})j")
-        << QStringList() << 0 << 2 << 0 << 0 << 0
-        << QStringList(6, "[ActionManager] Timer JSON mal défini:");
-    QTest::newRow("bridges")
-        << QByteArray(R"j({"bridges": [
+                            << QStringList() << 0 << 2 << 0 << 0 << 0
+                            << QStringList(6, "[ActionManager] Timer JSON mal défini:");
+    QTest::newRow("bridges") << QByteArray(R"j({"bridges": [
                {"src": {}, "dst": [{"prop": "a.b"}]},
                {"src": {"deviceType": "gimbal"}},
                {"src": {"deviceType": "Gimbal"}, "dst": [{"prop": "a.b"}]},
                {"src": {"deviceId": 3}, "dst": [{"prop": "a.b"}]},
                {"src": {"deviceType": "gimbal"}, "dst": [1, "x"]},
                {"src": {"deviceType": " gimbal "}, "dst": [{"prop": "a.b"}], "action": "ignored"}]})j")
-        << QStringList() << 0 << 0 << 1 << 0 << 0
-        << QStringList {"[ActionManager] Bridge mal défini", "[ActionManager] Bridge mal défini",
-                        "[ActionManager] Bridge src: deviceType invalide",
-                        "[ActionManager] Bridge src: deviceType invalide"};
+                             << QStringList() << 0 << 0 << 1 << 0 << 0
+                             << QStringList {"[ActionManager] Bridge mal défini", "[ActionManager] Bridge mal défini",
+                                             "[ActionManager] Bridge src: deviceType invalide",
+                                             "[ActionManager] Bridge src: deviceType invalide"};
     QTest::newRow("start-up array") << QByteArray(R"j({"onStartup": [
                {"afterMs": 60000, "tasks": [{"invoke": "a.b"}]}, {}, {"afterMs": 60000},
                {"afterMs": 60000, "invoke": "a.b"}, {"tasks": []}, 7]})j")

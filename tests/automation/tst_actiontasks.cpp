@@ -79,16 +79,16 @@ void tst_ActionTasks::propertyWrites_data()
                                       << "2.5" << QString();
     QTest::newRow("argument") << QByteArray(R"j({"prop": "label.text", "value": "arg_1"})j") << QVariantList {1, "b"}
                               << "b" << QString();
-    QTest::newRow("absent value writes an empty value") << QByteArray(R"j({"prop": "label.text"})j")
-                                                        << QVariantList {"ignored"} << "" << QString();
-    QTest::newRow("relay of the one argument") << QByteArray(R"j({"value": "prop:label.text"})j")
-                                               << QVariantList {"relayed"} << "relayed" << QString();
-    QTest::newRow("relay without an argument writes the text") << QByteArray(R"j({"value": "prop:label.text"})j")
-                                                               << QVariantList() << "prop:label.text" << QString();
-    QTest::newRow("relay with two arguments writes the text") << QByteArray(R"j({"value": "prop:label.text"})j")
-                                                              << QVariantList {1, 2} << "prop:label.text" << QString();
-    QTest::newRow("Prop: is not a relay") << QByteArray(R"j({"value": "Prop:label.text"})j") << QVariantList {"x"}
-                                          << "start" << QString();
+    QTest::newRow("absent value writes an empty value")
+        << QByteArray(R"j({"prop": "label.text"})j") << QVariantList {"ignored"} << "" << QString();
+    QTest::newRow("relay of the one argument")
+        << QByteArray(R"j({"value": "prop:label.text"})j") << QVariantList {"relayed"} << "relayed" << QString();
+    QTest::newRow("relay without an argument writes the text")
+        << QByteArray(R"j({"value": "prop:label.text"})j") << QVariantList() << "prop:label.text" << QString();
+    QTest::newRow("relay with two arguments writes the text")
+        << QByteArray(R"j({"value": "prop:label.text"})j") << QVariantList {1, 2} << "prop:label.text" << QString();
+    QTest::newRow("Prop: is not a relay")
+        << QByteArray(R"j({"value": "Prop:label.text"})j") << QVariantList {"x"} << "start" << QString();
     QTest::newRow("when false") << QByteArray(R"j({"prop": "label.text", "value": "no", "when": "arg_0"})j")
                                 << QVariantList {0} << "start" << QString();
     QTest::newRow("when true") << QByteArray(R"j({"prop": "label.text", "value": "yes", "when": "arg_0"})j")
@@ -105,7 +105,8 @@ void tst_ActionTasks::propertyWrites_data()
     QTest::newRow("empty spec") << QByteArray(R"j({"prop": "", "value": "x"})j") << QVariantList() << "start"
                                 << "[ActionManager] property spec mal formé:";
     QTest::newRow("undeclared property") << QByteArray(R"j({"prop": "label.speed", "value": 3})j") << QVariantList()
-                                         << "start" << "[ActionManager] setProperty KO:";
+                                         << "start"
+                                         << "[ActionManager] setProperty KO:";
 }
 
 void tst_ActionTasks::propertyWrites()
@@ -149,11 +150,16 @@ void tst_ActionTasks::methodCalls_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("slot of a descendant") << "toggle.toggle" << QString();
-    QTest::newRow("no dot") << "toggle" << "[ActionManager] invoke mal formé:";
-    QTest::newRow("dot first") << ".toggle" << "[ActionManager] invoke mal formé:";
-    QTest::newRow("unknown object") << "ghost.toggle" << "[ActionManager] invoke: objet introuvable:";
-    QTest::newRow("unknown method") << "toggle.explode" << "[ActionManager] invoke KO:";
-    QTest::newRow("method with arguments") << "toggle.setChecked" << "[ActionManager] invoke KO:";
+    QTest::newRow("no dot") << "toggle"
+                            << "[ActionManager] invoke mal formé:";
+    QTest::newRow("dot first") << ".toggle"
+                               << "[ActionManager] invoke mal formé:";
+    QTest::newRow("unknown object") << "ghost.toggle"
+                                    << "[ActionManager] invoke: objet introuvable:";
+    QTest::newRow("unknown method") << "toggle.explode"
+                                    << "[ActionManager] invoke KO:";
+    QTest::newRow("method with arguments") << "toggle.setChecked"
+                                           << "[ActionManager] invoke KO:";
 }
 
 void tst_ActionTasks::methodCalls()
@@ -192,7 +198,8 @@ void tst_ActionTasks::methodCallOnTheEngine()
 
     engine = new ActionManager(QString(), {}, &page.root);
     LogCapture log;
-    engine->runTasks(array(R"j([{"invoke": "ActionManager.processSignalSpies"}, {"invoke": "AM.noSuchSlot"}])j"), {}, 0);
+    engine->runTasks(array(R"j([{"invoke": "ActionManager.processSignalSpies"}, {"invoke": "AM.noSuchSlot"}])j"), {},
+                     0);
     QCOMPARE(log.count("[ActionManager] invoke KO:"), 1);
     delete engine.data();
 }
@@ -217,8 +224,7 @@ void tst_ActionTasks::deviceWrites_data()
     QTest::newRow("names through the meta-object")
         << QByteArray(R"j({"deviceType": "gimbal", "deviceId": " GENPAYLOAD ", "packetId": "MODE",
                          "stringKey": "Mode", "value": "transform(arg_0 + 1)"})j")
-        << QVariantList {2} << "gimbal" << true << QVariantList {"GENPAYLOAD", "MODE", -1, -1, "Mode", 3}
-        << QString();
+        << QVariantList {2} << "gimbal" << true << QVariantList {"GENPAYLOAD", "MODE", -1, -1, "Mode", 3} << QString();
     QTest::newRow("names to an interface without the invokable")
         << QByteArray(R"j({"deviceType": "gps", "deviceId": "a", "packetId": "b", "stringKey": "k", "value": 1})j")
         << QVariantList() << "" << false << QVariantList()
@@ -232,7 +238,8 @@ void tst_ActionTasks::deviceWrites_data()
                                    << QVariantList() << "" << false << QVariantList()
                                    << "[ActionManager] Task device: besoin deviceId & packetId cohérents (soit 2 noms, "
                                       "soit 2 ids).";
-    QTest::newRow("no property") << QByteArray(R"j({"deviceType": "gimbal", "deviceId": 1, "packetId": 2, "value": 1})j")
+    QTest::newRow("no property") << QByteArray(
+        R"j({"deviceType": "gimbal", "deviceId": 1, "packetId": 2, "value": 1})j")
                                  << QVariantList() << "" << false << QVariantList() << QString();
     QTest::newRow("capitalised type") << QByteArray(R"j({"deviceType": "Gimbal", "deviceId": 1, "packetId": 2,
                                                         "stringKey": "k"})j")
@@ -266,8 +273,8 @@ void tst_ActionTasks::deviceWrites()
     engine.runTasks(QJsonArray {object(task)}, args, 0);
 
     FakeComInterface *written = target == "gimbal" ? static_cast<FakeComInterface *>(&gimbal)
-        : target == "gps"                           ? &gps
-                                                    : nullptr;
+                                : target == "gps"  ? &gps
+                                                   : nullptr;
     if (queued)
         QVERIFY(gimbal.writes.isEmpty());
     if (written) {
@@ -291,8 +298,10 @@ void tst_ActionTasks::refDepthLimit_data()
 
     // Task lists run eight nested levels; bridge destinations are expanded
     // from depth 0 to 8 and refused at 9.
-    QTest::newRow("tasks") << false << "12345678" << "[ActionManager] profondeur de ref excessive, abort.";
-    QTest::newRow("bridge") << true << "123456789" << "[ActionManager] bridge: profondeur de ref excessive";
+    QTest::newRow("tasks") << false << "12345678"
+                           << "[ActionManager] profondeur de ref excessive, abort.";
+    QTest::newRow("bridge") << true << "123456789"
+                            << "[ActionManager] bridge: profondeur de ref excessive";
 }
 
 void tst_ActionTasks::refDepthLimit()
@@ -305,9 +314,10 @@ void tst_ActionTasks::refDepthLimit()
     QJsonArray refs;
     for (int level = 1; level <= 11; ++level) {
         const QString mark = QStringLiteral("transform(state('trail.text') + '%1')").arg(level);
-        refs.append(QJsonObject {{"name", QStringLiteral("level%1").arg(level)},
-                                 {"tasks", QJsonArray {QJsonObject {{"prop", "trail.text"}, {"value", mark}},
-                                                       QJsonObject {{"ref", QStringLiteral("level%1").arg(level + 1)}}}}});
+        refs.append(
+            QJsonObject {{"name", QStringLiteral("level%1").arg(level)},
+                         {"tasks", QJsonArray {QJsonObject {{"prop", "trail.text"}, {"value", mark}},
+                                               QJsonObject {{"ref", QStringLiteral("level%1").arg(level + 1)}}}}});
     }
     QJsonObject profile {{"refs", refs}};
     if (bridge)
@@ -348,21 +358,22 @@ void tst_ActionTasks::refParameters_data()
     };
 
     QTest::newRow("defaults") << QByteArray() << QVariantList() << defaults << QString();
-    QTest::newRow("object in another letter case") << QByteArray(R"j({"speed": "5", "MODE": "manual"})j")
-                                                   << QVariantList() << with({{"Speed", 5}, {"mode", "manual"}})
-                                                   << QString();
+    QTest::newRow("object in another letter case")
+        << QByteArray(R"j({"speed": "5", "MODE": "manual"})j") << QVariantList()
+        << with({{"Speed", 5}, {"mode", "manual"}}) << QString();
     QTest::newRow("unknown member") << QByteArray(R"j({"zoom": 3})j") << QVariantList() << defaults
                                     << "[ActionManager] args: param inconnu:";
     QTest::newRow("array by position") << QByteArray(R"j([7, "manual"])j") << QVariantList()
                                        << with({{"Speed", 7}, {"mode", "manual"}}) << QString();
     QTest::newRow("longer array") << QByteArray(R"j([7, "m", "0x3", 99])j") << QVariantList()
                                   << with({{"Speed", 7}, {"mode", "m"}, {"gain", 3}}) << QString();
-    QTest::newRow("from the trigger's arguments") << QByteArray(R"j({"mode": "arg_0", "Speed": "transform(arg_1 * 2)"})j")
-                                                  << QVariantList {"fast", 4} << with({{"Speed", 8}, {"mode", "fast"}})
-                                                  << QString();
+    QTest::newRow("from the trigger's arguments")
+        << QByteArray(R"j({"mode": "arg_0", "Speed": "transform(arg_1 * 2)"})j") << QVariantList {"fast", 4}
+        << with({{"Speed", 8}, {"mode", "fast"}}) << QString();
     QTest::newRow("args of another type") << QByteArray(R"j("text")j") << QVariantList() << defaults << QString();
-    QTest::newRow("no named parameters inside args") << QByteArray(R"j({"mode": "param:Speed"})j") << QVariantList()
-                                                     << with({{"mode", QVariant()}}) << "[ActionManager] param inconnu:";
+    QTest::newRow("no named parameters inside args")
+        << QByteArray(R"j({"mode": "param:Speed"})j") << QVariantList() << with({{"mode", QVariant()}})
+        << "[ActionManager] param inconnu:";
 }
 
 void tst_ActionTasks::refParameters()
@@ -415,8 +426,8 @@ void tst_ActionTasks::refConditions_data()
     QTest::addColumn<bool>("runs");
 
     QTest::newRow("ref's own condition, default") << QByteArray(R"j({"ref": "guarded"})j") << true;
-    QTest::newRow("ref's own condition, argument") << QByteArray(R"j({"ref": "guarded", "args": {"on": "off"}})j")
-                                                   << false;
+    QTest::newRow("ref's own condition, argument")
+        << QByteArray(R"j({"ref": "guarded", "args": {"on": "off"}})j") << false;
     QTest::newRow("call condition replaces the ref's")
         << QByteArray(R"j({"ref": "guarded", "args": {"on": "off"}, "condition": true})j") << true;
     QTest::newRow("call when comes before condition")

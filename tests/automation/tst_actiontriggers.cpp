@@ -100,7 +100,8 @@ void tst_ActionTriggers::burstRunsEveryRecordInOrder()
     ProfileFiles files;
     const QString path = files.write(
         "system.json", profileWith("signals", R"j({"objectName": "slider", "signalName": "valueChanged(int)",
-                                                   "tasks": [)j" + QByteArray(appendArgument) + "]}"));
+                                                   "tasks": [)j"
+                                                  + QByteArray(appendArgument) + "]}"));
     Page page;
     auto *slider = new QSlider(&page.root);
     slider->setObjectName(QStringLiteral("slider"));
@@ -138,7 +139,8 @@ void tst_ActionTriggers::signalNameForms()
     QFETCH(QString, spyWarning);
 
     ProfileFiles files;
-    QJsonObject rule {{"objectName", "fire"}, {"signalName", signalName},
+    QJsonObject rule {{"objectName", "fire"},
+                      {"signalName", signalName},
                       {"tasks", QJsonArray {QJsonObject {{"prop", "out.text"}, {"value", "fired"}}}}};
     const QString path = files.write("system.json", QJsonDocument(QJsonObject {{"signals", rule}}).toJson());
     Page page;
@@ -326,34 +328,33 @@ void tst_ActionTriggers::bridgeMatching_data()
     const QVariantList twelve {1, 2};
     // Data by identifiers comes from device 3, category 4; by names from
     // "GENPAYLOAD", "STATUS2".
-    QTest::newRow("any device and category") << QByteArray(R"j({"deviceType": "gimbal"})j") << false << ab << twelve
-                                             << "1;2;";
+    QTest::newRow("any device and category")
+        << QByteArray(R"j({"deviceType": "gimbal"})j") << false << ab << twelve << "1;2;";
     QTest::newRow("another device type") << QByteArray(R"j({"deviceType": "gps"})j") << false << ab << twelve << "";
     QTest::newRow("device identifier") << QByteArray(R"j({"deviceType": "gimbal", "deviceId": 3})j") << false << ab
                                        << twelve << "1;2;";
-    QTest::newRow("other device identifier") << QByteArray(R"j({"deviceType": "gimbal", "deviceId": 5})j") << false
-                                             << ab << twelve << "";
-    QTest::newRow("identifier as hex text") << QByteArray(R"j({"deviceType": "gimbal", "deviceId": "0x3"})j") << false
-                                            << ab << twelve << "1;2;";
+    QTest::newRow("other device identifier")
+        << QByteArray(R"j({"deviceType": "gimbal", "deviceId": 5})j") << false << ab << twelve << "";
+    QTest::newRow("identifier as hex text")
+        << QByteArray(R"j({"deviceType": "gimbal", "deviceId": "0x3"})j") << false << ab << twelve << "1;2;";
     QTest::newRow("device name never matches identifiers")
         << QByteArray(R"j({"deviceType": "gimbal", "deviceId": "GENPAYLOAD"})j") << false << ab << twelve << "";
     QTest::newRow("category identifier") << QByteArray(R"j({"deviceType": "gimbal", "packetId": 4})j") << false << ab
                                          << twelve << "1;2;";
     QTest::newRow("other category") << QByteArray(R"j({"deviceType": "gimbal", "packetId": 9})j") << false << ab
                                     << twelve << "";
-    QTest::newRow("property in another letter case") << QByteArray(R"j({"deviceType": "gimbal", "stringKey": "B"})j")
-                                                     << false << ab << twelve << "2;";
+    QTest::newRow("property in another letter case")
+        << QByteArray(R"j({"deviceType": "gimbal", "stringKey": "B"})j") << false << ab << twelve << "2;";
     QTest::newRow("fewer values than names") << QByteArray(R"j({"deviceType": "gimbal"})j") << false
                                              << QStringList {"a", "b", "c"} << QVariantList {1} << "1;";
-    QTest::newRow("names: any device") << QByteArray(R"j({"deviceType": "gimbal"})j") << true << ab << twelve
-                                       << "1;2;";
+    QTest::newRow("names: any device") << QByteArray(R"j({"deviceType": "gimbal"})j") << true << ab << twelve << "1;2;";
     QTest::newRow("names: in another letter case")
         << QByteArray(R"j({"deviceType": "gimbal", "deviceId": "genpayload", "packetId": " status2 "})j") << true << ab
         << twelve << "1;2;";
-    QTest::newRow("names: identifiers never match") << QByteArray(R"j({"deviceType": "gimbal", "deviceId": 3})j")
-                                                    << true << ab << twelve << "";
-    QTest::newRow("names: other category") << QByteArray(R"j({"deviceType": "gimbal", "packetId": "STATUS1"})j")
-                                           << true << ab << twelve << "";
+    QTest::newRow("names: identifiers never match")
+        << QByteArray(R"j({"deviceType": "gimbal", "deviceId": 3})j") << true << ab << twelve << "";
+    QTest::newRow("names: other category")
+        << QByteArray(R"j({"deviceType": "gimbal", "packetId": "STATUS1"})j") << true << ab << twelve << "";
 }
 
 void tst_ActionTriggers::bridgeMatching()
@@ -505,14 +506,14 @@ void tst_ActionTriggers::bridgeDeviceWrites_data()
     // "GENPAYLOAD", "STATUS2".
     QTest::newRow("back to the source") << QByteArray(R"j({"deviceType": "motor"})j") << false
                                         << QVariantList {QString(), QString(), 3, 4, "zoom", 4} << QString();
-    QTest::newRow("back to the source by names") << QByteArray(R"j({"deviceType": "motor"})j") << true
-                                                 << QVariantList {"GENPAYLOAD", "STATUS2", -1, -1, "zoom", 4}
-                                                 << QString();
+    QTest::newRow("back to the source by names")
+        << QByteArray(R"j({"deviceType": "motor"})j") << true
+        << QVariantList {"GENPAYLOAD", "STATUS2", -1, -1, "zoom", 4} << QString();
     QTest::newRow("other property and value")
         << QByteArray(R"j({"deviceType": "motor", "stringKey": "speed", "value": "transform(arg_0 * 10)"})j") << false
         << QVariantList {QString(), QString(), 3, 4, "speed", 40} << QString();
-    QTest::newRow("identifiers") << QByteArray(R"j({"deviceType": "motor", "deviceId": 9, "packetId": "0x20"})j") << true
-                                 << QVariantList {QString(), QString(), 9, 32, "zoom", 4} << QString();
+    QTest::newRow("identifiers") << QByteArray(R"j({"deviceType": "motor", "deviceId": 9, "packetId": "0x20"})j")
+                                 << true << QVariantList {QString(), QString(), 9, 32, "zoom", 4} << QString();
     QTest::newRow("names") << QByteArray(R"j({"deviceType": "motor", "deviceId": "DAYCAM", "packetId": "DZOOMPOS"})j")
                            << false << QVariantList {"DAYCAM", "DZOOMPOS", -1, -1, "zoom", 4} << QString();
     QTest::newRow("only one given") << QByteArray(R"j({"deviceType": "motor", "packetId": 2})j") << false
@@ -527,8 +528,8 @@ void tst_ActionTriggers::bridgeDeviceWrites_data()
         << "[ActionManager] dst: deviceId/packetId doivent être soit deux noms, soit deux IDs – tâche ignorée";
     QTest::newRow("no device type") << QByteArray(R"j({"stringKey": "zoom"})j") << false << QVariantList()
                                     << "[ActionManager] destination sans 'deviceType' ignorée";
-    QTest::newRow("no interface of that type") << QByteArray(R"j({"deviceType": "mavlink"})j") << false
-                                               << QVariantList() << QString();
+    QTest::newRow("no interface of that type")
+        << QByteArray(R"j({"deviceType": "mavlink"})j") << false << QVariantList() << QString();
 }
 
 void tst_ActionTriggers::bridgeDeviceWrites()
@@ -540,7 +541,8 @@ void tst_ActionTriggers::bridgeDeviceWrites()
 
     ProfileFiles files;
     const QString path = files.write("system.json", profileWith("bridges", R"j({"src": {"deviceType": "gimbal"},
-                                                                              "dst": [)j" + dst + "]}"));
+                                                                              "dst": [)j"
+                                                                               + dst + "]}"));
     ActionManager engine(path, {});
     ScriptableDevice gimbal(IComInterface::gimbal);
     ScriptableDevice motor(IComInterface::motor);

@@ -57,7 +57,8 @@ void tst_ActionValues::valueForms_data()
     QTest::addColumn<QVariant>("expected");
     QTest::addColumn<int>("type");
 
-    QTest::newRow("integral number is a double") << json("2") << QVariantList() << QVariant(2.0) << int(QMetaType::Double);
+    QTest::newRow("integral number is a double")
+        << json("2") << QVariantList() << QVariant(2.0) << int(QMetaType::Double);
     QTest::newRow("bool") << json("true") << QVariantList() << QVariant(true) << int(QMetaType::Bool);
     QTest::newRow("null") << json("null") << QVariantList() << QVariant() << int(QMetaType::UnknownType);
     QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QVariantList() << QVariant()
@@ -70,21 +71,22 @@ void tst_ActionValues::valueForms_data()
     QTest::newRow("text") << json(R"j("hello")j") << QVariantList() << QVariant("hello") << int(QMetaType::QString);
     QTest::newRow("arg_1") << json(R"j("arg_1")j") << QVariantList {5, QStringLiteral("x")} << QVariant("x")
                            << int(QMetaType::QString);
-    QTest::newRow("arg_3 with two arguments") << json(R"j("arg_3")j") << QVariantList {1, 2} << QVariant("arg_3")
-                                              << int(QMetaType::QString);
+    QTest::newRow("arg_3 with two arguments")
+        << json(R"j("arg_3")j") << QVariantList {1, 2} << QVariant("arg_3") << int(QMetaType::QString);
     QTest::newRow("arg_ without index") << json(R"j("arg_")j") << QVariantList {1} << QVariant("arg_")
                                         << int(QMetaType::QString);
-    QTest::newRow("arg_-0") << json(R"j("arg_-0")j") << QVariantList {1} << QVariant("arg_-0") << int(QMetaType::QString);
-    QTest::newRow("ARG_0 is case-sensitive") << json(R"j("ARG_0")j") << QVariantList {1} << QVariant("ARG_0")
-                                             << int(QMetaType::QString);
+    QTest::newRow("arg_-0") << json(R"j("arg_-0")j") << QVariantList {1} << QVariant("arg_-0")
+                            << int(QMetaType::QString);
+    QTest::newRow("ARG_0 is case-sensitive")
+        << json(R"j("ARG_0")j") << QVariantList {1} << QVariant("ARG_0") << int(QMetaType::QString);
     QTest::newRow("transform") << json(R"j("  transform ( 1 + 2 ) ")j") << QVariantList() << QVariant(3)
                                << int(QMetaType::Int);
-    QTest::newRow("transform over lines") << json(R"j("transform(\n  [1, 2,\n 3].length\n)")j") << QVariantList()
-                                          << QVariant(3) << int(QMetaType::Int);
-    QTest::newRow("transform of an argument") << json(R"j("transform(arg_0 * 3)")j") << QVariantList {0.5}
-                                              << QVariant(1.5) << int(QMetaType::Double);
-    QTest::newRow("Transform is case-sensitive") << json(R"j("Transform(1)")j") << QVariantList()
-                                                 << QVariant("Transform(1)") << int(QMetaType::QString);
+    QTest::newRow("transform over lines")
+        << json(R"j("transform(\n  [1, 2,\n 3].length\n)")j") << QVariantList() << QVariant(3) << int(QMetaType::Int);
+    QTest::newRow("transform of an argument")
+        << json(R"j("transform(arg_0 * 3)")j") << QVariantList {0.5} << QVariant(1.5) << int(QMetaType::Double);
+    QTest::newRow("Transform is case-sensitive")
+        << json(R"j("Transform(1)")j") << QVariantList() << QVariant("Transform(1)") << int(QMetaType::QString);
 }
 
 void tst_ActionValues::valueForms()
@@ -141,8 +143,8 @@ void tst_ActionValues::transformArguments_data()
 
     QTest::newRow("number") << QVariantList {0.5} << "arg_0 * 2" << QVariant(1);
     QTest::newRow("numeric text is a number") << QVariantList {QStringLiteral("12")} << "arg_0 + 1" << QVariant(13);
-    QTest::newRow("other text is a string") << QVariantList {QStringLiteral("abc")} << "arg_0 + '!'"
-                                            << QVariant("abc!");
+    QTest::newRow("other text is a string")
+        << QVariantList {QStringLiteral("abc")} << "arg_0 + '!'" << QVariant("abc!");
     QTest::newRow("bool") << QVariantList {true} << "arg_0 === true" << QVariant(true);
     QTest::newRow("int") << QVariantList {7} << "typeof arg_0" << QVariant("number");
     QTest::newRow("empty value") << QVariantList {QVariant()} << "typeof arg_0" << QVariant("undefined");
@@ -280,8 +282,8 @@ void tst_ActionValues::preferredTypes_data()
     QTest::newRow("string") << QVariant(7.5) << " String " << QVariant("7.5") << int(QMetaType::QString);
     QTest::newRow("int of hex text") << QVariant("0x1F") << "int" << QVariant(31) << int(QMetaType::Int);
     QTest::newRow("int of octal text") << QVariant("010") << "INTEGER" << QVariant(8) << int(QMetaType::Int);
-    QTest::newRow("int too big for 32 bits") << QVariant("5000000000") << "int" << QVariant(5000000000LL)
-                                             << int(QMetaType::LongLong);
+    QTest::newRow("int too big for 32 bits")
+        << QVariant("5000000000") << "int" << QVariant(5000000000LL) << int(QMetaType::LongLong);
     QTest::newRow("int of a fraction") << QVariant(2.7) << "int" << QVariant(QVariant(2.7).toInt())
                                        << int(QMetaType::Int);
     QTest::newRow("int64") << QVariant("-12") << "longlong" << QVariant(-12LL) << int(QMetaType::LongLong);

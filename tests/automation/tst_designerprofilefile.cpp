@@ -36,7 +36,7 @@ struct Prompts
         DesignerPrompts::setHandler(
             [this](const DesignerPrompts::Request &request, const DesignerPrompts::Answer &answer) {
                 requests.append(request);
-                answer({request.kind == DesignerPrompts::Kind::Warning ? QString() : path});
+                answer({request.kind == DesignerPrompts::Kind::Message ? QString() : path});
             });
     }
     ~Prompts() { DesignerPrompts::setHandler({}); }
@@ -45,7 +45,7 @@ struct Prompts
     {
         QStringList texts;
         for (const DesignerPrompts::Request &request : requests) {
-            if (request.kind == DesignerPrompts::Kind::Warning)
+            if (request.kind == DesignerPrompts::Kind::Message)
                 texts.append(request.title + " | " + request.text);
         }
         return texts;

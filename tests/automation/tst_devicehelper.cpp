@@ -157,8 +157,11 @@ void tst_DeviceHelper::deviceWords_data()
     QTest::newRow("word with blanks") << " gps " << QString() << QString() << QVariant(100);
     QTest::newRow("userType") << "UserType" << QString() << QString() << QVariant(600);
     QTest::newRow("unknown word") << "camera" << QString() << QString() << QVariant(5);
-    QTest::newRow("both names") << "gps" << "nav" << "FIX" << QVariant(200);
-    QTest::newRow("device name alone reads identifiers") << "gps" << "Nav" << QString() << QVariant(100);
+    QTest::newRow("both names") << "gps"
+                                << "nav"
+                                << "FIX" << QVariant(200);
+    QTest::newRow("device name alone reads identifiers") << "gps"
+                                                         << "Nav" << QString() << QVariant(100);
     QTest::newRow("category name alone reads identifiers") << "gps" << QString() << "Fix" << QVariant(100);
 }
 
@@ -203,8 +206,7 @@ void tst_DeviceHelper::scriptsReadTheRegistry_data()
     QTest::newRow("getById") << "device.getById(0, 3, 12, 'yaw')" << QVariant(15);
     QTest::newRow("getById with default") << "device.getById(0, 3, 12, 'roll', -1)" << QVariant(-1);
     QTest::newRow("device by word") << "device.device('gimbal', 3, 12, 'yaw')" << QVariant(15);
-    QTest::newRow("device by names") << "device.device('gimbal', 0, 0, 'mode', 'genpayload', 'status2')"
-                                     << QVariant(2);
+    QTest::newRow("device by names") << "device.device('gimbal', 0, 0, 'mode', 'genpayload', 'status2')" << QVariant(2);
     QTest::newRow("getByName asks the interface") << "device.getByName(0, 'G', 'P', 'stored')" << QVariant("kept");
     QTest::newRow("missing is undefined") << "device.getById(0, 9, 9, 'x') === undefined" << QVariant(true);
 }
@@ -231,18 +233,17 @@ void tst_DeviceHelper::metaObjectOrder()
     QStringList signatures;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         signatures.append(QString::fromLatin1(meta.method(i).methodSignature()));
-    QCOMPARE(signatures,
-             QStringList({"deviceAdded(IComInterface*)", "deviceRemoved(IComInterface*)",
-                          "onDataChangedId(IComInterface*,int,int,QStringList,QVariantList)",
-                          "onDataChangedName(IComInterface*,QString,QString,QStringList,QVariantList)",
-                          "addDevice(IComInterface*)", "removeDevice(IComInterface*)",
-                          "getById(IComInterface::DeviceType,int,int,QString,QVariant)",
-                          "getById(IComInterface::DeviceType,int,int,QString)",
-                          "getByName(IComInterface::DeviceType,QString,QString,QString,QVariant)",
-                          "getByName(IComInterface::DeviceType,QString,QString,QString)",
-                          "device(QString,int,int,QString,QString,QString,QVariant)",
-                          "device(QString,int,int,QString,QString,QString)", "device(QString,int,int,QString,QString)",
-                          "device(QString,int,int,QString)"}));
+    QCOMPARE(signatures, QStringList({"deviceAdded(IComInterface*)", "deviceRemoved(IComInterface*)",
+                                      "onDataChangedId(IComInterface*,int,int,QStringList,QVariantList)",
+                                      "onDataChangedName(IComInterface*,QString,QString,QStringList,QVariantList)",
+                                      "addDevice(IComInterface*)", "removeDevice(IComInterface*)",
+                                      "getById(IComInterface::DeviceType,int,int,QString,QVariant)",
+                                      "getById(IComInterface::DeviceType,int,int,QString)",
+                                      "getByName(IComInterface::DeviceType,QString,QString,QString,QVariant)",
+                                      "getByName(IComInterface::DeviceType,QString,QString,QString)",
+                                      "device(QString,int,int,QString,QString,QString,QVariant)",
+                                      "device(QString,int,int,QString,QString,QString)",
+                                      "device(QString,int,int,QString,QString)", "device(QString,int,int,QString)"}));
 }
 
 QTEST_MAIN(tst_DeviceHelper)

@@ -74,7 +74,8 @@ void tst_SignalSpy::refusals_data()
     QTest::newRow("null signal") << false << QByteArray("null") << "SignalSpy: Null signal name is not valid";
     QTest::newRow("no macro code") << false << QByteArray("clicked()")
                                    << "SignalSpy: Not a valid signal, use the SIGNAL macro";
-    QTest::newRow("slot code") << false << QByteArray("1click()") << "SignalSpy: Not a valid signal, use the SIGNAL macro";
+    QTest::newRow("slot code") << false << QByteArray("1click()")
+                               << "SignalSpy: Not a valid signal, use the SIGNAL macro";
     QTest::newRow("a slot is no signal") << false << QByteArray("2click()") << "SignalSpy: No such signal: 'click()'";
     QTest::newRow("unknown signal") << false << QByteArray("2exploded(int)")
                                     << "SignalSpy: No such signal: 'exploded(int)'";

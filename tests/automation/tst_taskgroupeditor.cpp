@@ -65,7 +65,7 @@ struct Group
     {
         editor.resize(500, 700);
         editor.show();
-        for (const QString &path : {"a.one", "b.two", "c.three"})
+        for (const char *path : {"a.one", "b.two", "c.three"})
             editor.addTask(invoke(path));
     }
 };

@@ -13,7 +13,8 @@ class FakeComInterface : public IComInterface
     Q_OBJECT
 
 public:
-    struct Write {
+    struct Write
+    {
         QString device;
         QString category;
         int deviceId = -1;

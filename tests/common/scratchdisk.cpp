@@ -50,11 +50,9 @@ bool ScratchDisk::fill()
     if (fd < 0)
         return false;
     const QByteArray block(4096, 'x');
-    while (::write(fd, block.constData(), block.size()) > 0) {
-    }
+    while (::write(fd, block.constData(), block.size()) > 0) {}
     // The last pages: byte by byte until nothing fits.
-    while (::write(fd, "x", 1) == 1) {
-    }
+    while (::write(fd, "x", 1) == 1) {}
     const bool full = errno == ENOSPC;
     ::close(fd);
     return full;

@@ -1,11 +1,11 @@
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <control/control.h>
 #include <control/controlprompts.h>
 #include <control/media/capturecontrol.h>
 #include <control/media/capturefiles.h>
 #include <control/media/videocapture.h>
 #include <control/overlay/overlaywidget.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 
 #include <scratchdisk.h>
 #include <videofixtures.h>

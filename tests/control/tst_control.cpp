@@ -3,14 +3,14 @@
 // map, and the operator's settings group.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 #include <control/control.h>
 #include <control/controlconfig.h>
 #include <control/controlprompts.h>
 #include <control/layout/controllayoutkeeper.h>
 #include <control/overlay/overlaywidget.h>
 #include <map/widget/geomapwidget.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 #include <widgets/PiPSwitchWidget/pipswitchwidget.h>
 #include <widgets/StargateDragMenuWidget/stargatedragmenuwidget.h>
 #include <widgets/StargateRingMenu/stargateringmenu.h>

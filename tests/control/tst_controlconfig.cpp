@@ -56,7 +56,7 @@ void tst_ControlConfig::inventory_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("text");
 
-    const QList<std::array<const char *, 3>> rows{
+    const QList<std::array<const char *, 3>> rows {
         {"widget_3", "QWidget", ""},
         {"centralWidget", "QWidget", ""},
         {"widgetSideBare", "QWidget", ""},
@@ -144,7 +144,8 @@ void tst_ControlConfig::inventory_data()
         {"checkBoxRecordFerrolt", "QCheckBox", "On Ferrolt"},
     };
     for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]) << QString::fromLatin1(row[2]);
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
+                              << QString::fromLatin1(row[2]);
 }
 
 // Action rules find these objects by name and bind their signals and
@@ -217,16 +218,17 @@ void tst_ControlConfig::sideBarShowsFourPages()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
 
     auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-    const QStringList order{QStringLiteral("pageCamera"), QStringLiteral("pageMap"), QStringLiteral("pageNavigation"),
-                            QStringLiteral("pageStriker"), QStringLiteral("pageSettings")};
+    const QStringList order {QStringLiteral("pageCamera"), QStringLiteral("pageMap"), QStringLiteral("pageNavigation"),
+                             QStringLiteral("pageStriker"), QStringLiteral("pageSettings")};
     for (int i = 0; i < order.size(); ++i)
         QCOMPARE(stack->widget(i)->objectName(), order.at(i));
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("pageCamera"));
 
-    const QList<std::pair<QString, QString>> pairs{{QStringLiteral("menuSetting"), QStringLiteral("pageSettings")},
-                                                   {QStringLiteral("menuMap"), QStringLiteral("pageMap")},
-                                                   {QStringLiteral("menuNavigation"), QStringLiteral("pageNavigation")},
-                                                   {QStringLiteral("menuCamera"), QStringLiteral("pageCamera")}};
+    const QList<std::pair<QString, QString>> pairs {
+        {QStringLiteral("menuSetting"), QStringLiteral("pageSettings")},
+        {QStringLiteral("menuMap"), QStringLiteral("pageMap")},
+        {QStringLiteral("menuNavigation"), QStringLiteral("pageNavigation")},
+        {QStringLiteral("menuCamera"), QStringLiteral("pageCamera")}};
     for (const auto &[button, target] : pairs) {
         auto *menu = page.findChild<QToolButton *>(button);
         QVERIFY(menu->isVisible());
@@ -243,15 +245,15 @@ void tst_ControlConfig::actionMenus_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("nuc") << "toolButtonNuc"
-                         << QStringList{"ActionNucILensGimbal", "ActionNucILens", "ActionNucGimbal"}
-                         << QStringList{"Nuc IR lens + Gimbal", "Nuc IR lens", "Nuc Gimbal"};
+    QTest::newRow("nuc") << "toolButtonNuc" << QStringList {"ActionNucILensGimbal", "ActionNucILens", "ActionNucGimbal"}
+                         << QStringList {"Nuc IR lens + Gimbal", "Nuc IR lens", "Nuc Gimbal"};
     QTest::newRow("lrf") << "toolButtonLrf"
-                         << QStringList{"actionLrfDisable", "actionLrf1Hz", "actionLrf4Hz", "actionLrf10Hz", "actionLrf20Hz"}
-                         << QStringList{"off", "Auto 1hz", "Auto 4hz", "Auto 10hz", "Auto 20hz"};
+                         << QStringList {"actionLrfDisable", "actionLrf1Hz", "actionLrf4Hz", "actionLrf10Hz",
+                                         "actionLrf20Hz"}
+                         << QStringList {"off", "Auto 1hz", "Auto 4hz", "Auto 10hz", "Auto 20hz"};
     QTest::newRow("fire") << "toolButtonStartLaserStriker"
-                          << QStringList{"actionFire15s", "actionFire25s", "actionFire35s", "actionFire50s"}
-                          << QStringList{"Fire 15s", "Fire 25s", "Fire 35s", "Fire 50s"};
+                          << QStringList {"actionFire15s", "actionFire25s", "actionFire35s", "actionFire50s"}
+                          << QStringList {"Fire 15s", "Fire 25s", "Fire 35s", "Fire 50s"};
 }
 
 void tst_ControlConfig::actionMenus()
@@ -303,7 +305,7 @@ void tst_ControlConfig::choosingAnEntryMakesItTheDefault()
 void tst_ControlConfig::rangeDisplayIsWrappedWithItsUnit()
 {
     ControlConfig page;
-    for (const QString name : {QStringLiteral("lcdNumber_4"), QStringLiteral("lcdNumber_3")}) {
+    for (const QString &name : {QStringLiteral("lcdNumber_4"), QStringLiteral("lcdNumber_3")}) {
         auto *display = page.findChild<QLCDNumber *>(name);
         QVERIFY(display);
         QCOMPARE(display->parentWidget()->objectName(), name + QStringLiteral("_wrap"));
@@ -419,8 +421,8 @@ void tst_ControlConfig::focusButtonsChangeNothing()
 {
     ControlConfig page;
     const QPixmap before = page.grab();
-    for (const QString name :
-         {QStringLiteral("pushButtonFocusMoins"), QStringLiteral("pushButtonFocus"), QStringLiteral("pushButtonFocusPlus")})
+    for (const QString &name : {QStringLiteral("pushButtonFocusMoins"), QStringLiteral("pushButtonFocus"),
+                                QStringLiteral("pushButtonFocusPlus")})
         page.findChild<QPushButton *>(name)->click();
     QCOMPARE(page.grab().toImage(), before.toImage());
 }

@@ -4,8 +4,8 @@
 
 #include <control/controlconfig.h>
 
-#include <app/thememanager.h>
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
+#include <app/theme/thememanager.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -31,10 +31,14 @@ void tst_ControlConfigLook::reachablePages_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("camera") << "menuCamera" << "labelLaserPointerArm";
-    QTest::newRow("navigation") << "menuNavigation" << "label_10";
-    QTest::newRow("settings") << "menuSetting" << "label_3";
-    QTest::newRow("map") << "menuMap" << "";
+    QTest::newRow("camera") << "menuCamera"
+                            << "labelLaserPointerArm";
+    QTest::newRow("navigation") << "menuNavigation"
+                                << "label_10";
+    QTest::newRow("settings") << "menuSetting"
+                              << "label_3";
+    QTest::newRow("map") << "menuMap"
+                         << "";
 }
 
 void tst_ControlConfigLook::reachablePages()

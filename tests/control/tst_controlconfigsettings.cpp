@@ -5,7 +5,7 @@
 #include <control/controlconfig.h>
 #include <control/controlprompts.h>
 
-#include <app/useraccess.h>
+#include <accounts/useraccess.h>
 
 #include <logcapture.h>
 #include <scratchdisk.h>
@@ -57,8 +57,8 @@ QByteArray fileContent(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QList<int> defaultSliders{20, 20, 55, 70};
-const QList<bool> defaultBoxes{false, false, false};
+const QList<int> defaultSliders {20, 20, 55, 70};
+const QList<bool> defaultBoxes {false, false, false};
 
 } // namespace
 
@@ -107,13 +107,20 @@ void tst_ControlConfigSettings::userKey_data()
     QTest::addColumn<QString>("pseudo");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("blanks and capitals") << " Alice " << "alice";
-    QTest::newRow("plain") << "bob" << "bob";
-    QTest::newRow("slash") << "a/b" << "a%2Fb";
-    QTest::newRow("backslash") << "A\\B" << "a%5Cb";
-    QTest::newRow("climbing out") << "../x" << "..%2Fx";
-    QTest::newRow("encoded text kept") << "a%2Fb" << "a%2fb";
-    QTest::newRow("empty") << "  " << "";
+    QTest::newRow("blanks and capitals") << " Alice "
+                                         << "alice";
+    QTest::newRow("plain") << "bob"
+                           << "bob";
+    QTest::newRow("slash") << "a/b"
+                           << "a%2Fb";
+    QTest::newRow("backslash") << "A\\B"
+                               << "a%5Cb";
+    QTest::newRow("climbing out") << "../x"
+                                  << "..%2Fx";
+    QTest::newRow("encoded text kept") << "a%2Fb"
+                                       << "a%2fb";
+    QTest::newRow("empty") << "  "
+                           << "";
 }
 
 void tst_ControlConfigSettings::userKey()
@@ -160,8 +167,8 @@ void tst_ControlConfigSettings::valuesFollowTheOperatorAcrossARestart()
         QCOMPARE(sliderValues(page), defaultSliders);
         QCOMPARE(boxValues(page), defaultBoxes);
         UserAccess::instance()->login(user(QStringLiteral("alice")));
-        QCOMPARE(sliderValues(page), (QList<int>{35, 20, 55, 70}));
-        QCOMPARE(boxValues(page), (QList<bool>{false, false, true}));
+        QCOMPARE(sliderValues(page), (QList<int> {35, 20, 55, 70}));
+        QCOMPARE(boxValues(page), (QList<bool> {false, false, true}));
         slider(page, "horizontalSliderBBoxWidth")->setValue(90);
     }
 
@@ -172,8 +179,8 @@ void tst_ControlConfigSettings::valuesFollowTheOperatorAcrossARestart()
     QCOMPARE(onDisk.value(QStringLiteral("control/pageSettings/alice/tracking/bboxWidth")).toInt(), 90);
 
     ControlConfig restarted;
-    QCOMPARE(sliderValues(restarted), (QList<int>{35, 20, 90, 70}));
-    QCOMPARE(boxValues(restarted), (QList<bool>{false, false, true}));
+    QCOMPARE(sliderValues(restarted), (QList<int> {35, 20, 90, 70}));
+    QCOMPARE(boxValues(restarted), (QList<bool> {false, false, true}));
 }
 
 void tst_ControlConfigSettings::loadingFiresNoRules()
@@ -217,12 +224,12 @@ void tst_ControlConfigSettings::twoOperatorsKeepTheirOwnValues()
     UserAccess::instance()->logout();
 
     UserAccess::instance()->login(user(QStringLiteral("alice")));
-    QCOMPARE(sliderValues(page), (QList<int>{11, 20, 55, 70}));
+    QCOMPARE(sliderValues(page), (QList<int> {11, 20, 55, 70}));
     QCOMPARE(boxValues(page), defaultBoxes);
     UserAccess::instance()->logout();
     UserAccess::instance()->login(user(QStringLiteral("bob")));
-    QCOMPARE(sliderValues(page), (QList<int>{39, 20, 55, 70}));
-    QCOMPARE(boxValues(page), (QList<bool>{false, true, false}));
+    QCOMPARE(sliderValues(page), (QList<int> {39, 20, 55, 70}));
+    QCOMPARE(boxValues(page), (QList<bool> {false, true, false}));
     QCOMPARE(QSettings().value(QStringLiteral("control/pageSettings/..%2Falice/joystick/velocityPan")).toInt(), 1);
 }
 
@@ -236,7 +243,7 @@ void tst_ControlConfigSettings::storedValuesOfAnotherTypeAreConverted()
     }
     UserAccess::instance()->login(user(QStringLiteral("erin")));
     ControlConfig page;
-    QCOMPARE(sliderValues(page), (QList<int>{0, 20, 60, 70}));
+    QCOMPARE(sliderValues(page), (QList<int> {0, 20, 60, 70}));
     QVERIFY(box(page, "checkBoxRecordLocaly")->isChecked());
 }
 

@@ -1,7 +1,7 @@
 // The media quick panel popped up over the control page, and the photo flash
 // over it, in the program's light theme at 1366 x 768, on a real X server
 // with a window manager. The pictures are left for a person to look at.
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 #include <control/media/mediaquickpanel.h>
 #include <control/media/photocapture.h>
 #include <control/overlay/overlaywidget.h>

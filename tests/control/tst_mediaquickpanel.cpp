@@ -378,13 +378,13 @@ void tst_MediaQuickPanel::hostileDownloadNameIsSavedUnderAPlainName()
     // The operator takes the name the dialog offers.
     ControlPrompts::setHandler([this](const ControlPrompts::Request &request, const ControlPrompts::Answer &answer) {
         m_asked << request;
-        answer({QMessageBox::NoButton, request.text});
+        answer({QMessageBox::NoButton, request.path});
     });
     contextAction(list(), QStringLiteral("Download"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_asked.size(), 1, 20000);
     QCOMPARE(m_asked.at(0).kind, ControlPrompts::Kind::SaveFile);
     QCOMPARE(m_asked.at(0).title, QStringLiteral("Save Media"));
-    const QFileInfo offered(m_asked.at(0).text);
+    const QFileInfo offered(m_asked.at(0).path);
     QCOMPARE(offered.absolutePath(), QDir(downloads).absolutePath());
     QVERIFY2(!offered.fileName().contains(QLatin1Char('\\')) && !offered.fileName().contains(QLatin1Char('/'))
                  && offered.fileName() != QLatin1String(".."),

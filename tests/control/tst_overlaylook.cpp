@@ -3,7 +3,7 @@
 // The picture is kept with the build's other screenshots.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 #include <control/overlay/overlaywidget.h>
 #include <widgets/CircularSlider/CircularSlider.h>
 #include <widgets/FighterHorizonWidget/fighterhorizonwidget.h>

@@ -44,8 +44,9 @@ void StatusBlocPipeline(benchmark::State &state)
     QObject::connect(&frames, &ComTalvekProtocol::messageReceived, [&](const QByteArray &message) {
         // Header byte, then LEN, class and id of the one bloc it carries; the
         // decoder reads the item bytes where they lie, as the link hands them.
-        const auto values = stationSide.decodeBloc(uchar(message.at(2)), uchar(message.at(3)),
-                                                   QByteArray::fromRawData(message.constData() + 4, message.size() - 4));
+        const auto values = stationSide.decodeBloc(
+            uchar(message.at(2)), uchar(message.at(3)),
+            QByteArray::fromRawData(message.constData() + 4, message.size() - 4));
         decodedItems += values.size();
         benchmark::DoNotOptimize(values);
     });
@@ -74,9 +75,9 @@ void StatusBlocPipelineApplied(benchmark::State &state)
     FramePipe link([&link](const QByteArray &bytes) { link.feed(bytes); });
     ComTalvekProtocol frames(&link);
     QObject::connect(&frames, &ComTalvekProtocol::messageReceived, [&](const QByteArray &message) {
-        benchmark::DoNotOptimize(stationSide.applyBlocPayload(
-            uchar(message.at(2)), uchar(message.at(3)),
-            QByteArray::fromRawData(message.constData() + 4, message.size() - 4)));
+        benchmark::DoNotOptimize(
+            stationSide.applyBlocPayload(uchar(message.at(2)), uchar(message.at(3)),
+                                         QByteArray::fromRawData(message.constData() + 4, message.size() - 4)));
     });
 
     int tick = 0;

@@ -30,10 +30,12 @@ bool PortHolderProcess::start(quint16 port, const QStringList &options)
     if (!m_process.waitForStarted(30000))
         return false;
     QByteArray line;
-    const bool ready = QTest::qWaitFor([&] {
-        line += m_process.readAllStandardOutput();
-        return line.contains('\n') || m_process.state() == QProcess::NotRunning;
-    }, 30000);
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            line += m_process.readAllStandardOutput();
+            return line.contains('\n') || m_process.state() == QProcess::NotRunning;
+        },
+        30000);
     const QList<QByteArray> words = line.trimmed().split(' ');
     if (!ready || words.value(0) != "ready")
         return false;

@@ -1,5 +1,5 @@
-#include <device/protocol/apptalvekprotocol.h>
 #include "logcapture.h"
+#include <device/protocol/apptalvekprotocol.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,13 +47,11 @@ public:
                          [this](uchar, uchar, const QString &name, const QVariant &v) {
                              events << QStringLiteral("item %1 %2").arg(name, show(v));
                          });
-        QObject::connect(&model,
-                         qOverload<uchar, uchar, QString, QVariant>(&AppTalvekProtocol::dataChanged), &model,
+        QObject::connect(&model, qOverload<uchar, uchar, QString, QVariant>(&AppTalvekProtocol::dataChanged), &model,
                          [this](uchar, uchar, const QString &name, const QVariant &v) {
                              events << QStringLiteral("data %1 %2").arg(name, show(v));
                          });
-        QObject::connect(&model,
-                         qOverload<uchar, uchar, QString, QString, QVariant>(&AppTalvekProtocol::dataChanged),
+        QObject::connect(&model, qOverload<uchar, uchar, QString, QString, QVariant>(&AppTalvekProtocol::dataChanged),
                          &model, [this](uchar, uchar, const QString &item, const QString &sub, const QVariant &v) {
                              events << QStringLiteral("part %1 %2 %3").arg(item, sub, show(v));
                          });
@@ -132,26 +130,46 @@ void tst_AppTalvekProtocol::normalizeTypeName_data()
     QTest::addColumn<QString>("canonical");
     QTest::addColumn<int>("size");
 
-    QTest::newRow("uint16 with blanks") << " uint16 " << "UInt16" << 2;
-    QTest::newRow("U16") << "U16" << "UInt16" << 2;
-    QTest::newRow("UInt16") << "UInt16" << "UInt16" << 2;
-    QTest::newRow("Uint8") << "Uint8" << "UInt8" << 1;
-    QTest::newRow("byte") << "byte" << "UInt8" << 1;
-    QTest::newRow("char") << "Char" << "Int8" << 1;
-    QTest::newRow("i32") << "i32" << "Int32" << 4;
-    QTest::newRow("u64") << "u64" << "UInt64" << 8;
-    QTest::newRow("I64") << "I64" << "Int64" << 8;
-    QTest::newRow("Float") << "Float" << "Float32" << 4;
-    QTest::newRow("f32") << "f32" << "Float32" << 4;
-    QTest::newRow("BIT") << "BIT" << "BitField8" << 1;
-    QTest::newRow("bits") << "bits" << "BitField8" << 1;
-    QTest::newRow("BitField") << "BitField" << "BitField8" << 1;
-    QTest::newRow("bf16") << "bf16" << "BitField16" << 2;
-    QTest::newRow("bitfield24") << "bitfield24" << "BitField24" << 3;
-    QTest::newRow("BF32") << "BF32" << "BitField32" << 4;
-    QTest::newRow("str") << "str" << "String" << -1;
-    QTest::newRow("Double stays") << " Double " << "Double" << 0;
-    QTest::newRow("empty") << "" << "" << 0;
+    QTest::newRow("uint16 with blanks") << " uint16 "
+                                        << "UInt16" << 2;
+    QTest::newRow("U16") << "U16"
+                         << "UInt16" << 2;
+    QTest::newRow("UInt16") << "UInt16"
+                            << "UInt16" << 2;
+    QTest::newRow("Uint8") << "Uint8"
+                           << "UInt8" << 1;
+    QTest::newRow("byte") << "byte"
+                          << "UInt8" << 1;
+    QTest::newRow("char") << "Char"
+                          << "Int8" << 1;
+    QTest::newRow("i32") << "i32"
+                         << "Int32" << 4;
+    QTest::newRow("u64") << "u64"
+                         << "UInt64" << 8;
+    QTest::newRow("I64") << "I64"
+                         << "Int64" << 8;
+    QTest::newRow("Float") << "Float"
+                           << "Float32" << 4;
+    QTest::newRow("f32") << "f32"
+                         << "Float32" << 4;
+    QTest::newRow("BIT") << "BIT"
+                         << "BitField8" << 1;
+    QTest::newRow("bits") << "bits"
+                          << "BitField8" << 1;
+    QTest::newRow("BitField") << "BitField"
+                              << "BitField8" << 1;
+    QTest::newRow("bf16") << "bf16"
+                          << "BitField16" << 2;
+    QTest::newRow("bitfield24") << "bitfield24"
+                                << "BitField24" << 3;
+    QTest::newRow("BF32") << "BF32"
+                          << "BitField32" << 4;
+    QTest::newRow("str") << "str"
+                         << "String" << -1;
+    QTest::newRow("Double stays") << " Double "
+                                  << "Double" << 0;
+    QTest::newRow("empty") << ""
+                           << "" << 0;
 }
 
 void tst_AppTalvekProtocol::normalizeTypeName()
@@ -173,13 +191,13 @@ void tst_AppTalvekProtocol::classCodeAndId_data()
     QTest::newRow("numbers") << QByteArray(R"("classCode":25,)") << QByteArray(R"("id":7,)") << 25 << 7;
     QTest::newRow("hex text") << QByteArray(R"("classCode":"0x19",)") << QByteArray(R"("id":"0X09",)") << 25 << 9;
     QTest::newRow("decimal text") << QByteArray(R"("classCode":"33",)") << QByteArray(R"("id":"128",)") << 33 << 128;
-    QTest::newRow("code 300, id low byte") << QByteArray(R"("classCode":300,)") << QByteArray(R"("id":"0x1FF",)")
-                                           << 0 << 0xFF;
+    QTest::newRow("code 300, id low byte")
+        << QByteArray(R"("classCode":300,)") << QByteArray(R"("id":"0x1FF",)") << 0 << 0xFF;
     QTest::newRow("code -1, id 513") << QByteArray(R"("classCode":-1,)") << QByteArray(R"("id":513,)") << 0 << 1;
-    QTest::newRow("code text abc, id true") << QByteArray(R"("classCode":"abc",)") << QByteArray(R"("id":true,)")
-                                            << 0 << 0;
-    QTest::newRow("code text -1, id text abc") << QByteArray(R"("classCode":"-1",)")
-                                               << QByteArray(R"("id":"abc",)") << 0 << 0;
+    QTest::newRow("code text abc, id true")
+        << QByteArray(R"("classCode":"abc",)") << QByteArray(R"("id":true,)") << 0 << 0;
+    QTest::newRow("code text -1, id text abc")
+        << QByteArray(R"("classCode":"-1",)") << QByteArray(R"("id":"abc",)") << 0 << 0;
     QTest::newRow("code object, id missing") << QByteArray(R"("classCode":{},)") << QByteArray() << 0 << 0;
     QTest::newRow("code missing") << QByteArray() << QByteArray(R"("id":"0x41",)") << 0 << 0x41;
 }
@@ -193,7 +211,7 @@ void tst_AppTalvekProtocol::classCodeAndId()
 
     AppTalvekProtocol model;
     const QByteArray json = R"({"protocol":{"classes":{" Cam ":{)" + classCode + R"("Status":{"Blk":{)" + id
-        + R"("item":[]}}}}}})";
+                            + R"("item":[]}}}}}})";
     QVERIFY(load(model, json));
     QCOMPARE(model.className(uchar(expectedCode)), QStringLiteral("Cam"));
     const BlocDescription *bloc = model.blocByCode(uchar(expectedCode), uchar(expectedId));
@@ -291,22 +309,22 @@ void tst_AppTalvekProtocol::bitLists_data()
     QTest::newRow("sizes 1, 12, 8 and a fourth in 16 bits")
         << QByteArray(R"({"name":"F","type":"BitField16","bit":[{"name":"a","size":1},{"name":"b","size":12},
                          {"name":"c","size":8},{"name":"d","size":1}]})")
-        << QStringList{"a@0"} << QStringList{"b@1-12", "c@13-15"};
+        << QStringList {"a@0"} << QStringList {"b@1-12", "c@13-15"};
     QTest::newRow("unusable sizes take one bit")
         << QByteArray(R"({"name":"F","type":"BIT","bit":[{"name":"z","size":0},{"name":"m","size":"-2"},
                          {"name":"x","size":"x"},{"name":"n"}]})")
-        << QStringList{"z@0", "m@1", "x@2", "n@3"} << QStringList{};
+        << QStringList {"z@0", "m@1", "x@2", "n@3"} << QStringList {};
     QTest::newRow("C notation sizes, num ignored")
         << QByteArray(R"({"name":"F","type":"bf16","bit":[{"name":"h","size":"0x3","num":9},{"name":"o","size":"010"},
                          {"name":"r","size":2.0}]})")
-        << QStringList{} << QStringList{"h@0-2", "o@3-10", "r@11-12"};
+        << QStringList {} << QStringList {"h@0-2", "o@3-10", "r@11-12"};
     QTest::newRow("one object, names as written")
-        << QByteArray(R"({"name":"F","type":"BitField8","bit":{"name":" sp ","size":3}})") << QStringList{}
-        << QStringList{" sp @0-2"};
+        << QByteArray(R"({"name":"F","type":"BitField8","bit":{"name":" sp ","size":3}})") << QStringList {}
+        << QStringList {" sp @0-2"};
     QTest::newRow("24 bits, non-objects skipped")
         << QByteArray(R"({"name":"F","type":"BF24","bit":[3,{"name":"lo","size":16},"x",{"name":"","size":1},
                          {"name":"hi","size":9}]})")
-        << QStringList{"@16"} << QStringList{"lo@0-15", "hi@17-23"};
+        << QStringList {"@16"} << QStringList {"lo@0-15", "hi@17-23"};
 }
 
 void tst_AppTalvekProtocol::bitLists()
@@ -342,20 +360,20 @@ void tst_AppTalvekProtocol::layout_data()
 
     QTest::newRow("UInt8 UInt16 Int32") << QByteArray(R"({"name":"a","type":"UInt8"},{"name":"b","type":"UInt16"},
                                                        {"name":"c","type":"Int32"})")
-                                        << QList<uint>{3, 4, 6} << false << 0u << 9u << QStringList{};
-    QTest::newRow("no items") << QByteArray() << QList<uint>{} << false << 0u << 2u << QStringList{};
+                                        << QList<uint> {3, 4, 6} << false << 0u << 9u << QStringList {};
+    QTest::newRow("no items") << QByteArray() << QList<uint> {} << false << 0u << 2u << QStringList {};
     QTest::newRow("String then UInt16") << QByteArray(R"({"name":"s","type":"String"},{"name":"n","type":"UInt16"})")
-                                        << QList<uint>{3, 3} << true << 4u << 0u << QStringList{"n"};
+                                        << QList<uint> {3, 3} << true << 4u << 0u << QStringList {"n"};
     QTest::newRow("unknown type takes no bytes")
-        << QByteArray(R"({"name":"d","type":"Double"},{"name":"u","type":"UInt8"})") << QList<uint>{3, 3} << false
-        << 0u << 3u << QStringList{};
+        << QByteArray(R"({"name":"d","type":"Double"},{"name":"u","type":"UInt8"})") << QList<uint> {3, 3} << false
+        << 0u << 3u << QStringList {};
     QTest::newRow("three strings") << QByteArray(R"({"name":"a","type":"str"},{"name":"b","type":"String"},
                                                   {"name":"c","type":"STRING"})")
-                                   << QList<uint>{3, 3, 3} << true << 2u << 0u << QStringList{"b", "c"};
+                                   << QList<uint> {3, 3, 3} << true << 2u << 0u << QStringList {"b", "c"};
     QTest::newRow("fixed, string, fixed")
         << QByteArray(R"({"name":"id","type":"U8"},{"name":"url","type":"String"},{"name":"rate","type":"U32"},
                         {"name":"fps","type":"U8"})")
-        << QList<uint>{3, 4, 4, 8} << true << 8u << 0u << QStringList{"rate", "fps"};
+        << QList<uint> {3, 4, 4, 8} << true << 8u << 0u << QStringList {"rate", "fps"};
 }
 
 void tst_AppTalvekProtocol::layout()
@@ -382,8 +400,9 @@ void tst_AppTalvekProtocol::layout()
 
     QStringList expected;
     for (const QString &item : warnedItems) {
-        expected << QStringLiteral("[autoLayoutBloc] champ après un champ variable: %1 dans bloc B - placer les "
-                                   "champs variables en dernier.")
+        expected << QStringLiteral(
+                        "[autoLayoutBloc] champ après un champ variable: %1 dans bloc B - placer les "
+                        "champs variables en dernier.")
                         .arg(item);
     }
     QCOMPARE(log.messages(QtWarningMsg), expected);
@@ -405,7 +424,7 @@ void tst_AppTalvekProtocol::dynamicArrays()
     QStringList names;
     for (const ItemDescription &item : bloc->items)
         names << item.name;
-    QCOMPARE(names, (QStringList{"x", "y", "k(0)", "k(N-1)", "data", "p"}));
+    QCOMPARE(names, (QStringList {"x", "y", "k(0)", "k(N-1)", "data", "p"}));
 
     const ItemDescription &data = bloc->items.at(4);
     QVERIFY(data.isDynamicArray);
@@ -524,7 +543,7 @@ void tst_AppTalvekProtocol::classWithoutBlocs()
     QCOMPARE(model.className(13), QStringLiteral("Odd"));
     QVERIFY(!model.findBloc(QStringLiteral("Empty"), QStringLiteral("x"), QString()));
     // An array declares several blocs under one name; the last read is indexed.
-    QCOMPARE(model.blocs().keys(), (QList<quint16>{13 * 256 + 1, 13 * 256 + 2}));
+    QCOMPARE(model.blocs().keys(), (QList<quint16> {13 * 256 + 1, 13 * 256 + 2}));
     QCOMPARE(model.findBloc(QStringLiteral("Odd"), QStringLiteral("b"), QString())->id, uchar(2));
 }
 
@@ -536,7 +555,7 @@ void tst_AppTalvekProtocol::loadsMergeAndReplace()
     QSet<int> codes;
     for (quint16 key : model.blocs().keys())
         codes.insert(key >> 8);
-    QCOMPARE(codes, (QSet<int>{0, 1, 2, 16, 25, 32, 33, 49, 50, 80, 97}));
+    QCOMPARE(codes, (QSet<int> {0, 1, 2, 16, 25, 32, 33, 49, 50, 80, 97}));
     for (int code : codes)
         QVERIFY(!model.className(uchar(code)).startsWith(QLatin1String("device_")));
 
@@ -554,18 +573,18 @@ void tst_AppTalvekProtocol::propertyNames()
 {
     AppTalvekProtocol model;
     QVERIFY(model.parseProtocolFile(kKandrel));
-    const QStringList cameras{"Camera0", "Camera1", "Camera2", "Camera3", "Camera4", "Camera5", "Camera6", "Camera7"};
-    QStringList withBits{"ActivatedMode",
-                         "ActivatedMode.FollowMeEnabled",
-                         "ActivatedMode.StabilizationEnabled",
-                         "ActivatedMode.DetectionEnabled",
-                         "ActivatedMode.HasTracker",
-                         "ActivatedMode.FollowMeMode",
-                         "MainCamId",
-                         "FollowCamId",
-                         "DetectionCamId",
-                         "StabCamId",
-                         "DetectionCamMask"};
+    const QStringList cameras {"Camera0", "Camera1", "Camera2", "Camera3", "Camera4", "Camera5", "Camera6", "Camera7"};
+    QStringList withBits {"ActivatedMode",
+                          "ActivatedMode.FollowMeEnabled",
+                          "ActivatedMode.StabilizationEnabled",
+                          "ActivatedMode.DetectionEnabled",
+                          "ActivatedMode.HasTracker",
+                          "ActivatedMode.FollowMeMode",
+                          "MainCamId",
+                          "FollowCamId",
+                          "DetectionCamId",
+                          "StabCamId",
+                          "DetectionCamMask"};
     for (const QString &camera : cameras)
         withBits << "DetectionCamMask." + camera;
     withBits << "StabCameraEnabled";
@@ -574,8 +593,8 @@ void tst_AppTalvekProtocol::propertyNames()
     withBits << "NumTrackers";
     QCOMPARE(model.propertyNames(25, 0x80, true), withBits);
     QCOMPARE(model.propertyNames(25, 0x80, false),
-             (QStringList{"ActivatedMode", "MainCamId", "FollowCamId", "DetectionCamId", "StabCamId",
-                          "DetectionCamMask", "StabCameraEnabled", "NumTrackers"}));
+             (QStringList {"ActivatedMode", "MainCamId", "FollowCamId", "DetectionCamId", "StabCamId",
+                           "DetectionCamMask", "StabCameraEnabled", "NumTrackers"}));
     QVERIFY(model.propertyNames(25, 0x7F, true).isEmpty());
 }
 
@@ -588,25 +607,20 @@ void tst_AppTalvekProtocol::encodeExamples_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("VELOCITY") << kOstrel << 0 << 0x01
-                              << QVariantMap{{"Azi", 10}, {"Ele", -5}, {"Timeout Az", 1.5}, {"Flag", 5}}
+                              << QVariantMap {{"Azi", 10}, {"Ele", -5}, {"Timeout Az", 1.5}, {"Flag", 5}}
                               << hex("09 00 01 2708 EDFB 9600 05");
-    QTest::newRow("0.29 s truncates to 28") << kOstrel << 0 << 0x01 << QVariantMap{{"Timeout Az", 0.29}}
-                                            << hex("09 00 01 0000 0000 1C00 00");
+    QTest::newRow("0.29 s truncates to 28")
+        << kOstrel << 0 << 0x01 << QVariantMap {{"Timeout Az", 0.29}} << hex("09 00 01 0000 0000 1C00 00");
     QTest::newRow("AddTracker") << kKandrel << 25 << 0x01
-                                << QVariantMap{{"CamId", 2},
-                                               {"TrackingPosX", 1.5},
-                                               {"TrackingPosY", 2.5},
-                                               {"roiWidth", 10},
-                                               {"roiHeight", 20},
-                                               {"AlgoName", "KCF"}}
+                                << QVariantMap {{"CamId", 2},     {"TrackingPosX", 1.5}, {"TrackingPosY", 2.5},
+                                                {"roiWidth", 10}, {"roiHeight", 20},     {"AlgoName", "KCF"}}
                                 << hex("16 19 01 02 0000C03F 00002040 00002041 0000A041 4B4346");
-    QTest::newRow("NUC without items") << kZephral << 0 << 0x05 << QVariantMap{} << hex("02 00 05");
-    QTest::newRow("request 8081") << kOstrel << 0 << 0x40 << QVariantMap{{"REQID", "8081"}} << hex("04 00 40 8081");
-    QTest::newRow("empty request") << kOstrel << 0 << 0x40 << QVariantMap{} << hex("03 00 40 00");
-    QTest::newRow("AUTO OUTPUT") << kOstrel << 0 << 0x3F
-                                 << QVariantMap{{"REQCLASS", 0}, {"REQID", 0x91}, {"REQ", 0.1}}
+    QTest::newRow("NUC without items") << kZephral << 0 << 0x05 << QVariantMap {} << hex("02 00 05");
+    QTest::newRow("request 8081") << kOstrel << 0 << 0x40 << QVariantMap {{"REQID", "8081"}} << hex("04 00 40 8081");
+    QTest::newRow("empty request") << kOstrel << 0 << 0x40 << QVariantMap {} << hex("03 00 40 00");
+    QTest::newRow("AUTO OUTPUT") << kOstrel << 0 << 0x3F << QVariantMap {{"REQCLASS", 0}, {"REQID", 0x91}, {"REQ", 0.1}}
                                  << hex("06 00 3F 00 91 6400");
-    QTest::newRow("LRFRESULT") << kZephral << 4 << 0x80 << QVariantMap{{"captureStamp", 7}, {"distance", 1234.565}}
+    QTest::newRow("LRFRESULT") << kZephral << 4 << 0x80 << QVariantMap {{"captureStamp", 7}, {"distance", 1234.565}}
                                << hex("07 04 80 07 40E20100");
 }
 
@@ -633,7 +647,7 @@ void tst_AppTalvekProtocol::encodeValuesArgument()
     QVERIFY(model.setItemValue(0, 0x01, QStringLiteral("Flag"), 1));
     // Values given to the encoder win over the stored ones, by exact name,
     // and are not stored.
-    const QVariantMap values{{"Ele", -5}, {"Timeout Az", 1.5}, {"Flag", 5}, {"azi", 99}};
+    const QVariantMap values {{"Ele", -5}, {"Timeout Az", 1.5}, {"Flag", 5}, {"azi", 99}};
     QCOMPARE(model.encodeBloc(0, 0x01, values), hex("09 00 01 2708 EDFB 9600 05"));
     QCOMPARE(model.itemValue(0, 0x01, QStringLiteral("Flag")), QVariant(1));
 }
@@ -654,8 +668,7 @@ void tst_AppTalvekProtocol::encodeNumeric_data()
     QTest::newRow("Int16 scaled, truncated") << "Int16" << 0.1 << QVariant(-12.39) << hex("85FF");
     QTest::newRow("Int32") << "Int32" << 1.0 << QVariant(-100000) << hex("6079FEFF");
     QTest::newRow("UInt32 beyond 32 bits keeps low bytes") << "UInt32" << 1.0 << QVariant(5e9) << hex("00F2052A");
-    QTest::newRow("UInt64 above 2^63") << "UInt64" << 1.0 << QVariant(9223372036854777856.0)
-                                       << hex("0008000000000080");
+    QTest::newRow("UInt64 above 2^63") << "UInt64" << 1.0 << QVariant(9223372036854777856.0) << hex("0008000000000080");
     QTest::newRow("Int64") << "Int64" << 1.0 << QVariant(-2) << hex("FEFFFFFFFFFFFFFF");
     QTest::newRow("Float32") << "Float32" << 1.0 << QVariant(1.5) << hex("0000C03F");
     QTest::newRow("Float32 scaled") << "Float32" << 0.5 << QVariant(5) << hex("00002041");
@@ -703,8 +716,7 @@ void tst_AppTalvekProtocol::encodeOverlappingStrings()
 {
     AppTalvekProtocol model;
     QVERIFY(model.parseProtocolFile(kKandrel));
-    const QVariantMap values{
-        {"Address", "192.168.1.10"}, {"Netmask", "255.255.255.0"}, {"Gateway", "192.168.1.1"}};
+    const QVariantMap values {{"Address", "192.168.1.10"}, {"Netmask", "255.255.255.0"}, {"Gateway", "192.168.1.1"}};
     // All three texts start at the same offset: the body has room for all of
     // them, and each later text overwrites the start of the earlier ones.
     const QByteArray expected = hex("26 19 30") + "192.168.1.1" + ".0" + QByteArray(23, '\0');
@@ -739,7 +751,7 @@ void tst_AppTalvekProtocol::encodeUnknownBloc()
     QVERIFY(model.parseProtocolFile(kOstrel));
     LogCapture log;
     QVERIFY(model.encodeBloc(9, 0x41).isEmpty());
-    QCOMPARE(log.messages(QtWarningMsg), QStringList{"[encodeBloc] unknown bloc class 9 id 65"});
+    QCOMPARE(log.messages(QtWarningMsg), QStringList {"[encodeBloc] unknown bloc class 9 id 65"});
     QVERIFY(!model.blocByCode(9, 0x41));
 }
 
@@ -749,7 +761,7 @@ void tst_AppTalvekProtocol::decodeExamples()
     QVERIFY(model.parseProtocolFile(kOstrel));
 
     const QVariantMap values = model.decodeBloc(0, 0x01, hex("2708 EDFB 9600 05"));
-    QCOMPARE(values.keys(), (QStringList{"Azi", "Ele", "Flag", "Timeout Az"}));
+    QCOMPARE(values.keys(), (QStringList {"Azi", "Ele", "Flag", "Timeout Az"}));
     QCOMPARE(values.value("Azi").typeId(), QMetaType::Double);
     QCOMPARE(values.value("Azi").toDouble(), 2087 * 0.00478992716729368);
     QVERIFY(qFuzzyCompare(values.value("Azi").toDouble(), 9.99657799814191));
@@ -759,14 +771,14 @@ void tst_AppTalvekProtocol::decodeExamples()
     QCOMPARE(values.value("Flag").toUInt(), 5u);
 
     // Items the bytes do not reach get no value.
-    QCOMPARE(model.decodeBloc(0, 0x01, hex("2708 ED")).keys(), QStringList{"Azi"});
+    QCOMPARE(model.decodeBloc(0, 0x01, hex("2708 ED")).keys(), QStringList {"Azi"});
     QVERIFY(model.decodeBloc(0, 0x01, QByteArray()).isEmpty());
 
     LogCapture log;
     QVERIFY(model.decodeBloc(0, 0x40, hex("80")).isEmpty());
     QVERIFY(model.decodeBloc(200, 7, hex("00")).isEmpty());
-    QCOMPARE(log.messages(QtWarningMsg), (QStringList{"[decodeBloc] unknown bloc class 0 id 64",
-                                                      "[decodeBloc] unknown bloc class 200 id 7"}));
+    QCOMPARE(log.messages(QtWarningMsg),
+             (QStringList {"[decodeBloc] unknown bloc class 0 id 64", "[decodeBloc] unknown bloc class 200 id 7"}));
     // Decoding never makes the request bloc.
     QVERIFY(!model.blocByCode(0, 0x40));
 }
@@ -787,9 +799,10 @@ void tst_AppTalvekProtocol::decodeTypes_data()
     QTest::newRow("Int64") << "Int64" << 2.0 << hex("FEFFFFFFFFFFFFFF") << QVariant(-4.0);
     QTest::newRow("Float32") << "Float32" << 2.0 << hex("0000C03F") << QVariant(3.0);
     QTest::newRow("numeric type in any case") << "uint16" << 1.0 << hex("0201") << QVariant(258.0);
-    QTest::newRow("BitField24 is raw") << "BitField24" << 0.1 << hex("563412") << QVariant::fromValue<quint32>(0x123456);
-    QTest::newRow("String keeps NULs, no terminator") << "String" << 1.0 << QByteArray("ab\0c", 4)
-                                                       << QVariant(QString::fromLatin1("ab\0c", 4));
+    QTest::newRow("BitField24 is raw") << "BitField24" << 0.1 << hex("563412")
+                                       << QVariant::fromValue<quint32>(0x123456);
+    QTest::newRow("String keeps NULs, no terminator")
+        << "String" << 1.0 << QByteArray("ab\0c", 4) << QVariant(QString::fromLatin1("ab\0c", 4));
     QTest::newRow("String UTF-8") << "String" << 1.0 << QByteArray("°C") << QVariant(QStringLiteral("°C"));
     QTest::newRow("short bytes") << "UInt32" << 1.0 << hex("010203") << QVariant();
     QTest::newRow("short bit field") << "BitField16" << 1.0 << hex("01") << QVariant();
@@ -817,17 +830,17 @@ void tst_AppTalvekProtocol::decodeSharedNames()
                                    {"name":"v","type":"UInt16"},{"name":"a","type":"UInt8"})")));
     // Of two items with one name, the later declared gives the value.
     const QByteArray bytes = hex("01 02 0301 04");
-    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap{{"a", 4.0}, {"b", 2.0}, {"v", 259.0}}));
+    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap {{"a", 4.0}, {"b", 2.0}, {"v", 259.0}}));
 
     // Items renamed or reordered after a decode are decoded by their new names.
     BlocDescription *bloc = model.blocByCode(7, 1);
     QVERIFY(bloc);
     bloc->items[0].name = QStringLiteral("z");
     bloc->items[3].name.replace(0, 1, QStringLiteral("c"));
-    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap{{"b", 2.0}, {"c", 4.0}, {"v", 259.0}, {"z", 1.0}}));
+    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap {{"b", 2.0}, {"c", 4.0}, {"v", 259.0}, {"z", 1.0}}));
     bloc->items.move(0, 3);
     bloc->items[1].name = QStringLiteral("z");
-    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap{{"b", 2.0}, {"c", 4.0}, {"z", 1.0}}));
+    QCOMPARE(model.decodeBloc(7, 1, bytes), (QVariantMap {{"b", 2.0}, {"c", 4.0}, {"z", 1.0}}));
 }
 
 // The map decodeBloc returns is reused for the next decode only once the
@@ -843,7 +856,7 @@ void tst_AppTalvekProtocol::decodedMapHeldByCaller()
     QCOMPARE(second.value("Flag"), QVariant::fromValue<quint32>(6));
     QCOMPARE(second.value("Timeout Az").toDouble(), 3 * 1e-2);
     // Short bytes after full ones: only the items they reach.
-    QCOMPARE(model.decodeBloc(0, 0x01, hex("0100 02")).keys(), QStringList{"Azi"});
+    QCOMPARE(model.decodeBloc(0, 0x01, hex("0100 02")).keys(), QStringList {"Azi"});
     QCOMPARE(model.decodeBloc(0, 0x01, hex("0100 0200 0300 07")).value("Flag"), QVariant::fromValue<quint32>(7));
     QCOMPARE(second.value("Flag"), QVariant::fromValue<quint32>(6));
 }
@@ -935,53 +948,50 @@ void tst_AppTalvekProtocol::writeItem_data()
     const QVariant four = QVariant::fromValue<quint32>(4);
     const QVariant five = QVariant::fromValue<quint32>(5);
 
-    QTest::newRow("single bit by name")
-        << four << "Flag.propZoom" << QVariant(true) << true << five
-        << QStringList{"item Flag 5(uint)", "data Flag 5(uint)", "item Flag.propZoom true(bool)",
-                       "part Flag propZoom true(bool)"};
-    QTest::newRow("range") << five << "Flag.propZoomSource" << QVariant(3) << true
-                           << QVariant::fromValue<quint32>(7)
-                           << QStringList{"item Flag 7(uint)", "data Flag 7(uint)",
-                                          "item Flag.propZoomSource 3(uint)", "part Flag propZoomSource 3(uint)"};
+    QTest::newRow("single bit by name") << four << "Flag.propZoom" << QVariant(true) << true << five
+                                        << QStringList {"item Flag 5(uint)", "data Flag 5(uint)",
+                                                        "item Flag.propZoom true(bool)",
+                                                        "part Flag propZoom true(bool)"};
+    QTest::newRow("range") << five << "Flag.propZoomSource" << QVariant(3) << true << QVariant::fromValue<quint32>(7)
+                           << QStringList {"item Flag 7(uint)", "data Flag 7(uint)", "item Flag.propZoomSource 3(uint)",
+                                           "part Flag propZoomSource 3(uint)"};
     QTest::newRow("range keeps its low bits")
         << QVariant::fromValue<quint32>(0) << "Flag.propZoomSource" << QVariant(6) << true
         << QVariant::fromValue<quint32>(4)
-        << QStringList{"item Flag 4(uint)", "data Flag 4(uint)", "item Flag.propZoomSource 2(uint)",
-                       "part Flag propZoomSource 2(uint)"};
+        << QStringList {"item Flag 4(uint)", "data Flag 4(uint)", "item Flag.propZoomSource 2(uint)",
+                        "part Flag propZoomSource 2(uint)"};
     QTest::newRow("bit number, text on") << QVariant::fromValue<quint32>(0) << "Flag.1" << QVariant("on") << true
                                          << QVariant::fromValue<quint32>(2)
-                                         << QStringList{"item Flag 2(uint)", "data Flag 2(uint)",
-                                                        "item Flag.1 true(bool)", "part Flag 1 true(bool)"};
-    QTest::newRow("hex bit number, integer 0 clears") << QVariant::fromValue<quint32>(0xC) << " Flag . 0x2 "
-                                                      << QVariant(0) << true << QVariant::fromValue<quint32>(8)
-                                                      << QStringList{"item Flag 8(uint)", "data Flag 8(uint)",
-                                                                     "item Flag.0x2 false(bool)",
-                                                                     "part Flag 0x2 false(bool)"};
+                                         << QStringList {"item Flag 2(uint)", "data Flag 2(uint)",
+                                                         "item Flag.1 true(bool)", "part Flag 1 true(bool)"};
+    QTest::newRow("hex bit number, integer 0 clears")
+        << QVariant::fromValue<quint32>(0xC) << " Flag . 0x2 " << QVariant(0) << true << QVariant::fromValue<quint32>(8)
+        << QStringList {"item Flag 8(uint)", "data Flag 8(uint)", "item Flag.0x2 false(bool)",
+                        "part Flag 0x2 false(bool)"};
     QTest::newRow("text off clears") << five << "Flag.propZoom" << QVariant(" OFF ") << true << four
-                                     << QStringList{"item Flag 4(uint)", "data Flag 4(uint)",
-                                                    "item Flag.propZoom false(bool)",
-                                                    "part Flag propZoom false(bool)"};
+                                     << QStringList {"item Flag 4(uint)", "data Flag 4(uint)",
+                                                     "item Flag.propZoom false(bool)",
+                                                     "part Flag propZoom false(bool)"};
     QTest::newRow("names in any case, signals as written")
         << four << "flag.PROPZOOM" << QVariant(true) << true << five
-        << QStringList{"item Flag 5(uint)", "data Flag 5(uint)", "item Flag.PROPZOOM true(bool)",
-                       "part Flag PROPZOOM true(bool)"};
+        << QStringList {"item Flag 5(uint)", "data Flag 5(uint)", "item Flag.PROPZOOM true(bool)",
+                        "part Flag PROPZOOM true(bool)"};
     QTest::newRow("whole bit field") << five << "Flag" << QVariant(3) << true << QVariant(3)
-                                     << QStringList{"item Flag 3(int)", "data Flag 3(int)",
-                                                    "item Flag.propZoomSource 1(uint)",
-                                                    "part Flag propZoomSource 1(uint)"};
-    QTest::newRow("whole item by another case") << five << "FLAG" << QVariant(4) << true << QVariant(4)
-                                                << QStringList{"item Flag 4(int)", "data Flag 4(int)",
-                                                               "item Flag.propZoom false(bool)",
-                                                               "part Flag propZoom false(bool)"};
-    QTest::newRow("same whole value") << five << "Flag" << five << true << five << QStringList{};
-    QTest::newRow("same value of another type") << five << "Flag" << QVariant(5.0) << true << five << QStringList{};
-    QTest::newRow("unchanged bit") << five << "Flag.propZoom" << QVariant(true) << true << five << QStringList{};
-    QTest::newRow("unknown part") << five << "Flag.nothing" << QVariant(true) << false << five << QStringList{};
-    QTest::newRow("bit number past the field") << five << "Flag.8" << QVariant(true) << false << five
-                                               << QStringList{};
-    QTest::newRow("part of a number") << five << "Azi.x" << QVariant(true) << false << five << QStringList{};
-    QTest::newRow("unknown item") << five << "Nope" << QVariant(1) << false << five << QStringList{};
-    QTest::newRow("whole name is not trimmed") << five << " Flag" << QVariant(1) << false << five << QStringList{};
+                                     << QStringList {"item Flag 3(int)", "data Flag 3(int)",
+                                                     "item Flag.propZoomSource 1(uint)",
+                                                     "part Flag propZoomSource 1(uint)"};
+    QTest::newRow("whole item by another case")
+        << five << "FLAG" << QVariant(4) << true << QVariant(4)
+        << QStringList {"item Flag 4(int)", "data Flag 4(int)", "item Flag.propZoom false(bool)",
+                        "part Flag propZoom false(bool)"};
+    QTest::newRow("same whole value") << five << "Flag" << five << true << five << QStringList {};
+    QTest::newRow("same value of another type") << five << "Flag" << QVariant(5.0) << true << five << QStringList {};
+    QTest::newRow("unchanged bit") << five << "Flag.propZoom" << QVariant(true) << true << five << QStringList {};
+    QTest::newRow("unknown part") << five << "Flag.nothing" << QVariant(true) << false << five << QStringList {};
+    QTest::newRow("bit number past the field") << five << "Flag.8" << QVariant(true) << false << five << QStringList {};
+    QTest::newRow("part of a number") << five << "Azi.x" << QVariant(true) << false << five << QStringList {};
+    QTest::newRow("unknown item") << five << "Nope" << QVariant(1) << false << five << QStringList {};
+    QTest::newRow("whole name is not trimmed") << five << " Flag" << QVariant(1) << false << five << QStringList {};
 }
 
 void tst_AppTalvekProtocol::writeItem()
@@ -1069,8 +1079,8 @@ void tst_AppTalvekProtocol::writeByNames()
                                QStringLiteral("Status")));
     QVERIFY(!model.setItemValue(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), 1, QString()));
     QCOMPARE(log.messages(QtWarningMsg),
-             (QStringList{"[setItemValue(name)] bloc not found: GENPAYLOAD/STATUS2 (Commands)",
-                          "[setItemValue(name)] bloc not found: X/Y"}));
+             (QStringList {"[setItemValue(name)] bloc not found: GENPAYLOAD/STATUS2 (Commands)",
+                           "[setItemValue(name)] bloc not found: X/Y"}));
 }
 
 QTEST_GUILESS_MAIN(tst_AppTalvekProtocol)

@@ -8,6 +8,8 @@
 
 #include <nginxserver.h>
 
+#include <testfiles.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -23,12 +25,6 @@
 namespace {
 
 constexpr int flowMs = 60000;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString label(QDialog *dialog, const char *name)
 {
@@ -103,7 +99,7 @@ void TestAutoUpdateDialog::initTestCase()
     m_deb = TestDeb::build(m_dir.path(), QStringLiteral("corvane-project_2.5.0-1_all.deb"), QStringLiteral("2.5.0-1"),
                            300 * 1024);
     QVERIFY(!m_deb.isEmpty());
-    m_package = readFile(m_deb);
+    m_package = TestFiles::read(m_deb);
     QVERIFY(m_nginx.writeFile(QStringLiteral("Ferrolt/2.5.0/corvane-project.deb"), m_package));
 }
 
@@ -204,8 +200,8 @@ void TestAutoUpdateDialog::installs()
                  & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther | QFile::ExeGroup
                     | QFile::ExeOther),
              QFile::Permissions());
-    QCOMPARE(readFile(path), m_package);
-    QCOMPARE(readFile(m_sim.workFolder() + QStringLiteral("/tmp/") + AutoUpdateDialog::packageFileName(version)),
+    QCOMPARE(TestFiles::read(path), m_package);
+    QCOMPARE(TestFiles::read(m_sim.workFolder() + QStringLiteral("/tmp/") + AutoUpdateDialog::packageFileName(version)),
              m_package);
     QCOMPARE(m_sim.requests(QStringLiteral("/api/codeproject/tmp/save")).size(), uploads + 1);
     const QList<QJsonObject> dpkg = m_sim.toolCalls(QStringLiteral("dpkg")).mid(installs);
@@ -220,7 +216,7 @@ void TestAutoUpdateDialog::installs()
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(!QFileInfo::exists(folder));
     QCOMPARE(QFileInfo(planted).symLinkTarget(), victim);
-    QCOMPARE(readFile(victim), QByteArray("victim"));
+    QCOMPARE(TestFiles::read(victim), QByteArray("victim"));
     QFile::remove(planted);
 }
 

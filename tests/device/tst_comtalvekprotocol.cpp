@@ -1,7 +1,7 @@
-#include <device/protocol/comtalvekprotocol.h>
-#include <tools/payloadsim/framepipe.h>
 #include "logcapture.h"
 #include "referenceframe.h"
+#include <device/protocol/comtalvekprotocol.h>
+#include <tools/payloadsim/framepipe.h>
 
 #include <QBuffer>
 #include <QLoggingCategory>
@@ -47,8 +47,7 @@ struct Receiver
     {
         QObject::connect(protocol, &ComTalvekProtocol::messageReceived, protocol,
                          [this](const QByteArray &m) { messages << m; });
-        QObject::connect(protocol, &ComTalvekProtocol::parseError, protocol,
-                         [this](const QString &e) { errors << e; });
+        QObject::connect(protocol, &ComTalvekProtocol::parseError, protocol, [this](const QString &e) { errors << e; });
     }
     QByteArrayList messages;
     QStringList errors;
@@ -151,7 +150,7 @@ void tst_ComTalvekProtocol::frames()
     ComTalvekProtocol receiver(&link);
     Receiver got(&receiver);
     link.feed(frame);
-    QCOMPARE(got.messages, QByteArrayList{QByteArray(1, '\0') + payload});
+    QCOMPARE(got.messages, QByteArrayList {QByteArray(1, '\0') + payload});
     QVERIFY(got.errors.isEmpty());
 }
 
@@ -165,33 +164,33 @@ void tst_ComTalvekProtocol::receive_data()
     const QByteArray f123 = hex("AA 04 00 010203 37E8");
     const QByteArray fAA = hex("AA 02 00 5A00 C07A");
 
-    QTest::newRow("one frame") << QByteArrayList{f123} << QByteArrayList{hex("00010203")} << QStringList{} << 0;
+    QTest::newRow("one frame") << QByteArrayList {f123} << QByteArrayList {hex("00010203")} << QStringList {} << 0;
     QTest::newRow("two frames in one read")
-        << QByteArrayList{f123 + fAA} << QByteArrayList{hex("00010203"), hex("00AA")} << QStringList{} << 0;
+        << QByteArrayList {f123 + fAA} << QByteArrayList {hex("00010203"), hex("00AA")} << QStringList {} << 0;
     QTest::newRow("split between 5A and the byte it escapes")
-        << QByteArrayList{hex("AA 02 00 5A"), hex("00 C07A")} << QByteArrayList{hex("00AA")} << QStringList{} << 0;
+        << QByteArrayList {hex("AA 02 00 5A"), hex("00 C07A")} << QByteArrayList {hex("00AA")} << QStringList {} << 0;
     QTest::newRow("split after the start byte")
-        << QByteArrayList{hex("AA"), hex("04"), hex("00 01"), hex("0203 37"), hex("E8")}
-        << QByteArrayList{hex("00010203")} << QStringList{} << 0;
+        << QByteArrayList {hex("AA"), hex("04"), hex("00 01"), hex("0203 37"), hex("E8")}
+        << QByteArrayList {hex("00010203")} << QStringList {} << 0;
     QTest::newRow("bytes before and between frames")
-        << QByteArrayList{hex("1122") + f123 + hex("33") + fAA} << QByteArrayList{hex("00010203"), hex("00AA")}
-        << QStringList{} << 3;
+        << QByteArrayList {hex("1122") + f123 + hex("33") + fAA} << QByteArrayList {hex("00010203"), hex("00AA")}
+        << QStringList {} << 3;
     QTest::newRow("5A then AA: invalid escape, no frame starts")
-        << QByteArrayList{hex("AA 04 00 01 5A AA 04 00 01 02 03 37 E8"), f123} << QByteArrayList{hex("00010203")}
-        << QStringList{"Séquence de stuffing invalide : 0x5A 0xaa"} << 7;
-    QTest::newRow("5A then 01") << QByteArrayList{hex("AA 04 00 5A 01 0203 37E8"), f123}
-                                << QByteArrayList{hex("00010203")}
-                                << QStringList{"Séquence de stuffing invalide : 0x5A 0x01"} << 4;
+        << QByteArrayList {hex("AA 04 00 01 5A AA 04 00 01 02 03 37 E8"), f123} << QByteArrayList {hex("00010203")}
+        << QStringList {"Séquence de stuffing invalide : 0x5A 0xaa"} << 7;
+    QTest::newRow("5A then 01") << QByteArrayList {hex("AA 04 00 5A 01 0203 37E8"), f123}
+                                << QByteArrayList {hex("00010203")}
+                                << QStringList {"Séquence de stuffing invalide : 0x5A 0x01"} << 4;
     QTest::newRow("wrong CRC, then a good frame")
-        << QByteArrayList{hex("AA 04 00 010203 37E9") + f123} << QByteArrayList{hex("00010203")}
-        << QStringList{"CRC invalide : 59703 / calculé 59447"} << 0;
-    QTest::newRow("LEN 0 and CRC 00 00") << QByteArrayList{hex("AA 00 0000")} << QByteArrayList{QByteArray()}
-                                         << QStringList{} << 0;
+        << QByteArrayList {hex("AA 04 00 010203 37E9") + f123} << QByteArrayList {hex("00010203")}
+        << QStringList {"CRC invalide : 59703 / calculé 59447"} << 0;
+    QTest::newRow("LEN 0 and CRC 00 00") << QByteArrayList {hex("AA 00 0000")} << QByteArrayList {QByteArray()}
+                                         << QStringList {} << 0;
     QTest::newRow("start byte inside a frame restarts it")
-        << QByteArrayList{hex("AA 04 00 01") + f123} << QByteArrayList{hex("00010203")} << QStringList{} << 0;
+        << QByteArrayList {hex("AA 04 00 01") + f123} << QByteArrayList {hex("00010203")} << QStringList {} << 0;
     QTest::newRow("every frame needs its start byte")
-        << QByteArrayList{f123 + f123.mid(1) + f123} << QByteArrayList{hex("00010203"), hex("00010203")}
-        << QStringList{} << 7;
+        << QByteArrayList {f123 + f123.mid(1) + f123} << QByteArrayList {hex("00010203"), hex("00010203")}
+        << QStringList {} << 7;
 }
 
 void tst_ComTalvekProtocol::receive()
@@ -256,7 +255,7 @@ void tst_ComTalvekProtocol::refusesTooLongPayload()
     QVERIFY(protocol.sendMessage(pattern(255)).isEmpty());
     QVERIFY(sink.data().isEmpty());
     QCOMPARE(log.messages(QtWarningMsg),
-             QStringList{"[ComTalvekProtocol] send message error !! payload of 255 bytes exceeds 254"});
+             QStringList {"[ComTalvekProtocol] send message error !! payload of 255 bytes exceeds 254"});
 
     const QByteArray frame = protocol.sendMessage(pattern(254));
     QCOMPARE(uchar(frame.at(1)), uchar(0xFF));
@@ -271,7 +270,7 @@ void tst_ComTalvekProtocol::udpRoundTrip()
     Receiver atRight(&right);
     Receiver atLeft(&left);
 
-    const QByteArrayList payloads{hex("03004080"), hex("AA5A00AA5A"), QByteArray(), pattern(254, 9), pattern(89)};
+    const QByteArrayList payloads {hex("03004080"), hex("AA5A00AA5A"), QByteArray(), pattern(254, 9), pattern(89)};
     for (const QByteArray &payload : payloads)
         QVERIFY(!left.sendMessage(payload).isEmpty());
     QTRY_COMPARE(atRight.messages.size(), payloads.size());
@@ -279,7 +278,7 @@ void tst_ComTalvekProtocol::udpRoundTrip()
         QCOMPARE(atRight.messages.at(i), QByteArray(1, '\0') + payloads.at(i));
 
     QVERIFY(!right.sendMessage(hex("10 00 80 5A")).isEmpty());
-    QTRY_COMPARE(atLeft.messages, QByteArrayList{hex("00 10 00 80 5A")});
+    QTRY_COMPARE(atLeft.messages, QByteArrayList {hex("00 10 00 80 5A")});
     QVERIFY(atRight.errors.isEmpty());
     QVERIFY(atLeft.errors.isEmpty());
 }
@@ -293,8 +292,8 @@ void tst_ComTalvekProtocol::udpSplitAtEveryBoundary()
     ComTalvekProtocol receiver(&udp.b);
     Receiver got(&receiver);
 
-    const QByteArrayList payloads{hex("AA5A01"), payloadWithCrcByte(0xAA, false), hex("5A5A"),
-                                  payloadWithCrcByte(0x5A, true)};
+    const QByteArrayList payloads {hex("AA5A01"), payloadWithCrcByte(0xAA, false), hex("5A5A"),
+                                   payloadWithCrcByte(0x5A, true)};
     QByteArray stream;
     QByteArrayList expected;
     for (const QByteArray &payload : payloads) {
@@ -348,8 +347,8 @@ void tst_ComTalvekProtocol::twoLinksKeepTheirOwnState()
     two.a.write(s2.mid(cut2));
     one.a.write(s1.mid(cut1));
 
-    QTRY_COMPARE(gotFirst.messages, QByteArrayList{hex("00015A02")});
-    QTRY_COMPARE(gotSecond.messages, QByteArrayList{hex("0003AA04")});
+    QTRY_COMPARE(gotFirst.messages, QByteArrayList {hex("00015A02")});
+    QTRY_COMPARE(gotSecond.messages, QByteArrayList {hex("0003AA04")});
     QVERIFY(gotFirst.errors.isEmpty());
     QVERIFY(gotSecond.errors.isEmpty());
 }

@@ -130,7 +130,7 @@ void tst_DeviceLinker::initTestCase()
 {
     // Nothing here should ask the operator; if something does, the answer
     // is no and the question is remembered.
-    StyledMessageBox::setOpener(
+    StyledMessageBox::setHandler(
         [this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &answer) {
             m_questions.append(request);
             if (answer)
@@ -140,7 +140,7 @@ void tst_DeviceLinker::initTestCase()
 
 void tst_DeviceLinker::cleanupTestCase()
 {
-    StyledMessageBox::setOpener({});
+    StyledMessageBox::setHandler({});
     QVERIFY(m_questions.isEmpty());
 }
 

@@ -91,7 +91,7 @@ private Q_SLOTS:
 
 void tst_DeviceLinkerOperations::initTestCase()
 {
-    StyledMessageBox::setOpener([](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
+    StyledMessageBox::setHandler([](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
         QFAIL(qPrintable(QStringLiteral("unexpected question: ") + request.text));
     });
 }

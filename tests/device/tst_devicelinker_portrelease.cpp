@@ -56,13 +56,13 @@ struct Questions
 
     Questions()
     {
-        StyledMessageBox::setOpener(
+        StyledMessageBox::setHandler(
             [this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &answer) {
                 requests.append(request);
                 answers.append(answer);
             });
     }
-    ~Questions() { StyledMessageBox::setOpener({}); }
+    ~Questions() { StyledMessageBox::setHandler({}); }
 };
 
 bool holdsPort(quint16 port)
@@ -208,7 +208,7 @@ void tst_DeviceLinkerPortRelease::noKeepsTheHolder()
     events.events.clear();
     linker.comConnect(linkTo(port));
     QCOMPARE(questions.requests.size(), 2);
-    questions.answers.last()(QDialog::Rejected);
+    questions.answers.last()(QMessageBox::NoButton);
     QCOMPARE(events.events, (QStringList {"declined", "bind failed Fermeture des processus refusée.", "status 0"}));
     QCOMPARE(UdpPortRelease::pidsUsingUdpPort(port), QSet<qint64> {holder.pid()});
 }

@@ -85,7 +85,7 @@ void tst_DeviceLinkerSerial::initTestCase()
     m_payloadEnd = m_dir.filePath(QStringLiteral("payload"));
     QVERIFY(startPair(m_socat, m_linkEnd, m_payloadEnd));
     DeviceLinker::setSerialPortLister(&listedPorts);
-    StyledMessageBox::setOpener([](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
+    StyledMessageBox::setHandler([](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
         QFAIL(qPrintable(QStringLiteral("unexpected question: ") + request.text));
     });
 }
@@ -93,7 +93,7 @@ void tst_DeviceLinkerSerial::initTestCase()
 void tst_DeviceLinkerSerial::cleanupTestCase()
 {
     DeviceLinker::setSerialPortLister(nullptr);
-    StyledMessageBox::setOpener({});
+    StyledMessageBox::setHandler({});
     if (m_socat.state() != QProcess::NotRunning) {
         m_socat.terminate();
         m_socat.waitForFinished(3000);
@@ -135,10 +135,18 @@ void tst_DeviceLinkerSerial::talksOverTheSerialPort()
     DataRecorder data(&linker);
     QVERIFY(sim.command(QStringLiteral("set GENPAYLOAD/STATUS/Azi=12.5")));
     QVERIFY(sim.command(QStringLiteral("stream GENPAYLOAD/STATUS 50")));
-    QTRY_VERIFY(data.records.size() >= 4);
-    QCOMPARE(data.records.at(0).key(), QStringLiteral("0:128"));
-    QCOMPARE(data.records.at(1).key(), QStringLiteral("GENPAYLOAD/STATUS"));
-    QCOMPARE(data.records.at(1).value(QStringLiteral("Azi")).toDouble(), 12.5);
+    // The payload's acknowledgement of the write above may come first.
+    const auto firstStatus = [&]() -> qsizetype {
+        for (qsizetype i = 0; i + 1 < data.records.size(); ++i) {
+            if (data.records.at(i).key() == QStringLiteral("0:128"))
+                return i;
+        }
+        return -1;
+    };
+    QTRY_VERIFY(firstStatus() >= 0);
+    const qsizetype status = firstStatus();
+    QCOMPARE(data.records.at(status + 1).key(), QStringLiteral("GENPAYLOAD/STATUS"));
+    QCOMPARE(data.records.at(status + 1).value(QStringLiteral("Azi")).toDouble(), 12.5);
     QVERIFY(sim.command(QStringLiteral("stream GENPAYLOAD/STATUS 0")));
 
     linker.comDisconnect();

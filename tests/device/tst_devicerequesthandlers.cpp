@@ -101,7 +101,7 @@ void TestDeviceRequestHandlers::initTestCase()
     QVERIFY2(!m_sim.host().isEmpty(), qPrintable(m_sim.errorText()));
     QVERIFY2(m_nginx.start(), qPrintable(m_nginx.errorText()));
     m_nginx.trustInThisProcess();
-    StyledMessageBox::setOpener([this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
+    StyledMessageBox::setHandler([this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
         m_warnings.append(request);
     });
 
@@ -143,7 +143,7 @@ void TestDeviceRequestHandlers::cleanup()
 
 void TestDeviceRequestHandlers::cleanupTestCase()
 {
-    StyledMessageBox::setOpener({});
+    StyledMessageBox::setHandler({});
     m_model.reset();
 }
 

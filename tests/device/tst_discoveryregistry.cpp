@@ -1,11 +1,11 @@
 #include "discoverylab.h"
 #include "discoverypeer.h"
 
-#include <logcapture.h>
 #include <device/discovery/discoveryrules.h>
 #include <device/discovery/ssdpdevicefinder.h>
 #include <device/discovery/ssdpdeviceprovider.h>
 #include <device/discovery/udpbeaconscanner.h>
+#include <logcapture.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -46,17 +46,16 @@ QByteArray beacon(const QJsonObject &object)
 
 QJsonObject cameraBeacon(const QString &usn, const QString &id = QString())
 {
-    QJsonObject object{{"usn", usn},
-                       {"vendor", "Talvek"},
-                       {"version", "2.0"},
-                       {"model", "M7"},
-                       {"type", "day"},
-                       {"video",
-                        QJsonArray{QJsonObject{{"protocol", "rtsp"},
-                                               {"port", 8554},
-                                               {"address", "0.0.0.0"},
-                                               {"name", "day"},
-                                               {"video_path", "/video"}}}}};
+    QJsonObject object {{"usn", usn},
+                        {"vendor", "Talvek"},
+                        {"version", "2.0"},
+                        {"model", "M7"},
+                        {"type", "day"},
+                        {"video", QJsonArray {QJsonObject {{"protocol", "rtsp"},
+                                                           {"port", 8554},
+                                                           {"address", "0.0.0.0"},
+                                                           {"name", "day"},
+                                                           {"video_path", "/video"}}}}};
     if (!id.isEmpty())
         object.insert("id", id);
     return object;
@@ -153,8 +152,9 @@ void tst_DiscoveryRegistry::init()
     m_beacons.clear();
     auto *scanner = m_registry->findChild<UdpBeaconScanner *>();
     QVERIFY(scanner);
-    connect(scanner, &UdpBeaconScanner::beaconReceived, this,
-            [this](const QHostAddress &sender) { m_beacons.append({sender.toString(), m_clock.elapsed()}); });
+    connect(scanner, &UdpBeaconScanner::beaconReceived, this, [this](const QHostAddress &sender) {
+        m_beacons.append({sender.toString(), m_clock.elapsed()});
+    });
 }
 
 void tst_DiscoveryRegistry::cleanup()
@@ -214,8 +214,9 @@ void tst_DiscoveryRegistry::beaconPromotesAndStaysQuiet()
     QCOMPARE(record->interfaceAddress(), QHostAddress(DiscoveryLab::hostAddress()));
     QCOMPARE(record->deviceProp().value("model"), "M7");
     QCOMPARE(record->parent(), nullptr);
-    QVERIFY(log.contains("\n=== Device promu (COMPLET) === \nIP: 10.77.0.2 USN: cam-1 LOCATION: rtsp://10.77.0.2:8554 "
-                         "SERVER: Talvek/2.0 NAME: Cam One"));
+    QVERIFY(
+        log.contains("\n=== Device promu (COMPLET) === \nIP: 10.77.0.2 USN: cam-1 LOCATION: rtsp://10.77.0.2:8554 "
+                     "SERVER: Talvek/2.0 NAME: Cam One"));
 
     QTRY_VERIFY(record->connected());
     QTRY_VERIFY(record->hostSameSubnet());
@@ -364,20 +365,21 @@ void tst_DiscoveryRegistry::staysPending_data()
     QTest::addColumn<QByteArray>("beaconJson");
 
     QTest::newRow("SSDP location on the beacon port")
-        << Headers{{"USN", "uuid:p1"}, {"LOCATION", "http://10.77.0.2:15000/"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
+        << Headers {{"USN", "uuid:p1"}, {"LOCATION", "http://10.77.0.2:15000/"}, {"SERVER", "TALVEK SOFT"}}
+        << QByteArray();
     QTest::newRow("video on the beacon port")
         << Headers() << QByteArray(R"({"usn":"p2","video":[{"protocol":"http","port":15000}]})");
-    QTest::newRow("SSDP without location") << Headers{{"USN", "uuid:p3"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
-    QTest::newRow("beacon without USN")
-        << Headers() << QByteArray(R"({"id":"x","video":[{"protocol":"rtsp","port":8554}]})");
+    QTest::newRow("SSDP without location") << Headers {{"USN", "uuid:p3"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
+    QTest::newRow("beacon without USN") << Headers()
+                                        << QByteArray(R"({"id":"x","video":[{"protocol":"rtsp","port":8554}]})");
     QTest::newRow("beacon without any location") << Headers() << QByteArray(R"({"usn":"p5","id":"x"})");
     // Malformed locations are no location at all, never a guess kept for good.
     QTest::newRow("SSDP location with an unclosed bracket")
-        << Headers{{"USN", "uuid:p6"}, {"LOCATION", "http://[::1"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
+        << Headers {{"USN", "uuid:p6"}, {"LOCATION", "http://[::1"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
     QTest::newRow("SSDP location that is script")
-        << Headers{{"USN", "uuid:p7"}, {"LOCATION", "javascript:alert(1)"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
+        << Headers {{"USN", "uuid:p7"}, {"LOCATION", "javascript:alert(1)"}, {"SERVER", "TALVEK SOFT"}} << QByteArray();
     QTest::newRow("SSDP location on a port above 65535")
-        << Headers{{"USN", "uuid:p8"}, {"LOCATION", "http://10.77.0.2:70000/"}, {"SERVER", "TALVEK SOFT"}}
+        << Headers {{"USN", "uuid:p8"}, {"LOCATION", "http://10.77.0.2:70000/"}, {"SERVER", "TALVEK SOFT"}}
         << QByteArray();
 }
 
@@ -511,12 +513,12 @@ void tst_DiscoveryRegistry::interfaceDownAndUp()
                              3000);
 
     QVERIFY(DiscoveryLab::setHostLink(true));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::any_of(finderDebug.cbegin(), finderDebug.cend(),
-                    [](const QList<QVariant> &args) {
-                        return args.at(0).toString().startsWith("[SSDP] joined 239.255.255.250 on iface 'ovh0'");
-                    }),
-        3000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(finderDebug.cbegin(), finderDebug.cend(),
+                                         [](const QList<QVariant> &args) {
+                                             return args.at(0).toString().startsWith(
+                                                 "[SSDP] joined 239.255.255.250 on iface 'ovh0'");
+                                         }),
+                             3000);
     // Back in the list, alive: the same record if it was not pruned yet, a
     // new one otherwise.
     QTRY_VERIFY_WITH_TIMEOUT(onlyRecord() && onlyRecord()->usn() == "wired" && onlyRecord()->connected(), 6000);
@@ -547,11 +549,12 @@ void tst_DiscoveryRegistry::autoDetectOff()
 void tst_DiscoveryRegistry::renaming()
 {
     // Named after its address at promotion: the first "id" renames it.
-    injectSsdp("10.77.0.31", {{"USN", "uuid:by-ssdp"}, {"LOCATION", "http://10.77.0.31:80/"}, {"SERVER", "TALVEK SOFT"}});
-    m_registry->handleBeacon(QHostAddress("10.77.0.31"), QJsonObject{{"usn", "by-ssdp"}, {"id", "Field Cam"}}, 0);
+    injectSsdp("10.77.0.31",
+               {{"USN", "uuid:by-ssdp"}, {"LOCATION", "http://10.77.0.31:80/"}, {"SERVER", "TALVEK SOFT"}});
+    m_registry->handleBeacon(QHostAddress("10.77.0.31"), QJsonObject {{"usn", "by-ssdp"}, {"id", "Field Cam"}}, 0);
     // Named by its beacon: a later "id" does not.
     m_registry->handleBeacon(QHostAddress("10.77.0.32"), cameraBeacon("uuid:by-beacon", "First"), 0);
-    m_registry->handleBeacon(QHostAddress("10.77.0.32"), QJsonObject{{"usn", "by-beacon"}, {"id", "Second"}}, 0);
+    m_registry->handleBeacon(QHostAddress("10.77.0.32"), QJsonObject {{"usn", "by-beacon"}, {"id", "Second"}}, 0);
 
     const auto board = m_registry->availableBoard();
     QCOMPARE(board.size(), 2);
@@ -614,7 +617,7 @@ void tst_DiscoveryRegistry::removeDropsPendingEntry()
     m_registry->removeDeviceByKey(QString(), address.toString(), false);
 
     // Without the entry, a USN alone completes nothing.
-    m_registry->handleBeacon(address, QJsonObject{{"usn", "half"}}, 0);
+    m_registry->handleBeacon(address, QJsonObject {{"usn", "half"}}, 0);
     QVERIFY(m_registry->availableBoard().isEmpty());
 }
 
@@ -627,8 +630,10 @@ void tst_DiscoveryRegistry::keyLookups_data()
     QTest::newRow("bare USN") << "cam-9" << QString() << true;
     QTest::newRow("USN with prefix and suffix") << "uuid:cam-9::urn:x" << QString() << true;
     QTest::newRow("address") << QString() << " 10.77.0.50 " << true;
-    QTest::newRow("unknown USN, known address") << "other" << "10.77.0.50" << true;
-    QTest::newRow("unknown") << "other" << "10.77.0.51" << false;
+    QTest::newRow("unknown USN, known address") << "other"
+                                                << "10.77.0.50" << true;
+    QTest::newRow("unknown") << "other"
+                             << "10.77.0.51" << false;
     QTest::newRow("nothing") << QString() << QString() << false;
 }
 

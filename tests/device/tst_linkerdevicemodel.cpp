@@ -106,11 +106,11 @@ struct PortQuestions
     QList<StyledMessageBox::Answer> answers;
     PortQuestions()
     {
-        StyledMessageBox::setOpener([this](const StyledMessageBox::Request &, const StyledMessageBox::Answer &answer) {
+        StyledMessageBox::setHandler([this](const StyledMessageBox::Request &, const StyledMessageBox::Answer &answer) {
             answers.append(answer);
         });
     }
-    ~PortQuestions() { StyledMessageBox::setOpener({}); }
+    ~PortQuestions() { StyledMessageBox::setHandler({}); }
 };
 
 } // namespace
@@ -240,14 +240,14 @@ void tst_LinkerDeviceModel::unreadableFileIsKeptAside()
     writeFile("default", bytes);
     LogCapture log;
     QList<StyledMessageBox::Request> told;
-    StyledMessageBox::setOpener(
+    StyledMessageBox::setHandler(
         [&told](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) { told << request; });
     {
         LinkerDeviceModel model("default");
         QCOMPARE(model.count(), 0);
         QCOMPARE(model.previousCount(), 0);
     }
-    StyledMessageBox::setOpener({});
+    StyledMessageBox::setHandler({});
     // The next save wrote a good file; the operator's one is still there.
     QCOMPARE(readDevices("default"), QJsonObject());
     const QDir folder = QFileInfo(filePath("default")).dir();
@@ -404,9 +404,9 @@ void tst_LinkerDeviceModel::fullDiskKeepsTheFile()
     QVERIFY(disk.fill());
     LogCapture log;
     QList<StyledMessageBox::Request> told;
-    StyledMessageBox::setOpener(
+    StyledMessageBox::setHandler(
         [&told](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) { told.append(request); });
-    const auto noBoxes = qScopeGuard([] { StyledMessageBox::setOpener({}); });
+    const auto noBoxes = qScopeGuard([] { StyledMessageBox::setHandler({}); });
     QVERIFY(model.setData(model.index(0), QString(4096, QChar('x')), LinkerDeviceModel::NameRole));
     QVERIFY(log.contains("[LinkerDeviceModel] save: commit fail"));
     QVERIFY(log.contains("The disk is full"));

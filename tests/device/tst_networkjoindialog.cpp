@@ -69,7 +69,7 @@ private:
 
 void TestNetworkJoinDialog::initTestCase()
 {
-    StyledMessageBox::setOpener([this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
+    StyledMessageBox::setHandler([this](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) {
         m_warnings.append(request);
     });
     // Only in a namespace of the test's own: the machine's interfaces stay
@@ -89,7 +89,7 @@ void TestNetworkJoinDialog::init()
 
 void TestNetworkJoinDialog::cleanupTestCase()
 {
-    StyledMessageBox::setOpener({});
+    StyledMessageBox::setHandler({});
     if (m_haveDummy)
         runIp({"link", "del", dummy});
 }

@@ -1,5 +1,5 @@
-#include <device/protocol/apptalvekprotocol.h>
 #include "logcapture.h"
+#include <device/protocol/apptalvekprotocol.h>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -128,11 +128,6 @@ RawRange rawRange(const QString &type)
     return {-3.4e38, 3.4e38};
 }
 
-bool isNumeric(const ItemDescription &item)
-{
-    return !item.isBitField && !item.isString && !item.isDynamicArray;
-}
-
 } // namespace
 
 class tst_ProtocolResources : public QObject
@@ -165,9 +160,12 @@ void tst_ProtocolResources::descriptionHeaders_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("classCount");
 
-    QTest::newRow("KandrelV2") << kKandrel << "Ferrolt" << "1.0" << 1;
-    QTest::newRow("ZephralXL8V2") << kZephral << "ZEPHRALXL" << "9.0" << 3;
-    QTest::newRow("OstrelV2") << kOstrel << "OSTREL" << "1.6" << 10;
+    QTest::newRow("KandrelV2") << kKandrel << "Ferrolt"
+                               << "1.0" << 1;
+    QTest::newRow("ZephralXL8V2") << kZephral << "ZEPHRALXL"
+                                  << "9.0" << 3;
+    QTest::newRow("OstrelV2") << kOstrel << "OSTREL"
+                              << "1.6" << 10;
 }
 
 void tst_ProtocolResources::descriptionHeaders()
@@ -239,7 +237,8 @@ void tst_ProtocolResources::blocs_data()
 
     for (const ClassContent &content : kContent) {
         const QString base = QFileInfo(content.file).baseName();
-        for (const auto &[kind, list] : {std::pair{"Commands", content.commands}, std::pair{"Status", content.status}}) {
+        for (const auto &[kind, list] :
+             {std::pair {"Commands", content.commands}, std::pair {"Status", content.status}}) {
             for (const auto &[name, id] : blocList(list)) {
                 QTest::addRow("%s %s %s", qPrintable(base), content.className, qPrintable(name))
                     << content.file << QString::fromLatin1(content.className) << QString::fromLatin1(kind) << name
@@ -279,45 +278,44 @@ void tst_ProtocolResources::tellingBlocs_data()
     QTest::addColumn<uint>("fixedSize");
     QTest::addColumn<uint>("minSize");
 
-    QTest::newRow("OstrelV2 VELOCITY") << kOstrel << 0 << 0x01
-                                       << QStringList{"Azi|Int16|0.00478992716729368|°/s|3",
-                                                      "Ele|Int16|0.00478992716729368|°/s|5",
-                                                      "Timeout Az|UInt16|0.01|s|7",
-                                                      "Flag|BitField8|1||9|1 bits propZoom..propZoom|propZoomSource 1-2"}
-                                       << 9u << 0u;
-    QTest::newRow("OstrelV2 AUTO OUTPUT") << kOstrel << 0 << 0x3F
-                                          << QStringList{"REQCLASS|UInt8|1||3", "REQID|UInt8|1||4", "REQ|UInt16|0.001|s|5"}
-                                          << 6u << 0u;
+    QTest::newRow("OstrelV2 VELOCITY")
+        << kOstrel << 0 << 0x01
+        << QStringList {"Azi|Int16|0.00478992716729368|°/s|3", "Ele|Int16|0.00478992716729368|°/s|5",
+                        "Timeout Az|UInt16|0.01|s|7",
+                        "Flag|BitField8|1||9|1 bits propZoom..propZoom|propZoomSource 1-2"}
+        << 9u << 0u;
+    QTest::newRow("OstrelV2 AUTO OUTPUT")
+        << kOstrel << 0 << 0x3F << QStringList {"REQCLASS|UInt8|1||3", "REQID|UInt8|1||4", "REQ|UInt16|0.001|s|5"} << 6u
+        << 0u;
     QTest::newRow("OstrelV2 STATUS2") << kOstrel << 0 << 0x91
-                                      << QStringList{"GUIMBALSTATE|UInt8|1||3",
-                                                     "GUIMBALMODE|UInt8|1||4",
-                                                     "INNERCOM|BitField16|1||5|6 bits tiltBoardCom..navCom",
-                                                     "STATUS1|BitField32|1||7|17 bits panMotorIssue..enslavedZoomAuto",
-                                                     "TEMPTIMER|UInt16|1|s|11",
-                                                     "DEVICECOM|BitField8|1||13|5 bits dayCamPresent..navPresent",
-                                                     "TEMPPAN|Int8|1|°C|14",
-                                                     "TEMPTILT|Int8|1|°C|15"}
+                                      << QStringList {"GUIMBALSTATE|UInt8|1||3",
+                                                      "GUIMBALMODE|UInt8|1||4",
+                                                      "INNERCOM|BitField16|1||5|6 bits tiltBoardCom..navCom",
+                                                      "STATUS1|BitField32|1||7|17 bits panMotorIssue..enslavedZoomAuto",
+                                                      "TEMPTIMER|UInt16|1|s|11",
+                                                      "DEVICECOM|BitField8|1||13|5 bits dayCamPresent..navPresent",
+                                                      "TEMPPAN|Int8|1|°C|14",
+                                                      "TEMPTILT|Int8|1|°C|15"}
                                       << 15u << 0u;
     QTest::newRow("KandrelV2 CameraMode")
         << kKandrel << 25 << 0x80
-        << QStringList{"ActivatedMode|BitField8|1||3|4 bits FollowMeEnabled..HasTracker|FollowMeMode 4-5",
-                       "MainCamId|UInt8|1||4",
-                       "FollowCamId|UInt8|1||5",
-                       "DetectionCamId|UInt8|1||6",
-                       "StabCamId|UInt8|1||7",
-                       "DetectionCamMask|BitField8|1||8|8 bits Camera0..Camera7",
-                       "StabCameraEnabled|BitField8|1||9|8 bits Camera0..Camera7",
-                       "NumTrackers|UInt8|1||10"}
+        << QStringList {"ActivatedMode|BitField8|1||3|4 bits FollowMeEnabled..HasTracker|FollowMeMode 4-5",
+                        "MainCamId|UInt8|1||4",
+                        "FollowCamId|UInt8|1||5",
+                        "DetectionCamId|UInt8|1||6",
+                        "StabCamId|UInt8|1||7",
+                        "DetectionCamMask|BitField8|1||8|8 bits Camera0..Camera7",
+                        "StabCameraEnabled|BitField8|1||9|8 bits Camera0..Camera7",
+                        "NumTrackers|UInt8|1||10"}
         << 10u << 0u;
     QTest::newRow("KandrelV2 AddTracker")
         << kKandrel << 25 << 0x01
-        << QStringList{"CamId|UInt8|1||3", "TrackingPosX|Float32|1|px|4", "TrackingPosY|Float32|1|px|8",
-                       "roiWidth|Float32|1|px|12", "roiHeight|Float32|1|px|16", "AlgoName|String|1||20"}
+        << QStringList {"CamId|UInt8|1||3",         "TrackingPosX|Float32|1|px|4", "TrackingPosY|Float32|1|px|8",
+                        "roiWidth|Float32|1|px|12", "roiHeight|Float32|1|px|16",   "AlgoName|String|1||20"}
         << 0u << 19u;
-    QTest::newRow("ZephralXL8V2 LRFRESULT") << kZephral << 4 << 0x80
-                                            << QStringList{"captureStamp|UInt8|1||3", "distance|UInt32|0.01|m|4"}
-                                            << 7u << 0u;
-    QTest::newRow("ZephralXL8V2 NUC") << kZephral << 0 << 0x05 << QStringList{} << 2u << 0u;
+    QTest::newRow("ZephralXL8V2 LRFRESULT")
+        << kZephral << 4 << 0x80 << QStringList {"captureStamp|UInt8|1||3", "distance|UInt32|0.01|m|4"} << 7u << 0u;
+    QTest::newRow("ZephralXL8V2 NUC") << kZephral << 0 << 0x05 << QStringList {} << 2u << 0u;
 }
 
 void tst_ProtocolResources::tellingBlocs()
@@ -348,9 +346,9 @@ void tst_ProtocolResources::mergedClassCodes_data()
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QList<int>>("codes");
 
-    QTest::newRow("KandrelV2 + OstrelV2") << QStringList{kKandrel, kOstrel}
-                                          << QList<int>{0, 1, 2, 16, 25, 32, 33, 49, 50, 80, 97};
-    QTest::newRow("KandrelV2 + ZephralXL8V2") << QStringList{kKandrel, kZephral} << QList<int>{0, 4, 5, 25};
+    QTest::newRow("KandrelV2 + OstrelV2")
+        << QStringList {kKandrel, kOstrel} << QList<int> {0, 1, 2, 16, 25, 32, 33, 49, 50, 80, 97};
+    QTest::newRow("KandrelV2 + ZephralXL8V2") << QStringList {kKandrel, kZephral} << QList<int> {0, 4, 5, 25};
 }
 
 void tst_ProtocolResources::mergedClassCodes()
@@ -380,19 +378,14 @@ void tst_ProtocolResources::layoutWarnings_data()
 
     // Item and bloc of every warning, in reading order (blocs by name).
     QTest::newRow("KandrelV2") << kKandrel
-                               << QStringList{"Netmask/ConfigureIp",
-                                              "Gateway/ConfigureIp",
-                                              "Port/SetStreamingEndpoint",
-                                              "Bitrate/SetStreamingParams",
-                                              "Framerate/SetStreamingParams",
-                                              "Netmask/NetworkStatus",
-                                              "Gateway/NetworkStatus",
-                                              "Bitrate/StreamingParamsCam0",
-                                              "Framerate/StreamingParamsCam0",
-                                              "Bitrate/StreamingParamsCam1",
-                                              "Framerate/StreamingParamsCam1"};
-    QTest::newRow("ZephralXL8V2") << kZephral << QStringList{};
-    QTest::newRow("OstrelV2") << kOstrel << QStringList{};
+                               << QStringList {"Netmask/ConfigureIp",           "Gateway/ConfigureIp",
+                                               "Port/SetStreamingEndpoint",     "Bitrate/SetStreamingParams",
+                                               "Framerate/SetStreamingParams",  "Netmask/NetworkStatus",
+                                               "Gateway/NetworkStatus",         "Bitrate/StreamingParamsCam0",
+                                               "Framerate/StreamingParamsCam0", "Bitrate/StreamingParamsCam1",
+                                               "Framerate/StreamingParamsCam1"};
+    QTest::newRow("ZephralXL8V2") << kZephral << QStringList {};
+    QTest::newRow("OstrelV2") << kOstrel << QStringList {};
 }
 
 void tst_ProtocolResources::layoutWarnings()
@@ -406,8 +399,9 @@ void tst_ProtocolResources::layoutWarnings()
     QStringList expected;
     for (const QString &entry : warned) {
         const QStringList parts = entry.split(QLatin1Char('/'));
-        expected << QStringLiteral("[autoLayoutBloc] champ après un champ variable: %1 dans bloc %2 - placer les "
-                                   "champs variables en dernier.")
+        expected << QStringLiteral(
+                        "[autoLayoutBloc] champ après un champ variable: %1 dans bloc %2 - placer les "
+                        "champs variables en dernier.")
                         .arg(parts.at(0), parts.at(1));
     }
     QCOMPARE(log.messages(QtWarningMsg), expected);

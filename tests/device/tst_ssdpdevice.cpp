@@ -68,7 +68,7 @@ void tst_SsdpDevice::fullConstructorStoresAsGiven()
 {
     QObject parent;
     const QDateTime seen = QDateTime::currentDateTime().addSecs(-60);
-    const QJsonObject prop{{"id", "from-json"}, {"model", "M9"}, {"usn", "uuid:json"}};
+    const QJsonObject prop {{"id", "from-json"}, {"model", "M9"}, {"usn", "uuid:json"}};
     SsdpDevice record(QHostAddress("10.77.0.2"), "rtsp://10.77.0.2:8554", "Talvek/1.0", "abc", seen, "M1", "T1",
                       "given", prop, "ovh0", 2, QHostAddress("10.77.0.1"), true, &parent);
 
@@ -95,8 +95,8 @@ void tst_SsdpDevice::fullConstructorStoresAsGiven()
 void tst_SsdpDevice::copyAndEquality()
 {
     QObject parent;
-    SsdpDevice original(QHostAddress("10.77.0.2"), "http://10.77.0.2:80", "S", "abc", QDateTime::currentDateTime(),
-                        "M", "T", "N", QJsonObject{{"id", "N"}}, "ovh0", 2, QHostAddress("10.77.0.1"), true, &parent);
+    SsdpDevice original(QHostAddress("10.77.0.2"), "http://10.77.0.2:80", "S", "abc", QDateTime::currentDateTime(), "M",
+                        "T", "N", QJsonObject {{"id", "N"}}, "ovh0", 2, QHostAddress("10.77.0.1"), true, &parent);
     original.setConnected(true);
 
     const SsdpDevice copy(original);
@@ -122,8 +122,8 @@ void tst_SsdpDevice::copyAndEquality()
 void tst_SsdpDevice::debugStream()
 {
     const QDateTime seen(QDate(2026, 3, 4), QTime(5, 6, 7));
-    const SsdpDevice record(QHostAddress("10.77.0.2"), "rtsp://10.77.0.2:8554", "Talvek/2.0", "abc", seen, "M1",
-                            "T1", "Cam", QJsonObject(), "ovh0", 2, QHostAddress("10.77.0.1"), true);
+    const SsdpDevice record(QHostAddress("10.77.0.2"), "rtsp://10.77.0.2:8554", "Talvek/2.0", "abc", seen, "M1", "T1",
+                            "Cam", QJsonObject(), "ovh0", 2, QHostAddress("10.77.0.1"), true);
     QString text;
     QDebug(&text) << record;
     QCOMPARE(text.trimmed(),
@@ -147,9 +147,10 @@ void tst_SsdpDevice::settersEmitOnChange_data()
     QTest::newRow("name") << QByteArray("name") << QVariant("N");
     QTest::newRow("interfaceName") << QByteArray("interfaceName") << QVariant("ovh0");
     QTest::newRow("interfaceIndex") << QByteArray("interfaceIndex") << QVariant(7);
-    QTest::newRow("interfaceAddress") << QByteArray("interfaceAddress") << QVariant::fromValue(QHostAddress("10.0.0.2"));
+    QTest::newRow("interfaceAddress") << QByteArray("interfaceAddress")
+                                      << QVariant::fromValue(QHostAddress("10.0.0.2"));
     QTest::newRow("hostSameSubnet") << QByteArray("hostSameSubnet") << QVariant(true);
-    QTest::newRow("deviceProp") << QByteArray("deviceProp") << QVariant(QJsonObject{{"x", 1}});
+    QTest::newRow("deviceProp") << QByteArray("deviceProp") << QVariant(QJsonObject {{"x", 1}});
 }
 
 void tst_SsdpDevice::settersEmitOnChange()
@@ -186,7 +187,7 @@ void tst_SsdpDevice::deviceProp()
 {
     SsdpDevice record;
     record.setName("kept");
-    const QJsonObject prop{{"id", 12}, {"model", "M2"}, {"usn", "uuid:x::urn:y"}};
+    const QJsonObject prop {{"id", 12}, {"model", "M2"}, {"usn", "uuid:x::urn:y"}};
 
     QSignalSpy propChanged(&record, &SsdpDevice::devicePropChanged);
     QSignalSpy nameChanged(&record, &SsdpDevice::nameChanged);

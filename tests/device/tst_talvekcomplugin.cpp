@@ -12,8 +12,10 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPainter>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -90,7 +92,16 @@ void tst_TalvekComPlugin::metadataAndEntry()
     QVERIFY(info.isEmpty());
     QVERIFY(!m_provider->createConfigurationWindow(nullptr));
     QVERIFY(!m_provider->createTuningWidget(nullptr));
-    QVERIFY(!m_provider->createControlWidget(nullptr));
+    // The media page's widget, one at a time: nothing is selected yet.
+    QPointer<QWidget> control = m_provider->createControlWidget(nullptr);
+    QVERIFY(control && control->inherits("MediaPageWidget"));
+    QCOMPARE(m_provider->createControlWidget(nullptr), control.data());
+    QVERIFY(control->findChild<QLabel *>());
+    QCOMPARE(control->findChild<QLabel *>()->text(), QStringLiteral("No device selected"));
+    delete control;
+    QPointer<QWidget> again = m_provider->createControlWidget(nullptr);
+    QVERIFY(again);
+    delete again;
 }
 
 void tst_TalvekComPlugin::modelDelegateAndFirstServices()

@@ -83,8 +83,7 @@ void tst_UdpPortRelease::findsThisProgram()
 {
     QUdpSocket socket;
     QVERIFY(socket.bind(QHostAddress::LocalHost, 0));
-    QCOMPARE(UdpPortRelease::pidsUsingUdpPort(socket.localPort()),
-             QSet<qint64> {QCoreApplication::applicationPid()});
+    QCOMPARE(UdpPortRelease::pidsUsingUdpPort(socket.localPort()), QSet<qint64> {QCoreApplication::applicationPid()});
     socket.close();
 }
 

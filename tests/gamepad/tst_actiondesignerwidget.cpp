@@ -4,6 +4,8 @@
 
 #include <screenshotpath.h>
 
+#include <testfiles.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -43,10 +45,7 @@ QString actionsFile()
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(TestFiles::write(path, bytes));
 }
 
 QJsonDocument readFile(const QString &path)

@@ -7,12 +7,12 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/tests/geokit/bench_geokit
 #include "testplugins.h"
 
-#include <geokit/geoprojection.h>
-#include <geokit/geoserviceprovider.h>
-#include <geokit/geotiledmap.h>
-#include <geokit/geotiledmappingmanagerengine.h>
-#include <geokit/geotilefetcher.h>
-#include <geokit/quickmap.h>
+#include <geokit/mapping/geoprojection.h>
+#include <geokit/mapping/geotiledmap.h>
+#include <geokit/mapping/geotiledmappingmanagerengine.h>
+#include <geokit/mapping/geotilefetcher.h>
+#include <geokit/providers/geoserviceprovider.h>
+#include <geokit/quick/quickmap.h>
 
 #include <QApplication>
 #include <QDir>

@@ -8,7 +8,8 @@
 
 // A temporary "plugins" folder whose "geoservices" folder holds copies of the
 // named test plug-ins, added to the library paths for as long as it lives.
-struct GeoPluginFolder {
+struct GeoPluginFolder
+{
     QTemporaryDir root;
     QString plugins;
 
@@ -24,8 +25,5 @@ struct GeoPluginFolder {
         QCoreApplication::addLibraryPath(plugins);
     }
 
-    ~GeoPluginFolder()
-    {
-        QCoreApplication::removeLibraryPath(plugins);
-    }
+    ~GeoPluginFolder() { QCoreApplication::removeLibraryPath(plugins); }
 };

@@ -1,4 +1,4 @@
-#include <geokit/geoprojection.h>
+#include <geokit/mapping/geoprojection.h>
 
 #include <QGeoRectangle>
 #include <QSet>
@@ -67,7 +67,8 @@ void tst_GeoProjection::mercator_data()
     QTest::newRow("south pole") << QGeoCoordinate(-90, 10) << QPointF(190.0 / 360.0, 1)
                                 << QGeoCoordinate(-85.05112878, 10);
     // 180 east is 180 west.
-    QTest::newRow("antimeridian") << QGeoCoordinate(-30, 180) << QPointF(0, 0.5 - std::log(std::tan(M_PI / 4 - M_PI / 12)) / (2 * M_PI))
+    QTest::newRow("antimeridian") << QGeoCoordinate(-30, 180)
+                                  << QPointF(0, 0.5 - std::log(std::tan(M_PI / 4 - M_PI / 12)) / (2 * M_PI))
                                   << QGeoCoordinate(-30, -180);
 }
 
@@ -93,8 +94,8 @@ void tst_GeoProjection::roundTrip_data()
 
     for (double bearing : {0.0, 45.0}) {
         for (double zoom : {2.5, 15.0, 19.0}) {
-            for (const QGeoCoordinate &center : {QGeoCoordinate(43.6, 1.44), QGeoCoordinate(-33.9, 151.2),
-                                                 QGeoCoordinate(0.0, 179.9999)}) {
+            for (const QGeoCoordinate &center :
+                 {QGeoCoordinate(43.6, 1.44), QGeoCoordinate(-33.9, 151.2), QGeoCoordinate(0.0, 179.9999)}) {
                 QTest::addRow("bearing %g zoom %g at %g,%g", bearing, zoom, center.latitude(), center.longitude())
                     << bearing << zoom << center;
             }

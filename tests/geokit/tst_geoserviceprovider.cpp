@@ -1,8 +1,8 @@
 #include "testplugins.h"
 
-#include <geokit/geocodingmanager.h>
-#include <geokit/geomappingmanagerengine.h>
-#include <geokit/geoserviceprovider.h>
+#include <geokit/geocoding/geocodingmanager.h>
+#include <geokit/providers/geomappingmanagerengine.h>
+#include <geokit/providers/geoserviceprovider.h>
 
 #include <QTest>
 
@@ -28,17 +28,17 @@ void tst_GeoServiceProvider::discovery_data()
     QTest::addColumn<GeoServiceProvider::Error>("error");
     QTest::addColumn<QString>("variant");
 
-    const QStringList all {"geokittestprovider1", "geokittestprovider2", "geokitexperimentalprovider", "geokitotheriid"};
+    const QStringList all {"geokittestprovider1", "geokittestprovider2", "geokitexperimentalprovider",
+                           "geokitotheriid"};
     QTest::newRow("one version") << QStringList {"geokittestprovider1"} << "geokittest" << false
                                  << GeoServiceProvider::NoError << "v1";
     QTest::newRow("highest version wins") << all << "geokittest" << false << GeoServiceProvider::NoError << "v2";
-    QTest::newRow("experimental not allowed") << all << "geokitexperimental" << false
-                                              << GeoServiceProvider::LoaderError << "";
-    QTest::newRow("experimental allowed") << all << "geokitexperimental" << true << GeoServiceProvider::NoError
-                                          << "experimental";
+    QTest::newRow("experimental not allowed")
+        << all << "geokitexperimental" << false << GeoServiceProvider::LoaderError << "";
+    QTest::newRow("experimental allowed")
+        << all << "geokitexperimental" << true << GeoServiceProvider::NoError << "experimental";
     QTest::newRow("unknown provider") << all << "nosuchprovider" << false << GeoServiceProvider::LoaderError << "";
-    QTest::newRow("other interface identifier") << all << "otheriid" << false << GeoServiceProvider::LoaderError
-                                                << "";
+    QTest::newRow("other interface identifier") << all << "otheriid" << false << GeoServiceProvider::LoaderError << "";
     QTest::newRow("no plug-in folder") << QStringList() << "geokittest" << false << GeoServiceProvider::LoaderError
                                        << "";
 }
@@ -74,10 +74,9 @@ void tst_GeoServiceProvider::discovery()
 
 void tst_GeoServiceProvider::availableServiceProviders()
 {
-    const GeoPluginFolder folder({"geokittestprovider1", "geokittestprovider2", "geokitexperimentalprovider",
-                                  "geokitotheriid"});
-    QCOMPARE(GeoServiceProvider::availableServiceProviders(),
-             QStringList({"geokitexperimental", "geokittest", "osm"}));
+    const GeoPluginFolder folder(
+        {"geokittestprovider1", "geokittestprovider2", "geokitexperimentalprovider", "geokitotheriid"});
+    QCOMPARE(GeoServiceProvider::availableServiceProviders(), QStringList({"geokitexperimental", "geokittest", "osm"}));
 }
 
 void tst_GeoServiceProvider::servicesNotOffered()

@@ -1,4 +1,4 @@
-#include <geokit/geoshapetessellator.h>
+#include <geokit/items/geoshapetessellator.h>
 
 #include <QPolygonF>
 #include <QTest>

@@ -2,11 +2,11 @@
 #include "resourcemeter.h"
 #include "testplugins.h"
 
-#include <geokit/geoprojection.h>
-#include <geokit/geoserviceprovider.h>
-#include <geokit/geotiledmap.h>
-#include <geokit/geotiledmappingmanagerengine.h>
-#include <geokit/geotilefetcher.h>
+#include <geokit/mapping/geoprojection.h>
+#include <geokit/mapping/geotiledmap.h>
+#include <geokit/mapping/geotiledmappingmanagerengine.h>
+#include <geokit/mapping/geotilefetcher.h>
+#include <geokit/providers/geoserviceprovider.h>
 
 #include <QImageWriter>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include <geokit/geotiledmapreply.h>
-#include <geokit/geotilefetcher.h>
+#include <geokit/mapping/geotiledmapreply.h>
+#include <geokit/mapping/geotilefetcher.h>
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -2,10 +2,10 @@
 // transparent background, its QML engine of its own.
 #include "testplugins.h"
 
-#include <geokit/geotiledmap.h>
-#include <geokit/quickmap.h>
-#include <geokit/quickmapitembase.h>
-#include <geokit/quickmapitemview.h>
+#include <geokit/items/quickmapitembase.h>
+#include <geokit/items/quickmapitemview.h>
+#include <geokit/mapping/geotiledmap.h>
+#include <geokit/quick/quickmap.h>
 
 #include <QApplication>
 #include <QPointingDevice>

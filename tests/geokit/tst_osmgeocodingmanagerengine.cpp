@@ -1,10 +1,11 @@
-#include <geokit/geocodingmanager.h>
-#include <geokit/geocodereply.h>
-#include <geokit/geoserviceprovider.h>
+#include <geokit/geocoding/geocodereply.h>
+#include <geokit/geocoding/geocodingmanager.h>
+#include <geokit/providers/geoserviceprovider.h>
+
+#include <portpeer.h>
 
 #include <QGeoAddress>
 #include <QGeoRectangle>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,7 +38,7 @@ private:
     GeoCodingManager *manager();
     QStringList requestsSeen();
 
-    QProcess m_server;
+    PortPeer m_server;
     QString m_host;
     QStringList m_requests;
     std::unique_ptr<GeoServiceProvider> m_provider;
@@ -45,20 +46,14 @@ private:
 
 void tst_OsmGeoCodingManagerEngine::initTestCase()
 {
-    m_server.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral(NOMINATIM_REPLAY), QStringLiteral(TEST_DATA_DIR "/nominatim")});
-    QVERIFY(m_server.waitForStarted());
-    QTRY_VERIFY(m_server.canReadLine());
-    const QByteArray line = m_server.readLine().trimmed();
-    QVERIFY2(line.startsWith("PORT "), line.constData());
-    m_host = QStringLiteral("http://127.0.0.1:%1").arg(line.mid(5).toInt());
+    QVERIFY(m_server.startScript(QStringLiteral(NOMINATIM_REPLAY), {QStringLiteral(TEST_DATA_DIR "/nominatim")}));
+    m_host = m_server.url();
 }
 
 void tst_OsmGeoCodingManagerEngine::cleanupTestCase()
 {
     m_provider.reset();
-    m_server.kill();
-    m_server.waitForFinished();
+    m_server.stop();
 }
 
 void tst_OsmGeoCodingManagerEngine::init()
@@ -77,8 +72,7 @@ GeoCodingManager *tst_OsmGeoCodingManagerEngine::manager()
 
 QStringList tst_OsmGeoCodingManagerEngine::requestsSeen()
 {
-    while (m_server.canReadLine())
-        m_requests.append(QString::fromUtf8(m_server.readLine().trimmed()));
+    m_requests += m_server.takeLines();
     return std::exchange(m_requests, {});
 }
 
@@ -89,7 +83,8 @@ void tst_OsmGeoCodingManagerEngine::geocode_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QGeoCoordinate>("first");
 
-    QTest::newRow("several matches") << "several" << GeoCodeReply::NoError << 3 << QGeoCoordinate(48.8588897, 2.3200410);
+    QTest::newRow("several matches") << "several" << GeoCodeReply::NoError << 3
+                                     << QGeoCoordinate(48.8588897, 2.3200410);
     QTest::newRow("no match") << "none" << GeoCodeReply::NoError << 0 << QGeoCoordinate();
     QTest::newRow("places without a position are left out")
         << "partial" << GeoCodeReply::NoError << 1 << QGeoCoordinate(-33.8688, 151.2093);

@@ -1,12 +1,12 @@
 #include "testplugins.h"
 
-#include <geokit/geoprojection.h>
-#include <geokit/geotiledmap.h>
-#include <geokit/geotiledmappingmanagerengine.h>
-#include <geokit/geotilefetcher.h>
-#include <geokit/quickmap.h>
-#include <geokit/quickmapitemview.h>
-#include <geokit/quickmapquickitem.h>
+#include <geokit/items/quickmapitemview.h>
+#include <geokit/items/quickmapquickitem.h>
+#include <geokit/mapping/geoprojection.h>
+#include <geokit/mapping/geotiledmap.h>
+#include <geokit/mapping/geotiledmappingmanagerengine.h>
+#include <geokit/mapping/geotilefetcher.h>
+#include <geokit/quick/quickmap.h>
 
 #include <QAbstractListModel>
 #include <QGeoRectangle>

@@ -9,6 +9,8 @@
 #include <geoservices/tesseraqmlbridge.h>
 #include <geoservices/tilestore.h>
 
+#include <testfiles.h>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -46,7 +48,7 @@ int main(int argc, char **argv)
                 const QVariantMap level = element.toMap();
                 for (int x = level.value("minX").toInt(); x <= level.value("maxX").toInt(); ++x)
                     for (int y = level.value("minY").toInt(); y <= level.value("maxY").toInt(); ++y)
-                        writeFile(
+                        TestFiles::write(
                             served.filePath(
                                 QStringLiteral("tiles/%1/%2/%3.png").arg(level.value("zoom").toInt()).arg(x).arg(y)),
                             tile);

@@ -5,10 +5,12 @@
 //   bench_tessera --benchmark_repetitions=9 --benchmark_report_aggregates_only=true 2>/dev/null
 #include "tileserverpeer.h"
 
-#include <geokit/geotiledmapreply.h>
+#include <geokit/mapping/geotiledmapreply.h>
 
 #include <geoservices/tileservermappingmanagerengine.h>
 #include <geoservices/tileservertilefetcher.h>
+
+#include <testfiles.h>
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -52,7 +54,8 @@ struct Store
     {
         for (int x = 0; x < side; ++x) {
             for (int y = 0; y < side; ++y)
-                writeFile(root.filePath(QStringLiteral("maps/standard/%1/%2/%3.png").arg(zoom).arg(x).arg(y)), tile);
+                TestFiles::write(root.filePath(QStringLiteral("maps/standard/%1/%2/%3.png").arg(zoom).arg(x).arg(y)),
+                                 tile);
         }
         engine = std::make_unique<TileServerMappingManagerEngine>(
             QVariantMap {{QStringLiteral("storageRoot"), root.path()}}, nullptr, nullptr);

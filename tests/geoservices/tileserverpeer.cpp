@@ -7,41 +7,11 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QTest>
-
-TileServerPeer::~TileServerPeer()
-{
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-}
+#include <QProcess>
 
 bool TileServerPeer::start(const QString &root)
 {
-    m_process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TILE_SERVER_SCRIPT), root});
-    if (!m_process.waitForStarted())
-        return false;
-    if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 20000))
-        return false;
-    const QByteArray line = m_process.readLine().trimmed();
-    if (!line.startsWith("PORT "))
-        return false;
-    m_port = line.mid(5).toInt();
-    return m_port > 0;
-}
-
-QString TileServerPeer::url(const QString &path) const
-{
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + path;
-}
-
-QStringList TileServerPeer::takeRequests()
-{
-    QStringList lines;
-    while (m_process.canReadLine())
-        lines.append(QString::fromUtf8(m_process.readLine().trimmed()));
-    return lines;
+    return m_peer.startScript(QStringLiteral(TILE_SERVER_SCRIPT), {root});
 }
 
 QByteArray makeTile(const QString &format, const QColor &color, const QString &label)
@@ -86,26 +56,13 @@ bool writeTilePyramid(const QString &root, int topZoom, const std::function<QCol
         for (int x = 0; x < (1 << z); ++x) {
             for (int y = 0; y < (1 << z); ++y) {
                 const QString name = QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y);
-                if (!writeFile(QDir(root).filePath(QStringLiteral("tiles/%1.png").arg(name)),
-                               makeTile(QStringLiteral("png"), colour(z, x, y), name)))
+                if (!TestFiles::write(QDir(root).filePath(QStringLiteral("tiles/%1.png").arg(name)),
+                                      makeTile(QStringLiteral("png"), colour(z, x, y), name)))
                     return false;
             }
         }
     }
     return true;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool tilesShown(const QImage &image)

@@ -1,33 +1,30 @@
 #pragma once
 
+#include <portpeer.h>
+#include <testfiles.h>
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-// The local tile server (tileserver.py) serving a folder on 127.0.0.1, for as
-// long as the object lives.
+// The local tile server (tests/peers/tileserver.py) serving a folder on
+// 127.0.0.1, for as long as the object lives.
 class TileServerPeer
 {
 public:
-    TileServerPeer() = default;
-    ~TileServerPeer();
-    TileServerPeer(const TileServerPeer &) = delete;
-    TileServerPeer &operator=(const TileServerPeer &) = delete;
-
     bool start(const QString &root);
     // "http://127.0.0.1:<port>" followed by PATH.
-    QString url(const QString &path = QString()) const;
-    // The "GET <path> <user agent>" lines seen since the last call.
-    QStringList takeRequests();
+    QString url(const QString &path = QString()) const { return m_peer.url(path); }
+    // The "GET <path> UA=<user agent> REFERER=<referer>" lines seen since the
+    // last call.
+    QStringList takeRequests() { return m_peer.takeLines(); }
 
 private:
-    QProcess m_process;
-    int m_port = 0;
+    PortPeer m_peer;
 };
 
 // A 256 x 256 tile of one colour with a label, encoded as "png", "jpg",
@@ -40,7 +37,3 @@ bool tilesShown(const QImage &image);
 // Writes the PNG tiles of zoom levels 0 to topZoom, each of colour(z, x, y)
 // and labelled "z/x/y", as ROOT/tiles/z/x/y.png.
 bool writeTilePyramid(const QString &root, int topZoom, const std::function<QColor(int z, int x, int y)> &colour);
-// Writes BYTES to PATH, creating its folders.
-bool writeFile(const QString &path, const QByteArray &bytes);
-// The whole file, empty when it cannot be read.
-QByteArray readFile(const QString &path);

@@ -5,7 +5,7 @@
 // export each hold their transfers to a tile's size and to a deadline, keep
 // only tile images, and the export can be stopped; the program's memory and
 // its longest event-loop stall are measured in each case.
-#include <geokit/tilelimits.h>
+#include <geokit/mapping/tilelimits.h>
 #include <geoservices/mapdatabase.h>
 #include <geoservices/quobbadb.h>
 #include <geoservices/tesseraqmlbridge.h>
@@ -16,7 +16,7 @@
 
 #include "hostiletileserver.h"
 #include "resourcemeter.h"
-#include "tileserverpeer.h"
+#include <testfiles.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -164,8 +164,8 @@ void tst_HostileTiles::fetcherHoldsEachTransfer()
 void tst_HostileTiles::storedNonTileIsFetchedAgain()
 {
     // An error page and an image bomb kept by an earlier version.
-    QVERIFY(writeFile(TileStore::tileFilePath("tile", 2, 1, 1), "<html><body>Quota exceeded</body></html>"));
-    QVERIFY(writeFile(TileStore::tileFilePath("tile", 2, 1, 2), readFile(HostileTileServer::bombFile())));
+    QVERIFY(TestFiles::write(TileStore::tileFilePath("tile", 2, 1, 1), "<html><body>Quota exceeded</body></html>"));
+    QVERIFY(TestFiles::write(TileStore::tileFilePath("tile", 2, 1, 2), TestFiles::read(HostileTileServer::bombFile())));
     for (const int y : {1, 2}) {
         std::unique_ptr<TileServerTiledMapReply> reply(fetch(QStringLiteral("tile"), 2, 1, y));
         QVERIFY(!reply->isFinished());
@@ -173,7 +173,7 @@ void tst_HostileTiles::storedNonTileIsFetchedAgain()
         QCOMPARE(reply->error(), GeoTiledMapReply::NoError);
         QVERIFY(!reply->isCached());
         QVERIFY(TileLimits::isTileImage(reply->mapImageData()));
-        QCOMPARE(readFile(TileStore::tileFilePath("tile", 2, 1, y)), reply->mapImageData());
+        QCOMPARE(TestFiles::read(TileStore::tileFilePath("tile", 2, 1, y)), reply->mapImageData());
     }
 }
 
@@ -226,9 +226,9 @@ void tst_HostileTiles::offlineDownloadFetchesStoredNonTilesAgain()
     // The error pages an earlier download stored in place of the zone's tiles.
     for (const QVariant &element : levels) {
         const QVariantMap level = element.toMap();
-        QVERIFY(writeFile(TileStore::tileFilePath("tile", level.value("zoom").toInt(), level.value("minX").toInt(),
-                                                  level.value("minY").toInt()),
-                          "<html><body>Quota exceeded</body></html>"));
+        QVERIFY(TestFiles::write(TileStore::tileFilePath("tile", level.value("zoom").toInt(),
+                                                         level.value("minX").toInt(), level.value("minY").toInt()),
+                                 "<html><body>Quota exceeded</body></html>"));
     }
     const int asked = int(m_server.requests().size());
     QSignalSpy finished(&bridge, &TesseraQmlBridge::offlineDownloadFinished);

@@ -6,6 +6,8 @@
 
 #include "tileserverpeer.h"
 
+#include <testfiles.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -161,7 +163,7 @@ void tst_MapDatabase::seedIntoEmptyRoot()
     QVERIFY(folders.contains(QStringLiteral("nasa_viirs_earth_at_night_2012")));
 
     db()->flushDirtyTables();
-    const QJsonObject table = QJsonDocument::fromJson(readFile(m_root->filePath("maps.json"))).object();
+    const QJsonObject table = QJsonDocument::fromJson(TestFiles::read(m_root->filePath("maps.json"))).object();
     QCOMPARE(table.value("count").toInt(), 34);
 }
 
@@ -170,15 +172,16 @@ void tst_MapDatabase::seedingRewritesOnlyWhatDiffers()
     // Identical rows: nothing is written.
     QTemporaryDir same;
     const QByteArray identical = builtinTable();
-    QVERIFY(writeFile(same.filePath("maps.json"), identical));
+    QVERIFY(TestFiles::write(same.filePath("maps.json"), identical));
     QVERIFY(db()->setStorageRoot(same.path()));
     MapDatabase::instance()->seedBuiltinMaps();
     db()->flushDirtyTables();
-    QCOMPARE(readFile(same.filePath("maps.json")), identical);
+    QCOMPARE(TestFiles::read(same.filePath("maps.json")), identical);
 
     // A changed built-in row gets the built-in URL back; other rows stay.
     QTemporaryDir changed;
-    QVERIFY(writeFile(changed.filePath("maps.json"), builtinTable("standard", "https://my.server/{z}/{x}/{y}.png")));
+    QVERIFY(
+        TestFiles::write(changed.filePath("maps.json"), builtinTable("standard", "https://my.server/{z}/{x}/{y}.png")));
     QVERIFY(db()->setStorageRoot(changed.path()));
     MapDatabase::instance()->seedBuiltinMaps();
     QCOMPARE(MapDatabase::instance()->urlFor("standard"), QStringLiteral("https://tile.openstreetmap.org"));
@@ -248,7 +251,7 @@ void tst_MapDatabase::tokenStaysOutOfTheCatalogue()
     qputenv(AccessToken::environmentVariable, token);
     MapDatabase::instance()->seedBuiltinMaps();
     db()->flushDirtyTables();
-    QVERIFY(!readFile(m_root->filePath("maps.json")).contains(token));
+    QVERIFY(!TestFiles::read(m_root->filePath("maps.json")).contains(token));
     const QString stored = db()->row(QStringLiteral("maps"), QStringLiteral("elevation")).doc.value("url").toString();
     QVERIFY(stored.endsWith(QStringLiteral("access_token=")));
 
@@ -263,7 +266,7 @@ void tst_MapDatabase::folderThatCannotBeMade()
 {
     // A file where the tiles root should be: no folder can go under it.
     const QString blocker = m_root->filePath(QStringLiteral("blocked"));
-    QVERIFY(writeFile(blocker, "not a folder"));
+    QVERIFY(TestFiles::write(blocker, "not a folder"));
     TileStore::setTilesRoot(blocker);
 
     QTemporaryFile captured;
@@ -280,7 +283,7 @@ void tst_MapDatabase::folderThatCannotBeMade()
     // The definition is kept; the folder's failure is told on stderr.
     QVERIFY(stored);
     QVERIFY(!db()->row(QStringLiteral("maps"), QStringLiteral("m")).id.isEmpty());
-    QCOMPARE(readFile(captured.fileName()),
+    QCOMPARE(TestFiles::read(captured.fileName()),
              QByteArray("[MapDatabase] Failed to ensure cache directory ") + blocker.toUtf8() + "/m\n");
 }
 

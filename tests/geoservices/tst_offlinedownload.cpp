@@ -12,6 +12,8 @@
 #include "scratchdisk.h"
 #include "tileserverpeer.h"
 
+#include <testfiles.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -41,7 +43,7 @@ QMap<QString, QByteArray> tilesUnder(const QString &root)
     QDirIterator it(root, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        tiles.insert(QDir(root).relativeFilePath(path), readFile(path));
+        tiles.insert(QDir(root).relativeFilePath(path), TestFiles::read(path));
     }
     return tiles;
 }
@@ -117,8 +119,8 @@ int tst_OfflineDownload::serveTilesOf(const QVariantMap &plan, const QString &fo
             for (int y = level.value("minY").toInt(); y <= level.value("maxY").toInt(); ++y) {
                 const QString name = QStringLiteral("%1/%2/%3/%4.png").arg(folder).arg(z).arg(x).arg(y);
                 if (!QFileInfo::exists(m_served.filePath(name))
-                    && !writeFile(m_served.filePath(name),
-                                  makeTile("png", QColor::fromHsv((x * 7 + y) % 360, 200, 200), name)))
+                    && !TestFiles::write(m_served.filePath(name),
+                                         makeTile("png", QColor::fromHsv((x * 7 + y) % 360, 200, 200), name)))
                     return -1;
                 ++served;
             }
@@ -170,11 +172,11 @@ void tst_OfflineDownload::downloadsWithProgress()
 
     const QStringList requests = m_server.takeRequests();
     QCOMPARE(requests.size(), 52);
-    QVERIFY(requests.first().endsWith(QStringLiteral("TesseraPlugin/1.0")));
-    QCOMPARE(readFile(TileStore::tileFilePath("local", 10, 518, 352)),
-             readFile(m_served.filePath("tiles/10/518/352.png")));
-    QCOMPARE(readFile(TileStore::tileFilePath("elevation", 10, 518, 352)),
-             readFile(m_served.filePath("dem/10/518/352.png")));
+    QVERIFY(requests.first().contains(QStringLiteral(" UA=TesseraPlugin/1.0 ")));
+    QCOMPARE(TestFiles::read(TileStore::tileFilePath("local", 10, 518, 352)),
+             TestFiles::read(m_served.filePath("tiles/10/518/352.png")));
+    QCOMPARE(TestFiles::read(TileStore::tileFilePath("elevation", 10, 518, 352)),
+             TestFiles::read(m_served.filePath("dem/10/518/352.png")));
 
     const QuobbaRow row = db()->row(zonesTable, id);
     QCOMPARE(row.doc.value("complete").toBool(), true);
@@ -202,8 +204,8 @@ void tst_OfflineDownload::tilesOnDiskNeedNoRequest()
         const QVariantMap level = plan.value("levels").toList().at(z).toMap();
         const QByteArray tile = makeTile("png", QColor::fromHsv(40 * z, 200, 200), QString::number(z));
         onDisk += tile.size();
-        QVERIFY(writeFile(TileStore::tileFilePath("local", z, level.value("minX").toInt(), level.value("minY").toInt()),
-                          tile));
+        QVERIFY(TestFiles::write(
+            TileStore::tileFilePath("local", z, level.value("minX").toInt(), level.value("minY").toInt()), tile));
     }
     QSignalSpy finished(&bridge, &TesseraQmlBridge::offlineDownloadFinished);
     QVariantMap zone = paris(2);
@@ -415,7 +417,7 @@ void tst_OfflineDownload::unnamedZoneKeepsItsLabelThroughAnArchive()
     QVERIFY(
         db()->upsert(zonesTable, id,
                      QJsonObject {{"map", "local"}, {"zoom", 0}, {"minX", 0}, {"maxX", 0}, {"minY", 0}, {"maxY", 0}}));
-    QVERIFY(writeFile(TileStore::tileFilePath("local", 0, 0, 0), makeTile("png", Qt::red)));
+    QVERIFY(TestFiles::write(TileStore::tileFilePath("local", 0, 0, 0), makeTile("png", Qt::red)));
     TesseraQmlBridge bridge;
     const QString archivePath = m_root->filePath("unnamed.pirrak");
     QVERIFY(bridge.exportOfflineZones({id}, archivePath));
@@ -479,7 +481,7 @@ void tst_OfflineDownload::importOnAFullDiskLeavesTheStore()
     QVERIFY(db()->setStorageRoot(storeRoot));
     TileStore::setTilesRoot(storeRoot + QStringLiteral("/maps"));
     const QByteArray before = makeTile("png", Qt::blue, "before");
-    QVERIFY(writeFile(TileStore::tileFilePath("local", 1, 0, 0), before));
+    QVERIFY(TestFiles::write(TileStore::tileFilePath("local", 1, 0, 0), before));
 
     PirrakZoneEntry zone;
     zone.maxZoom = 1;
@@ -498,7 +500,7 @@ void tst_OfflineDownload::importOnAFullDiskLeavesTheStore()
     TesseraQmlBridge bridge;
     QCOMPARE(bridge.importOfflineZones(archivePath, QString()), 0);
     QVERIFY(log.contains("The disk is full"));
-    QCOMPARE(readFile(TileStore::tileFilePath("local", 1, 0, 0)), before);
+    QCOMPARE(TestFiles::read(TileStore::tileFilePath("local", 1, 0, 0)), before);
     QCOMPARE(tilesUnder(TileStore::tilesRoot()).size(), 1);
     QVERIFY(db()->rows(zonesTable).isEmpty());
     useFreshRoots();

@@ -5,6 +5,8 @@
 #include "scratchdisk.h"
 #include "tileserverpeer.h"
 
+#include <testfiles.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,7 +19,7 @@ namespace {
 
 QJsonObject readTable(const QString &path)
 {
-    return QJsonDocument::fromJson(readFile(path)).object();
+    return QJsonDocument::fromJson(TestFiles::read(path)).object();
 }
 
 QStringList ids(const QList<QuobbaRow> &rows)
@@ -117,10 +119,10 @@ void tst_QuobbaDb::replaceOrderAndRemove()
 
     // Removing what is not there leaves the table clean: nothing is written.
     db()->flushDirtyTables();
-    QVERIFY(writeFile(file(QStringLiteral("t.json")), "marker"));
+    QVERIFY(TestFiles::write(file(QStringLiteral("t.json")), "marker"));
     QVERIFY(!db()->remove(table, QStringLiteral("nothere")));
     db()->flushDirtyTables();
-    QCOMPARE(readFile(file(QStringLiteral("t.json"))), QByteArray("marker"));
+    QCOMPARE(TestFiles::read(file(QStringLiteral("t.json"))), QByteArray("marker"));
 }
 
 void tst_QuobbaDb::loadTableFile_data()
@@ -147,7 +149,7 @@ void tst_QuobbaDb::loadTableFile()
     QFETCH(QString, expectedAValue);
 
     QTemporaryDir other;
-    QVERIFY(writeFile(other.filePath(QStringLiteral("z.json")), content));
+    QVERIFY(TestFiles::write(other.filePath(QStringLiteral("z.json")), content));
     QVERIFY(db()->setStorageRoot(other.path()));
     QCOMPARE(ids(db()->rows(QStringLiteral("z"))), expectedIds);
     QCOMPARE(db()->row(QStringLiteral("z"), QStringLiteral("a")).doc.value(QStringLiteral("v")).toString(),
@@ -157,7 +159,7 @@ void tst_QuobbaDb::loadTableFile()
 void tst_QuobbaDb::upperCaseFileName()
 {
     QTemporaryDir other;
-    QVERIFY(writeFile(other.filePath(QStringLiteral("Zones.json")), R"({"rows":[{"id":"upper","doc":{}}]})"));
+    QVERIFY(TestFiles::write(other.filePath(QStringLiteral("Zones.json")), R"({"rows":[{"id":"upper","doc":{}}]})"));
     QVERIFY(db()->setStorageRoot(other.path()));
     // The public operations lower-case the name: they see the table "zones"
     // of the file zones.json, not the file that was loaded as "Zones".
@@ -184,7 +186,7 @@ void tst_QuobbaDb::setStorageRoot()
 
     // A relative root is taken from the current folder, and its tables load.
     QVERIFY(QDir(m_cwd.path()).mkpath(QStringLiteral("relative")));
-    QVERIFY(writeFile(m_cwd.filePath(QStringLiteral("relative/t.json")), R"({"rows":[{"id":"r","doc":{}}]})"));
+    QVERIFY(TestFiles::write(m_cwd.filePath(QStringLiteral("relative/t.json")), R"({"rows":[{"id":"r","doc":{}}]})"));
     QVERIFY(db()->setStorageRoot(QStringLiteral("relative")));
     QCOMPARE(db()->storageRoot(), m_cwd.filePath(QStringLiteral("relative")));
     QCOMPARE(ids(db()->rows(QStringLiteral("t"))), QStringList {QStringLiteral("r")});
@@ -201,7 +203,7 @@ void tst_QuobbaDb::unreadableTableIsMovedAside()
 {
     QFETCH(QByteArray, content);
     QTemporaryDir other;
-    QVERIFY(writeFile(other.filePath(QStringLiteral("maps.json")), content));
+    QVERIFY(TestFiles::write(other.filePath(QStringLiteral("maps.json")), content));
     LogCapture log;
     QVERIFY(db()->setStorageRoot(other.path()));
     QVERIFY(log.contains(QStringLiteral("[QuobbaDb] Failed to parse table")));
@@ -210,12 +212,12 @@ void tst_QuobbaDb::unreadableTableIsMovedAside()
     QVERIFY(db()->rows(QStringLiteral("maps")).isEmpty());
     const QStringList aside = QDir(other.path()).entryList({QStringLiteral("maps.json.unreadable-*")});
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(readFile(other.filePath(aside.first())), content);
+    QCOMPARE(TestFiles::read(other.filePath(aside.first())), content);
 
     QVERIFY(db()->upsert(QStringLiteral("maps"), QStringLiteral("new"), doc(QStringLiteral("n"))));
     db()->flushDirtyTables();
     QCOMPARE(readTable(other.filePath(QStringLiteral("maps.json"))).value(QStringLiteral("count")).toInt(), 1);
-    QCOMPARE(readFile(other.filePath(aside.first())), content);
+    QCOMPARE(TestFiles::read(other.filePath(aside.first())), content);
 }
 
 void tst_QuobbaDb::unreadableTableThatCannotMoveIsKept()
@@ -224,13 +226,13 @@ void tst_QuobbaDb::unreadableTableThatCannotMoveIsKept()
     if (!disk.isValid())
         QSKIP(qPrintable(disk.why()));
     const QByteArray content("{ broken");
-    QVERIFY(writeFile(QDir(disk.path()).filePath(QStringLiteral("maps.json")), content));
+    QVERIFY(TestFiles::write(QDir(disk.path()).filePath(QStringLiteral("maps.json")), content));
     QVERIFY(disk.makeReadOnly());
 
     QVERIFY(db()->setStorageRoot(disk.path()));
     QVERIFY(!db()->upsert(QStringLiteral("maps"), QStringLiteral("a"), doc(QStringLiteral("a"))));
     db()->flushDirtyTables();
-    QCOMPARE(readFile(QDir(disk.path()).filePath(QStringLiteral("maps.json"))), content);
+    QCOMPARE(TestFiles::read(QDir(disk.path()).filePath(QStringLiteral("maps.json"))), content);
     QVERIFY(db()->setStorageRoot(m_root->path()));
 }
 
@@ -243,7 +245,7 @@ void tst_QuobbaDb::failedWriteStaysDirtyAndIsRetried()
     const QString path = QDir(disk.path()).filePath(QStringLiteral("t.json"));
     QVERIFY(db()->upsert(QStringLiteral("t"), QStringLiteral("old"), doc(QStringLiteral("old"))));
     db()->flushDirtyTables();
-    const QByteArray before = readFile(path);
+    const QByteArray before = TestFiles::read(path);
     QVERIFY(before.contains("old"));
 
     QVERIFY(disk.fill());
@@ -252,12 +254,12 @@ void tst_QuobbaDb::failedWriteStaysDirtyAndIsRetried()
     db()->flushDirtyTables();
     db()->flushDirtyTables();
     // The good file stays whole, and the failure is told once.
-    QCOMPARE(readFile(path), before);
+    QCOMPARE(TestFiles::read(path), before);
     QCOMPARE(log.count(QStringLiteral("[QuobbaDb] Failed to write table on disk:")), 1);
 
     // Once there is room again the table is written without another change.
     QVERIFY(QFile::remove(QDir(disk.path()).filePath(QStringLiteral(".filler"))));
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(path).contains("new"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(TestFiles::read(path).contains("new"), 10000);
     QVERIFY(db()->setStorageRoot(m_root->path()));
 }
 

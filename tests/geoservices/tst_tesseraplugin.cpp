@@ -4,10 +4,12 @@
 #include "logcapture.h"
 #include "tileserverpeer.h"
 
-#include <geokit/geomappingmanagerengine.h>
-#include <geokit/geoserviceprovider.h>
-#include <geokit/geoserviceproviderfactory.h>
-#include <geokit/quickmap.h>
+#include <geokit/providers/geomappingmanagerengine.h>
+#include <geokit/providers/geoserviceprovider.h>
+#include <geokit/providers/geoserviceproviderfactory.h>
+#include <geokit/quick/quickmap.h>
+
+#include <testfiles.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,7 +132,8 @@ void tst_TesseraPlugin::initTestCase()
             const QByteArray tile = makeTile(format, tileColor(x, y),
                                              QStringLiteral("%1/%2/%3 %4").arg(zoom).arg(x).arg(y).arg(format));
             QVERIFY(!tile.isEmpty());
-            QVERIFY(writeFile(m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(zoom).arg(x).arg(y)), tile));
+            QVERIFY(TestFiles::write(m_served.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(zoom).arg(x).arg(y)),
+                                     tile));
         }
     }
     QVERIFY(m_server.start(m_served.path()));
@@ -140,7 +143,7 @@ void tst_TesseraPlugin::initTestCase()
         {"id", "localgrid"},
         {"doc", QJsonObject {{"name", "localgrid"}, {"url", m_server.url("/tiles/{z}/{x}/{y}.png")}}}};
     const QJsonObject table {{"name", "maps"}, {"rows", QJsonArray {row}}, {"count", 1}};
-    QVERIFY(writeFile(m_store.filePath(QStringLiteral("maps.json")), QJsonDocument(table).toJson()));
+    QVERIFY(TestFiles::write(m_store.filePath(QStringLiteral("maps.json")), QJsonDocument(table).toJson()));
 }
 
 void tst_TesseraPlugin::cleanupTestCase()

@@ -4,7 +4,9 @@
 // signals over real store folders and tile files.
 #include "tileserverpeer.h"
 
-#include <geokit/geoserviceprovider.h>
+#include <geokit/providers/geoserviceprovider.h>
+
+#include <testfiles.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +36,7 @@ public:
 
     Q_INVOKABLE bool putTile(const QString &layer, int z, int x, int y) const
     {
-        return writeFile(tilePath(layer, z, x, y), QByteArray(100, 'T'));
+        return TestFiles::write(tilePath(layer, z, x, y), QByteArray(100, 'T'));
     }
     Q_INVOKABLE bool hasTile(const QString &layer, int z, int x, int y) const
     {

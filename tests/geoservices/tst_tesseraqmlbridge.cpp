@@ -12,6 +12,8 @@
 #include "scratchdisk.h"
 #include "tileserverpeer.h"
 
+#include <testfiles.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,7 +49,7 @@ QString tilePath(const QString &layer, int z, int x, int y)
 
 bool putTile(const QString &layer, int z, int x, int y, int size = 100)
 {
-    return writeFile(tilePath(layer, z, x, y), QByteArray(size, 'T'));
+    return TestFiles::write(tilePath(layer, z, x, y), QByteArray(size, 'T'));
 }
 
 bool hasTile(const QString &layer, int z, int x, int y)
@@ -329,7 +331,7 @@ void tst_TesseraQmlBridge::setStorageRoot()
     // Another root with a zone of its own.
     const QString other = m_root->filePath("other");
     const QJsonObject row {{"id", "elsewhere"}, {"doc", zoneDoc("standard", 2, 1, 1, 1, 1)}};
-    QVERIFY(writeFile(
+    QVERIFY(TestFiles::write(
         other + "/offline_zones.json",
         QJsonDocument(QJsonObject {{"name", "offline_zones"}, {"rows", QJsonArray {row}}, {"count", 1}}).toJson()));
     QVERIFY(bridge.setStorageRoot(other));
@@ -571,7 +573,7 @@ void tst_TesseraQmlBridge::hasOfflineData()
     const QString dir = m_root->filePath("elsewhere");
     QVERIFY(QDir().mkpath(dir));
     if (!content.isEmpty())
-        QVERIFY(writeFile(dir + "/offline_zones.json", content));
+        QVERIFY(TestFiles::write(dir + "/offline_zones.json", content));
     QTEST(::hasOfflineData(dir), "expected");
 }
 
@@ -725,9 +727,9 @@ void tst_TesseraQmlBridge::removalRefusals()
 void tst_TesseraQmlBridge::removalStaysInsideTheTilesRoot()
 {
     QTemporaryDir outside;
-    QVERIFY(writeFile(outside.filePath("11.png"), "keep"));
-    QVERIFY(writeFile(outside.filePath("12.png"), "keep"));
-    QVERIFY(writeFile(outside.filePath("other.png"), "keep"));
+    QVERIFY(TestFiles::write(outside.filePath("11.png"), "keep"));
+    QVERIFY(TestFiles::write(outside.filePath("12.png"), "keep"));
+    QVERIFY(TestFiles::write(outside.filePath("other.png"), "keep"));
     // Column 10 is a link to a folder elsewhere; tile 9/11 a link to a file
     // elsewhere; tile 9/12 a tile of the store.
     const QString column = QFileInfo(tilePath("standard", 5, 10, 11)).path();
@@ -739,7 +741,7 @@ void tst_TesseraQmlBridge::removalStaysInsideTheTilesRoot()
     addZone("z", zoneDoc("standard", 5, 9, 10, 11, 12));
     // A map name that climbs out names a folder inside the store all the same.
     const QString escaped = QDir(TileStore::tilesRoot()).filePath("../escape/2/1/1.png");
-    QVERIFY(writeFile(escaped, "keep"));
+    QVERIFY(TestFiles::write(escaped, "keep"));
     addZone("climbing", zoneDoc("../escape", 2, 1, 1, 1, 1));
 
     TesseraQmlBridge bridge;

@@ -8,7 +8,7 @@
 #include "logcapture.h"
 #include "tileserverpeer.h"
 
-#include <geokit/geotilefetcher.h>
+#include <geokit/mapping/geotilefetcher.h>
 
 #include <QDir>
 #include <QFile>
@@ -400,7 +400,7 @@ void tst_TileServerMappingManagerEngine::remoteCatalogue()
     QSignalSpy changed(made.get(), &geokit::GeoMappingManagerEngine::supportedMapTypesChanged);
     QVERIFY(changed.wait(10000));
 
-    QCOMPARE(m_server.takeRequests(), QStringList {QStringLiteral("GET /catalog.json TesseraPlugin/1.0")});
+    QCOMPARE(m_server.takeRequests(), QStringList {QStringLiteral("GET /catalog.json UA=TesseraPlugin/1.0 REFERER=")});
     const QList<GeoMapType> types = made->supportedMapTypes();
     QCOMPARE(names(types), QStringList({"STANDARD", "Satellite", "Local Only", "Topo"}));
     QCOMPARE(styles(types), QStringList({"standard", "satellite", "local only", "topo"}));

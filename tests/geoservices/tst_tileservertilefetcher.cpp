@@ -8,6 +8,8 @@
 #include "logcapture.h"
 #include "tileserverpeer.h"
 
+#include <testfiles.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -89,8 +91,10 @@ void tst_TileServerTileFetcher::initTestCase()
         const QByteArray bytes = makeTile(tile.format, tile.color, tile.format);
         QVERIFY2(!bytes.isEmpty(), qPrintable(tile.format));
         m_tileBytes.insert(tile.format, bytes);
-        QVERIFY(writeFile(m_served.filePath(QStringLiteral("tiles/1/%1/%2.png").arg(tile.x).arg(tile.y)), bytes));
-        QVERIFY(writeFile(m_served.filePath(QStringLiteral("remote/1/%1/%2.png").arg(tile.x).arg(tile.y)), bytes));
+        QVERIFY(
+            TestFiles::write(m_served.filePath(QStringLiteral("tiles/1/%1/%2.png").arg(tile.x).arg(tile.y)), bytes));
+        QVERIFY(
+            TestFiles::write(m_served.filePath(QStringLiteral("remote/1/%1/%2.png").arg(tile.x).arg(tile.y)), bytes));
     }
     QVERIFY(m_server.start(m_served.path()));
 }
@@ -177,9 +181,9 @@ void tst_TileServerTileFetcher::downloadStoreAndHit()
     QCOMPARE(reply->mapImageFormat(), format);
     QCOMPARE(reply->mapImageData(), bytes);
     QVERIFY(!reply->isCached());
-    QCOMPARE(readFile(storeFile(QStringLiteral("local"), 1, x, y)), bytes);
+    QCOMPARE(TestFiles::read(storeFile(QStringLiteral("local"), 1, x, y)), bytes);
     QCOMPARE(m_server.takeRequests(),
-             QStringList {QStringLiteral("GET /tiles/1/%1/%2.png TesseraPlugin/1.0").arg(x).arg(y)});
+             QStringList {QStringLiteral("GET /tiles/1/%1/%2.png UA=TesseraPlugin/1.0 REFERER=").arg(x).arg(y)});
 
     // Next time from the store, finished before the call returns.
     std::unique_ptr<TileServerTiledMapReply> hit(fetch(QStringLiteral("local"), 1, x, y));
@@ -225,7 +229,8 @@ void tst_TileServerTileFetcher::redirectIsFollowed()
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
     QCOMPARE(reply->error(), GeoTiledMapReply::NoError);
     QCOMPARE(reply->mapImageData(), m_tileBytes.value(QStringLiteral("png")));
-    QCOMPARE(readFile(storeFile(QStringLiteral("redirected"), 1, 0, 0)), m_tileBytes.value(QStringLiteral("png")));
+    QCOMPARE(TestFiles::read(storeFile(QStringLiteral("redirected"), 1, 0, 0)),
+             m_tileBytes.value(QStringLiteral("png")));
     QCOMPARE(m_server.takeRequests().size(), 2);
 }
 
@@ -260,18 +265,18 @@ void tst_TileServerTileFetcher::storeFileThatCannotServe()
 {
     // An empty store file is downloaded again and written over.
     const QString path = storeFile(QStringLiteral("local"), 1, 0, 0);
-    QVERIFY(writeFile(path, QByteArray()));
+    QVERIFY(TestFiles::write(path, QByteArray()));
     std::unique_ptr<TileServerTiledMapReply> reply(fetch(QStringLiteral("local"), 1, 0, 0));
     QVERIFY(!reply->isFinished());
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
     QVERIFY(!reply->isCached());
-    QCOMPARE(readFile(path), m_tileBytes.value(QStringLiteral("png")));
+    QCOMPARE(TestFiles::read(path), m_tileBytes.value(QStringLiteral("png")));
 }
 
 void tst_TileServerTileFetcher::storeFileOfAnotherFormat()
 {
     const QByteArray jpeg = m_tileBytes.value(QStringLiteral("jpg"));
-    QVERIFY(writeFile(storeFile(QStringLiteral("local"), 5, 3, 2), jpeg));
+    QVERIFY(TestFiles::write(storeFile(QStringLiteral("local"), 5, 3, 2), jpeg));
     std::unique_ptr<TileServerTiledMapReply> hit(fetch(QStringLiteral("local"), 5, 3, 2));
     QVERIFY(hit->isFinished());
     QCOMPARE(hit->mapImageFormat(), QStringLiteral("jpg"));
@@ -303,7 +308,7 @@ void tst_TileServerTileFetcher::failuresBeforeAnyRequest()
 
     m_engine = makeEngine({{"defaultMap", defaultMap}});
     if (storeFile)
-        QVERIFY(writeFile(this->storeFile(map, 1, 0, 0), m_tileBytes.value(QStringLiteral("png"))));
+        QVERIFY(TestFiles::write(this->storeFile(map, 1, 0, 0), m_tileBytes.value(QStringLiteral("png"))));
     std::unique_ptr<TileServerTiledMapReply> reply(fetch(map, 1, 0, 0));
     QVERIFY(reply->isFinished());
     QCOMPARE(reply->error(), GeoTiledMapReply::CommunicationError);
@@ -354,19 +359,19 @@ void tst_TileServerTileFetcher::remoteModeLeavesTheStoreAlone()
     m_engine = makeEngine({{"serverUrl", m_server.url()}, {"tilePath", "remote"}, {"mapsEndpoint", "/none"}});
     QVERIFY(m_engine->remoteMode());
     const QByteArray stale = m_tileBytes.value(QStringLiteral("jpg"));
-    QVERIFY(writeFile(storeFile(QStringLiteral("local"), 1, 0, 0), stale));
+    QVERIFY(TestFiles::write(storeFile(QStringLiteral("local"), 1, 0, 0), stale));
 
     std::unique_ptr<TileServerTiledMapReply> reply(fetch(QStringLiteral("local"), 1, 0, 0));
     QVERIFY(!reply->isFinished());
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
     QCOMPARE(reply->mapImageData(), m_tileBytes.value(QStringLiteral("png")));
-    QCOMPARE(readFile(storeFile(QStringLiteral("local"), 1, 0, 0)), stale);
+    QCOMPARE(TestFiles::read(storeFile(QStringLiteral("local"), 1, 0, 0)), stale);
 
     std::unique_ptr<TileServerTiledMapReply> other(fetch(QStringLiteral("local"), 1, 1, 1));
     QTRY_VERIFY_WITH_TIMEOUT(other->isFinished(), 10000);
     QCOMPARE(other->mapImageFormat(), QStringLiteral("webp"));
     QVERIFY(!QFile::exists(storeFile(QStringLiteral("local"), 1, 1, 1)));
-    QVERIFY(m_server.takeRequests().contains(QStringLiteral("GET /remote/1/1/1.png TesseraPlugin/1.0")));
+    QVERIFY(m_server.takeRequests().contains(QStringLiteral("GET /remote/1/1/1.png UA=TesseraPlugin/1.0 REFERER=")));
 }
 
 void tst_TileServerTileFetcher::throughTheFetcherQueue()
@@ -374,7 +379,7 @@ void tst_TileServerTileFetcher::throughTheFetcherQueue()
     auto *fetcher = m_engine->tileFetcher();
     QSignalSpy finished(fetcher, &geokit::GeoTileFetcher::tileFinished);
     QSignalSpy failed(fetcher, &geokit::GeoTileFetcher::tileError);
-    QVERIFY(writeFile(storeFile(QStringLiteral("local"), 1, 0, 0), m_tileBytes.value(QStringLiteral("png"))));
+    QVERIFY(TestFiles::write(storeFile(QStringLiteral("local"), 1, 0, 0), m_tileBytes.value(QStringLiteral("png"))));
     const GeoTileSpec stored(QStringLiteral("tessera"), mapId(QStringLiteral("local")), 1, 0, 0);
     const GeoTileSpec downloaded(QStringLiteral("tessera"), mapId(QStringLiteral("local")), 1, 1, 1);
     const GeoTileSpec missing(QStringLiteral("tessera"), mapId(QStringLiteral("local")), 9, 9, 9);

@@ -3,7 +3,7 @@
 // around the view and the announcements of new tiles.
 #include "terraintiles.h"
 
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <map/tiles/elevationtiledcache.h>
 
 #include <QFile>

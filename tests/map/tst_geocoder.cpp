@@ -6,7 +6,8 @@
 #include <map/geocoder.h>
 #include <map/mapcontroller.h>
 
-#include <QProcess>
+#include <portpeer.h>
+
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,27 +26,20 @@ private Q_SLOTS:
     void controllerStatus();
 
 private:
-    QProcess m_server;
+    PortPeer m_server;
 };
 
 void tst_GeoCoder::initTestCase()
 {
-    m_server.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral(NOMINATIM_REPLAY), QStringLiteral(NOMINATIM_FIXTURES)});
-    QVERIFY(m_server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 20000);
-    const QByteArray line = m_server.readLine().trimmed();
-    QVERIFY2(line.startsWith("PORT "), line.constData());
+    QVERIFY(m_server.startScript(QStringLiteral(NOMINATIM_REPLAY), {QStringLiteral(NOMINATIM_FIXTURES)}));
     QSettings settings;
-    settings.setValue(QStringLiteral("geokit/osm/geocodingHost"),
-                      QStringLiteral("http://127.0.0.1:%1").arg(line.mid(5).toInt()));
+    settings.setValue(QStringLiteral("geokit/osm/geocodingHost"), m_server.url());
     settings.setValue(QStringLiteral("geokit/osm/geocodingTimeout"), 5000);
 }
 
 void tst_GeoCoder::cleanupTestCase()
 {
-    m_server.kill();
-    m_server.waitForFinished();
+    m_server.stop();
 }
 
 void tst_GeoCoder::answers_data()

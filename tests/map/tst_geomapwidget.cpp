@@ -1,18 +1,20 @@
 // The operator's map as the control page holds it: the widget host with the
 // real tile plug-in, its page drawing tiles from a local tile server, driven
 // by mouse and wheel events.
-#include <geokit/quickmap.h>
-#include <geokit/quickmapitemview.h>
+#include <geokit/items/quickmapitemview.h>
+#include <geokit/quick/quickmap.h>
 #include <video/klv/klvdecoder.h>
 
 #include "../video/klvpacketbuilder.h"
 #include "pointermove.h"
 #include "tileserverpeer.h"
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <map/mapcontroller.h>
 #include <map/tiles/tilepluginlibrary.h>
 #include <map/widget/geomapwidget.h>
 #include <support/mapstorefolder.h>
+
+#include <testfiles.h>
 
 #include <QApplication>
 #include <QDir>
@@ -138,9 +140,10 @@ void tst_GeoMapWidget::initTestCase()
         const int cx = TileGrid::column(1.44, z), cy = TileGrid::row(43.6, z);
         for (int x = cx - 5; x <= cx + 5; ++x)
             for (int y = cy - 4; y <= cy + 4; ++y)
-                QVERIFY(writeFile(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y),
-                                  makeTile(QStringLiteral("png"), QColor::fromHsv((x * 37 + y * 61) % 360, 60, 235),
-                                           QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
+                QVERIFY(
+                    TestFiles::write(QStringLiteral("%1/%2/%3/%4.png").arg(tiles).arg(z).arg(x).arg(y),
+                                     makeTile(QStringLiteral("png"), QColor::fromHsv((x * 37 + y * 61) % 360, 60, 235),
+                                              QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y))));
     }
     // Terrain of the elevation map: 0 m everywhere at zoom 12, around the
     // carrier and around a place only the terrain case goes to.
@@ -149,7 +152,7 @@ void tst_GeoMapWidget::initTestCase()
         const int tx = TileGrid::column(place.x(), 12), ty = TileGrid::row(place.y(), 12);
         for (int x = tx - 5; x <= tx + 5; ++x)
             for (int y = ty - 4; y <= ty + 4; ++y)
-                QVERIFY(writeFile(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
+                QVERIFY(TestFiles::write(QStringLiteral("%1/terrain/12/%2/%3.png").arg(tiles).arg(x).arg(y), terrain));
     }
     QVERIFY(m_server.start(tiles));
 
@@ -169,7 +172,7 @@ void tst_GeoMapWidget::initTestCase()
         {"id", "elevation"},
         {"doc",
          QJsonObject {{"name", "elevation"}, {"url", m_server.url(QStringLiteral("/flaky/terrain/{z}/{x}/{y}.png"))}}}};
-    QVERIFY(writeFile(
+    QVERIFY(TestFiles::write(
         store + QStringLiteral("/maps.json"),
         QJsonDocument(QJsonObject {{"name", "maps"}, {"rows", QJsonArray {row, elevation}}, {"count", 2}}).toJson()));
 
@@ -183,7 +186,7 @@ void tst_GeoMapWidget::initTestCase()
                                                  {"minY", 5985},
                                                  {"maxY", 5986},
                                                  {"withElevation", false}}}};
-    QVERIFY(writeFile(
+    QVERIFY(TestFiles::write(
         store + QStringLiteral("/offline_zones.json"),
         QJsonDocument(QJsonObject {{"name", "offline_zones"}, {"rows", QJsonArray {zone}}, {"count", 1}}).toJson()));
 

@@ -11,6 +11,8 @@
 #include <map/offline/zonecontroller.h>
 #include <map/tiles/tilepluginlibrary.h>
 
+#include <testfiles.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -91,7 +93,7 @@ void tst_GrabMapWidget::initTestCase()
         {"id", "standard"},
         {"doc", QJsonObject {{"name", "standard"}, {"url", m_server.url("/tiles/{z}/{x}/{y}.png")}}}};
     const QJsonObject table {{"name", "maps"}, {"rows", QJsonArray {row}}, {"count", 1}};
-    QVERIFY(writeFile(QDir(m_storageRoot).filePath("maps.json"), QJsonDocument(table).toJson()));
+    QVERIFY(TestFiles::write(QDir(m_storageRoot).filePath("maps.json"), QJsonDocument(table).toJson()));
 }
 
 void tst_GrabMapWidget::init()
@@ -272,7 +274,7 @@ void tst_GrabMapWidget::pageCallsFailSafely()
     GrabMapWidget w;
     QTemporaryDir dir;
     const QString file = dir.filePath("Page.qml");
-    QVERIFY(writeFile(file, page.isEmpty() ? QByteArray("not qml") : page));
+    QVERIFY(TestFiles::write(file, page.isEmpty() ? QByteArray("not qml") : page));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
     w.view()->setSource(QUrl::fromLocalFile(file));
     QCOMPARE(w.removeOfflineZone("z"), removed);

@@ -2,7 +2,7 @@
 // themes, and after a switch between them while the page is open: its titles
 // and labels stand out from the ground they lie on. Pictures are kept when
 // ORVANTA_SCREENSHOT_DIR names a folder.
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 #include <map/config/mapcatalogpage.h>
 #include <screenshotpath.h>
 

@@ -6,8 +6,8 @@
 // from hostile files), and the last map of each operator.
 #include "tileserverpeer.h"
 
-#include <app/useraccess.h>
-#include <geokit/quickmap.h>
+#include <accounts/useraccess.h>
+#include <geokit/quick/quickmap.h>
 #include <map/config/mapconfig.h>
 #include <map/config/mapprompts.h>
 #include <map/config/mapzonecard.h>
@@ -15,6 +15,8 @@
 #include <map/offline/grabmapwidget.h>
 #include <map/offline/mapgrabercontroller.h>
 #include <map/tiles/tilepluginlibrary.h>
+
+#include <testfiles.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,7 +209,7 @@ void tst_MapConfig::writeStore()
     const QString url = m_server.url("/tiles/{z}/{x}/{y}.png");
     const QJsonArray maps {QJsonObject {{"id", "standard"}, {"doc", QJsonObject {{"name", "standard"}, {"url", url}}}},
                            QJsonObject {{"id", "topo"}, {"doc", QJsonObject {{"name", "topo"}, {"url", url}}}}};
-    QVERIFY(writeFile(QDir(m_storageRoot).filePath("maps.json"), QJsonDocument(table("maps", maps)).toJson()));
+    QVERIFY(TestFiles::write(QDir(m_storageRoot).filePath("maps.json"), QJsonDocument(table("maps", maps)).toJson()));
     QJsonArray rows;
     for (const Zone &zone : zones) {
         QJsonObject doc {{"map", "standard"},           {"zoom", zone.zoom},           {"minX", zone.minX},
@@ -217,8 +219,8 @@ void tst_MapConfig::writeStore()
             doc.insert("name", zone.name);
         rows.append(QJsonObject {{"id", zone.id}, {"doc", doc}});
     }
-    QVERIFY(writeFile(QDir(m_storageRoot).filePath("offline_zones.json"),
-                      QJsonDocument(table("offline_zones", rows)).toJson()));
+    QVERIFY(TestFiles::write(QDir(m_storageRoot).filePath("offline_zones.json"),
+                             QJsonDocument(table("offline_zones", rows)).toJson()));
 }
 
 void tst_MapConfig::showPage(MapConfig &page)
@@ -602,7 +604,7 @@ void tst_MapConfig::exportOntoAFullDisk()
     if (!mount.waitForFinished() || mount.exitCode() != 0)
         QSKIP("no tmpfs can be mounted here");
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint.path()}); });
-    QVERIFY(writeFile(mountPoint.filePath("filler"), QByteArray(12 * 1024, 'x')));
+    QVERIFY(TestFiles::write(mountPoint.filePath("filler"), QByteArray(12 * 1024, 'x')));
 
     MapConfig page;
     showPage(page);
@@ -642,20 +644,20 @@ void tst_MapConfig::hostileArchives()
         prompts.answer = dir.filePath("whole.pirrak");
         cards(page)->selectAll();
         chooseFromCardMenu(page, cardRow(page, zones[0].id), "Exporter en .pirrak");
-        const QByteArray whole = readFile(prompts.answer);
+        const QByteArray whole = TestFiles::read(prompts.answer);
         QVERIFY(whole.size() > 64);
         bytes = whole.left(whole.size() * 2 / 3);
     }
     prompts.answer = dir.filePath("hostile.pirrak");
-    QVERIFY(writeFile(prompts.answer, bytes));
-    const QByteArray zonesBefore = readFile(QDir(m_storageRoot).filePath("offline_zones.json"));
+    QVERIFY(TestFiles::write(prompts.answer, bytes));
+    const QByteArray zonesBefore = TestFiles::read(QDir(m_storageRoot).filePath("offline_zones.json"));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*importOfflineZones.*"));
     QTest::mouseClick(page.findChild<QPushButton *>("pushButtonImportPirrak"), Qt::LeftButton);
     QCOMPARE(page.grabMapWidget()->offlineZones().size(), 2);
     QCOMPARE(cards(page)->count(), 4);
     QCOMPARE(page.findChild<QLabel *>("downloadToastLabel")->text(), QString("Aucune zone importée"));
-    QCOMPARE(readFile(QDir(m_storageRoot).filePath("offline_zones.json")), zonesBefore);
+    QCOMPARE(TestFiles::read(QDir(m_storageRoot).filePath("offline_zones.json")), zonesBefore);
 }
 
 void tst_MapConfig::lastMapPerOperator()

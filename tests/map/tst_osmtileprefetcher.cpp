@@ -7,15 +7,15 @@
 #include "resourcemeter.h"
 #include "terraintiles.h"
 
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <map/tiles/elevationtiledcache.h>
 #include <map/tiles/osmtileprefetcher.h>
 #include <map/tiles/terrainrgbprovider.h>
 
+#include <portpeer.h>
+
 #include <QBuffer>
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -69,7 +69,7 @@ private:
 
     QTemporaryDir m_served;
     std::unique_ptr<QTemporaryDir> m_cache;
-    QProcess m_server;
+    PortPeer m_server;
     QString m_host;
     HostileTileServer m_hostile;
 };
@@ -92,12 +92,8 @@ void tst_OsmTilePrefetcher::init()
     QVERIFY(m_cache->isValid());
     QDir(m_served.path()).removeRecursively();
     QDir().mkpath(m_served.path());
-    m_server.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TILE_SERVER), m_served.path()});
-    QVERIFY(m_server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 20000);
-    const QByteArray line = m_server.readLine().trimmed();
-    QVERIFY2(line.startsWith("PORT "), line.constData());
-    m_host = QStringLiteral("http://127.0.0.1:%1").arg(line.mid(5).toInt());
+    QVERIFY(m_server.startScript(QStringLiteral(TILE_SERVER), {m_served.path()}));
+    m_host = m_server.url();
 
     QSettings settings;
     settings.setValue(QStringLiteral("map/tiles/server"), m_host);
@@ -109,8 +105,7 @@ void tst_OsmTilePrefetcher::init()
 
 void tst_OsmTilePrefetcher::cleanup()
 {
-    m_server.kill();
-    m_server.waitForFinished();
+    m_server.stop();
 }
 
 QList<tst_OsmTilePrefetcher::Tile> tst_OsmTilePrefetcher::areaTiles() const
@@ -156,18 +151,7 @@ void tst_OsmTilePrefetcher::serve(const Tile &t)
 
 QStringList tst_OsmTilePrefetcher::requestsSeen(int atLeast)
 {
-    // The server's lines come through a pipe, after the answers they log may
-    // already have arrived.
-    QStringList lines;
-    const QDeadlineTimer deadline(10000);
-    for (;;) {
-        while (m_server.canReadLine())
-            lines.append(QString::fromUtf8(m_server.readLine().trimmed()));
-        if (lines.size() >= atLeast || deadline.hasExpired())
-            return lines;
-        // The event loop keeps running: the requests may still be on their way out.
-        QTest::qWait(10);
-    }
+    return m_server.waitLines(atLeast);
 }
 
 QStringList tst_OsmTilePrefetcher::prefetch(OsmTilePrefetcher &prefetcher, bool wait)

@@ -2,6 +2,8 @@
 
 #include <scratchdisk.h>
 
+#include <testfiles.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,12 +21,6 @@ private Q_SLOTS:
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 void TestAtomicFile::writesWholeFileWithPermissions()
@@ -34,7 +30,7 @@ void TestAtomicFile::writesWholeFileWithPermissions()
     QString error;
     QVERIFY(AtomicFile::write(path, "first", &error, AtomicFile::ownerOnly));
     QVERIFY(AtomicFile::write(path, "second", &error, AtomicFile::ownerOnly));
-    QCOMPARE(readAll(path), QByteArray("second"));
+    QCOMPARE(TestFiles::read(path), QByteArray("second"));
     // Owner, group and others (Qt adds "user" bits that mirror the owner's).
     QCOMPARE(QFile::permissions(path) & QFileDevice::Permissions(0x7077), AtomicFile::ownerOnly);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("accounts.json")});
@@ -66,7 +62,7 @@ void TestAtomicFile::diskFaultsKeepTheOldContent()
     QString error;
     QVERIFY(!AtomicFile::write(path, QByteArray(64 * 1024, 'y'), &error));
     QVERIFY2(error.contains(words), qPrintable(error));
-    QCOMPARE(readAll(path), good);
+    QCOMPARE(TestFiles::read(path), good);
     const QStringList left = QDir(disk.path()).entryList(QDir::Files);
     QVERIFY2(!left.join(' ').contains(QStringLiteral("users.json.")), qPrintable(left.join(' ')));
 }

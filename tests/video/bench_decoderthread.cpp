@@ -9,7 +9,7 @@
 // The file plays at its own pace, so a round takes as long as the file; only
 // CPU time (user + system, all threads) is compared.
 
-#include <video/decoderthread.h>
+#include <video/decoding/decoderthread.h>
 #include <videofixtures.h>
 
 #include <QCoreApplication>
@@ -74,7 +74,7 @@ double ffmpegRun(const QString &file, const QStringList &decoderOptions)
     const double before = cpuSeconds(RUSAGE_CHILDREN);
     QProcess process;
     process.start(QStringLiteral("ffmpeg"), QStringList {"-hide_banner", "-loglevel", "error", "-nostdin"}
-                                                 + decoderOptions + QStringList {"-i", file, "-f", "null", "-"});
+                                                + decoderOptions + QStringList {"-i", file, "-f", "null", "-"});
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "ffmpeg failed: %s\n", process.readAllStandardError().constData());
@@ -100,8 +100,9 @@ int main(int argc, char **argv)
     if (file.isEmpty()) {
         file = dir.filePath(QStringLiteral("bench1080p.ts"));
         std::printf("making %s ...\n", qPrintable(file));
-        if (!VideoFixtures::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30", "-t", "8", "-c:v", "libx264",
-                                    "-preset", "veryfast", "-bf", "0", "-g", "30", "-pix_fmt", "yuv420p", file})) {
+        if (!VideoFixtures::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30", "-t", "8", "-c:v",
+                                    "libx264", "-preset", "veryfast", "-bf", "0", "-g", "30", "-pix_fmt", "yuv420p",
+                                    file})) {
             std::fprintf(stderr, "cannot make the input\n");
             return 1;
         }

@@ -2,9 +2,9 @@
 // values a gimbal payload sends with every frame and a VMTI set with two
 // targets, values changing from frame to frame), the node trees the tests
 // and tools still use, and a hostile packet of one tag repeated.
-#include <video/klv/klvdecoder.h>
 #include "klvpacketbuilder.h"
 #include <video/klv/klvbytes.h>
+#include <video/klv/klvdecoder.h>
 #include <video/klv/klvset.h>
 #include <video/klv/st0903.h>
 
@@ -25,7 +25,7 @@ QList<QByteArray> typicalStream()
 
 // The whole decode of each packet to the JSON object the views read, the
 // result let go before the next packet.
-static void decodeTypicalStream(benchmark::State& state)
+static void decodeTypicalStream(benchmark::State &state)
 {
     const KlvDecoder decoder;
     const QList<QByteArray> packets = typicalStream();
@@ -42,7 +42,7 @@ BENCHMARK(decodeTypicalStream);
 
 // The same, with the previous result still held while the next packet is
 // decoded, as the video view holds its property until it is replaced.
-static void decodeTypicalStreamHeld(benchmark::State& state)
+static void decodeTypicalStreamHeld(benchmark::State &state)
 {
     const KlvDecoder decoder;
     const QList<QByteArray> packets = typicalStream();
@@ -59,20 +59,20 @@ static void decodeTypicalStreamHeld(benchmark::State& state)
 BENCHMARK(decodeTypicalStreamHeld);
 
 // The node trees alone (UAS set, VMTI set, target series), without JSON.
-static void decodeTypicalPacketNodes(benchmark::State& state)
+static void decodeTypicalPacketNodes(benchmark::State &state)
 {
     const KlvDecoder decoder;
     const QByteArray packet = KlvPacketBuilder::typicalPacket();
     const QByteArray vmti = KlvPacketBuilder::typicalVmtiSet();
-    const std::span<const uint8_t> set(reinterpret_cast<const uint8_t*>(packet.constData()) + 18,
+    const std::span<const uint8_t> set(reinterpret_cast<const uint8_t *>(packet.constData()) + 18,
                                        size_t(packet.size()) - 22);
-    const std::span<const uint8_t> vmtiSet(reinterpret_cast<const uint8_t*>(vmti.constData()), size_t(vmti.size()));
+    const std::span<const uint8_t> vmtiSet(reinterpret_cast<const uint8_t *>(vmti.constData()), size_t(vmti.size()));
     for (auto _ : state) {
         KLVSet uas(false, 0x01);
         uas.decode(set);
         KLVSet targets(false, 0x03);
         targets.decode(vmtiSet);
-        const auto& series = static_cast<const KLVBytes&>(*targets.children().back());
+        const auto &series = static_cast<const KLVBytes &>(*targets.children().back());
         benchmark::DoNotOptimize(misb::st0903::decode_vtarget_series(series.value()));
         benchmark::DoNotOptimize(uas);
     }
@@ -82,7 +82,7 @@ BENCHMARK(decodeTypicalPacketNodes);
 
 // A hostile 64 KiB packet: one tag repeated over and over, each repeat a
 // member of one array.
-static void decodeRepeatedTagPacket(benchmark::State& state)
+static void decodeRepeatedTagPacket(benchmark::State &state)
 {
     const KlvDecoder decoder;
     KlvPacketBuilder builder;

@@ -6,7 +6,7 @@
 //   "recording POS_MS"    once the recording has started, at stream time POS_MS;
 //   "position POS_MS"     about every 100 ms of stream time;
 // and ends normally when its standard input closes.
-#include <video/decoderthread.h>
+#include <video/decoding/decoderthread.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <video/camerabackend.h>
+#include <video/camera/camerabackend.h>
 
 #include <QImage>
 #include <QList>

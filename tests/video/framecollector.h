@@ -1,6 +1,6 @@
 #pragma once
 
-#include <video/decoderthread.h>
+#include <video/decoding/decoderthread.h>
 
 #include <QElapsedTimer>
 #include <QList>

@@ -30,16 +30,16 @@ public:
     }
 
     // Tag (BER-OID), BER length and value.
-    static QByteArray element(quint32 tag, const QByteArray& value)
+    static QByteArray element(quint32 tag, const QByteArray &value)
     {
         return berOid(tag) + berLength(quint64(value.size())) + value;
     }
 
-    static QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+    static QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
     static QByteArray uasKey() { return hex("060E2B34020B01010E01030101000000"); }
 
-    static quint16 checksum(const QByteArray& bytes)
+    static quint16 checksum(const QByteArray &bytes)
     {
         quint16 sum = 0;
         for (qsizetype i = 0; i < bytes.size(); ++i)
@@ -47,13 +47,13 @@ public:
         return sum;
     }
 
-    KlvPacketBuilder& add(quint32 tag, const QByteArray& value)
+    KlvPacketBuilder &add(quint32 tag, const QByteArray &value)
     {
         m_elements += element(tag, value);
         return *this;
     }
 
-    KlvPacketBuilder& addHex(quint32 tag, const char* value) { return add(tag, hex(value)); }
+    KlvPacketBuilder &addHex(quint32 tag, const char *value) { return add(tag, hex(value)); }
 
     QByteArray localSet() const { return m_elements; }
 
@@ -85,10 +85,10 @@ public:
                                    + element(3, bigEndian(0x11A380 + f, 3)) + element(5, hex("50"));
         const QByteArray target2 = berOid(2) + element(1, bigEndian(0x07E900 + 2 * f, 3)) + element(2, hex("07C000"))
                                    + element(3, bigEndian(0x0A2000 + 2 * f, 3)) + element(5, hex("3C"));
-        const QByteArray series = berLength(quint64(target1.size())) + target1
-                                  + berLength(quint64(target2.size())) + target2;
-        return element(4, hex("05")) + element(5, hex("02")) + element(6, hex("02"))
-               + element(8, hex("0780")) + element(9, hex("0438")) + element(101, series);
+        const QByteArray series = berLength(quint64(target1.size())) + target1 + berLength(quint64(target2.size()))
+                                  + target2;
+        return element(4, hex("05")) + element(5, hex("02")) + element(6, hex("02")) + element(8, hex("0780"))
+               + element(9, hex("0438")) + element(101, series);
     }
 
     // About 150 bytes: the values a gimbal payload sends with every frame and

@@ -1,8 +1,8 @@
 #include "framecollector.h"
 #include "threadsignalspy.h"
 
-#include <video/decoderthread.h>
 #include <logcapture.h>
+#include <video/decoding/decoderthread.h>
 #include <videofixtures.h>
 
 #include <QDir>
@@ -20,11 +20,6 @@
 namespace {
 
 constexpr int frameBytes = 320 * 240 * 4;
-
-QString httpUrl(quint16 port)
-{
-    return QStringLiteral("http://127.0.0.1:%1/s.ts").arg(port);
-}
 
 qint64 lag(const DecoderThread &thread)
 {
@@ -73,11 +68,10 @@ void tst_DecoderLive::initTestCase()
 
 VideoFixtures::Peer tst_DecoderLive::serveHttp(quint16 port)
 {
-    auto server = VideoFixtures::streamLive(m_fixtures->path("live.ts"), {"-f", "mpegts", "-listen", "1", httpUrl(port)});
-    const auto ready = [&] { return VideoFixtures::isListening(port) || server->state() != QProcess::Running; };
-    if (server && !(QTest::qWaitFor(ready, VideoFixtures::peerStartMs) && VideoFixtures::isListening(port)))
-        return nullptr;
-    return server;
+    // Any number of clients, and ready once it says so: a one-client server
+    // stops listening as soon as the decoder, retrying, connects, which a
+    // busy machine's poll of the port can miss.
+    return VideoFixtures::serveHttpLive(m_fixtures->path("live.ts"), port);
 }
 
 bool tst_DecoderLive::allKnownKlv(const QList<KlvPacket> &packets) const
@@ -96,7 +90,7 @@ void tst_DecoderLive::httpLiveStream()
     QVERIFY(server);
 
     // A device's address: network protocols are all it needs.
-    DecoderThread thread(httpUrl(port));
+    DecoderThread thread(VideoFixtures::httpLiveUrl(port));
     thread.setLocationFromDevice(true);
     FrameCollector collector(&thread);
     QSignalSpy ready(&thread, &DecoderThread::inputReady);
@@ -159,8 +153,12 @@ void tst_DecoderLive::udpAndRtp_data()
     QTest::addColumn<QString>("muxer");
     QTest::addColumn<QString>("query");
 
-    QTest::newRow("UDP") << "udp" << "mpegts" << "?pkt_size=1316";
-    QTest::newRow("RTP") << "rtp" << "rtp_mpegts" << "";
+    QTest::newRow("UDP") << "udp"
+                         << "mpegts"
+                         << "?pkt_size=1316";
+    QTest::newRow("RTP") << "rtp"
+                         << "rtp_mpegts"
+                         << "";
 }
 
 void tst_DecoderLive::udpAndRtp()
@@ -189,7 +187,7 @@ void tst_DecoderLive::timeshiftRing()
     const quint16 port = VideoFixtures::freeTcpPort();
     const auto server = serveHttp(port);
     QVERIFY(server);
-    DecoderThread thread(httpUrl(port));
+    DecoderThread thread(VideoFixtures::httpLiveUrl(port));
     FrameCollector collector(&thread);
     QSignalSpy states(&thread, &DecoderThread::stateChanged);
     ThreadSignalSpy timelines(&thread, &DecoderThread::timelineChanged);
@@ -285,7 +283,7 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     const quint16 port = VideoFixtures::freeTcpPort();
     auto first = serveHttp(port);
     QVERIFY(first);
-    DecoderThread thread(httpUrl(port));
+    DecoderThread thread(VideoFixtures::httpLiveUrl(port));
     FrameCollector collector(&thread);
     QSignalSpy ready(&thread, &DecoderThread::inputReady);
     QSignalSpy codecs(&thread, &DecoderThread::videoCodecChanged);
@@ -312,6 +310,8 @@ void tst_DecoderLive::reconnectsAfterLossAndTimeout()
     ::kill(static_cast<pid_t>(second->processId()), SIGSTOP);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains("[DecoderThread] read timeout"), 12000);
     QVERIFY(hung.elapsed() >= 7500);
+    second->kill();
+    second->waitForFinished();
     // The stale activity time of the dead input does not cut the next open
     // short.
     auto third = serveHttp(port);
@@ -337,7 +337,7 @@ void tst_DecoderLive::timeshiftFileOnDisk()
     const auto server = serveHttp(port);
     QVERIFY(server);
 
-    auto thread = std::make_unique<DecoderThread>(httpUrl(port));
+    auto thread = std::make_unique<DecoderThread>(VideoFixtures::httpLiveUrl(port));
     QSignalSpy diskChanged(thread.get(), &DecoderThread::diskBufferEnabledChanged);
     thread->setDiskBufferEnabled(true);
     thread->setDiskBufferEnabled(true);

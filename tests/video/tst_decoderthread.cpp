@@ -1,8 +1,8 @@
 #include "framecollector.h"
 #include "threadsignalspy.h"
 
-#include <video/decoderthread.h>
 #include <logcapture.h>
+#include <video/decoding/decoderthread.h>
 #include <videofixtures.h>
 
 #include <QDir>
@@ -31,7 +31,7 @@ QStringList optionList(const DecoderThread::InputPlan &plan)
     return out;
 }
 
-const QStringList liveOptions {"fflags=nobuffer", "flush_packets=1",      "max_delay=5000",
+const QStringList liveOptions {"fflags=nobuffer",    "flush_packets=1",         "max_delay=5000",
                                "probesize=50000000", "analyzeduration=5000000", "reorder_queue_size=64"};
 const QStringList rtspOptions {"rtsp_transport=udp", "protocol_whitelist=file,rtsp,tcp,udp,rtp",
                                "buffer_size=18388608"};
@@ -173,13 +173,12 @@ void tst_DecoderThread::planInput_data()
     QTest::newRow("udp multicast") << "udp://239.1.2.3:5004?localaddr=192.168.10.7" << false << false
                                    << "udp://239.1.2.3:5004?localaddr=192.168.10.7" << liveOptions;
     QTest::newRow("rtp") << "rtp://239.1.2.3:5004" << false << false << "rtp://239.1.2.3:5004" << liveOptions;
-    QTest::newRow("file with .TS suffix") << dir + "/clip.TS" << false << true << dir + "/clip.TS"
-                                          << fileOptions + QStringList {"scan_all_pmts=1"};
+    QTest::newRow("file with .TS suffix")
+        << dir + "/clip.TS" << false << true << dir + "/clip.TS" << fileOptions + QStringList {"scan_all_pmts=1"};
     QTest::newRow("mp4 file") << dir + "/colour.mp4" << false << true << dir + "/colour.mp4" << fileOptions;
-    QTest::newRow("file URL") << "file://" + dir + "/colour.mp4" << false << true << dir + "/colour.mp4"
-                              << fileOptions;
-    QTest::newRow("missing absolute path") << "/no/such/dir/x.ts" << false << true << "/no/such/dir/x.ts"
-                                           << fileOptions + QStringList {"scan_all_pmts=1"};
+    QTest::newRow("file URL") << "file://" + dir + "/colour.mp4" << false << true << dir + "/colour.mp4" << fileOptions;
+    QTest::newRow("missing absolute path")
+        << "/no/such/dir/x.ts" << false << true << "/no/such/dir/x.ts" << fileOptions + QStringList {"scan_all_pmts=1"};
     QTest::newRow("unknown relative name") << "nosuchclip.ts" << false << false << "nosuchclip.ts" << liveOptions;
 
     // A device's address gets the network protocols only, in place of the
@@ -295,9 +294,12 @@ void tst_DecoderThread::playsFiles_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("withKlv");
 
-    QTest::newRow("H.264 TS with KLV") << "klv.ts" << "h264" << 320 << 240 << true;
-    QTest::newRow("HEVC TS") << "hevc.ts" << "h265" << 320 << 240 << false;
-    QTest::newRow("MP4 with audio") << "colour.mp4" << "h264" << 160 << 120 << false;
+    QTest::newRow("H.264 TS with KLV") << "klv.ts"
+                                       << "h264" << 320 << 240 << true;
+    QTest::newRow("HEVC TS") << "hevc.ts"
+                             << "h265" << 320 << 240 << false;
+    QTest::newRow("MP4 with audio") << "colour.mp4"
+                                    << "h264" << 160 << 120 << false;
 }
 
 void tst_DecoderThread::playsFiles()
@@ -527,8 +529,8 @@ void tst_DecoderThread::deviceLocationCannotOpenFiles()
     thread.setLocationFromDevice(true);
     QSignalSpy ready(&thread, &DecoderThread::inputReady);
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains("[DecoderThread] avformat_open_input() failed for " + m_fixtures->path("colour.mp4")),
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log.contains("[DecoderThread] avformat_open_input() failed for " + m_fixtures->path("colour.mp4")), 5000);
     QCOMPARE(ready.count(), 0);
     thread.stop();
     QVERIFY(thread.wait(10000));

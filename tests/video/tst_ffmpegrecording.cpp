@@ -4,7 +4,7 @@
 #include "logcapture.h"
 #include "videofixtures.h"
 
-#include <video/ffmpegrecording.h>
+#include <video/recording/ffmpegrecording.h>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,8 +17,8 @@ const QString standIn = QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/ffmpegst
 double probedDuration(const QString &file)
 {
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "format=duration", "-of",
-                                            "default=noprint_wrappers=1:nokey=1", file});
+    probe.start(QStringLiteral("ffprobe"),
+                {"-v", "error", "-show_entries", "format=duration", "-of", "default=noprint_wrappers=1:nokey=1", file});
     if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
         return -1;
     bool ok = false;
@@ -238,8 +238,8 @@ void tst_FfmpegRecording::programMissing()
     LogCapture log;
     QVERIFY(recording.startRecording(testPatternSource, m_dir.filePath("none.ts"), testPattern));
     QTRY_COMPARE(errors.count(), 1);
-    const QString message =
-        QStringLiteral("ffmpeg n'a pas pu démarrer (binaire introuvable ? Chemin: /nonexistent/bin/ffmpeg)");
+    const QString message = QStringLiteral(
+        "ffmpeg n'a pas pu démarrer (binaire introuvable ? Chemin: /nonexistent/bin/ffmpeg)");
     QCOMPARE(errors.at(0).at(0).toString(), message);
     QCOMPARE(recording.lastError(), message);
     QCOMPARE(started.count(), 0);

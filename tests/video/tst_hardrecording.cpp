@@ -1,6 +1,6 @@
 #include <logcapture.h>
 #include <scratchdisk.h>
-#include <video/hardrecording.h>
+#include <video/recording/hardrecording.h>
 #include <videofixtures.h>
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The packet decoder: framing and checksum of UAS packets, the JSON form of
 // every kind of value, the VMTI object with its series, and its errors.
-#include <video/klv/klvdecoder.h>
 #include "klvpacketbuilder.h"
+#include <video/klv/klvdecoder.h>
 
 #include <QtTest>
 
@@ -11,7 +11,7 @@ namespace {
 
 using B = KlvPacketBuilder;
 
-QJsonObject json(const char* text)
+QJsonObject json(const char *text)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text), &error);
@@ -20,16 +20,16 @@ QJsonObject json(const char* text)
     return document.object();
 }
 
-QByteArray vtarget(quint64 id, const QByteArray& elements)
+QByteArray vtarget(quint64 id, const QByteArray &elements)
 {
     const QByteArray pack = B::berOid(id) + elements;
     return B::berLength(quint64(pack.size())) + pack;
 }
 
-QByteArray seriesOf(const QList<QByteArray>& sets)
+QByteArray seriesOf(const QList<QByteArray> &sets)
 {
     QByteArray series;
-    for (const QByteArray& set : sets)
+    for (const QByteArray &set : sets)
         series += B::berLength(quint64(set.size())) + set;
     return series;
 }
@@ -56,9 +56,8 @@ private Q_SLOTS:
         QTest::newRow("declared length beyond the packet")
             << QByteArray(key + B::hex("10") + B::hex("0102030405"))
             << json(R"({"error": "Packet shorter than declared payload"})");
-        QTest::newRow("huge declared length")
-            << QByteArray(key + B::hex("88FFFFFFFFFFFFFFFF") + B::hex("0102"))
-            << json(R"({"error": "Packet shorter than declared payload"})");
+        QTest::newRow("huge declared length") << QByteArray(key + B::hex("88FFFFFFFFFFFFFFFF") + B::hex("0102"))
+                                              << json(R"({"error": "Packet shorter than declared payload"})");
         QTest::newRow("empty set, 17 bytes: no checksum")
             << QByteArray(key + B::hex("00")) << json(R"({"ST0601": {"_hasUasUL": true}})");
         QTest::newRow("time with its checksum")
@@ -71,7 +70,8 @@ private Q_SLOTS:
             << B::element(2, time) << json(R"({"ST0601": {"UNIX_TIMESTAMP": 256, "_hasUasUL": false}})");
         QTest::newRow("repeated tag gives an array")
             << KlvPacketBuilder().add(2, time).add(2, B::hex("0000000000000200")).packet()
-            << json(R"({"ST0601": {"UNIX_TIMESTAMP": [256, 512], "_hasUasUL": true, "_crcChecked": true, "_crcOk": true}})");
+            << json(
+                   R"({"ST0601": {"UNIX_TIMESTAMP": [256, 512], "_hasUasUL": true, "_crcChecked": true, "_crcOk": true}})");
         QTest::newRow("three repeats extend the array")
             << KlvPacketBuilder().addHex(8, "01").addHex(8, "02").addHex(8, "03").localSet()
             << json(R"({"ST0601": {"PLATFORM_TRUE_AIRSPEED": [1, 2, 3], "_hasUasUL": false}})");
@@ -86,7 +86,8 @@ private Q_SLOTS:
         QTest::newRow("unnamed tag as hexadecimal")
             << B::element(3, B::hex("0102")) << json(R"({"ST0601": {"": "0x0102", "_hasUasUL": false}})");
         QTest::newRow("unnamed tags share the empty name")
-            << QByteArray(B::element(3, B::hex("0102")) + B::element(4, B::hex("0304")) + B::element(81, B::hex("0001")))
+            << QByteArray(B::element(3, B::hex("0102")) + B::element(4, B::hex("0304"))
+                          + B::element(81, B::hex("0001")))
             << json(R"({"ST0601": {"": ["0x0102", "0x0304", 1], "_hasUasUL": false}})");
         QTest::newRow("empty raw value") << B::element(3, QByteArray())
                                          << json(R"({"ST0601": {"": "0x", "_hasUasUL": false}})");
@@ -116,8 +117,7 @@ private Q_SLOTS:
                         "COMMUNICATIONS_METHOD": "Frequency Hopping", "LEAP_SECONDS": 37,
                         "CORRECTION_OFFSET": -1000000, "_hasUasUL": false}})");
         QTest::newRow("tag 128 in BER-OID form")
-            << B::element(128, B::hex("0102"))
-            << json(R"({"ST0601": {"WAVELENGTHS_LIST": 258, "_hasUasUL": false}})");
+            << B::element(128, B::hex("0102")) << json(R"({"ST0601": {"WAVELENGTHS_LIST": 258, "_hasUasUL": false}})");
         QTest::newRow("long-form set length")
             << KlvPacketBuilder().add(3, QByteArray(200, 'x')).addHex(8, "93").packet()
             << json(QString(R"({"ST0601": {"": "0x%1", "PLATFORM_TRUE_AIRSPEED": 147,
@@ -137,16 +137,16 @@ private Q_SLOTS:
             << B::element(74, B::element(3, "Tracker") + B::element(10, "EO") + B::element(14, B::hex("01")))
             << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_SYSTEM_NAME": "Tracker", "VMTI_SOURCE_SENSOR": "0x454F",
                         "": "0x01"}, "_hasUasUL": false}})");
-        QTest::newRow("two targets")
-            << B::element(74, B::element(101, vtarget(1, B::element(1, B::hex("0FD2C0")) + B::element(5, B::hex("50")))
-                                                  + vtarget(300, B::element(19, B::hex("0100")) + B::element(20, B::hex("02")))))
-            << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [
+        QTest::newRow("two targets") << B::element(
+            74, B::element(101, vtarget(1, B::element(1, B::hex("0FD2C0")) + B::element(5, B::hex("50")))
+                                    + vtarget(300, B::element(19, B::hex("0100")) + B::element(20, B::hex("02")))))
+                                     << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [
                         {"VTARGET_ID": 1, "VTARGET_CENTROID": 1036992, "VTARGET_CONFIDENCE_LEVEL": 0.8},
                         {"VTARGET_ID": 300, "VTARGET_CENTROID_ROW": 256, "VTARGET_CENTROID_COLUMN": 2}]},
                         "_hasUasUL": false}})");
         QTest::newRow("target with hexadecimal and unnamed members")
             << B::element(74, B::element(101, vtarget(7, B::element(17, B::hex("0A0B")) + B::element(30, B::hex("01"))
-                                                          + B::element(30, B::hex("02")))))
+                                                             + B::element(30, B::hex("02")))))
             << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [
                         {"VTARGET_ID": 7, "VTARGET_LOCATION_PACK": "0x0A0B", "": ["0x01", "0x02"]}]},
                         "_hasUasUL": false}})");
@@ -155,14 +155,13 @@ private Q_SLOTS:
                           + B::element(74, B::element(8, B::hex("0780")) + B::element(101, B::hex("0105"))))
             << json(R"({"ST0601": {"PLATFORM_HEADING_ANGLE": 360, "VMTI_LOCAL_SET": {"VMTI_FRAME_WIDTH": 1920},
                         "_hasUasUL": false}})");
-        QTest::newRow("algorithm and ontology series")
-            << B::element(74, B::element(102, seriesOf({B::element(1, B::hex("01")) + B::element(2, "KCF")
-                                                            + B::element(3, "2.1") + B::element(4, B::hex("03"))
-                                                            + B::element(5, B::hex("64"))}))
-                                  + B::element(103, seriesOf({B::element(1, B::hex("0002")) + B::element(2, "urn:x")
-                                                             + B::element(3, B::hex("32")) + B::element(4, "car"),
-                                                             B::element(1, B::hex("03"))})))
-            << json(R"({"ST0601": {"VMTI_LOCAL_SET": {
+        QTest::newRow("algorithm and ontology series") << B::element(
+            74, B::element(102, seriesOf({B::element(1, B::hex("01")) + B::element(2, "KCF") + B::element(3, "2.1")
+                                          + B::element(4, B::hex("03")) + B::element(5, B::hex("64"))}))
+                    + B::element(103, seriesOf({B::element(1, B::hex("0002")) + B::element(2, "urn:x")
+                                                    + B::element(3, B::hex("32")) + B::element(4, "car"),
+                                                B::element(1, B::hex("03"))})))
+                                                       << json(R"({"ST0601": {"VMTI_LOCAL_SET": {
                         "VMTI_ALGORITHM_SERIES": [{"ALGORITHM_ID": 1, "ALGORITHM_NAME": "KCF", "ALGORITHM_VERSION": "2.1",
                                                    "ALGORITHM_CLASS": 3, "ALGORITHM_CONFIDENCE": 1}],
                         "VMTI_ONTOLOGY_SERIES": [{"ONTOLOGY_ID": 2, "ONTOLOGY_URI": "urn:x", "ONTOLOGY_CONFIDENCE": 0.5,
@@ -170,20 +169,23 @@ private Q_SLOTS:
                         "_hasUasUL": false}})");
         QTest::newRow("malformed algorithm series keeps the ontology series")
             << B::element(74, B::element(102, B::hex("00")) + B::element(103, seriesOf({B::element(1, B::hex("03"))})))
-            << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_ONTOLOGY_SERIES": [{"ONTOLOGY_ID": 3}]}, "_hasUasUL": false}})");
+            << json(
+                   R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_ONTOLOGY_SERIES": [{"ONTOLOGY_ID": 3}]}, "_hasUasUL": false}})");
         QTest::newRow("repeated VMTI set: the last one wins")
             << QByteArray(B::element(74, B::element(8, B::hex("0780"))) + B::element(74, B::element(9, B::hex("0438"))))
             << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_FRAME_HEIGHT": 1080}, "_hasUasUL": false}})");
         QTest::newRow("repeated series: the last one wins")
             << B::element(74, B::element(101, vtarget(1, B::element(4, B::hex("01"))))
                                   + B::element(101, vtarget(2, B::element(4, B::hex("02")))))
-            << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [{"VTARGET_ID": 2, "VTARGET_PRIORITY": 2}]},
+            << json(
+                   R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [{"VTARGET_ID": 2, "VTARGET_PRIORITY": 2}]},
                         "_hasUasUL": false}})");
         // A series that cannot be read does not undo the one before it.
         QTest::newRow("well-formed then malformed series: the well-formed one stays")
             << B::element(74,
                           B::element(101, vtarget(1, B::element(4, B::hex("01")))) + B::element(101, B::hex("0105")))
-            << json(R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [{"VTARGET_ID": 1, "VTARGET_PRIORITY": 1}]},
+            << json(
+                   R"({"ST0601": {"VMTI_LOCAL_SET": {"VMTI_VTARGET_SERIES": [{"VTARGET_ID": 1, "VTARGET_PRIORITY": 1}]},
                         "_hasUasUL": false}})");
         QTest::newRow("well-formed, malformed, well-formed series: the last well-formed one wins")
             << B::element(74, B::element(102, seriesOf({B::element(1, B::hex("01"))})) + B::element(102, B::hex("00"))
@@ -219,10 +221,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<QStringList>("path");
 
-        QTest::newRow("wrong length") << B::element(5, B::hex("FF")) << QStringList{"PLATFORM_HEADING_ANGLE"};
-        QTest::newRow("error code") << B::element(13, B::hex("80000000")) << QStringList{"SENSOR_LATITUDE"};
+        QTest::newRow("wrong length") << B::element(5, B::hex("FF")) << QStringList {"PLATFORM_HEADING_ANGLE"};
+        QTest::newRow("error code") << B::element(13, B::hex("80000000")) << QStringList {"SENSOR_LATITUDE"};
         QTest::newRow("VMTI checksum of one byte")
-            << B::element(74, B::element(1, B::hex("01"))) << QStringList{"VMTI_LOCAL_SET", "VMTI_CHECKSUM"};
+            << B::element(74, B::element(1, B::hex("01"))) << QStringList {"VMTI_LOCAL_SET", "VMTI_CHECKSUM"};
     }
 
     void invalidValuesAreNaN()
@@ -230,7 +232,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, payload);
         QFETCH(QStringList, path);
         QJsonValue value = KlvDecoder().decode(payload).value("ST0601");
-        for (const QString& name : path)
+        for (const QString &name : path)
             value = value.toObject().value(name);
         QVERIFY(value.isDouble());
         QVERIFY(std::isnan(value.toDouble()));
@@ -267,7 +269,7 @@ private Q_SLOTS:
         };
         const KlvDecoder decoder;
         QList<QJsonObject> first;
-        for (const QByteArray& p : packets)
+        for (const QByteArray &p : packets)
             first << decoder.decode(p);
         QCOMPARE(first[1].value("ST0601").toObject().value("PLATFORM_TRUE_AIRSPEED").toDouble(), 1.0);
         QCOMPARE(first[2].value("ST0601").toObject().value("PLATFORM_HEADING_ANGLE").toDouble(), 360.0);
@@ -302,7 +304,10 @@ private Q_SLOTS:
         const KlvMetadataObject first = decoder.decode(KlvPacketBuilder::typicalPacket(0));
         const QJsonObject firstCopy = QJsonDocument::fromJson(QJsonDocument(first).toJson()).object();
         QJsonObject vmti = decoder.decode(KlvPacketBuilder::typicalPacket(1))
-                               .value("ST0601").toObject().value("VMTI_LOCAL_SET").toObject();
+                               .value("ST0601")
+                               .toObject()
+                               .value("VMTI_LOCAL_SET")
+                               .toObject();
         const QJsonObject vmtiCopy = QJsonDocument::fromJson(QJsonDocument(vmti).toJson()).object();
         const QJsonObject targetOf2 = vmti.value("VMTI_VTARGET_SERIES").toArray().at(1).toObject();
         const KlvMetadataObject third = decoder.decode(KlvPacketBuilder::typicalPacket(2));
@@ -310,12 +315,16 @@ private Q_SLOTS:
         QCOMPARE(first, firstCopy);
         QCOMPARE(vmti, vmtiCopy);
         QCOMPARE(targetOf2.value("VTARGET_CENTROID").toDouble(), double(0x07E900 + 2));
-        const QJsonObject thirdTarget =
-            third.value("ST0601").toObject().value("VMTI_LOCAL_SET").toObject().value("VMTI_VTARGET_SERIES")
-                .toArray().at(1).toObject();
+        const QJsonObject thirdTarget = third.value("ST0601")
+                                            .toObject()
+                                            .value("VMTI_LOCAL_SET")
+                                            .toObject()
+                                            .value("VMTI_VTARGET_SERIES")
+                                            .toArray()
+                                            .at(1)
+                                            .toObject();
         QCOMPARE(thirdTarget.value("VTARGET_CENTROID").toDouble(), double(0x07E900 + 4));
-        QCOMPARE(third.value("ST0601").toObject().value("UNIX_TIMESTAMP").toDouble(),
-                 1224807209913000.0 + 2 * 33333);
+        QCOMPARE(third.value("ST0601").toObject().value("UNIX_TIMESTAMP").toDouble(), 1224807209913000.0 + 2 * 33333);
         // A packet of that shape decoded from scratch gives the same object.
         QCOMPARE(KlvDecoder().decode(KlvPacketBuilder::typicalPacket(2)), third);
     }
@@ -323,7 +332,7 @@ private Q_SLOTS:
     void isQObject()
     {
         QObject parent;
-        auto* decoder = new KlvDecoder(&parent);
+        auto *decoder = new KlvDecoder(&parent);
         QCOMPARE(decoder->metaObject()->className(), "KlvDecoder");
         QCOMPARE(decoder->parent(), &parent);
     }

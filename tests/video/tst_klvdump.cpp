@@ -1,9 +1,9 @@
 // The klvdump tool end to end: KLV packets muxed with klvmux next to an H.264
 // stream made by the ffmpeg command line, in both MPEG-TS carriages, and raw
 // KLV files, decoded back through the tool.
-#include <video/klv/klvdecoder.h>
-#include <tools/klvdump/jsonlinewriter.h>
 #include "klvpacketbuilder.h"
+#include <tools/klvdump/jsonlinewriter.h>
+#include <video/klv/klvdecoder.h>
 
 #include <QtTest>
 
@@ -18,7 +18,7 @@ struct Run
     QByteArray err;
 };
 
-Run run(const QString& program, const QStringList& arguments)
+Run run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -35,10 +35,10 @@ Run run(const QString& program, const QStringList& arguments)
     return result;
 }
 
-QList<QJsonObject> lines(const QByteArray& out)
+QList<QJsonObject> lines(const QByteArray &out)
 {
     QList<QJsonObject> objects;
-    for (const QByteArray& line : out.split('\n')) {
+    for (const QByteArray &line : out.split('\n')) {
         if (line.isEmpty())
             continue;
         QJsonParseError error;
@@ -84,15 +84,15 @@ private Q_SLOTS:
     void mpegts_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("asynchronous carriage") << QStringList{};
-        QTest::newRow("synchronous carriage") << QStringList{"--sync"};
+        QTest::newRow("asynchronous carriage") << QStringList {};
+        QTest::newRow("synchronous carriage") << QStringList {"--sync"};
     }
 
     void mpegts()
     {
         QFETCH(QStringList, options);
         const QString output = m_dir.filePath(QStringLiteral("klv%1.ts").arg(options.join(QString())));
-        const Run mux = run(KLVMUX, options + QStringList{m_video, output} + m_packetFiles);
+        const Run mux = run(KLVMUX, options + QStringList {m_video, output} + m_packetFiles);
         QVERIFY2(mux.exitCode == 0, mux.err.constData());
 
         const Run probe = run("ffprobe", {"-hide_banner", "-loglevel", "error", "-show_entries",
@@ -137,10 +137,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("message");
 
-        QTest::newRow("no data stream") << QStringList{"VIDEO"} << 1 << QByteArray("has no KLV data stream");
-        QTest::newRow("missing file") << QStringList{"MISSING"} << 1 << QByteArray("cannot open");
-        QTest::newRow("no file") << QStringList{} << 2 << QByteArray("usage");
-        QTest::newRow("unknown option") << QStringList{"--json", "VIDEO"} << 2 << QByteArray("usage");
+        QTest::newRow("no data stream") << QStringList {"VIDEO"} << 1 << QByteArray("has no KLV data stream");
+        QTest::newRow("missing file") << QStringList {"MISSING"} << 1 << QByteArray("cannot open");
+        QTest::newRow("no file") << QStringList {} << 2 << QByteArray("usage");
+        QTest::newRow("unknown option") << QStringList {"--json", "VIDEO"} << 2 << QByteArray("usage");
     }
 
     void failures()
@@ -160,27 +160,27 @@ private Q_SLOTS:
     // edges of numbers and strings.
     void writerMatchesQtWriter()
     {
-        QJsonObject edges{{"nan", std::numeric_limits<double>::quiet_NaN()},
-                          {"inf", -std::numeric_limits<double>::infinity()},
-                          {"negative zero", -0.0},
-                          {"big", 1224807209913000.0},
-                          {"tiny", -1e-7},
-                          {"huge", 1e300},
-                          {"fraction", 2.55},
-                          {"whole", 700000.0},
-                          {"whole beyond a double's integers", 1e16},
-                          {"zeros after the digits", -1.2345678901234567e19},
-                          {"point among the digits", 123456789012.5},
-                          {"thousandth", 0.001},
-                          {"ten thousandth", 0.0001},
-                          {"escapes", QString::fromLatin1("E\tO\r\n\0/\"\\\x01\x1f", 11)},
-                          {"beyond ASCII", QStringLiteral("caf\u00e9 \U0001F600")},
-                          {"", QJsonArray{true, false, QJsonValue(), QJsonObject{}}}};
-        QList<QJsonObject> objects{edges};
+        QJsonObject edges {{"nan", std::numeric_limits<double>::quiet_NaN()},
+                           {"inf", -std::numeric_limits<double>::infinity()},
+                           {"negative zero", -0.0},
+                           {"big", 1224807209913000.0},
+                           {"tiny", -1e-7},
+                           {"huge", 1e300},
+                           {"fraction", 2.55},
+                           {"whole", 700000.0},
+                           {"whole beyond a double's integers", 1e16},
+                           {"zeros after the digits", -1.2345678901234567e19},
+                           {"point among the digits", 123456789012.5},
+                           {"thousandth", 0.001},
+                           {"ten thousandth", 0.0001},
+                           {"escapes", QString::fromLatin1("E\tO\r\n\0/\"\\\x01\x1f", 11)},
+                           {"beyond ASCII", QStringLiteral("caf\u00e9 \U0001F600")},
+                           {"", QJsonArray {true, false, QJsonValue(), QJsonObject {}}}};
+        QList<QJsonObject> objects {edges};
         const KlvDecoder decoder;
         for (int frame = 0; frame < 3; ++frame)
             objects << decoder.decode(B::typicalPacket(frame));
-        for (const QByteArray& packet : std::as_const(m_packets))
+        for (const QByteArray &packet : std::as_const(m_packets))
             objects << decoder.decode(packet);
         QByteArray packet = B::typicalPacket();
         for (int i = 0; i < 2000; ++i) {
@@ -189,7 +189,7 @@ private Q_SLOTS:
         }
 
         JsonLineWriter writer;
-        for (const QJsonObject& object : std::as_const(objects)) {
+        for (const QJsonObject &object : std::as_const(objects)) {
             writer.clear();
             writer.append(object);
             const QByteArray text = QByteArray::fromStdString(writer.text());
@@ -199,9 +199,12 @@ private Q_SLOTS:
         }
 
         writer.clear();
-        writer.append(QJsonObject{{"n", std::numeric_limits<double>::quiet_NaN()}, {"z", -0.0}, {"d", 0.8},
-                                  {"s", QString::fromLatin1("a\0\x1f\"", 4)}});
-        QCOMPARE(QByteArray::fromStdString(writer.text()), QByteArray("{\"d\":0.8,\"n\":null,\"s\":\"a\\u0000\\u001f\\\"\",\"z\":0}\n"));
+        writer.append(QJsonObject {{"n", std::numeric_limits<double>::quiet_NaN()},
+                                   {"z", -0.0},
+                                   {"d", 0.8},
+                                   {"s", QString::fromLatin1("a\0\x1f\"", 4)}});
+        QCOMPARE(QByteArray::fromStdString(writer.text()),
+                 QByteArray("{\"d\":0.8,\"n\":null,\"s\":\"a\\u0000\\u001f\\\"\",\"z\":0}\n"));
     }
 
     // A full disk is an error, not an empty success.
@@ -220,7 +223,7 @@ private Q_SLOTS:
         QStringList many;
         for (int i = 0; i < 30; ++i)
             many << m_packetFiles.first();
-        const Run mux = run(KLVMUX, QStringList{m_video, m_dir.filePath("short.ts")} + many);
+        const Run mux = run(KLVMUX, QStringList {m_video, m_dir.filePath("short.ts")} + many);
         QCOMPARE(mux.exitCode, 1);
         QVERIFY2(mux.err.contains("more KLV packets than video packets"), mux.err.constData());
     }

@@ -18,15 +18,15 @@ namespace {
 
 // One child as text: "leaf TAG VALUE" or "bytes TAG HEX", with the set code
 // of its key.
-QString describe(const KLVNodePtr& node)
+QString describe(const KLVNodePtr &node)
 {
-    if (const auto* leaf = dynamic_cast<const KLVLeaf*>(node.get())) {
+    if (const auto *leaf = dynamic_cast<const KLVLeaf *>(node.get())) {
         return QStringLiteral("leaf %1/%2 %3")
             .arg(leaf->key()[12])
             .arg(KLVBer::keyTag(leaf->key()))
             .arg(std::isnan(leaf->value()) ? QStringLiteral("nan") : QString::number(leaf->value()));
     }
-    const auto* raw = static_cast<const KLVBytes*>(node.get());
+    const auto *raw = static_cast<const KLVBytes *>(node.get());
     return QStringLiteral("bytes %1/%2 %3")
         .arg(raw->key()[12])
         .arg(KLVBer::keyTag(raw->key()))
@@ -159,35 +159,30 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("children");
 
         QTest::newRow("tag without codec keeps its bytes")
-            << QByteArray("0102ABCD") << 0x01 << QStringList{"bytes 1/1 ABCD"};
-        QTest::newRow("registered tag is decoded")
-            << QByteArray("0502FFFF") << 0x01 << QStringList{"leaf 1/5 360"};
+            << QByteArray("0102ABCD") << 0x01 << QStringList {"bytes 1/1 ABCD"};
+        QTest::newRow("registered tag is decoded") << QByteArray("0502FFFF") << 0x01 << QStringList {"leaf 1/5 360"};
         QTest::newRow("value of the wrong length gives NaN")
-            << QByteArray("0501FF") << 0x01 << QStringList{"leaf 1/5 nan"};
+            << QByteArray("0501FF") << 0x01 << QStringList {"leaf 1/5 nan"};
         QTest::newRow("repeated tag gives two children in order")
-            << QByteArray("0502FFFF05020000") << 0x01 << QStringList{"leaf 1/5 360", "leaf 1/5 0"};
+            << QByteArray("0502FFFF05020000") << 0x01 << QStringList {"leaf 1/5 360", "leaf 1/5 0"};
         QTest::newRow("last element longer than what remains")
-            << QByteArray("0502FFFF0D0401") << 0x01 << QStringList{"leaf 1/5 360"};
+            << QByteArray("0502FFFF0D0401") << 0x01 << QStringList {"leaf 1/5 360"};
         QTest::newRow("long-form length cut short")
-            << QByteArray("0502FFFF0D8401") << 0x01 << QStringList{"leaf 1/5 360"};
+            << QByteArray("0502FFFF0D8401") << 0x01 << QStringList {"leaf 1/5 360"};
         QTest::newRow("long-form length of a value")
-            << QByteArray("058102FFFF") << 0x01 << QStringList{"leaf 1/5 360"};
-        QTest::newRow("lone tag byte at the end")
-            << QByteArray("0502FFFF05") << 0x01 << QStringList{"leaf 1/5 360"};
-        QTest::newRow("tag 128 in BER-OID form")
-            << QByteArray("8100020102") << 0x01 << QStringList{"leaf 1/128 258"};
+            << QByteArray("058102FFFF") << 0x01 << QStringList {"leaf 1/5 360"};
+        QTest::newRow("lone tag byte at the end") << QByteArray("0502FFFF05") << 0x01 << QStringList {"leaf 1/5 360"};
+        QTest::newRow("tag 128 in BER-OID form") << QByteArray("8100020102") << 0x01 << QStringList {"leaf 1/128 258"};
         QTest::newRow("0x80 is not tag 128: it continues into the next byte")
-            << QByteArray("800502FFFF") << 0x01 << QStringList{"leaf 1/5 360"};
-        QTest::newRow("tag that never ends") << QByteArray("8080") << 0x01 << QStringList{};
+            << QByteArray("800502FFFF") << 0x01 << QStringList {"leaf 1/5 360"};
+        QTest::newRow("tag that never ends") << QByteArray("8080") << 0x01 << QStringList {};
         QTest::newRow("tag beyond any key is skipped")
-            << QByteArray("FFFFFF7F01AA0502FFFF") << 0x01 << QStringList{"leaf 1/5 360"};
-        QTest::newRow("empty value") << QByteArray("") << 0x01 << QStringList{};
-        QTest::newRow("zero-length element")
-            << QByteArray("0300") << 0x01 << QStringList{"bytes 1/3 "};
+            << QByteArray("FFFFFF7F01AA0502FFFF") << 0x01 << QStringList {"leaf 1/5 360"};
+        QTest::newRow("empty value") << QByteArray("") << 0x01 << QStringList {};
+        QTest::newRow("zero-length element") << QByteArray("0300") << 0x01 << QStringList {"bytes 1/3 "};
         QTest::newRow("set code decides the keys")
-            << QByteArray("0401071102FFFF") << 0x13 << QStringList{"leaf 19/4 7", "bytes 19/17 FFFF"};
-        QTest::newRow("huge declared length")
-            << QByteArray("0588FFFFFFFFFFFFFFFF00") << 0x01 << QStringList{};
+            << QByteArray("0401071102FFFF") << 0x13 << QStringList {"leaf 19/4 7", "bytes 19/17 FFFF"};
+        QTest::newRow("huge declared length") << QByteArray("0588FFFFFFFFFFFFFFFF00") << 0x01 << QStringList {};
     }
 
     void decodeLocalSet()
@@ -197,7 +192,7 @@ private Q_SLOTS:
         KLVSet set(false, uint8_t(setCode));
         set.decode(bytes(input.constData()));
         QStringList children;
-        for (const KLVNodePtr& child : set.children())
+        for (const KLVNodePtr &child : set.children())
             children << describe(child);
         QTEST(children, "children");
     }
@@ -217,11 +212,11 @@ private Q_SLOTS:
         KLVSet set(true, 0x00);
         set.decode(value);
         QCOMPARE(set.children().size(), size_t(2));
-        const auto* leaf = dynamic_cast<const KLVLeaf*>(set.children()[0].get());
+        const auto *leaf = dynamic_cast<const KLVLeaf *>(set.children()[0].get());
         QVERIFY(leaf);
         QVERIFY(!leaf->local());
         QCOMPARE(leaf->value(), 360.0);
-        const auto* raw = dynamic_cast<const KLVBytes*>(set.children()[1].get());
+        const auto *raw = dynamic_cast<const KLVBytes *>(set.children()[1].get());
         QVERIFY(raw);
         QCOMPARE(raw->key(), unknown);
         QCOMPARE(toHex(raw->value()), QByteArray("AB"));
@@ -263,16 +258,16 @@ private Q_SLOTS:
         if (leaf)
             node = std::make_unique<KLVLeaf>(key, 0.0, local);
         else
-            node = std::make_unique<KLVBytes>(key, std::vector<uint8_t>{}, local);
+            node = std::make_unique<KLVBytes>(key, std::vector<uint8_t> {}, local);
         QString thrown;
         try {
             node->decode(bytes(element.constData()));
-        } catch (const std::runtime_error& e) {
+        } catch (const std::runtime_error &e) {
             thrown = QString::fromLatin1(e.what());
         }
         QCOMPARE(thrown, error);
         if (error.isEmpty())
-            QCOMPARE(static_cast<KLVLeaf*>(node.get())->value(), 360.0);
+            QCOMPARE(static_cast<KLVLeaf *>(node.get())->value(), 360.0);
     }
 
     void encode()
@@ -298,22 +293,25 @@ private Q_SLOTS:
 
     void registryReplaces()
     {
-        KLVRegistry& registry = KLVRegistry::instance();
+        KLVRegistry &registry = KLVRegistry::instance();
         const KLVKey key = KLVBer::syntheticKey(0x7E, 1);
         QVERIFY(!registry.find(key));
         const size_t before = registry.size();
-        registry.add(key, {[](double) { return std::vector<uint8_t>{1}; }, [](std::span<const uint8_t>) { return 1.0; }});
-        registry.add(key, {[](double) { return std::vector<uint8_t>{2}; }, [](std::span<const uint8_t>) { return 2.0; }});
+        registry.add(key,
+                     {[](double) { return std::vector<uint8_t> {1}; }, [](std::span<const uint8_t>) { return 1.0; }});
+        registry.add(key,
+                     {[](double) { return std::vector<uint8_t> {2}; }, [](std::span<const uint8_t>) { return 2.0; }});
         QCOMPARE(registry.size(), before + 1);
-        const KLVRegistry::Codec* codec = registry.find(key);
+        const KLVRegistry::Codec *codec = registry.find(key);
         QVERIFY(codec);
         QCOMPARE(codec->decode({}), 2.0);
-        QCOMPARE(codec->encode(0), std::vector<uint8_t>{2});
+        QCOMPARE(codec->encode(0), std::vector<uint8_t> {2});
 
         // Keys outside the synthetic form are found through the ordered map.
         KLVKey universal = key;
         universal[0] = 0x07;
-        registry.add(universal, {[](double) { return std::vector<uint8_t>{}; }, [](std::span<const uint8_t>) { return 3.0; }});
+        registry.add(universal,
+                     {[](double) { return std::vector<uint8_t> {}; }, [](std::span<const uint8_t>) { return 3.0; }});
         QCOMPARE(registry.find(universal)->decode({}), 3.0);
         QCOMPARE(registry.find(key)->decode({}), 2.0);
 

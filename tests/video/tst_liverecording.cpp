@@ -2,8 +2,8 @@
 
 #include <logcapture.h>
 #include <scratchdisk.h>
-#include <video/decoderthread.h>
-#include <video/videowidget.h>
+#include <video/decoding/decoderthread.h>
+#include <video/view/videowidget.h>
 #include <videofixtures.h>
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include <video/mailbox.h>
+#include <video/decoding/mailbox.h>
 
 #include <QTest>
 

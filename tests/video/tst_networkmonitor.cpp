@@ -5,8 +5,8 @@
 #include "multicastsender.h"
 #include "videofixtures.h"
 
-#include <video/networkcounters.h>
-#include <video/networkmonitor.h>
+#include <video/bandwidth/networkcounters.h>
+#include <video/bandwidth/networkmonitor.h>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -21,9 +21,12 @@ constexpr quint64 MiB = 1 << 20;
 
 const QByteArray procNetDev =
     "Inter-|   Receive                                                |  Transmit\n"
-    " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop fifo colls carrier compressed\n"
-    "    lo: 40248080   46530    0    0    0     0          0         0 40248080   46530    0    0    0     0       0          0\n"
-    "  eth0: 1000000    900    0    0    0     0          0         0   200000     300    0    0    0     0       0          0\n"
+    " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop fifo colls carrier "
+    "compressed\n"
+    "    lo: 40248080   46530    0    0    0     0          0         0 40248080   46530    0    0    0     0       0  "
+    "        0\n"
+    "  eth0: 1000000    900    0    0    0     0          0         0   200000     300    0    0    0     0       0    "
+    "      0\n"
     "wlan0: 5000 10 0 0 0 0 0 0 700 5 0 0 0 0 0 0\n";
 } // namespace
 
@@ -49,17 +52,19 @@ void tst_NetworkMonitor::parseNetstat_data()
     QTest::addColumn<quint64>("received");
     QTest::addColumn<quint64>("sent");
 
-    QTest::newRow("English") << "Interface Statistics\r\n\r\n                           Received            Sent\r\n\r\n"
-                                "Bytes                    1234567890       987654321\r\n"
-                                "Unicast packets             1234567          765432\r\n"
-                             << true << quint64(1234567890) << quint64(987654321);
-    QTest::newRow("French") << "Statistiques de l'interface\r\n\r\n                            Reçus            Envoyés\r\n\r\n"
-                               "Octets                   123456789        98765432\r\n"
-                               "Paquets unicast              12345            6789\r\n"
-                            << true << quint64(123456789) << quint64(98765432);
+    QTest::newRow("English")
+        << "Interface Statistics\r\n\r\n                           Received            Sent\r\n\r\n"
+           "Bytes                    1234567890       987654321\r\n"
+           "Unicast packets             1234567          765432\r\n"
+        << true << quint64(1234567890) << quint64(987654321);
+    QTest::newRow("French")
+        << "Statistiques de l'interface\r\n\r\n                            Reçus            Envoyés\r\n\r\n"
+           "Octets                   123456789        98765432\r\n"
+           "Paquets unicast              12345            6789\r\n"
+        << true << quint64(123456789) << quint64(98765432);
     QTest::newRow("lower case, spaces around") << "header\n  bytes 10 20  \n" << true << quint64(10) << quint64(20);
-    QTest::newRow("beyond 32 bits") << "Bytes 6000000000 5000000000\n" << true << quint64(6000000000ULL)
-                                    << quint64(5000000000ULL);
+    QTest::newRow("beyond 32 bits") << "Bytes 6000000000 5000000000\n"
+                                    << true << quint64(6000000000ULL) << quint64(5000000000ULL);
     QTest::newRow("first matching line") << "Bytes 1 2\nBytes 3 4\n" << true << quint64(1) << quint64(2);
     QTest::newRow("one count") << "Bytes 10\n" << false << quint64(0) << quint64(0);
     QTest::newRow("text after counts") << "Bytes 10 20 30\n" << false << quint64(0) << quint64(0);
@@ -91,13 +96,12 @@ void tst_NetworkMonitor::parseProcNetDev_data()
     const QByteArray heading = procNetDev.left(procNetDev.indexOf("    lo:"));
     QTest::newRow("loopback left out") << procNetDev.left(procNetDev.indexOf("wlan0:")) << true << quint64(1000000)
                                        << quint64(200000);
-    QTest::newRow("interfaces summed") << procNetDev << true << quint64(1005000)
-                                       << quint64(200700);
+    QTest::newRow("interfaces summed") << procNetDev << true << quint64(1005000) << quint64(200700);
     QTest::newRow("only loopback") << procNetDev.left(procNetDev.indexOf("  eth0")) << true << quint64(0) << quint64(0);
     QTest::newRow("headings only") << heading << false << quint64(0) << quint64(0);
     QTest::newRow("short line") << heading + "  eth0: 1 2 3\n" << false << quint64(0) << quint64(0);
-    QTest::newRow("not a number") << heading + "  eth0: x 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0\n" << false << quint64(0)
-                                  << quint64(0);
+    QTest::newRow("not a number") << heading + "  eth0: x 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0\n"
+                                  << false << quint64(0) << quint64(0);
 }
 
 void tst_NetworkMonitor::parseProcNetDev()
@@ -133,11 +137,9 @@ void tst_NetworkMonitor::rates_data()
     QTest::newRow("first sample only primes") << QList<Sample> {{0, MiB, MiB}} << QList<QPointF> {};
     QTest::newRow("count went down") << QList<Sample> {{0, 10 * MiB, MiB}, {1000, 5 * MiB, 3 * MiB}}
                                      << QList<QPointF> {{0.0, 2.0}};
-    QTest::newRow("previous count zero")
-        << QList<Sample> {{0, 0, MiB}, {1000, MiB, 2 * MiB}, {2000, 3 * MiB, 2 * MiB}}
-        << QList<QPointF> {{2.0, 0.0}};
-    QTest::newRow("no time elapsed") << QList<Sample> {{1000, MiB, MiB}, {1000, 2 * MiB, 2 * MiB}}
-                                     << QList<QPointF> {};
+    QTest::newRow("previous count zero") << QList<Sample> {{0, 0, MiB}, {1000, MiB, 2 * MiB}, {2000, 3 * MiB, 2 * MiB}}
+                                         << QList<QPointF> {{2.0, 0.0}};
+    QTest::newRow("no time elapsed") << QList<Sample> {{1000, MiB, MiB}, {1000, 2 * MiB, 2 * MiB}} << QList<QPointF> {};
     QTest::newRow("a gap spans the missed ticks")
         << QList<Sample> {{0, MiB, MiB}, {3000, 7 * MiB, 4 * MiB}} << QList<QPointF> {{2.0, 1.0}};
 }
@@ -231,9 +233,8 @@ void tst_NetworkMonitor::monitorOnLiveTraffic()
     QTimer traffic;
     QElapsedTimer sending;
     qint64 bytesSent = 0;
-    connect(&traffic, &QTimer::timeout, this, [&] {
-        bytesSent += sendBytes(socket, QHostAddress(DiscoveryLab::payloadAddress()), 9, 64 * 1024);
-    });
+    connect(&traffic, &QTimer::timeout, this,
+            [&] { bytesSent += sendBytes(socket, QHostAddress(DiscoveryLab::payloadAddress()), 9, 64 * 1024); });
     sending.start();
     traffic.start(50);
 

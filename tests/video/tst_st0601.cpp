@@ -13,7 +13,7 @@
 
 namespace {
 
-const KLVRegistry::Codec* codecOf(int tag)
+const KLVRegistry::Codec *codecOf(int tag)
 {
     return KLVRegistry::instance().find(KLVBer::syntheticKey(0x01, uint32_t(tag)));
 }
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         QFETCH(double, expected);
         QFETCH(double, tolerance);
-        const KLVRegistry::Codec* codec = codecOf(tag);
+        const KLVRegistry::Codec *codec = codecOf(tag);
         QVERIFY(codec);
         const double decoded = codec->decode(bytes(value));
         if (std::isnan(expected)) {
@@ -176,7 +176,7 @@ private Q_SLOTS:
     {
         QFETCH(int, tag);
         QFETCH(double, value);
-        const KLVRegistry::Codec* codec = codecOf(tag);
+        const KLVRegistry::Codec *codec = codecOf(tag);
         QVERIFY(codec);
         QTEST(toHex(codec->encode(value)), "expected");
     }

@@ -15,12 +15,12 @@
 
 namespace {
 
-template <typename F>
-QString errorOf(F&& f)
+template<typename F>
+QString errorOf(F &&f)
 {
     try {
         f();
-    } catch (const std::runtime_error& e) {
+    } catch (const std::runtime_error &e) {
         return QString::fromLatin1(e.what());
     }
     return QString();
@@ -86,7 +86,8 @@ private Q_SLOTS:
         QFETCH(int, tag);
         QFETCH(QByteArray, value);
         QFETCH(double, expected);
-        const KLVRegistry::Codec* codec = KLVRegistry::instance().find(KLVBer::syntheticKey(uint8_t(setCode), uint32_t(tag)));
+        const KLVRegistry::Codec *codec = KLVRegistry::instance().find(
+            KLVBer::syntheticKey(uint8_t(setCode), uint32_t(tag)));
         QVERIFY(codec);
         const double decoded = codec->decode(bytes(value));
         if (std::isnan(expected))
@@ -121,7 +122,8 @@ private Q_SLOTS:
         QFETCH(int, setCode);
         QFETCH(int, tag);
         QFETCH(double, value);
-        const KLVRegistry::Codec* codec = KLVRegistry::instance().find(KLVBer::syntheticKey(uint8_t(setCode), uint32_t(tag)));
+        const KLVRegistry::Codec *codec = KLVRegistry::instance().find(
+            KLVBer::syntheticKey(uint8_t(setCode), uint32_t(tag)));
         QVERIFY(codec);
         QTEST(toHex(codec->encode(value)), "expected");
     }
@@ -146,27 +148,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QList<quint64>>("ids");
 
-        QTest::newRow("id 128 with its priority") << QByteArray("058100040107") << "" << QList<quint64>{128};
-        QTest::newRow("two targets, ids in any order")
-            << QByteArray("0409040107" "0402040101") << "" << QList<quint64>{9, 2};
-        QTest::newRow("long-form pack length")
-            << QByteArray("810401040107") << "" << QList<quint64>{1};
-        QTest::newRow("empty series") << QByteArray("") << "" << QList<quint64>{};
+        QTest::newRow("id 128 with its priority") << QByteArray("058100040107") << "" << QList<quint64> {128};
+        QTest::newRow("two targets, ids in any order") << QByteArray(
+            "0409040107"
+            "0402040101") << "" << QList<quint64> {9, 2};
+        QTest::newRow("long-form pack length") << QByteArray("810401040107") << "" << QList<quint64> {1};
+        QTest::newRow("empty series") << QByteArray("") << "" << QList<quint64> {};
         QTest::newRow("lone tag byte after the id")
-            << QByteArray("020105") << "VTarget pack contained no TLVs" << QList<quint64>{};
-        QTest::newRow("same id twice")
-            << QByteArray("0401040107" "0401040102") << "Duplicate targetId encountered while decoding vTarget series"
-            << QList<quint64>{};
+            << QByteArray("020105") << "VTarget pack contained no TLVs" << QList<quint64> {};
+        QTest::newRow("same id twice") << QByteArray(
+            "0401040107"
+            "0401040102") << "Duplicate targetId encountered while decoding vTarget series"
+                                       << QList<quint64> {};
         QTest::newRow("id never ends") << QByteArray("028080") << "BER OID did not terminate before end of buffer"
-                                        << QList<quint64>{};
-        QTest::newRow("id only") << QByteArray("0105") << "VTarget pack missing payload items" << QList<quint64>{};
-        QTest::newRow("empty pack") << QByteArray("00") << "Empty vTarget pack" << QList<quint64>{};
+                                       << QList<quint64> {};
+        QTest::newRow("id only") << QByteArray("0105") << "VTarget pack missing payload items" << QList<quint64> {};
+        QTest::newRow("empty pack") << QByteArray("00") << "Empty vTarget pack" << QList<quint64> {};
         QTest::newRow("pack longer than the series")
-            << QByteArray("0601040107") << "Truncated vTarget pack" << QList<quint64>{};
-        QTest::newRow("length cut short") << QByteArray("82") << "Invalid BER length inside vTarget series"
-                                           << QList<quint64>{};
+            << QByteArray("0601040107") << "Truncated vTarget pack" << QList<quint64> {};
+        QTest::newRow("length cut short")
+            << QByteArray("82") << "Invalid BER length inside vTarget series" << QList<quint64> {};
         QTest::newRow("huge declared length")
-            << QByteArray("88FFFFFFFFFFFFFFFF01") << "Truncated vTarget pack" << QList<quint64>{};
+            << QByteArray("88FFFFFFFFFFFFFFFF01") << "Truncated vTarget pack" << QList<quint64> {};
     }
 
     void vtargetSeries()
@@ -177,7 +180,7 @@ private Q_SLOTS:
         std::vector<misb::st0903::VTargetEntry> targets;
         QCOMPARE(errorOf([&] { targets = misb::st0903::decode_vtarget_series(bytes(series)); }), error);
         QList<quint64> decodedIds;
-        for (const auto& t : targets) {
+        for (const auto &t : targets) {
             decodedIds << t.targetId;
             QCOMPARE(t.set.setCode(), uint8_t(0x13));
         }
@@ -188,7 +191,7 @@ private Q_SLOTS:
     {
         const auto targets = misb::st0903::decode_vtarget_series(bytes("058100040107"));
         QCOMPARE(targets.size(), size_t(1));
-        const auto* priority = dynamic_cast<const KLVLeaf*>(targets[0].set.children().at(0).get());
+        const auto *priority = dynamic_cast<const KLVLeaf *>(targets[0].set.children().at(0).get());
         QVERIFY(priority);
         QCOMPARE(KLVBer::keyTag(priority->key()), 4u);
         QCOMPARE(priority->value(), 7.0);
@@ -200,7 +203,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("sets");
 
-        QTest::newRow("two algorithms") << QByteArray("03010107" "0402024142") << "" << 2;
+        QTest::newRow("two algorithms") << QByteArray(
+            "03010107"
+            "0402024142") << "" << 2;
         QTest::newRow("empty element") << QByteArray("00") << "Series element must not be empty" << 0;
         QTest::newRow("element past the end") << QByteArray("0501020001") << "Truncated local set inside series" << 0;
         QTest::newRow("length cut short") << QByteArray("0301010783") << "Invalid BER length inside series" << 0;
@@ -215,7 +220,7 @@ private Q_SLOTS:
         std::vector<KLVSet> sets;
         QCOMPARE(errorOf([&] { sets = misb::st0903::decode_series(bytes(series), 0x14); }), error);
         QTEST(int(sets.size()), "sets");
-        for (const KLVSet& set : sets)
+        for (const KLVSet &set : sets)
             QCOMPARE(set.setCode(), uint8_t(0x14));
     }
 };

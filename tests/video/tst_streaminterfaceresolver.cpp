@@ -5,7 +5,7 @@
 #include "multicastsender.h"
 #include "videofixtures.h"
 
-#include <video/streaminterfaceresolver.h>
+#include <video/decoding/streaminterfaceresolver.h>
 
 #include <QElapsedTimer>
 #include <QNetworkInterface>
@@ -85,8 +85,8 @@ bool tst_StreamInterfaceResolver::addLink(const QString &name, const QStringList
                                           const QString &payloadAddress)
 {
     const QString peer = name + QLatin1Char('p');
-    if (!DiscoveryLab::ip({"link", "add", name, "type", "veth", "peer", "name", peer, "netns",
-                           DiscoveryLab::payloadNamespace()}))
+    if (!DiscoveryLab::ip(
+            {"link", "add", name, "type", "veth", "peer", "name", peer, "netns", DiscoveryLab::payloadNamespace()}))
         return false;
     m_links << name;
     for (const QString &address : hostAddresses) {
@@ -150,17 +150,20 @@ void tst_StreamInterfaceResolver::refusedLocations_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("error");
-    const QString badUrl = QStringLiteral("URL invalide (host/port). Ex attendu: rtp://@239.255.42.42:5004  |  reçu: %1");
+    const QString badUrl = QStringLiteral(
+        "URL invalide (host/port). Ex attendu: rtp://@239.255.42.42:5004  |  reçu: %1");
     QTest::newRow("no port") << "rtsp://192.168.1.10/stream" << badUrl.arg("rtsp://192.168.1.10/stream");
     QTest::newRow("port 0") << "udp://239.1.2.3:0" << badUrl.arg("udp://239.1.2.3:0");
     QTest::newRow("port 65536") << "udp://239.1.2.3:65536" << badUrl.arg("udp://239.1.2.3:65536");
     QTest::newRow("camera") << "webcam" << badUrl.arg("webcam");
     QTest::newRow("file") << "/videos/flight.ts" << badUrl.arg("/videos/flight.ts");
-    QTest::newRow("host name") << "udp://camera.local:5000" << "Host IP invalide: camera.local";
+    QTest::newRow("host name") << "udp://camera.local:5000"
+                               << "Host IP invalide: camera.local";
     QTest::newRow("unicast") << "udp://192.168.1.10:5000"
                              << "Ce resolver est fait pour du multicast. L'adresse 192.168.1.10 n'est pas multicast.";
-    QTest::newRow("unicast rtsp") << "rtsp://192.168.10.2:554/live"
-                                  << "Ce resolver est fait pour du multicast. L'adresse 192.168.10.2 n'est pas multicast.";
+    QTest::newRow("unicast rtsp")
+        << "rtsp://192.168.10.2:554/live"
+        << "Ce resolver est fait pour du multicast. L'adresse 192.168.10.2 n'est pas multicast.";
 }
 
 void tst_StreamInterfaceResolver::refusedLocations()
@@ -249,11 +252,12 @@ void tst_StreamInterfaceResolver::chosenAddress_data()
     QTest::addColumn<QStringList>("hostAddresses");
     QTest::addColumn<QString>("senderAddress");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("link-local only") << QStringList {"169.254.3.4/16"} << "169.254.3.5/16" << "169.254.3.4";
-    QTest::newRow("link-local before routable")
-        << QStringList {"169.254.3.4/16", "10.0.0.5/24"} << "10.0.0.6/24" << "10.0.0.5";
-    QTest::newRow("routable before link-local")
-        << QStringList {"10.0.0.5/24", "169.254.3.4/16"} << "10.0.0.6/24" << "10.0.0.5";
+    QTest::newRow("link-local only") << QStringList {"169.254.3.4/16"} << "169.254.3.5/16"
+                                     << "169.254.3.4";
+    QTest::newRow("link-local before routable") << QStringList {"169.254.3.4/16", "10.0.0.5/24"} << "10.0.0.6/24"
+                                                << "10.0.0.5";
+    QTest::newRow("routable before link-local") << QStringList {"10.0.0.5/24", "169.254.3.4/16"} << "10.0.0.6/24"
+                                                << "10.0.0.5";
 }
 
 void tst_StreamInterfaceResolver::chosenAddress()

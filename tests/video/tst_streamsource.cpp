@@ -4,8 +4,8 @@
 #include "logcapture.h"
 #include "videofixtures.h"
 
-#include <video/decoderthread.h>
-#include <video/streamsource.h>
+#include <video/decoding/decoderthread.h>
+#include <video/decoding/streamsource.h>
 
 #include <QCoreApplication>
 #include <QPointer>

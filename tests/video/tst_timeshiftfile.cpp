@@ -2,8 +2,8 @@
 
 #include <logcapture.h>
 #include <scratchdisk.h>
-#include <video/decoderthread.h>
-#include <video/timeshiftfile.h>
+#include <video/decoding/decoderthread.h>
+#include <video/decoding/timeshiftfile.h>
 #include <videofixtures.h>
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <video/videocontrolwidget.h>
-#include <video/videowidget.h>
+#include <video/view/videocontrolwidget.h>
+#include <video/view/videowidget.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -156,17 +156,17 @@ void tst_VideoControlWidget::sliderReleased_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QStringList>("calls");
 
-    QTest::newRow("quarter, not seekable") << 0LL << 10000LL << -1LL << true << 250
-                                           << QStringList {"setTimeshift true", "playFromDelay 7500"};
-    QTest::newRow("at the end, not seekable") << 0LL << 10000LL << -1LL << true << 1000
-                                              << QStringList {"setTimeshift true", "playFromDelay 0"};
-    QTest::newRow("delayed view without duration") << 0LL << 10000LL << -1LL << false << 250
-                                                   << QStringList {"setTimeshift true", "playFromDelay 7500"};
-    QTest::newRow("seekable") << 2000LL << 12000LL << 60000LL << false << 250
-                              << QStringList {"seekMs 4500", "play"};
-    QTest::newRow("seekable, fraction cut") << 0LL << 999LL << 0LL << false << 333 << QStringList {"seekMs 332", "play"};
-    QTest::newRow("live view with duration") << 0LL << 10000LL << 60000LL << true << 500
-                                             << QStringList {"setTimeshift true", "playFromDelay 5000"};
+    QTest::newRow("quarter, not seekable")
+        << 0LL << 10000LL << -1LL << true << 250 << QStringList {"setTimeshift true", "playFromDelay 7500"};
+    QTest::newRow("at the end, not seekable")
+        << 0LL << 10000LL << -1LL << true << 1000 << QStringList {"setTimeshift true", "playFromDelay 0"};
+    QTest::newRow("delayed view without duration")
+        << 0LL << 10000LL << -1LL << false << 250 << QStringList {"setTimeshift true", "playFromDelay 7500"};
+    QTest::newRow("seekable") << 2000LL << 12000LL << 60000LL << false << 250 << QStringList {"seekMs 4500", "play"};
+    QTest::newRow("seekable, fraction cut")
+        << 0LL << 999LL << 0LL << false << 333 << QStringList {"seekMs 332", "play"};
+    QTest::newRow("live view with duration")
+        << 0LL << 10000LL << 60000LL << true << 500 << QStringList {"setTimeshift true", "playFromDelay 5000"};
     QTest::newRow("empty buffer") << 2000LL << 2000LL << -1LL << true << 500
                                   << QStringList {"setTimeshift true", "playFromDelay 0"};
     QTest::newRow("no buffer") << -1LL << 10000LL << -1LL << true << 250 << QStringList {};

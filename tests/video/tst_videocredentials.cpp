@@ -1,9 +1,9 @@
 #include "viewprobe.h"
 
 #include <logcapture.h>
-#include <video/decoderthread.h>
-#include <video/ffmpegrecording.h>
-#include <video/videowidget.h>
+#include <video/decoding/decoderthread.h>
+#include <video/recording/ffmpegrecording.h>
+#include <video/view/videowidget.h>
 #include <videofixtures.h>
 
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <video/camerabackend.h>
+#include <video/camera/camerabackend.h>
 #include <video/klv/klvdecoder.h>
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -164,11 +164,35 @@ void tst_VideoWidget::initTestCase()
     // Four quadrants: red, green / blue, white; 320 x 240, 25 frames/s.
     m_quad = m_fixtures->path("quad.ts");
     QString errors;
-    QVERIFY2(VideoFixtures::ffmpeg({"-f", "lavfi", "-i", "color=c=red:s=160x120:r=25", "-f", "lavfi", "-i",
-                                    "color=c=lime:s=160x120:r=25", "-f", "lavfi", "-i", "color=c=blue:s=160x120:r=25",
-                                    "-f", "lavfi", "-i", "color=c=white:s=160x120:r=25", "-filter_complex",
-                                    "[0][1]hstack[t];[2][3]hstack[b];[t][b]vstack,format=yuv420p", "-t", "4", "-c:v",
-                                    "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", m_quad},
+    QVERIFY2(VideoFixtures::ffmpeg({"-f",
+                                    "lavfi",
+                                    "-i",
+                                    "color=c=red:s=160x120:r=25",
+                                    "-f",
+                                    "lavfi",
+                                    "-i",
+                                    "color=c=lime:s=160x120:r=25",
+                                    "-f",
+                                    "lavfi",
+                                    "-i",
+                                    "color=c=blue:s=160x120:r=25",
+                                    "-f",
+                                    "lavfi",
+                                    "-i",
+                                    "color=c=white:s=160x120:r=25",
+                                    "-filter_complex",
+                                    "[0][1]hstack[t];[2][3]hstack[b];[t][b]vstack,format=yuv420p",
+                                    "-t",
+                                    "4",
+                                    "-c:v",
+                                    "libx264",
+                                    "-preset",
+                                    "ultrafast",
+                                    "-bf",
+                                    "0",
+                                    "-g",
+                                    "25",
+                                    m_quad},
                                    &errors),
              qPrintable(errors));
     m_quadCopy = m_fixtures->path("quad-copy.ts");
@@ -185,12 +209,10 @@ void tst_VideoWidget::initTestCase()
         QByteArray stamp;
         for (int shift = 56; shift >= 0; shift -= 8)
             stamp.append(char((time >> shift) & 0xFF));
-        return KlvPacketBuilder()
-            .add(2, stamp)
-            .add(5, QByteArray {char(heading >> 8), char(heading & 0xFF)})
-            .packet();
+        return KlvPacketBuilder().add(2, stamp).add(5, QByteArray {char(heading >> 8), char(heading & 0xFF)}).packet();
     };
-    const QByteArray malformed = KlvPacketBuilder::uasKey() + KlvPacketBuilder::berLength(3) + QByteArray("\x02\x10\x00", 3);
+    const QByteArray malformed = KlvPacketBuilder::uasKey() + KlvPacketBuilder::berLength(3)
+                                 + QByteArray("\x02\x10\x00", 3);
     m_klvRuns = {uasSet(1700000000000000ULL, 0x1000), uasSet(1700000000040000ULL, 0x2000), malformed,
                  uasSet(1700000000080000ULL, 0x3000)};
     QList<QByteArray> payloads;
@@ -299,8 +321,9 @@ void tst_VideoWidget::newListAppliesFromEventLoop()
     QTRY_COMPARE(urlSpy.count(), 1);
     QCOMPARE(view.url(), list.at(0));
     QVERIFY(log.contains(decoderStarted(list.at(0))));
-    QVERIFY(log.contains("Resolver error: \"URL invalide (host/port). Ex attendu: rtp://@239.255.42.42:5004  |  reçu: "
-                         "/nonexistent/a.ts\""));
+    QVERIFY(
+        log.contains("Resolver error: \"URL invalide (host/port). Ex attendu: rtp://@239.255.42.42:5004  |  reçu: "
+                     "/nonexistent/a.ts\""));
 }
 
 void tst_VideoWidget::indexChanges_data()
@@ -432,11 +455,12 @@ void tst_VideoWidget::testPatternColours()
     QVERIFY(view);
     QSignalSpy connectedSpy(view.get(), &VideoWidget::connectedChanged);
     QString why;
-    QVERIFY2(ViewProbe::waitForColours(view.get(),
-                                       {{QPoint(160, 120), red}, {QPoint(480, 120), green}, {QPoint(160, 360), blue},
-                                        {QPoint(480, 360), white}},
-                                       10000, &why),
-             qPrintable(why));
+    QVERIFY2(
+        ViewProbe::waitForColours(
+            view.get(),
+            {{QPoint(160, 120), red}, {QPoint(480, 120), green}, {QPoint(160, 360), blue}, {QPoint(480, 360), white}},
+            10000, &why),
+        qPrintable(why));
     QCOMPARE(view->imageSize(), QSize(320, 240));
     // The file closes its input at its end, and the codec with it, until it
     // plays again: on a slow machine the colours may be seen only then.
@@ -484,12 +508,8 @@ void tst_VideoWidget::scalingAndOrientation_data()
     // A quarter turn (counter-clockwise) keeps the picture's own
     // proportions: 240 x 320 shown 300 x 400.
     QTest::newRow("quarter turn") << int(V::KeepAspectRatio) << 1.0 << int(V::Normal) << 90
-                                  << Expectations {{{240, 200}, magenta},
-                                                   {{560, 200}, magenta},
-                                                   {{260, 10}, green},
-                                                   {{540, 10}, white},
-                                                   {{260, 390}, red},
-                                                   {{540, 390}, blue}};
+                                  << Expectations {{{240, 200}, magenta}, {{560, 200}, magenta}, {{260, 10}, green},
+                                                   {{540, 10}, white},    {{260, 390}, red},     {{540, 390}, blue}};
     QTest::newRow("three quarter turn") << int(V::KeepAspectRatio) << 1.0 << int(V::Normal) << 270
                                         << Expectations {{{260, 10}, blue}, {{540, 10}, red}, {{540, 390}, green}};
     QTest::newRow("mirror and quarter turn") << int(V::KeepAspectRatio) << 1.0 << int(V::MirrorHorizontal) << 90
@@ -530,9 +550,9 @@ void tst_VideoWidget::backgroundColourChange()
     QSignalSpy spy(view.get(), &VideoWidget::backgroundColorChanged);
     view->setBackgroundColor(cyan);
     QCOMPARE(spy.count(), 1);
-    QVERIFY2(ViewProbe::waitForColours(view.get(), {{{60, 200}, cyan}, {{740, 200}, cyan}, {{150, 20}, red}}, 10000,
-                                       &why),
-             qPrintable(why));
+    QVERIFY2(
+        ViewProbe::waitForColours(view.get(), {{{60, 200}, cyan}, {{740, 200}, cyan}, {{150, 20}, red}}, 10000, &why),
+        qPrintable(why));
 }
 
 void tst_VideoWidget::centreCross_data()
@@ -837,8 +857,8 @@ void tst_VideoWidget::selection_data()
 
     // The rectangle from the press to the pointer includes both: 201 x 301
     // widget pixels for (100, 100) to (300, 400).
-    QTest::newRow("starts above the picture: cut to it") << QPoint(100, 100) << QPoint(300, 400)
-                                                         << QRect(192, 0, 385, 349);
+    QTest::newRow("starts above the picture: cut to it")
+        << QPoint(100, 100) << QPoint(300, 400) << QRect(192, 0, 385, 349);
     // Drawn from the bottom right, Qt's rectangle normalises to (101, 101)
     // - (299, 399).
     QTest::newRow("dragged up and left") << QPoint(300, 400) << QPoint(100, 100) << QRect(193, 0, 382, 348);
@@ -901,8 +921,8 @@ void hover(QWidget *view, const QPoint &position, QEvent::Type type = QEvent::Ho
 void wheel(QWidget *view, int delta)
 {
     const QPointF position(500, 500);
-    QWheelEvent event(position, view->mapToGlobal(position), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(position, view->mapToGlobal(position), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &event);
 }
 

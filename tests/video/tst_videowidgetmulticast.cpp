@@ -7,7 +7,7 @@
 #include "videofixtures.h"
 #include "viewprobe.h"
 
-#include <video/videowidget.h>
+#include <video/view/videowidget.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -38,19 +38,36 @@ void tst_VideoWidgetMulticast::initTestCase()
 
     m_pattern = m_dir.filePath("quad.ts");
     QString errors;
-    QVERIFY2(VideoFixtures::ffmpeg({"-f", "lavfi", "-i", "color=c=red:s=160x240:r=25", "-f", "lavfi", "-i",
-                                    "color=c=blue:s=160x240:r=25", "-filter_complex", "[0][1]hstack,format=yuv420p",
-                                    "-t", "4", "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25",
+    QVERIFY2(VideoFixtures::ffmpeg({"-f",
+                                    "lavfi",
+                                    "-i",
+                                    "color=c=red:s=160x240:r=25",
+                                    "-f",
+                                    "lavfi",
+                                    "-i",
+                                    "color=c=blue:s=160x240:r=25",
+                                    "-filter_complex",
+                                    "[0][1]hstack,format=yuv420p",
+                                    "-t",
+                                    "4",
+                                    "-c:v",
+                                    "libx264",
+                                    "-preset",
+                                    "ultrafast",
+                                    "-bf",
+                                    "0",
+                                    "-g",
+                                    "25",
                                     m_pattern},
                                    &errors),
              qPrintable(errors));
 
     m_sender = VideoFixtures::startPeer(
         DiscoveryLab::ipProgram(),
-        DiscoveryLab::inPayloadNamespace(
-            {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-re", "-stream_loop", "-1", "-i", m_pattern,
-             "-c", "copy", "-f", "mpegts",
-             QStringLiteral("udp://239.1.2.3:5004?pkt_size=1316&ttl=1&localaddr=%1").arg(DiscoveryLab::payloadAddress())}));
+        DiscoveryLab::inPayloadNamespace({"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-re",
+                                          "-stream_loop", "-1", "-i", m_pattern, "-c", "copy", "-f", "mpegts",
+                                          QStringLiteral("udp://239.1.2.3:5004?pkt_size=1316&ttl=1&localaddr=%1")
+                                              .arg(DiscoveryLab::payloadAddress())}));
     QVERIFY(m_sender);
 
     // The view's resolver gives the interface a moment to receive the group:
@@ -96,13 +113,13 @@ void tst_VideoWidgetMulticast::playsTheGroupOnItsInterface()
     // A view that shows nothing for 3 s restarts its source, less and less
     // often: on a busy machine the first attempts may be cut short.
     QString why;
-    QVERIFY2(ViewProbe::waitForColours(&view, {{{40, 120}, QColor(255, 0, 0)}, {{280, 120}, QColor(0, 0, 255)}},
-                                       30000, &why),
+    QVERIFY2(ViewProbe::waitForColours(&view, {{{40, 120}, QColor(255, 0, 0)}, {{280, 120}, QColor(0, 0, 255)}}, 30000,
+                                       &why),
              qPrintable(why));
     QCOMPARE(view.url(), location);
     QVERIFY(log.contains(QStringLiteral("[VideoWidget] DecoderThread started for \"%1\"").arg(played)));
-    QVERIFY(log.contains(QStringLiteral("OK interface = \"%1\" localaddr = \"10.77.0.1\"")
-                             .arg(DiscoveryLab::hostInterface())));
+    QVERIFY(log.contains(
+        QStringLiteral("OK interface = \"%1\" localaddr = \"10.77.0.1\"").arg(DiscoveryLab::hostInterface())));
     QVERIFY(!log.contains(QStringLiteral("Resolver error:")));
 }
 
@@ -123,7 +140,8 @@ void tst_VideoWidgetMulticast::restartsASilentGroupLessAndLessOften()
     // Finding the group is no frame: the delay before each restart still
     // grows (250, 500, 1000 ... ms after a watchdog tick), so that a source
     // slow to show its first picture gets the time to.
-    const QString started = QStringLiteral("[VideoWidget] DecoderThread started for \"udp://239.1.2.4:5006?localaddr=%1\"")
+    const QString started = QStringLiteral(
+                                "[VideoWidget] DecoderThread started for \"udp://239.1.2.4:5006?localaddr=%1\"")
                                 .arg(DiscoveryLab::hostAddress());
     QTRY_VERIFY_WITH_TIMEOUT(log.count(started) >= 5, 30000);
     const QList<qint64> starts = log.timesOf(started);

@@ -3,8 +3,8 @@
 #include "fakecamerabackend.h"
 #include "logcapture.h"
 
-#include <video/camerabackend.h>
-#include <video/webcamcapture.h>
+#include <video/camera/camerabackend.h>
+#include <video/camera/webcamcapture.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,7 +15,7 @@
 namespace {
 const QString noVga = QStringLiteral("[WebcamCapture] Format 640x480 non trouvé, utilisation du format par défaut.");
 const QString notConverted = QStringLiteral("[WebcamCapture] Impossible de convertir QVideoFrame en QImage.");
-}
+} // namespace
 
 class tst_WebcamCapture : public QObject
 {
@@ -153,8 +153,7 @@ void tst_WebcamCapture::framesFromAnotherThread()
     WebcamCapture capture;
     QSignalSpy spy(&capture, &WebcamCapture::newFrameAvailable);
     QList<Qt::HANDLE> threads;
-    connect(&capture, &WebcamCapture::newFrameAvailable, this,
-            [&threads] { threads << QThread::currentThreadId(); });
+    connect(&capture, &WebcamCapture::newFrameAvailable, this, [&threads] { threads << QThread::currentThreadId(); });
     capture.start();
     FakeCameraBackend *camera = FakeCameraBackend::latest;
     QImage image(32, 24, QImage::Format_RGBA8888);

@@ -44,11 +44,23 @@ bool VideoFixtures::makeH264(const QString &name, double seconds, const QString 
 {
     QStringList args {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=320x240:rate=%1").arg(fps)};
     if (withAudio)
-        args << "-f" << "lavfi" << "-i" << "sine=frequency=440:sample_rate=48000";
-    args << "-t" << QString::number(seconds) << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-bf" << "0"
-         << "-g" << "25" << "-pix_fmt" << "yuv420p";
+        args << "-f"
+             << "lavfi"
+             << "-i"
+             << "sine=frequency=440:sample_rate=48000";
+    args << "-t" << QString::number(seconds) << "-c:v"
+         << "libx264"
+         << "-preset"
+         << "ultrafast"
+         << "-bf"
+         << "0"
+         << "-g"
+         << "25"
+         << "-pix_fmt"
+         << "yuv420p";
     if (withAudio)
-        args << "-c:a" << "aac";
+        args << "-c:a"
+             << "aac";
     args << extra << path(name);
     QString errors;
     const bool ok = ffmpeg(args, &errors);
@@ -132,8 +144,8 @@ QStringList VideoFixtures::probeStreams(const QString &file)
 
 int VideoFixtures::countVideoFrames(const QString &file)
 {
-    const QJsonArray streams =
-        probe({"-select_streams", "v:0", "-count_packets", "-show_entries", "stream=nb_read_packets"}, file);
+    const QJsonArray streams = probe(
+        {"-select_streams", "v:0", "-count_packets", "-show_entries", "stream=nb_read_packets"}, file);
     bool ok = false;
     const int n = streams.isEmpty() ? -1 : streams.first()["nb_read_packets"].toString().toInt(&ok);
     return ok ? n : -1;
@@ -158,8 +170,8 @@ QList<QByteArray> VideoFixtures::extractKlv(const QString &file)
     // Each payload is a whole local set: split the data stream at the BER
     // lengths again.
     QProcess process;
-    process.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-i", file, "-map", "0:d:0", "-c",
-                                             "copy", "-f", "data", "-"});
+    process.start(QStringLiteral("ffmpeg"),
+                  {"-hide_banner", "-loglevel", "error", "-i", file, "-map", "0:d:0", "-c", "copy", "-f", "data", "-"});
     process.waitForFinished(30000);
     const QByteArray bytes = process.readAllStandardOutput();
     QList<QByteArray> out;
@@ -267,9 +279,9 @@ VideoFixtures::Peer VideoFixtures::serveHttpLive(const QString &file, quint16 po
 {
     // Any number of clients: a view that restarts its decoder, as it does
     // when pictures come late on a busy machine, finds the stream again.
-    Peer server = startPeer(QStringLiteral("/usr/bin/python3"),
-                            {QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/httplive/httplive.py"),
-                             QString::number(port), file});
+    Peer server = startPeer(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/httplive/httplive.py"), QString::number(port), file});
     if (!server || readyLine(server.get()) != "listening")
         return nullptr;
     return server;
@@ -279,7 +291,8 @@ VideoFixtures::Peer VideoFixtures::startRtspServer(const QString &tsFile, quint1
 {
     Peer peer(new QProcess);
     peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    peer->start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/rtspserver/rtspserver.py"), tsFile});
+    peer->start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/rtspserver/rtspserver.py"), tsFile});
     if (!peer->waitForStarted())
         return nullptr;
     // It prints its port once it listens. Before that it loads GStreamer's

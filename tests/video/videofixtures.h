@@ -30,8 +30,8 @@ public:
 
     // An H.264 test pattern with a 440 Hz tone: 320 x 240, `fps` (a rational
     // such as "25" or "30000/1001"), key frame every second, no B-frames.
-    bool makeH264(const QString &name, double seconds, const QString &fps = QStringLiteral("25"),
-                  bool withAudio = true, const QStringList &extra = {});
+    bool makeH264(const QString &name, double seconds, const QString &fps = QStringLiteral("25"), bool withAudio = true,
+                  const QStringList &extra = {});
 
     // Deterministic, all different, KLV local sets (UAS key, BER length,
     // value) of varied sizes, some over 127 bytes, holding bytes that look

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QList<QColor> pageColours{Qt::red, Qt::green, Qt::blue};
+const QList<QColor> pageColours {Qt::red, Qt::green, Qt::blue};
 
 // The channel that stands out in a pixel: 0 red, 1 green, 2 blue.
 int dominant(QRgb pixel)
@@ -120,7 +120,7 @@ void tst_CarouselWidget::defaults()
 void tst_CarouselWidget::pagesAreTheChildren()
 {
     Fixture f(3);
-    QCOMPARE(f.visibility(), (QList<bool>{true, false, false}));
+    QCOMPARE(f.visibility(), (QList<bool> {true, false, false}));
     for (QWidget *page : f.pages)
         QCOMPARE(page->geometry(), f.carousel.rect());
     f.carousel.resize(500, 300);
@@ -133,7 +133,7 @@ void tst_CarouselWidget::ctrlTabTurnsToTheNextPage()
     Fixture f(3);
     f.open();
     QVERIFY(f.carousel.isOpen());
-    QCOMPARE(f.visibility(), (QList<bool>{false, false, false}));
+    QCOMPARE(f.visibility(), (QList<bool> {false, false, false}));
     QCOMPARE(f.carousel.currentIndex(), 0);
     QCOMPARE(QWidget::keyboardGrabber(), &f.carousel);
 
@@ -147,7 +147,7 @@ void tst_CarouselWidget::ctrlTabTurnsToTheNextPage()
     QVERIFY(f.carousel.isOpen());
     f.release();
     QVERIFY(!f.carousel.isOpen());
-    QCOMPARE(f.visibility(), (QList<bool>{false, true, false}));
+    QCOMPARE(f.visibility(), (QList<bool> {false, true, false}));
     QCOMPARE(f.carousel.property("CarouselWidgetRotation").toInt(), 0);
     QVERIFY(!QWidget::keyboardGrabber());
 }
@@ -157,11 +157,11 @@ void tst_CarouselWidget::stepping_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("left wraps back") << QList<int>{Qt::Key_Left} << 2;
-    QTest::newRow("backtab wraps back") << QList<int>{Qt::Key_Backtab} << 2;
-    QTest::newRow("right") << QList<int>{Qt::Key_Right} << 1;
-    QTest::newRow("right wraps forward") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 0;
-    QTest::newRow("forward and back") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 1;
+    QTest::newRow("left wraps back") << QList<int> {Qt::Key_Left} << 2;
+    QTest::newRow("backtab wraps back") << QList<int> {Qt::Key_Backtab} << 2;
+    QTest::newRow("right") << QList<int> {Qt::Key_Right} << 1;
+    QTest::newRow("right wraps forward") << QList<int> {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 0;
+    QTest::newRow("forward and back") << QList<int> {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 1;
 }
 
 void tst_CarouselWidget::stepping()
@@ -172,13 +172,13 @@ void tst_CarouselWidget::stepping()
     Fixture f(3);
     f.open();
     for (const int key : keys) {
-        const Qt::KeyboardModifiers modifiers =
-            key == Qt::Key_Backtab ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ControlModifier | Qt::ShiftModifier
+                                                                       : Qt::ControlModifier;
         QTest::keyPress(&f.carousel, Qt::Key(key), modifiers);
     }
     QCOMPARE(f.carousel.currentIndex(), expected);
     f.release();
-    QList<bool> shown{false, false, false};
+    QList<bool> shown {false, false, false};
     shown[expected] = true;
     QCOMPARE(f.visibility(), shown);
 }
@@ -260,7 +260,7 @@ void tst_CarouselWidget::emptySequenceDisablesOpening()
     QVERIFY(f.carousel.isOpen());
     QTest::keyRelease(&f.carousel, Qt::Key_Alt, Qt::NoModifier);
     QVERIFY(!f.carousel.isOpen());
-    QCOMPARE(f.visibility(), (QList<bool>{false, true}));
+    QCOMPARE(f.visibility(), (QList<bool> {false, true}));
 }
 
 void tst_CarouselWidget::removingTheCurrentLastPageShowsTheNewLast()
@@ -272,14 +272,14 @@ void tst_CarouselWidget::removingTheCurrentLastPageShowsTheNewLast()
     QCOMPARE(f.carousel.currentIndex(), 2);
     delete f.pages.takeLast();
     QCOMPARE(f.carousel.currentIndex(), 1);
-    QCOMPARE(f.visibility(), (QList<bool>{false, true}));
+    QCOMPARE(f.visibility(), (QList<bool> {false, true}));
 
     // A page moved elsewhere leaves the carousel too.
     QWidget elsewhere;
     f.pages.first()->setParent(&elsewhere);
     f.pages.removeFirst();
     QCOMPARE(f.carousel.currentIndex(), 0);
-    QCOMPARE(f.visibility(), (QList<bool>{true}));
+    QCOMPARE(f.visibility(), (QList<bool> {true}));
 }
 
 void tst_CarouselWidget::backgroundColourWaitsCornerRadiusRepaints()
@@ -318,7 +318,7 @@ void tst_CarouselWidget::everyKeyPressIsLogged()
 {
     Fixture f(2);
     LogCapture log;
-    for (const auto &[key, modifiers] : QList<std::pair<int, Qt::KeyboardModifiers>>{
+    for (const auto &[key, modifiers] : QList<std::pair<int, Qt::KeyboardModifiers>> {
              {Qt::Key_A, Qt::NoModifier}, {Qt::Key_Tab, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier}}) {
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QCoreApplication::sendEvent(&f.carousel, &press);

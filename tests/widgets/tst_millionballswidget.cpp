@@ -111,8 +111,7 @@ private Q_SLOTS:
         QTest::newRow("radius low") << QByteArray("pointRadiusPx") << QVariant(0.1) << QVariant(0.75);
         QTest::newRow("smoothing high") << QByteArray("smoothingRadius") << QVariant(100.0) << QVariant(64.0);
         QTest::newRow("smoothing low") << QByteArray("smoothingRadius") << QVariant(1.0) << QVariant(2.0);
-        QTest::newRow("viscosity single") << QByteArray("xsphViscosity") << QVariant(0.03)
-                                          << QVariant(double(0.03f));
+        QTest::newRow("viscosity single") << QByteArray("xsphViscosity") << QVariant(0.03) << QVariant(double(0.03f));
         QTest::newRow("rest density") << QByteArray("restDensity") << QVariant(0.0) << QVariant(0.1);
         QTest::newRow("iterations") << QByteArray("solverIterations") << QVariant(20) << QVariant(10);
         QTest::newRow("substeps") << QByteArray("maxSubsteps") << QVariant(0) << QVariant(1);
@@ -121,8 +120,8 @@ private Q_SLOTS:
         QTest::newRow("gravity as is") << QByteArray("gravity") << QVariant(-5.5) << QVariant(-5.5);
         QTest::newRow("direction null") << QByteArray("waveDirection") << QVariant(QVector2D(0, 0))
                                         << QVariant(QVector2D(1, 0));
-        QTest::newRow("direction scaled") << QByteArray("waveDirection") << QVariant(QVector2D(3, 4))
-                                          << QVariant(QVector2D(0.6f, 0.8f));
+        QTest::newRow("direction scaled")
+            << QByteArray("waveDirection") << QVariant(QVector2D(3, 4)) << QVariant(QVector2D(0.6f, 0.8f));
     }
     void propertyWritesAreBoundedAndAlwaysAnnounced()
     {

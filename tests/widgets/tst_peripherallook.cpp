@@ -12,7 +12,7 @@
 #include <widgets/ProgressIcon/progressicon.h>
 #include <widgets/RoundedLabel/roundedlabel.h>
 
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 
 #include <QDir>
 #include <QDropEvent>
@@ -66,10 +66,10 @@ int pixelsNear(const QImage &shot, const QRect &area, QColor colour)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = shot.pixelColor(x, y);
             count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                             + std::abs(c.blue() - colour.blue())
-                         < 24
-                     ? 1
-                     : 0;
+                                 + std::abs(c.blue() - colour.blue())
+                             < 24
+                         ? 1
+                         : 0;
         }
     }
     return count;

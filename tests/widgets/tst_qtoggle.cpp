@@ -126,9 +126,13 @@ private Q_SLOTS:
         QFETCH(bool, flips);
         QWidget parent;
         int parentPresses = 0;
-        struct Filter : QObject {
+        struct Filter : QObject
+        {
             int *count;
-            explicit Filter(int *c) : count(c) {}
+            explicit Filter(int *c)
+                : count(c)
+            {
+            }
             bool eventFilter(QObject *, QEvent *event) override
             {
                 if (event->type() == QEvent::MouseButtonPress)
@@ -143,7 +147,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
 
         QList<QString> order;
-        connect(toggle, &QToggle::checkedChanged, this, [&](bool on) { order << QStringLiteral("changed:%1").arg(on); });
+        connect(toggle, &QToggle::checkedChanged, this,
+                [&](bool on) { order << QStringLiteral("changed:%1").arg(on); });
         connect(toggle, &QToggle::clicked, this, [&](bool on) { order << QStringLiteral("clicked:%1").arg(on); });
         QTest::mousePress(toggle, button, {}, QPoint(25, 15));
         QTest::mouseRelease(toggle, button, {}, QPoint(25, 15));

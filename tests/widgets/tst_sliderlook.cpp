@@ -7,7 +7,7 @@
 #include <widgets/RangeSlider/rangeslider.h>
 #include <widgets/ZoomSlider/zoomslider.h>
 
-#include <app/thememanager.h>
+#include <app/theme/thememanager.h>
 
 #include <QDir>
 #include <QGridLayout>

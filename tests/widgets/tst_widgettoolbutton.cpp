@@ -25,8 +25,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QVariant>("changed");
-        QTest::newRow("verticalPosition") << QByteArray("verticalPosition") << QVariant::fromValue(WidgetToolButton::Haut);
-        QTest::newRow("horizontalPosition") << QByteArray("horizontalPosition") << QVariant::fromValue(WidgetToolButton::Gauche);
+        QTest::newRow("verticalPosition")
+            << QByteArray("verticalPosition") << QVariant::fromValue(WidgetToolButton::Haut);
+        QTest::newRow("horizontalPosition")
+            << QByteArray("horizontalPosition") << QVariant::fromValue(WidgetToolButton::Gauche);
         QTest::newRow("offsetX") << QByteArray("offsetX") << QVariant(-7);
         QTest::newRow("offsetY") << QByteArray("offsetY") << QVariant(12);
     }
@@ -58,10 +60,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("expectedX");
         QTest::addColumn<bool>("above");
 
-        QTest::newRow("defaults: below, centred") << int(WidgetToolButton::Bas) << int(WidgetToolButton::Centre) << QPoint() << 100 << -30 << false;
-        QTest::newRow("odd width centred") << int(WidgetToolButton::Bas) << int(WidgetToolButton::Centre) << QPoint() << 101 << -30 << false;
-        QTest::newRow("above, right edges") << int(WidgetToolButton::Haut) << int(WidgetToolButton::Droite) << QPoint() << 100 << -60 << true;
-        QTest::newRow("below, left edges, offset") << int(WidgetToolButton::Bas) << int(WidgetToolButton::Gauche) << QPoint(-10, 10) << 100 << -10 << false; // offset included
+        QTest::newRow("defaults: below, centred")
+            << int(WidgetToolButton::Bas) << int(WidgetToolButton::Centre) << QPoint() << 100 << -30 << false;
+        QTest::newRow("odd width centred")
+            << int(WidgetToolButton::Bas) << int(WidgetToolButton::Centre) << QPoint() << 101 << -30 << false;
+        QTest::newRow("above, right edges")
+            << int(WidgetToolButton::Haut) << int(WidgetToolButton::Droite) << QPoint() << 100 << -60 << true;
+        QTest::newRow("below, left edges, offset") << int(WidgetToolButton::Bas) << int(WidgetToolButton::Gauche)
+                                                   << QPoint(-10, 10) << 100 << -10 << false; // offset included
     }
 
     void popupPlacement()

@@ -3,8 +3,8 @@
 // udp://, rtp://, http://...); N and P step through the list, Space pauses
 // and plays, Escape quits.
 #include <support/urlredaction.h>
-#include <video/videocontrolwidget.h>
-#include <video/videowidget.h>
+#include <video/view/videocontrolwidget.h>
+#include <video/view/videowidget.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -15,9 +15,9 @@ bool releasesModifierOf(int key, QKeyCombination chord)
 {
     const Qt::KeyboardModifiers modifiers = chord.keyboardModifiers();
     return (key == Qt::Key_Control && modifiers.testFlag(Qt::ControlModifier))
-        || (key == Qt::Key_Alt && modifiers.testFlag(Qt::AltModifier))
-        || (key == Qt::Key_Shift && modifiers.testFlag(Qt::ShiftModifier))
-        || (key == Qt::Key_Meta && modifiers.testFlag(Qt::MetaModifier));
+           || (key == Qt::Key_Alt && modifiers.testFlag(Qt::AltModifier))
+           || (key == Qt::Key_Shift && modifiers.testFlag(Qt::ShiftModifier))
+           || (key == Qt::Key_Meta && modifiers.testFlag(Qt::MetaModifier));
 }
 
 QPainterPath roundedPath(const QRectF &rect, int radius)
@@ -140,7 +140,8 @@ void CarouselWidget::childEvent(QChildEvent *event)
         // A page being destroyed is no widget any more: it is found by its
         // address alone.
         const QObject *child = event->child();
-        const auto found = std::find_if(m_pages.begin(), m_pages.end(), [child](QWidget *page) { return page == child; });
+        const auto found = std::find_if(m_pages.begin(), m_pages.end(),
+                                        [child](QWidget *page) { return page == child; });
         if (found != m_pages.end()) {
             m_pages.erase(found);
             invalidateSnapshots();
@@ -313,7 +314,7 @@ void CarouselWidget::paintPictureView(QPainter &painter)
     const int n = int(m_snapshots.size());
     const int cx = width() / 2;
     const int cy = height() / 2;
-    const QList<int> offsets = n > 1 ? QList<int>{-1, 0, 1} : QList<int>{0};
+    const QList<int> offsets = n > 1 ? QList<int> {-1, 0, 1} : QList<int> {0};
     for (const int i : offsets) {
         const QPixmap &snapshot = m_snapshots.at((m_current + i + n) % n);
         QTransform transform;

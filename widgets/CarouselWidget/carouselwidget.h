@@ -88,11 +88,11 @@ private:
     void drawPage(QPainter &painter, const QPixmap &snapshot, const QPointF &topLeft, qreal opacity) const;
 
     int m_rotation = 0;
-    QSize m_depthRotation{0, 30};
-    QSize m_spacing{40, 25};
+    QSize m_depthRotation {0, 30};
+    QSize m_spacing {40, 25};
     int m_cornerRadius = 10;
-    QColor m_backgroundColor{100, 100, 100, 255};
-    QKeySequence m_activationSequence{QStringLiteral("Ctrl+Tab")};
+    QColor m_backgroundColor {100, 100, 100, 255};
+    QKeySequence m_activationSequence {QStringLiteral("Ctrl+Tab")};
     ViewStyle m_viewStyle = VistaStyle;
 
     QList<QWidget *> m_pages;

@@ -110,8 +110,8 @@ void HistoryStackedWidget::setNavigationButtons(const NavigationList &buttons)
         }
         m_pageToButton.insert(page, button);
         m_buttonToPage.insert(button, page);
-        m_connections.append(connect(button, &QAbstractButton::clicked, this,
-                                     [this, button, page] { showFromButton(button, page); }));
+        m_connections.append(
+            connect(button, &QAbstractButton::clicked, this, [this, button, page] { showFromButton(button, page); }));
     }
     checkCurrentButton();
 }

@@ -227,7 +227,7 @@ namespace FluidShaders {
 
 QByteArray computeSource(Stage stage)
 {
-    static const char *const bodies[StageCount] = {integrateBody, waveBody,     binBody,      densityBody,
+    static const char *const bodies[StageCount] = {integrateBody,  waveBody,  binBody,      densityBody,
                                                    correctionBody, applyBody, velocityBody, viscosityBody};
     return QByteArray(commonHeader) + bodies[stage];
 }

@@ -36,8 +36,7 @@ FluidSolver::FluidSolver(QOpenGLFunctions_4_3_Core *gl)
 {
     for (int s = 0; s < FluidShaders::StageCount; ++s) {
         auto program = std::make_unique<QOpenGLShaderProgram>();
-        program->addShaderFromSourceCode(QOpenGLShader::Compute,
-                                         FluidShaders::computeSource(FluidShaders::Stage(s)));
+        program->addShaderFromSourceCode(QOpenGLShader::Compute, FluidShaders::computeSource(FluidShaders::Stage(s)));
         if (!program->link())
             qWarning() << "Compute link error:" << program->log();
         m_programs[s] = std::move(program);

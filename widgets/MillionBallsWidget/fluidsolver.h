@@ -33,8 +33,7 @@ public:
     double simulatedTime() const { return m_simulatedTime; }
 
 private:
-    void writeParameters(int count, int substeps, float tau, QSizeF domain, const FluidSettings &settings,
-                         QSize grid);
+    void writeParameters(int count, int substeps, float tau, QSizeF domain, const FluidSettings &settings, QSize grid);
     void dispatch(FluidShaders::Stage stage, GLuint groups);
 
     QOpenGLFunctions_4_3_Core *m_gl;

@@ -71,8 +71,7 @@ void MillionBallsWidget::initializeGL()
         return;
     // A widget moved to another window gets a new context: what lived in the
     // old one goes with it and is built again in the new one.
-    connect(current, &QOpenGLContext::aboutToBeDestroyed, this, &MillionBallsWidget::releaseGpu,
-            Qt::UniqueConnection);
+    connect(current, &QOpenGLContext::aboutToBeDestroyed, this, &MillionBallsWidget::releaseGpu, Qt::UniqueConnection);
 
     m_domain = domainOf(width(), height());
     glDisable(GL_DEPTH_TEST);
@@ -89,8 +88,9 @@ void MillionBallsWidget::initializeGL()
     m_buffers = std::make_unique<ParticleBuffers>(gl);
     if (!m_buffers->reserve(m_settings.particleCount)
         || !m_buffers->rebuildGrid(m_domain, m_settings.smoothingRadius)) {
-        qWarning().noquote() << QStringLiteral("[MillionBallsWidget] Mémoire GPU insuffisante pour %1 "
-                                               "particules: simulation arrêtée.")
+        qWarning().noquote() << QStringLiteral(
+                                    "[MillionBallsWidget] Mémoire GPU insuffisante pour %1 "
+                                    "particules: simulation arrêtée.")
                                     .arg(m_settings.particleCount);
         dropGpuState();
         return;
@@ -174,8 +174,9 @@ bool MillionBallsWidget::rebuildGrid(double cellSize)
 {
     const bool built = m_buffers->rebuildGrid(m_domain, cellSize);
     if (!built) {
-        qWarning().noquote() << QStringLiteral("[MillionBallsWidget] Grille de voisinage impossible à allouer "
-                                               "(%1 x %2 px, cellules de %3 px): l'ancienne est conservée.")
+        qWarning().noquote() << QStringLiteral(
+                                    "[MillionBallsWidget] Grille de voisinage impossible à allouer "
+                                    "(%1 x %2 px, cellules de %3 px): l'ancienne est conservée.")
                                     .arg(m_domain.width())
                                     .arg(m_domain.height())
                                     .arg(cellSize);
@@ -206,8 +207,9 @@ void MillionBallsWidget::setParticleCount(int value)
     if (m_initialised) {
         makeCurrent();
         if (!m_buffers->reserve(count)) {
-            qWarning().noquote() << QStringLiteral("[MillionBallsWidget] Mémoire GPU insuffisante pour %1 "
-                                                   "particules: la capacité reste de %2 particules.")
+            qWarning().noquote() << QStringLiteral(
+                                        "[MillionBallsWidget] Mémoire GPU insuffisante pour %1 "
+                                        "particules: la capacité reste de %2 particules.")
                                         .arg(count)
                                         .arg(m_buffers->capacity());
             count = m_settings.particleCount;

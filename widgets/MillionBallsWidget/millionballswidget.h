@@ -19,7 +19,9 @@ class QTimer;
 // A two-dimensional particle fluid simulated and drawn entirely on the GPU
 // (position-based fluid in compute shaders, drawn as round points). Space
 // pauses, R re-seeds, + and - change the particle count by a fifth.
-class MillionBallsWidget : public QOpenGLWidget, protected QOpenGLFunctions_4_3_Core
+class MillionBallsWidget
+    : public QOpenGLWidget
+    , protected QOpenGLFunctions_4_3_Core
 {
     Q_OBJECT
     Q_PROPERTY(int particleCount READ particleCount WRITE setParticleCount NOTIFY particleCountChanged)
@@ -34,8 +36,10 @@ class MillionBallsWidget : public QOpenGLWidget, protected QOpenGLFunctions_4_3_
     Q_PROPERTY(double restDensity READ restDensity WRITE setRestDensity NOTIFY restDensityChanged)
     Q_PROPERTY(double xsphViscosity READ xsphViscosity WRITE setXsphViscosity NOTIFY xsphViscosityChanged)
     Q_PROPERTY(double cohesion READ cohesion WRITE setCohesion NOTIFY cohesionChanged)
-    Q_PROPERTY(double constraintStiffness READ constraintStiffness WRITE setConstraintStiffness NOTIFY constraintStiffnessChanged)
-    Q_PROPERTY(double constraintExponent READ constraintExponent WRITE setConstraintExponent NOTIFY constraintExponentChanged)
+    Q_PROPERTY(double constraintStiffness READ constraintStiffness WRITE setConstraintStiffness NOTIFY
+                   constraintStiffnessChanged)
+    Q_PROPERTY(
+        double constraintExponent READ constraintExponent WRITE setConstraintExponent NOTIFY constraintExponentChanged)
     Q_PROPERTY(int solverIterations READ solverIterations WRITE setSolverIterations NOTIFY solverIterationsChanged)
     Q_PROPERTY(int maxSubsteps READ maxSubsteps WRITE setMaxSubsteps NOTIFY maxSubstepsChanged)
     Q_PROPERTY(double drag READ drag WRITE setDrag NOTIFY dragChanged)

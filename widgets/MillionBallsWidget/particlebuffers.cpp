@@ -36,7 +36,7 @@ bool ParticleBuffers::reserve(int count)
         return false;
     const int needed = int(withHeadroom);
 
-    std::array<GLuint, ParticleBufferCount> grown{};
+    std::array<GLuint, ParticleBufferCount> grown {};
     for (int b = 0; b < ParticleBufferCount; ++b) {
         grown[b] = allocate(elementBytes[b] * needed);
         if (grown[b] == 0) {
@@ -125,8 +125,7 @@ GLuint ParticleBuffers::allocate(qint64 bytes)
     if (bytes > m_maxBlockBytes)
         return 0;
     // Errors left by earlier calls must not be taken for this allocation's.
-    for (int pending = 0; pending < 16 && m_gl->glGetError() != GL_NO_ERROR; ++pending) {
-    }
+    for (int pending = 0; pending < 16 && m_gl->glGetError() != GL_NO_ERROR; ++pending) {}
     GLuint buffer = 0;
     m_gl->glGenBuffers(1, &buffer);
     m_gl->glBindBuffer(GL_SHADER_STORAGE_BUFFER, buffer);

@@ -42,14 +42,24 @@ public:
     void bind();
 
 private:
-    enum Buffer { Position, Velocity, Previous, Density, Lambda, Correction, NextVelocity, Radius, ParticleBufferCount };
+    enum Buffer {
+        Position,
+        Velocity,
+        Previous,
+        Density,
+        Lambda,
+        Correction,
+        NextVelocity,
+        Radius,
+        ParticleBufferCount
+    };
 
     GLuint allocate(qint64 bytes);
     // Sets the first count elements of a float or vec2 buffer to value.
     void fill(GLuint buffer, qint64 count, int components, const float *value);
 
     QOpenGLFunctions_4_3_Core *m_gl;
-    std::array<GLuint, ParticleBufferCount> m_particles{};
+    std::array<GLuint, ParticleBufferCount> m_particles {};
     GLuint m_cellCounts = 0;
     GLuint m_cellIndices = 0;
     GLint64 m_maxBlockBytes = 0;

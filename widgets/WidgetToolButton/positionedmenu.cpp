@@ -33,9 +33,8 @@ void PositionedMenu::showEvent(QShowEvent *event)
         x += (buttonSize.width() - menuSize.width()) / 2;
         break;
     }
-    const int y = m_button->verticalPosition() == WidgetToolButton::Bas
-        ? origin.y() + buttonSize.height()
-        : origin.y() - menuSize.height();
+    const int y = m_button->verticalPosition() == WidgetToolButton::Bas ? origin.y() + buttonSize.height()
+                                                                        : origin.y() - menuSize.height();
     move(x + m_button->offsetX(), y + m_button->offsetY());
 }
 

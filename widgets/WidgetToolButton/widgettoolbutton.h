@@ -8,8 +8,10 @@
 class WidgetToolButton : public QToolButton
 {
     Q_OBJECT
-    Q_PROPERTY(PositionVertical verticalPosition READ verticalPosition WRITE setVerticalPosition NOTIFY verticalPositionChanged)
-    Q_PROPERTY(PositionHorizontal horizontalPosition READ horizontalPosition WRITE setHorizontalPosition NOTIFY horizontalPositionChanged)
+    Q_PROPERTY(PositionVertical verticalPosition READ verticalPosition WRITE setVerticalPosition NOTIFY
+                   verticalPositionChanged)
+    Q_PROPERTY(PositionHorizontal horizontalPosition READ horizontalPosition WRITE setHorizontalPosition NOTIFY
+                   horizontalPositionChanged)
     Q_PROPERTY(int offsetX READ offsetX WRITE setOffsetX NOTIFY offsetXChanged)
     Q_PROPERTY(int offsetY READ offsetY WRITE setOffsetY NOTIFY offsetYChanged)
 

@@ -37,7 +37,7 @@ QString productPicture(const QString &product)
 } // namespace
 
 LinkerDeviceModel::LinkerDeviceModel(const QString &context, QObject *parent)
-    : QAbstractListModel(parent)
+    : DeviceListModel(parent)
     , m_context(context)
 {
     loadDevices();
@@ -194,35 +194,18 @@ bool LinkerDeviceModel::setData(const QModelIndex &index, const QVariant &value,
     }
 }
 
-Qt::ItemFlags LinkerDeviceModel::flags(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
-}
-
 QHash<int, QByteArray> LinkerDeviceModel::roleNames() const
 {
-    return {
-        {UsnRole, "usn"},
-        {NameRole, "name"},
-        {IpRole, "ip"},
-        {SelectedRole, "selected"},
-        {ConnectedRole, "isConnected"},
-        {VideoInterfacesRole, "videoInterfaces"},
-        {JsonRole, "json"},
-        {ProductRole, "product"},
-        {ImageRole, "image"},
-        {ModelRole, "modelString"},
-        {ConInterfaceRole, "ConInterface"},
-        {UdpBindOkRole, "udpBindOk"},
-        {UdpBindErrorRole, "udpBindError"},
-        {DeviceVersionRole, "deviceVersion"},
-        {LatestVersionRole, "latestVersion"},
-        {UpdateStatusRole, "updateStatus"},
-        {UpdateDescriptionRole, "updateDescription"},
-        {OfficialVersionRole, "officialVersion"},
-    };
+    QHash<int, QByteArray> names = DeviceListModel::roleNames();
+    names.insert(ConInterfaceRole, "ConInterface");
+    names.insert(UdpBindOkRole, "udpBindOk");
+    names.insert(UdpBindErrorRole, "udpBindError");
+    names.insert(DeviceVersionRole, "deviceVersion");
+    names.insert(LatestVersionRole, "latestVersion");
+    names.insert(UpdateStatusRole, "updateStatus");
+    names.insert(UpdateDescriptionRole, "updateDescription");
+    names.insert(OfficialVersionRole, "officialVersion");
+    return names;
 }
 
 void LinkerDeviceModel::emitRowChanged(const QString &key, const QList<int> &roles)

@@ -2,9 +2,9 @@
 
 #include "devicerow.h"
 
+#include <interfaces/devicelistmodel.h>
 #include <interfaces/icominterface.h>
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QJsonArray>
 #include <QList>
@@ -23,28 +23,13 @@ class SsdpDeviceProvider;
 // operator's name for it. Selecting a row gives it a device link, connected to
 // the payload's control-station endpoint; the selected links are announced
 // with their information records through selectedInterfacesChanged.
-class LinkerDeviceModel : public QAbstractListModel
+class LinkerDeviceModel : public DeviceListModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool uniqSelection READ uniqSelection WRITE setUniqSelection NOTIFY uniqSelectionChanged)
-    Q_PROPERTY(bool autoDetect READ autoDetect WRITE setAutoDetect NOTIFY autoDetectChanged)
-    Q_PROPERTY(int previousCount READ previousCount NOTIFY previousCountChanged)
-    Q_PROPERTY(QString context READ context WRITE setContext NOTIFY contextChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Roles {
-        UsnRole = Qt::UserRole + 1,
-        NameRole,
-        IpRole,
-        SelectedRole,
-        ConnectedRole,
-        VideoInterfacesRole,
-        JsonRole,
-        ProductRole,
-        ImageRole,
-        ModelRole,
-        ConInterfaceRole,
+    enum OwnRoles {
+        ConInterfaceRole = ModelRole + 1,
         UdpBindOkRole,
         UdpBindErrorRole,
         DeviceVersionRole,
@@ -53,7 +38,7 @@ public:
         UpdateDescriptionRole,
         OfficialVersionRole,
     };
-    Q_ENUM(Roles)
+    Q_ENUM(OwnRoles)
 
     explicit LinkerDeviceModel(const QString &context, QObject *parent = nullptr);
     ~LinkerDeviceModel() override;
@@ -61,28 +46,27 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    bool uniqSelection() const { return m_uniqSelection; }
-    void setUniqSelection(bool uniqSelection);
-    bool autoDetect() const { return m_autoDetect; }
-    void setAutoDetect(bool autoDetect);
-    int previousCount() const { return m_previousCount; }
-    QString context() const { return m_context; }
-    void setContext(const QString &context);
-    int count() const { return int(m_rows.size()); }
+    bool uniqSelection() const override { return m_uniqSelection; }
+    void setUniqSelection(bool uniqSelection) override;
+    bool autoDetect() const override { return m_autoDetect; }
+    void setAutoDetect(bool autoDetect) override;
+    int previousCount() const override { return m_previousCount; }
+    QString context() const override { return m_context; }
+    void setContext(const QString &context) override;
+    int count() const override { return int(m_rows.size()); }
 
     // The source of the update roles; not owned.
     void setUpdateService(DeviceUpdateService *service);
 
-    Q_INVOKABLE int indexOfUsn(const QString &usn) const;
-    Q_INVOKABLE QString usnForRow(int row) const;
-    Q_INVOKABLE bool isSelected(const QString &usn) const;
-    Q_INVOKABLE void setSelected(const QString &usn, bool sel);
-    Q_INVOKABLE bool deleteDevice(const QString &usn);
+    int indexOfUsn(const QString &usn) const override;
+    QString usnForRow(int row) const override;
+    bool isSelected(const QString &usn) const override;
+    void setSelected(const QString &usn, bool sel) override;
+    bool deleteDevice(const QString &usn) override;
     Q_INVOKABLE QString getSourceAddress(const QString &usn) const;
-    Q_INVOKABLE QObject *interfaceForRow(int row) const;
+    QObject *interfaceForRow(int row) const override;
 
     // The selected rows' links, in row order, and their information records:
     // element i of INFOS describes link i.
@@ -100,14 +84,6 @@ public Q_SLOTS:
     void syncSelected();
     void onProviderChanged();
     void refreshConnectionTimerTick();
-
-Q_SIGNALS:
-    void uniqSelectionChanged();
-    void autoDetectChanged();
-    void previousCountChanged();
-    void contextChanged();
-    void countChanged();
-    void selectedInterfacesChanged(QList<IComInterface *> selectedIfaces, QJsonArray infos);
 
 private:
     SsdpDeviceProvider *provider() const;

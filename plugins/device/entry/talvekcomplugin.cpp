@@ -2,15 +2,33 @@
 
 #include <device/cards/deviceitemdelegate.h>
 #include <device/devicelist/linkerdevicemodel.h>
+#include <device/mediapage/mediapagewidget.h>
 #include <device/requests/devicerequesthandlers.h>
 #include <device/updates/deviceupdateservice.h>
 #include <device/updates/downloadserver.h>
+
+#include <administration/onboardaccount.h>
 
 #include <QDebug>
 #include <QJsonArray>
 
 namespace {
+
 constexpr int manifestPollMs = 60000;
+
+// The address of the first selected device that tells one.
+QString firstSourceAddress(const QJsonArray &info)
+{
+    for (const QJsonValue &entry : info) {
+        if (!entry.isObject())
+            continue;
+        const QString address = entry.toObject().value(QLatin1String("srcAddress")).toString();
+        if (!address.isEmpty())
+            return address;
+    }
+    return QString();
+}
+
 } // namespace
 
 TalvekComPlugin::TalvekComPlugin(QObject *parent)
@@ -86,9 +104,9 @@ void TalvekComPlugin::selectedInterfaces(QList<IComInterface *> &selectedIfaces,
     m_model->selectedInterfaces(selectedIfaces, info);
 }
 
-// The configuration window, the tuning tabs and the control widget's content
-// come from the configuration forms and the administration windows, which
-// this build does not have yet: the host then shows none.
+// The configuration window and the tuning tabs come from the configuration
+// forms and the administration windows, which this build does not have yet:
+// the host then shows none.
 QWidget *TalvekComPlugin::createConfigurationWindow(QWidget *)
 {
     return nullptr;
@@ -99,9 +117,25 @@ QWidget *TalvekComPlugin::createTuningWidget(QWidget *)
     return nullptr;
 }
 
-QWidget *TalvekComPlugin::createControlWidget(QWidget *)
+QWidget *TalvekComPlugin::createControlWidget(QWidget *parent)
 {
-    return nullptr;
+    if (m_controlWidget)
+        return m_controlWidget;
+    auto *widget = new MediaPageWidget(parent);
+    m_controlWidget = widget;
+    connect(this, &IComInterfaceModelProvider::selectedInterfacesChanged, widget,
+            [widget](const QList<IComInterface *> &, const QJsonArray &info) {
+                widget->setBoardAddress(firstSourceAddress(info));
+            });
+    if (m_model) {
+        QList<IComInterface *> selected;
+        QJsonArray info;
+        m_model->selectedInterfaces(selected, info);
+        widget->setBoardAddress(firstSourceAddress(info));
+    }
+    // The account is read once; a board chosen before it is known waits.
+    OnboardAccount::read(widget, [widget](const OnboardAccount &account) { widget->setCredentials(account.login); });
+    return widget;
 }
 
 QJsonObject TalvekComPlugin::services()
@@ -123,7 +157,7 @@ void TalvekComPlugin::followSelection(const QList<IComInterface *> &selected)
     for (IComInterface *iface : selected) {
         if (iface)
             m_fonctionConnections.append(
-                connect(iface, SIGNAL(fonctionsChanged(QJsonArray)), this, SLOT(onIfaceFonctionsChanged())));
+                connect(iface, &IComInterface::fonctionsChanged, this, &TalvekComPlugin::onIfaceFonctionsChanged));
     }
     onIfaceFonctionsChanged();
 }

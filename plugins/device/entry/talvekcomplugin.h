@@ -11,6 +11,7 @@ class DeviceItemDelegate;
 class DeviceRequestHandlers;
 class DeviceUpdateService;
 class LinkerDeviceModel;
+class MediaPageWidget;
 
 // The device plug-in's root object, the provider of the "Video" entry: it
 // creates the device list and its cards for the host, forwards the list's
@@ -46,6 +47,7 @@ private:
 
     QPointer<LinkerDeviceModel> m_model;
     QPointer<DeviceItemDelegate> m_delegate;
+    QPointer<MediaPageWidget> m_controlWidget;
     DeviceUpdateService *m_updateService = nullptr;
     DeviceRequestHandlers *m_requests = nullptr;
     QJsonObject m_ownServices;

@@ -1,6 +1,8 @@
 #include "busyportrelease.h"
 
+#include "linklog.h"
 #include "linkports.h"
+
 #include "styledmessagebox.h"
 #include "udppeerdevice.h"
 
@@ -8,8 +10,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcDeviceLinker)
 
 namespace {
 
@@ -88,6 +88,7 @@ void BusyPortRelease::start(const QString &socketError)
     for (const PortOwner &owner : std::as_const(m_owners))
         lines.append(QStringLiteral("PID %1 - %2").arg(QString::number(owner.pid), nameOf(owner)));
     StyledMessageBox::Request request;
+    request.kind = StyledMessageBox::Kind::Question;
     request.icon = QMessageBox::Question;
     request.title = QCoreApplication::translate("DeviceLinker", "Port UDP utilise");
     request.text = QCoreApplication::translate(
@@ -97,9 +98,9 @@ void BusyPortRelease::start(const QString &socketError)
     request.buttons = QMessageBox::Yes | QMessageBox::No;
     request.defaultButton = QMessageBox::No;
     const QPointer<BusyPortRelease> self(this);
-    StyledMessageBox::open(request, [self](int result) {
+    StyledMessageBox::open(request, [self](const StyledMessageBox::Reply &reply) {
         if (self)
-            self->onAnswer(result);
+            self->onAnswer(reply.button);
     });
 }
 

@@ -1,7 +1,9 @@
 #include "devicelinker.h"
+
 #include "busyportrelease.h"
 #include "deviceinfoexport.h"
 #include "framelog.h"
+#include "linklog.h"
 #include "linkprofiles.h"
 #include "serialreconnector.h"
 #include "udppeerdevice.h"
@@ -16,8 +18,6 @@
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcDeviceLinker, "com.talvek.skelvane.DeviceLinker")
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "linkprofiles.h"
 
+#include "linklog.h"
+
 #include <support/shippedfile.h>
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcDeviceLinker)
 
 namespace LinkProfiles {
 

@@ -6,12 +6,6 @@
 
 namespace {
 
-StyledMessageBox::Opener &opener()
-{
-    static StyledMessageBox::Opener instance;
-    return instance;
-}
-
 bool isSplash(const QWidget *widget)
 {
     return qobject_cast<const QSplashScreen *>(widget) != nullptr;
@@ -30,7 +24,24 @@ QWidget *boxParent()
     return nullptr;
 }
 
+// The real boxes: the box's result is the standard button chosen.
+void openStyled(const PromptRequest &request, const PromptSeam<PromptRequest, PromptReply>::Answer &answer)
+{
+    QMessageBox *box = StyledMessageBox::showStyledMessageBox(request.icon, request.title, request.text,
+                                                              request.buttons, request.defaultButton);
+    QObject::connect(box, &QDialog::finished, box,
+                     [answer](int result) { answer(static_cast<QMessageBox::StandardButton>(result)); });
+    box->open();
+}
+
 } // namespace
+
+template<>
+PromptSeam<PromptRequest, PromptReply> &ModalSeam<StyledMessageBox>::seam()
+{
+    static PromptSeam<PromptRequest, PromptReply> instance(&openStyled);
+    return instance;
+}
 
 QString StyledMessageBox::styleSheet()
 {
@@ -64,22 +75,4 @@ QMessageBox *StyledMessageBox::showStyledMessageBox(QMessageBox::Icon icon, cons
     box->raise();
     box->activateWindow();
     return box;
-}
-
-void StyledMessageBox::open(const Request &request, const Answer &answer)
-{
-    if (opener()) {
-        opener()(request, answer);
-        return;
-    }
-    QMessageBox *box = showStyledMessageBox(request.icon, request.title, request.text, request.buttons,
-                                            request.defaultButton);
-    if (answer)
-        QObject::connect(box, &QDialog::finished, box, answer);
-    box->open();
-}
-
-void StyledMessageBox::setOpener(Opener newOpener)
-{
-    opener() = std::move(newOpener);
 }

@@ -30,6 +30,7 @@ void keepAside(const QString &path, const QString &why)
     else
         qCWarning(lcGamepad).noquote() << "[Gamepad] gamepad list" << path << why << "- could not be kept aside";
     GamepadPrompts::Request request;
+    request.icon = QMessageBox::Warning;
     request.title = QCoreApplication::translate("LinkerDeviceModel", "Liste des manettes");
     const QString native = QDir::toNativeSeparators(path);
     request.text = !copy.isEmpty()

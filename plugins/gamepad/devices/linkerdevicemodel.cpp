@@ -12,7 +12,7 @@
 #include <algorithm>
 
 LinkerDeviceModel::LinkerDeviceModel(const QString &context, QObject *parent)
-    : QAbstractListModel(parent)
+    : DeviceListModel(parent)
     , m_context(context)
 {
     load();
@@ -202,28 +202,11 @@ bool LinkerDeviceModel::setData(const QModelIndex &index, const QVariant &value,
     }
 }
 
-Qt::ItemFlags LinkerDeviceModel::flags(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
-}
-
 QHash<int, QByteArray> LinkerDeviceModel::roleNames() const
 {
-    return {
-        {UsnRole, "usn"},
-        {NameRole, "name"},
-        {IpRole, "ip"},
-        {SelectedRole, "selected"},
-        {ConnectedRole, "isConnected"},
-        {VideoInterfacesRole, "videoInterfaces"},
-        {JsonRole, "json"},
-        {ProductRole, "product"},
-        {ImageRole, "image"},
-        {ModelRole, "modelString"},
-        {LinkStateRole, "linkState"},
-    };
+    QHash<int, QByteArray> names = DeviceListModel::roleNames();
+    names.insert(LinkStateRole, "linkState");
+    return names;
 }
 
 void LinkerDeviceModel::syncSelected()

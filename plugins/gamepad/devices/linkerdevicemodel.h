@@ -2,9 +2,9 @@
 
 #include "gamepadrow.h"
 
+#include <interfaces/devicelistmodel.h>
 #include <interfaces/icominterface.h>
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QJsonArray>
 #include <QList>
@@ -18,49 +18,34 @@ class GamepadManager;
 // gamepad; the selected gamepads are announced with their information
 // through selectedInterfacesChanged. A selected gamepad that is unplugged
 // keeps a stand-by interface, so the selection outlives the cable.
-class LinkerDeviceModel : public QAbstractListModel
+class LinkerDeviceModel : public DeviceListModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool uniqSelection READ uniqSelection WRITE setUniqSelection NOTIFY uniqSelectionChanged)
-    Q_PROPERTY(bool autoDetect READ autoDetect WRITE setAutoDetect NOTIFY autoDetectChanged)
-    Q_PROPERTY(int previousCount READ previousCount NOTIFY previousCountChanged)
-    Q_PROPERTY(QString context READ context WRITE setContext NOTIFY contextChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Roles {
-        UsnRole = Qt::UserRole + 1,
-        NameRole,
-        IpRole,
-        SelectedRole,
-        ConnectedRole,
-        VideoInterfacesRole,
-        JsonRole,
-        ProductRole,
-        ImageRole,
-        ModelRole,
-        LinkStateRole,
+    enum OwnRoles {
+        LinkStateRole = ModelRole + 1,
     };
-    Q_ENUM(Roles)
+    Q_ENUM(OwnRoles)
 
     explicit LinkerDeviceModel(const QString &context, QObject *parent = nullptr);
     ~LinkerDeviceModel() override;
 
-    bool uniqSelection() const { return m_uniqSelection; }
-    void setUniqSelection(bool uniq);
-    bool autoDetect() const { return m_autoDetect; }
-    void setAutoDetect(bool autoDetect);
-    int previousCount() const { return m_previousCount; }
-    QString context() const { return m_context; }
-    void setContext(const QString &context);
-    int count() const { return rowCount(); }
+    bool uniqSelection() const override { return m_uniqSelection; }
+    void setUniqSelection(bool uniq) override;
+    bool autoDetect() const override { return m_autoDetect; }
+    void setAutoDetect(bool autoDetect) override;
+    int previousCount() const override { return m_previousCount; }
+    QString context() const override { return m_context; }
+    void setContext(const QString &context) override;
+    int count() const override { return rowCount(); }
 
-    Q_INVOKABLE int indexOfUsn(const QString &usn) const;
-    Q_INVOKABLE QString usnForRow(int row) const;
-    Q_INVOKABLE bool isSelected(const QString &usn) const;
-    Q_INVOKABLE void setSelected(const QString &usn, bool sel);
-    Q_INVOKABLE bool deleteDevice(const QString &usn);
-    Q_INVOKABLE QObject *interfaceForRow(int row) const;
+    int indexOfUsn(const QString &usn) const override;
+    QString usnForRow(int row) const override;
+    bool isSelected(const QString &usn) const override;
+    void setSelected(const QString &usn, bool sel) override;
+    bool deleteDevice(const QString &usn) override;
+    QObject *interfaceForRow(int row) const override;
 
     // The selected rows' interfaces and, in parallel, their information.
     void selectedInterfaces(QList<IComInterface *> &out, QJsonArray &infos);
@@ -68,7 +53,6 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     static QString usnOf(int deviceId);
@@ -78,14 +62,6 @@ public Q_SLOTS:
     void onManagerChanged();
     void onGamepadAdded(ControlManette *gp);
     void onGamepadRemoved(int deviceId);
-
-Q_SIGNALS:
-    void uniqSelectionChanged();
-    void autoDetectChanged();
-    void previousCountChanged();
-    void contextChanged();
-    void countChanged();
-    void selectedInterfacesChanged(QList<IComInterface *> selectedIfaces, QJsonArray infos);
 
 private:
     GamepadManager *manager();

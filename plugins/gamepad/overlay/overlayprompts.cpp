@@ -2,32 +2,21 @@
 
 #include <widgets/promptdialogs.h>
 
-#include <utility>
-
-namespace {
-
-void openReal(const OverlayPrompts::Request &request, const OverlayPrompts::Answer &answer)
+template<>
+PromptSeam<PromptRequest, PromptReply> &ModalSeam<OverlayPrompts>::seam()
 {
-    PromptDialogs::openTextInput(request.parent, request.title, request.label, request.text,
-                                 [answer](bool accepted, const QString &text) {
-                                     answer({accepted, text});
-                                 });
-}
-
-PromptSeam<OverlayPrompts::Request, OverlayPrompts::Reply> &seam()
-{
-    static PromptSeam<OverlayPrompts::Request, OverlayPrompts::Reply> instance(&openReal);
+    static PromptSeam<PromptRequest, PromptReply> instance(&PromptDialogs::open);
     return instance;
 }
 
-} // namespace
-
-void OverlayPrompts::setHandler(Handler handler)
+OverlayPrompts::Request OverlayPrompts::textInput(QWidget *parent, const QString &title, const QString &label,
+                                                  const QString &text)
 {
-    seam().setHandler(std::move(handler));
-}
-
-void OverlayPrompts::open(const Request &request, const Answer &answer)
-{
-    seam().open(request, answer);
+    Request request;
+    request.kind = Kind::TextInput;
+    request.parent = parent;
+    request.title = title;
+    request.label = label;
+    request.text = text;
+    return request;
 }

@@ -1,38 +1,16 @@
 #pragma once
 
-#include <support/promptseam.h>
-
-#include <QString>
-
-class QWidget;
+#include <support/modalseam.h>
 
 // The gamepad overlay's modal questions (the renaming of a touch area)
-// behind one replaceable seam, in the shape of the program's other prompt
-// seams: a Request says what to ask, a Reply what came back; open(request,
-// answer) shows the dialog and returns at once, answer receiving the reply
-// once; setHandler replaces the real dialogs (an empty handler brings them
-// back). The overlay only asks asynchronously, so the seam has no ask().
-class OverlayPrompts
+// behind one replaceable seam, of the shape every subsystem's seam has
+// (ModalSeam).
+class OverlayPrompts : public ModalSeam<OverlayPrompts>
 {
 public:
-    struct Request
-    {
-        QWidget *parent = nullptr;
-        QString title;
-        QString label;
-        // The text the input starts with.
-        QString text;
-    };
-
-    struct Reply
-    {
-        bool accepted = false;
-        QString text;
-    };
-
-    using Answer = PromptSeam<Request, Reply>::Answer;
-    using Handler = PromptSeam<Request, Reply>::Handler;
-
-    static void open(const Request &request, const Answer &answer = {});
-    static void setHandler(Handler handler);
+    // A one-line text input under `label` that starts with `text`.
+    static Request textInput(QWidget *parent, const QString &title, const QString &label, const QString &text);
 };
+
+template<>
+PromptSeam<PromptRequest, PromptReply> &ModalSeam<OverlayPrompts>::seam();

@@ -291,7 +291,7 @@ void TouchArea::contextMenuEvent(QContextMenuEvent *event)
 void TouchArea::rename()
 {
     const QPointer<TouchArea> self(this);
-    OverlayPrompts::open({this, tr("Renommer la pastille"), tr("Nom :"), m_title},
+    OverlayPrompts::open(OverlayPrompts::textInput(this, tr("Renommer la pastille"), tr("Nom :"), m_title),
                          [self](const OverlayPrompts::Reply &reply) {
                              const QString title = reply.text.trimmed();
                              if (!self || !reply.accepted || title.isEmpty())

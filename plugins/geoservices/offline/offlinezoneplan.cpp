@@ -2,7 +2,7 @@
 
 #include "offlinezonerecord.h"
 
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 
 #include <QVariantList>
 #include <QtNumeric>

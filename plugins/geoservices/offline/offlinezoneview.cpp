@@ -2,7 +2,7 @@
 
 #include "offlinezonerecord.h"
 
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <geoservices/quobbadb.h>
 #include <geoservices/tesseranames.h>
 #include <geoservices/tilestore.h>

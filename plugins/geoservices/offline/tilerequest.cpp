@@ -1,6 +1,6 @@
 #include "tilerequest.h"
 
-#include <geokit/tilelimits.h>
+#include <geokit/mapping/tilelimits.h>
 #include <geoservices/mapdatabase.h>
 #include <geoservices/tileservertilefetcher.h>
 #include <geoservices/urlpolicy.h>

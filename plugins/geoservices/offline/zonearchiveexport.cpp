@@ -3,8 +3,8 @@
 #include "missingtilefetch.h"
 #include "offlinezonerecord.h"
 
-#include <geokit/tilegrid.h>
-#include <geokit/tilelimits.h>
+#include <geokit/mapping/tilegrid.h>
+#include <geokit/mapping/tilelimits.h>
 #include <geoservices/quobbadb.h>
 #include <geoservices/tesseranames.h>
 #include <geoservices/tilestore.h>

@@ -2,7 +2,7 @@
 
 #include "zonetilerelease.h"
 
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 #include <geoservices/tesseranames.h>
 #include <geoservices/tileservertiledmapreply.h>
 #include <geoservices/tilestore.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geokit/tilegrid.h>
+#include <geokit/mapping/tilegrid.h>
 
 #include <QList>
 #include <QVariantList>

@@ -31,7 +31,8 @@ QObject *TestProvider::createModel(QString context, QObject *parent)
         model->setContext(context);
         connect(model, &ContextModel::contextChanged, this, [this] {
             if (property("announceOnContext").toBool())
-                Q_EMIT selectedInterfacesChanged({}, QJsonArray {QJsonObject {{"context", m_model->property("context").toString()}}});
+                Q_EMIT selectedInterfacesChanged(
+                    {}, QJsonArray {QJsonObject {{"context", m_model->property("context").toString()}}});
         });
         m_model = model;
     } else {

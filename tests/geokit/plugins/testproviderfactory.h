@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geokit/geoserviceproviderfactory.h>
+#include <geokit/providers/geoserviceproviderfactory.h>
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geokit/geotiledmappingmanagerengine.h>
+#include <geokit/mapping/geotiledmappingmanagerengine.h>
 
 #include <QVariantMap>
 

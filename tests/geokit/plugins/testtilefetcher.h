@@ -1,7 +1,7 @@
 #pragma once
 
-#include <geokit/geotilefetcher.h>
-#include <geokit/geotilespec.h>
+#include <geokit/mapping/geotilefetcher.h>
+#include <geokit/mapping/geotilespec.h>
 
 #include <QHash>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <geokit/geotiledmapreply.h>
+#include <geokit/mapping/geotiledmapreply.h>
 
 // A tile reply the test fetcher finishes itself, at once or when the test
 // says so.

@@ -11,13 +11,18 @@
 #include <QFile>
 #include <QTextStream>
 
-class Settings : public QObject, protected QDBusContext
+class Settings
+    : public QObject
+    , protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
-    explicit Settings(QString path) : valueFile(std::move(path)) {}
+    explicit Settings(QString path)
+        : valueFile(std::move(path))
+    {
+    }
 
 public Q_SLOTS:
     QDBusVariant Read(const QString &nameSpace, const QString &key)

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QProcess>
+#include <portpeer.h>
+
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +13,6 @@
 class HostileTileServer
 {
 public:
-    HostileTileServer() = default;
-    ~HostileTileServer();
-    HostileTileServer(const HostileTileServer &) = delete;
-    HostileTileServer &operator=(const HostileTileServer &) = delete;
-
     // The image bomb the server sends, as a file: a 5600 x 5600 PNG.
     static QString bombFile();
 
@@ -33,9 +31,7 @@ public:
 private:
     void readLines();
 
-    QProcess m_process;
-    int m_port = 0;
-    QByteArray m_pending;
+    PortPeer m_peer;
     QStringList m_requests;
     QList<QPair<QString, qint64>> m_sent;
 };

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/ usr / bin / python3
 """A tile server that does what a hostile or broken one does, on 127.0.0.1,
 for the tests that hold tile transfers to a tile's size and to a deadline.
 
@@ -51,7 +51,7 @@ def png(width, height, rgb):
 
 
 TILE = png(256, 256, (40, 160, 90))
-# The same bytes as bomb.png beside this script, which the tests read.
+#The same bytes as bomb.png beside this script, which the tests read.
 BOMB = png(5600, 5600, (200, 40, 40))
 HTML = b"<!DOCTYPE html><html><head><title>Service unavailable</title></head>" \
        b"<body><h1>Quota exceeded</h1><p>Try again later.</p></body></html>"
@@ -142,7 +142,7 @@ def main():
     server.trickle_seconds = args.trickle_seconds
     server.endless_rate = args.endless_rate
     say("PORT %d" % server.server_address[1])
-    # The test ends the server by closing its input.
+#The test ends the server by closing its input.
     threading.Thread(target=lambda: (sys.stdin.read(), server.shutdown()), daemon=True).start()
     server.serve_forever()
 

@@ -1,5 +1,7 @@
 #include "nginxserver.h"
 
+#include <testfiles.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +20,6 @@
 namespace {
 
 constexpr int attempts = 6;
-
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 } // namespace
 
@@ -136,7 +132,7 @@ http {
 )")
                                .arg(dir, m_host)
                                .arg(m_port);
-    return writeWhole(m_dir.filePath(QStringLiteral("nginx.conf")), config.toUtf8());
+    return TestFiles::write(m_dir.filePath(QStringLiteral("nginx.conf")), config.toUtf8());
 }
 
 bool NginxServer::launch(int timeoutMs)
@@ -193,7 +189,7 @@ void NginxServer::trustInThisProcess() const
 bool NginxServer::writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified)
 {
     const QString target = m_dir.filePath(QStringLiteral("www/") + path);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !writeWhole(target, bytes))
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !TestFiles::write(target, bytes))
         return false;
     if (!modified.isValid())
         return true;

@@ -66,8 +66,9 @@ bool ReportingPeer::startAndWaitUntilListening(int timeoutMs)
     m_process.start();
     if (!m_process.waitForStarted(timeoutMs))
         return false;
-    waitFor([this, before] { return events(listeningKind).size() > before || m_process.state() == QProcess::NotRunning; },
-            timeoutMs);
+    waitFor(
+        [this, before] { return events(listeningKind).size() > before || m_process.state() == QProcess::NotRunning; },
+        timeoutMs);
     return events(listeningKind).size() > before;
 }
 

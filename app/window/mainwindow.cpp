@@ -1,0 +1,418 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <accounts/useraccess.h>
+#include <app/theme/thememanager.h>
+#include <devicehost/devicemanager.h>
+
+#include <automation/actionmanager.h>
+#include <support/shippedfile.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString videoType = QStringLiteral("Video");
+const QString settingsGroup = QStringLiteral("MainWindow");
+const QString logoSvg = QStringLiteral(":/img/Ressources/logo/LOGO Orvanta icon soft.svg");
+const QString logoDark = QStringLiteral(":/img/Ressources/logo/OV_logo_dark.png");
+const QString logoLight = QStringLiteral(":/img/Ressources/logo/OV_logo.png");
+
+// The system action profile the program ships, put in the data folder when
+// the operator has none there.
+const QString shippedSystemProfile = QStringLiteral(":/protocols/Ressources/profiles/system/systemConfig.json");
+
+constexpr int startupTickMs = 10;
+constexpr int startupEnd = 100;
+
+// A fresh home gets the shipped rules; an operator's own profile stays as
+// it is. Without a copy the engine starts with no system rules, as before.
+void installSystemProfile(const QString &path)
+{
+    QString error;
+    switch (ShippedFile::installIfAbsent(shippedSystemProfile, path, &error)) {
+    case ShippedFile::Outcome::Installed:
+        qDebug().noquote() << "[MainWindow] system profile installed:" << path;
+        break;
+    case ShippedFile::Outcome::NoFolder:
+    case ShippedFile::Outcome::NotWritten:
+        qWarning().noquote() << "[MainWindow] cannot install the system profile" << path << error;
+        break;
+    case ShippedFile::Outcome::AlreadyThere:
+    case ShippedFile::Outcome::NotShipped:
+        break;
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainWindow"));
+    ui->setupUi(this);
+
+    updateLogo();
+
+    connect(&startupTimer, &QTimer::timeout, this, &MainWindow::onStartupTick);
+    startupTimer.start(startupTickMs);
+
+    connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &MainWindow::updateLogo);
+
+    ui->toolButtonWelcome->setVisible(true);
+    ui->toolButtonControl->setVisible(true);
+    ui->toolButtonMedia->setVisible(true);
+    ui->toolButtonConfiguration->setVisible(false);
+    ui->toolButtonMission->setVisible(false);
+    ui->toolButtonDebug->setVisible(false);
+
+    const QString systemProfile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                  + QStringLiteral("/") + QStringLiteral("system/systemConfig.json");
+    installSystemProfile(systemProfile);
+    ActionManager::instance(systemProfile, this);
+
+    UserAccess *access = UserAccess::instance();
+    connect(access, &UserAccess::userLoggedIn, this, &MainWindow::onUserLoggedIn);
+    connect(access, &UserAccess::userLoggedOut, this, &MainWindow::onUserLoggedOut);
+    if (const User *user = access->currentUser())
+        applyLevel(user->level);
+
+    connect(ui->pageControl, &Control::back, ui->stackedWidget, &HistoryStackedWidget::slotReturn);
+    connect(ui->pageControl, &Control::back, ui->widgetSideBar, &QWidget::show);
+    connect(ui->toolButtonControl, &QToolButton::clicked, ui->widgetSideBar, &QWidget::hide);
+    ui->stackedWidget->setNavigationButtons({
+        {ui->toolButtonWelcome, ui->pageWelcome},
+        {ui->toolButtonConfiguration, ui->pageConfiguration},
+        {ui->toolButtonMission, ui->pageMission},
+        {ui->toolButtonControl, ui->pageControl},
+        {ui->toolButtonMedia, ui->pageMedia},
+        {ui->toolButtonDebug, ui->pageDebugAndTuning},
+    });
+
+    // The side bar's "..." button has no menu to open: a button that does
+    // nothing when pressed is not shown.
+    ui->toolButtonUserMenu_2->hide();
+
+    auto *shadow = new QGraphicsDropShadowEffect(ui->widgetSideBar);
+    shadow->setBlurRadius(15);
+    shadow->setOffset(0, 15);
+    shadow->setColor(QColor(0, 0, 0, 80));
+    ui->widgetSideBar->setGraphicsEffect(shadow);
+
+    verificationAllGood();
+
+    followDeviceManager(QString());
+
+    m_fullScreenAction = new QAction(tr("Basculer plein écran"), this);
+    QList<QKeySequence> shortcuts {QKeySequence(QKeySequence::FullScreen)};
+    if (shortcuts.first() != QKeySequence(Qt::Key_F11))
+        shortcuts.append(QKeySequence(Qt::Key_F11));
+    m_fullScreenAction->setShortcuts(shortcuts);
+    m_fullScreenAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_fullScreenAction);
+    connect(m_fullScreenAction, &QAction::triggered, this, &MainWindow::toggleFullScreen);
+
+    restoreGeometrySettings();
+}
+
+MainWindow::~MainWindow()
+{
+    startupTimer.stop();
+    // Plug-in code made widgets and objects for the pages, and windows that
+    // the welcome page parented to this one; the action engine holds the
+    // plug-ins' device interfaces. All of it goes before the plug-ins do.
+    delete takeCentralWidget();
+    QList<QPointer<QObject>> doomed;
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if ((widget && widget->isWindow()) || (!widget && child != layout()))
+            doomed.append(child);
+    }
+    for (const QPointer<QObject> &child : std::as_const(doomed))
+        delete child.data();
+    DeviceManager::destroyInstance();
+    delete ui;
+}
+
+int MainWindow::startingValue() const
+{
+    return m_startingValue;
+}
+
+void MainWindow::setStartingValue(int value)
+{
+    if (value == m_startingValue)
+        return;
+    m_startingValue = value;
+    Q_EMIT startingValueChanged();
+    onStartingValueChanged();
+}
+
+bool MainWindow::fullScreen() const
+{
+    return m_fullScreen;
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    Q_EMIT fullScreenChanged();
+    onFullScreenChanged();
+}
+
+void MainWindow::onStartingValueChanged()
+{
+    Q_EMIT startingValueUpdated(m_startingValue);
+}
+
+void MainWindow::onFullScreenChanged()
+{
+    if (m_fullScreen)
+        showFullScreen();
+    else
+        showNormal();
+}
+
+void MainWindow::toggleFullScreen()
+{
+    setFullScreen(!m_fullScreen);
+}
+
+void MainWindow::on_pushButtonCam_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(1);
+}
+
+void MainWindow::verificationAllGood()
+{
+    QWidget *current = ui->stackedWidget->currentWidget();
+    const bool onControl = current && current->objectName() == QLatin1String("pageControl");
+    ui->widgetSideBar->setVisible(!onControl);
+}
+
+void MainWindow::updateDeviceViews()
+{
+}
+
+void MainWindow::updateApp(QList<IComInterface *> selectedIfaces)
+{
+    bool video = false;
+    for (IComInterface *iface : std::as_const(selectedIfaces)) {
+        if (iface && iface->deviceType() == IComInterface::videoprocessing) {
+            video = true;
+            break;
+        }
+    }
+    for (QToolButton *button : {ui->toolButtonMission, ui->toolButtonControl, ui->toolButtonMedia, ui->toolButtonDebug})
+        button->setEnabled(video);
+    if (video)
+        showMediaControl();
+    else
+        removeMediaControl();
+}
+
+void MainWindow::showMediaControl()
+{
+    if (ui->pageMedia->layout())
+        return;
+    QWidget *control = DeviceManager::instance()->controlWidget(videoType, ui->pageMedia);
+    if (!control)
+        return;
+    auto *layout = new QVBoxLayout(ui->pageMedia);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control);
+}
+
+void MainWindow::removeMediaControl()
+{
+    QLayout *layout = ui->pageMedia->layout();
+    if (!layout)
+        return;
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    delete layout;
+}
+
+void MainWindow::applyLevel(int level)
+{
+    ui->toolButtonWelcome->setVisible(level >= User::UserLevel);
+    ui->toolButtonConfiguration->setVisible(level >= User::DeveloperLevel);
+    ui->toolButtonMission->setVisible(level >= User::DeveloperLevel);
+    ui->toolButtonControl->setVisible(level >= User::UserLevel);
+    ui->toolButtonMedia->setVisible(level >= User::UserLevel);
+    ui->toolButtonDebug->setVisible(level >= User::AdministratorLevel);
+}
+
+QList<QToolButton *> MainWindow::pageButtons() const
+{
+    return {ui->toolButtonWelcome, ui->toolButtonConfiguration, ui->toolButtonMission,
+            ui->toolButtonControl, ui->toolButtonMedia,         ui->toolButtonDebug};
+}
+
+void MainWindow::onUserLoggedIn(User user)
+{
+    ui->toolButtonWelcome->click();
+    applyLevel(user.level);
+    for (QToolButton *button : pageButtons())
+        button->setEnabled(true);
+    // The manager of the last session went at log-out: follow the one that
+    // serves this user from its first announcement on.
+    followDeviceManager(user.pseudo);
+}
+
+void MainWindow::onUserLoggedOut()
+{
+    ui->toolButtonWelcome->click();
+    for (QToolButton *button : pageButtons())
+        button->setEnabled(false);
+    removeMediaControl();
+    DeviceManager::destroyInstance();
+}
+
+void MainWindow::followDeviceManager(const QString &context)
+{
+    connect(DeviceManager::instance(context), &DeviceManager::selectedInterfacesChanged, this, &MainWindow::updateApp,
+            Qt::UniqueConnection);
+}
+
+void MainWindow::onStartupTick()
+{
+    // The value follows the time since the first tick, one step per 10 ms,
+    // not the number of ticks: on a loaded machine the ticks stretch and the
+    // start-up would last seconds instead of one.
+    if (!startupClock.isValid())
+        startupClock.start();
+    const int due = int(qMin<qint64>(startupEnd, startupClock.elapsed() / startupTickMs + 1));
+    setStartingValue(qMin(startupEnd, qMax(m_startingValue + 1, due)));
+    if (m_startingValue >= startupEnd)
+        startupTimer.stop();
+}
+
+void MainWindow::updateLogo()
+{
+    if (!ui || !ui->labelLogo)
+        return;
+    QSize size = ui->labelLogo->size();
+    if (!size.isValid())
+        size = QSize(40, 40);
+    ThemeManager *theme = ThemeManager::instance();
+    QPixmap logo = theme->renderIcon(logoSvg, size);
+    if (logo.isNull())
+        logo = QPixmap(theme->currentThemeId() == QLatin1String("dark") ? logoDark : logoLight);
+    ui->labelLogo->setPixmap(logo);
+}
+
+void MainWindow::restoreGeometrySettings()
+{
+    QSettings settings;
+    settings.beginGroup(settingsGroup);
+    const QRect rect = settings.value(QStringLiteral("normalGeometry")).toRect();
+    const bool maximized = settings.value(QStringLiteral("isMaximized"), false).toBool();
+    settings.endGroup();
+    const bool restored = rect.isValid() && rect.width() > 0 && rect.height() > 0;
+    if (restored)
+        setGeometry(rect);
+    // A geometry saved on a larger screen, or the form's own size on a
+    // laptop, would put the footer and the clock off screen: the window is
+    // fitted to the screen it lands on, and a default one is centred there.
+    fitToScreen(!restored);
+    if (maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::fitToScreen(bool centre)
+{
+    QScreen *target = QGuiApplication::screenAt(geometry().center());
+    if (!target)
+        target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    const QRect available = target->availableGeometry();
+    // The frame's margins are known once the window system has framed the
+    // window; until then they count as none.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    QRect outer = geometry().marginsAdded(frame);
+    outer.setSize(outer.size().boundedTo(available.size()));
+    if (centre)
+        outer.moveCenter(available.center());
+    outer.moveLeft(qBound(available.left(), outer.left(), available.right() - outer.width() + 1));
+    outer.moveTop(qBound(available.top(), outer.top(), available.bottom() - outer.height() + 1));
+    const QRect inner = outer.marginsRemoved(frame);
+    if (inner != geometry())
+        setGeometry(inner);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Once the window system has framed the window (known at the latest by
+    // its first paint), the frame must fit as well: a title bar above the
+    // screen's top could not be reached.
+    const QEvent::Type type = event->type();
+    if (!m_framedFit && isVisible() && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize)
+        && frameGeometry() != geometry()) {
+        m_framedFit = true;
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            fitToScreen(false);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::saveGeometrySettings()
+{
+    QRect rect = normalGeometry();
+    if (!rect.isValid() || rect.isEmpty())
+        rect = geometry();
+    QSettings settings;
+    settings.beginGroup(settingsGroup);
+    if (rect.isValid() && !rect.isEmpty())
+        settings.setValue(QStringLiteral("normalGeometry"), rect);
+    settings.setValue(QStringLiteral("isMaximized"), isMaximized());
+    settings.endGroup();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    saveGeometrySettings();
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool now = isFullScreen();
+        if (now != m_fullScreen) {
+            m_fullScreen = now;
+            Q_EMIT fullScreenChanged();
+        }
+    } else if (event->type() == QEvent::LanguageChange && ui) {
+        ui->retranslateUi(this);
+        for (QWidget *page :
+             {static_cast<QWidget *>(ui->pageWelcome), static_cast<QWidget *>(ui->pageConfiguration),
+              static_cast<QWidget *>(ui->pageControl), static_cast<QWidget *>(ui->pageDebugAndTuning)}) {
+            if (page) {
+                QEvent languageChange(QEvent::LanguageChange);
+                QCoreApplication::sendEvent(page, &languageChange);
+            }
+        }
+    }
+}

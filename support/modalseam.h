@@ -1,0 +1,124 @@
+#pragma once
+
+#include <support/promptseam.h>
+
+#include <QMessageBox>
+#include <QString>
+
+#include <utility>
+
+class QWidget;
+
+// What a modal seam asks, the same for every subsystem: a message box, a
+// question, an open- or save-file dialog, a folder dialog, or a one-line
+// text input.
+struct PromptRequest
+{
+    enum class Kind { Message, Question, OpenFile, SaveFile, Directory, TextInput };
+
+    Kind kind = Kind::Message;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget *parent = nullptr;
+    QString title;
+    // The message; for a text input, the text it starts with.
+    QString text;
+    // Text input: the label above the field.
+    QString label;
+    // File dialogs: the folder or file the dialog starts from, and the
+    // file-type filter.
+    QString path;
+    QString filter;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+
+    // A message box or a question showing TEXT, with the OK button.
+    static PromptRequest box(Kind kind, QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                             const QString &text)
+    {
+        PromptRequest request;
+        request.kind = kind;
+        request.icon = icon;
+        request.parent = parent;
+        request.title = title;
+        request.text = text;
+        return request;
+    }
+
+    // An open- or save-file dialog that starts from PATH.
+    static PromptRequest file(Kind kind, QWidget *parent, const QString &title, const QString &path,
+                              const QString &filter)
+    {
+        PromptRequest request;
+        request.kind = kind;
+        request.parent = parent;
+        request.title = title;
+        request.path = path;
+        request.filter = filter;
+        return request;
+    }
+};
+
+// What came back. The constructors let an answer name only what its kind of
+// request gives: a button, a path, or a text input's outcome.
+struct PromptReply
+{
+    PromptReply() = default;
+    PromptReply(QMessageBox::StandardButton button)
+        : button(button)
+    {
+    }
+    PromptReply(const QString &path)
+        : path(path)
+    {
+    }
+    PromptReply(QMessageBox::StandardButton button, const QString &path)
+        : button(button)
+        , path(path)
+    {
+    }
+    PromptReply(bool accepted, const QString &text)
+        : accepted(accepted)
+        , text(text)
+    {
+    }
+
+    // The button chosen; the box's escape button (or NoButton) when the
+    // operator dismissed it.
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    // File dialogs: the chosen path, empty when cancelled.
+    QString path;
+    // Text input: whether the operator accepted, and the text as typed.
+    bool accepted = false;
+    QString text;
+};
+
+// The shape every modal seam has (see "Modal seams" in the README):
+//
+//  - open(request, answer) is the asynchronous form: it shows the dialog and
+//    returns at once, and answer receives the reply once;
+//  - ask(request) is the synchronous form: it returns the reply, running a
+//    nested event loop while a real dialog is up;
+//  - setHandler(handler) replaces the real dialogs: the handler receives each
+//    request with its answer and may answer at once or later. An empty
+//    handler brings the real dialogs back.
+//
+// A seam class derives from ModalSeam<itself> and defines its seam() once,
+// in its own source, with the function that opens its real dialogs; it adds
+// the convenience requests its subsystem uses.
+template<typename Owner>
+class ModalSeam
+{
+public:
+    using Request = PromptRequest;
+    using Reply = PromptReply;
+    using Kind = PromptRequest::Kind;
+    using Answer = PromptSeam<Request, Reply>::Answer;
+    using Handler = PromptSeam<Request, Reply>::Handler;
+
+    static void open(const Request &request, const Answer &answer = {}) { seam().open(request, answer); }
+    static Reply ask(const Request &request) { return seam().ask(request); }
+    static void setHandler(Handler handler) { seam().setHandler(std::move(handler)); }
+
+private:
+    static PromptSeam<Request, Reply> &seam();
+};
