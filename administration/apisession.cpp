@@ -3,6 +3,8 @@
 #include "administrationlog.h"
 #include "onboardservices.h"
 
+#include <support/replylimits.h>
+
 #include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -16,6 +18,27 @@ const QString roleKey = QStringLiteral("session_role");
 QUrl origin(const QUrl &url)
 {
     return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+
+void limit(QNetworkReply *reply, ApiSession::ReplyKind kind)
+{
+    switch (kind) {
+    case ApiSession::ReplyKind::Account:
+        ReplyLimits::apply(reply, OnboardServices::accountReplyMaxBytes, OnboardServices::accountReplyDeadlineMs);
+        return;
+    case ApiSession::ReplyKind::Json:
+        ReplyLimits::apply(reply, OnboardServices::jsonReplyMaxBytes, OnboardServices::jsonReplyDeadlineMs);
+        return;
+    case ApiSession::ReplyKind::Upload:
+        // Sending a package takes as long as the link needs; the transfer
+        // time-out still ends a board that stops taking it.
+        ReplyLimits::apply(reply, OnboardServices::jsonReplyMaxBytes, 0);
+        return;
+    case ApiSession::ReplyKind::Download:
+        // The caller streams the body to disk as it comes: its size is the
+        // file's, its pace the link's.
+        return;
+    }
 }
 
 } // namespace
@@ -38,7 +61,7 @@ void ApiSession::login(const QString &email, const QString &password)
     body.insert(QStringLiteral("email"), email);
     body.insert(QStringLiteral("password"), password);
     QNetworkReply *reply = dispatch("POST", buildRequest(endpointUrl(OnboardServices::loginPath)),
-                                    Body {QJsonDocument(body).toJson(QJsonDocument::Indented)});
+                                    Body {QJsonDocument(body).toJson(QJsonDocument::Indented)}, ReplyKind::Account);
     const quint64 generation = m_generation;
     connect(reply, &QNetworkReply::finished, this, [this, reply, generation] { onLoginReply(reply, generation); });
 }
@@ -49,7 +72,7 @@ void ApiSession::onLoginReply(QNetworkReply *reply, quint64 generation)
     if (!isCurrent(reply, generation))
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        Q_EMIT loginFailed(reply->errorString());
+        Q_EMIT loginFailed(errorText(reply));
         return;
     }
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
@@ -90,7 +113,8 @@ void ApiSession::checkToken(const QString &storedToken)
 {
     m_token = storedToken;
     qCInfo(administrationLog) << "[ApiSession] Token trouvé:";
-    QNetworkReply *reply = dispatch("GET", buildRequest(endpointUrl(OnboardServices::mePath)), Body());
+    QNetworkReply *reply = dispatch("GET", buildRequest(endpointUrl(OnboardServices::mePath)), Body(),
+                                    ReplyKind::Account);
     const quint64 generation = m_generation;
     connect(reply, &QNetworkReply::finished, this, [this, reply, generation] { onTokenCheckReply(reply, generation); });
 }
@@ -194,15 +218,15 @@ QNetworkRequest ApiSession::buildRequest(const QUrl &url) const
     return request;
 }
 
-QNetworkReply *ApiSession::get(const QString &path, const QMap<QString, QVariant> &query)
+QNetworkReply *ApiSession::get(const QString &path, const QMap<QString, QVariant> &query, ReplyKind kind)
 {
-    return dispatch("GET", buildRequest(endpointUrl(path, query)), Body());
+    return dispatch("GET", buildRequest(endpointUrl(path, query)), Body(), kind);
 }
 
-QNetworkReply *ApiSession::postJson(const QString &path, const QJsonObject &body)
+QNetworkReply *ApiSession::postJson(const QString &path, const QJsonObject &body, ReplyKind kind)
 {
-    return dispatch("POST", buildRequest(endpointUrl(path)),
-                    Body {QJsonDocument(body).toJson(QJsonDocument::Indented)});
+    return dispatch("POST", buildRequest(endpointUrl(path)), Body {QJsonDocument(body).toJson(QJsonDocument::Indented)},
+                    kind);
 }
 
 QNetworkReply *ApiSession::postStream(const QString &path, QIODevice *body, qint64 size)
@@ -210,7 +234,7 @@ QNetworkReply *ApiSession::postStream(const QString &path, QIODevice *body, qint
     QNetworkRequest request = buildRequest(endpointUrl(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, QByteArray::number(size));
-    return dispatch("POST", request, Body {{}, body});
+    return dispatch("POST", request, Body {{}, body}, ReplyKind::Upload);
 }
 
 QNetworkReply *ApiSession::postMultipart(const QString &path, QHttpMultiPart *body,
@@ -220,15 +244,30 @@ QNetworkReply *ApiSession::postMultipart(const QString &path, QHttpMultiPart *bo
     QNetworkRequest request(endpointUrl(path, query));
     if (!m_token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
-    return dispatch("POST", request, Body {{}, nullptr, body});
+    return dispatch("POST", request, Body {{}, nullptr, body}, ReplyKind::Upload);
 }
 
 QNetworkReply *ApiSession::deleteResource(const QString &path)
 {
-    return dispatch("DELETE", buildRequest(endpointUrl(path)), Body());
+    return dispatch("DELETE", buildRequest(endpointUrl(path)), Body(), ReplyKind::Json);
 }
 
-QNetworkReply *ApiSession::dispatch(const QByteArray &verb, const QNetworkRequest &request, const Body &body)
+QString ApiSession::errorText(const QNetworkReply *reply)
+{
+    const QString limit = ReplyLimits::failure(reply);
+    return limit.isEmpty() ? reply->errorString() : limit;
+}
+
+QNetworkReply *ApiSession::dispatch(const QByteArray &verb, const QNetworkRequest &request, const Body &body,
+                                    ReplyKind kind)
+{
+    QNetworkReply *reply = send(verb, request, body);
+    if (reply)
+        limit(reply, kind);
+    return reply;
+}
+
+QNetworkReply *ApiSession::send(const QByteArray &verb, const QNetworkRequest &request, const Body &body)
 {
     if (verb == "GET")
         return m_manager.get(request);

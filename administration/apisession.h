@@ -31,6 +31,15 @@ public:
     // A request that moves no byte for this long is aborted.
     static constexpr int defaultTransferTimeoutMs = 30000;
 
+    // What a request's reply may hold and how long it may take
+    // (OnboardServices holds the figures).
+    enum class ReplyKind {
+        Account,  // a login or token check
+        Json,     // a listing or an answer, whole in memory
+        Upload,   // the answer to an upload, which may take long to send
+        Download, // a file's bytes, which the caller streams to disk
+    };
+
     explicit ApiSession(QObject *parent = nullptr);
 
     void login(const QString &email, const QString &password);
@@ -59,12 +68,18 @@ public:
     // A JSON request on URL with the bearer header while a token is held.
     QNetworkRequest buildRequest(const QUrl &url) const;
 
-    // The replies belong to the caller.
-    QNetworkReply *get(const QString &path, const QMap<QString, QVariant> &query = {});
-    QNetworkReply *postJson(const QString &path, const QJsonObject &body);
+    // The replies belong to the caller. A reply that runs past its kind's
+    // limits is aborted; errorText() says why.
+    QNetworkReply *get(const QString &path, const QMap<QString, QVariant> &query = {},
+                       ReplyKind kind = ReplyKind::Json);
+    QNetworkReply *postJson(const QString &path, const QJsonObject &body, ReplyKind kind = ReplyKind::Json);
     QNetworkReply *postStream(const QString &path, QIODevice *body, qint64 size);
     QNetworkReply *postMultipart(const QString &path, QHttpMultiPart *body, const QMap<QString, QVariant> &query = {});
     QNetworkReply *deleteResource(const QString &path);
+
+    // Why REPLY failed, in the operator's words: the limit it ran past, else
+    // the network layer's text.
+    static QString errorText(const QNetworkReply *reply);
 
 public Q_SLOTS:
     // Sees every finished reply of the session: a 401 or 403 outside the
@@ -90,7 +105,8 @@ private:
         QHttpMultiPart *multiPart = nullptr;
     };
 
-    QNetworkReply *dispatch(const QByteArray &verb, const QNetworkRequest &request, const Body &body);
+    QNetworkReply *dispatch(const QByteArray &verb, const QNetworkRequest &request, const Body &body, ReplyKind kind);
+    QNetworkReply *send(const QByteArray &verb, const QNetworkRequest &request, const Body &body);
     bool isCurrent(QNetworkReply *reply, quint64 generation) const;
     void onLoginReply(QNetworkReply *reply, quint64 generation);
     void onTokenCheckReply(QNetworkReply *reply, quint64 generation);

@@ -32,8 +32,9 @@ void CodeProject::onReplyFinished(QNetworkReply *reply, const QString &operation
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(administrationLog).noquote() << "[CodeProject]" << operation << reply->errorString();
-        Q_EMIT requestError(operation, reply->errorString());
+        const QString text = ApiSession::errorText(reply);
+        qCDebug(administrationLog).noquote() << "[CodeProject]" << operation << text;
+        Q_EMIT requestError(operation, text);
         return;
     }
     if (operation == tmpSaveOperation)

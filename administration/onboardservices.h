@@ -22,6 +22,28 @@ public:
     // at this folder followed directly by that path.
     static inline const QString remoteWorkFolder = QStringLiteral("/home/talvekuser/Documents/WS_QRB/tmp");
 
+    // What the onboard computer's replies may hold and how long they may
+    // take, by what they answer: a board decides the size and the pace of
+    // its replies, and one that sends without end or a byte now and then
+    // must not take the program's memory or hold its requests for good.
+    //
+    // A login or token check answers a token and a user record: a few
+    // hundred bytes, a few kilobytes with a picture in the record.
+    static constexpr qint64 accountReplyMaxBytes = 256 * 1024;
+    static constexpr int accountReplyDeadlineMs = 60000;
+    // A listing or an answer: a media folder of ten thousand files is about
+    // a megabyte and a half of JSON; ten times that is still a real board.
+    static constexpr qint64 jsonReplyMaxBytes = 16 * 1024 * 1024;
+    // Sixteen megabytes over a slow radio link of 512 kbit/s.
+    static constexpr int jsonReplyDeadlineMs = 300000;
+    // The largest terminal message: a shell's output comes in the pieces a
+    // pseudo-terminal reads, a few kilobytes each.
+    static constexpr qint64 terminalMessageMaxBytes = 4 * 1024 * 1024;
+    // What a command run through the terminal may print before the rest is
+    // dropped: the tools the program runs (package, service and network
+    // tools) print at most a few hundred kilobytes.
+    static constexpr qsizetype commandOutputMaxChars = 4 * 1024 * 1024;
+
     // "http://ADDRESS:3000"; ADDRESS is an IPv4 address or a host name.
     static QUrl apiBaseUrl(const QString &boardAddress);
     // "ws://ADDRESS:5010".

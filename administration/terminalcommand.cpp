@@ -1,6 +1,7 @@
 #include "terminalcommand_p.h"
 
 #include "administrationlog.h"
+#include "onboardservices.h"
 
 #include <QRegularExpression>
 #include <QUuid>
@@ -8,6 +9,13 @@
 namespace {
 
 const QString sorryLine = QStringLiteral("Sorry, try again.");
+
+// The longest start of a line kept whole: every line the reading looks for
+// (the sudo prompt, the marker, the status, the echo of a typed line) is far
+// shorter.
+constexpr qsizetype pendingKeptChars = 64 * 1024;
+// What is kept of a line cut short: its end, where the marker stands.
+constexpr qsizetype pendingTailChars = 8 * 1024;
 
 QString freshId()
 {
@@ -31,6 +39,13 @@ QString TerminalCommand::typedLine(const QString &command) const
 
 QString TerminalCommand::withoutEscapes(const QString &text)
 {
+    // Most output holds no escape sequence: a command that prints a lot
+    // costs a pass over it, not a regular expression per line.
+    if (!text.contains(QChar(0x1b))) {
+        QString plain = text;
+        plain.remove(QLatin1Char('\r'));
+        return plain;
+    }
     static const QRegularExpression escapes(
         QStringLiteral("\\x1B\\[[0-?]*[ -/]*[@-~]|\\x1B\\][^\\x07]*(?:\\x07|\\x1B\\\\)|\\x1B[P\\^\\_].*?\\x1B\\\\"
                        "|\\x1B\\[\\?2004[hl]|\\x1B[\\x30-\\x4F\\x51-\\x57\\x59\\x5A\\x5C]|\\r"),
@@ -57,6 +72,8 @@ TerminalCommand::Step TerminalCommand::readOutput(const QString &data)
         step.settled = true;
         return step;
     }
+    if (collectPlainLines(data))
+        return step;
     const QStringList pieces = data.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const bool fragment = i == pieces.size() - 1;
@@ -69,9 +86,80 @@ TerminalCommand::Step TerminalCommand::readOutput(const QString &data)
     return step;
 }
 
+bool TerminalCommand::collectPlainLines(const QString &data)
+{
+    if (!m_collecting || m_interrupted || m_markerSeen || !m_pending.isEmpty())
+        return false;
+    const qsizetype lastBreak = data.lastIndexOf(QLatin1Char('\n'));
+    if (lastBreak < 0)
+        return false;
+    // Every line the reading acts on holds one of these words; an escape
+    // sequence could stand inside one, which only the cleaning finds.
+    const QStringView ended = QStringView(data).first(lastBreak);
+    if (ended.contains(QChar(0x1b)) || ended.contains(m_marker) || ended.contains(m_sudoPrompt)
+        || ended.contains(sorryLine))
+        return false;
+    for (QStringView line : ended.tokenize(QLatin1Char('\n'))) {
+        // Once the output is full and its cut told, the rest can change
+        // nothing.
+        if (m_outputCut && m_stdout.size() >= OnboardServices::commandOutputMaxChars)
+            break;
+        // A terminal ends its lines with a carriage return: the common case
+        // costs no copy.
+        QString copy;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.contains(QLatin1Char('\r'))) {
+            copy = line.toString();
+            copy.remove(QLatin1Char('\r'));
+            line = copy;
+        }
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed == QLatin1String("2004h") || trimmed == QLatin1String("2004l"))
+            continue;
+        collect(m_stdout, line);
+        collect(m_stdout, u"\n");
+    }
+    keepPending(data.mid(lastBreak + 1));
+    return true;
+}
+
 void TerminalCommand::readError(const QString &data)
 {
-    m_stderr += withoutEscapes(data).trimmed() + QLatin1Char('\n');
+    collect(m_stderr, QString(withoutEscapes(data).trimmed() + QLatin1Char('\n')));
+}
+
+void TerminalCommand::collect(QString &buffer, QStringView text)
+{
+    const qsizetype room = OnboardServices::commandOutputMaxChars - buffer.size();
+    if (text.size() <= room) {
+        buffer += text;
+        return;
+    }
+    if (room > 0)
+        buffer += text.first(room);
+    if (m_outputCut)
+        return;
+    m_outputCut = true;
+    // Said whatever room the error text has left.
+    m_stderr += QStringLiteral("output cut at %1 characters\n").arg(OnboardServices::commandOutputMaxChars);
+}
+
+void TerminalCommand::keepPending(const QString &joined)
+{
+    if (joined.size() <= pendingKeptChars) {
+        m_pending = joined;
+        return;
+    }
+    qsizetype cut = joined.size() - pendingTailChars;
+    // An escape sequence is never split: the cut moves before one that
+    // starts just ahead of it.
+    const qsizetype escape = joined.lastIndexOf(QChar(0x1b), cut);
+    if (escape >= 0 && cut - escape < 64)
+        cut = escape;
+    if (m_collecting && !m_interrupted)
+        collect(m_stdout, withoutEscapes(joined.left(cut)));
+    m_pending = joined.mid(cut);
 }
 
 bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
@@ -85,7 +173,7 @@ bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
 
     if (m_interrupted) {
         if (fragment) {
-            m_pending = joined;
+            keepPending(joined);
         } else if (trimmed.endsWith(m_marker)) {
             m_markerSeen = true;
         } else if (m_markerSeen) {
@@ -110,7 +198,7 @@ bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
         return giveUpSudo(QStringLiteral("sudo password prompt with a bad password\n"), -4, step);
     }
     if (fragment) {
-        m_pending = joined;
+        keepPending(joined);
         return false;
     }
     if (line.contains(QLatin1String("RET=$?")) && line.contains(m_marker)) {
@@ -121,7 +209,7 @@ bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
     }
     if (trimmed.endsWith(m_marker)) {
         // Output that did not end with a line feed stands before the marker.
-        m_stdout += line.left(line.indexOf(m_marker));
+        collect(m_stdout, QStringView(line).first(line.indexOf(m_marker)));
         m_collecting = false;
         m_markerSeen = true;
         return false;
@@ -139,12 +227,13 @@ bool TerminalCommand::readLine(const QString &raw, bool fragment, Step &step)
         return false;
     }
     if (m_collecting && !trimmed.isEmpty() && trimmed != QLatin1String("2004h") && trimmed != QLatin1String("2004l"))
-        m_stdout += line + QLatin1Char('\n');
+        collect(m_stdout, QString(line + QLatin1Char('\n')));
     return false;
 }
 
 bool TerminalCommand::giveUpSudo(const QString &reason, int status, Step &step)
 {
+    // Said whatever room the error text has left: the status depends on it.
     m_stderr += reason;
     step.interrupt = true;
     step.status = status;

@@ -12,6 +12,10 @@
 // line after the marker line is the status, so nothing the command prints can
 // pass for either.
 //
+// What a command prints is held to a bound (OnboardServices): a command that
+// prints without end, or a line that never ends, costs neither memory nor
+// time beyond it. What is left out is said once in the error text.
+//
 // Ctrl-C does not end things at once: a program at a password prompt may
 // still read what is typed next as a password. After an interrupt the command
 // is settled only once the shell is back: the interrupted line printed its
@@ -46,6 +50,18 @@ public:
 
 private:
     bool readLine(const QString &raw, bool fragment, Step &step);
+    // A message whose lines are all the command's own output (none of the
+    // shell's words, no escape sequence) is collected in one pass without a
+    // copy per line, and dropped after a search once the output is full: a
+    // command printing without end costs the event loop little. True when
+    // DATA was read so; else it is read line by line.
+    bool collectPlainLines(const QString &data);
+    // Keeps the start of a line whose end has not come yet, but only its
+    // last part once it runs long: the part before goes to the output when
+    // collecting.
+    void keepPending(const QString &joined);
+    // Appends TEXT within the output's bound; the first overflow is noted.
+    void collect(QString &buffer, QStringView text);
     // Ends the command at sudo's prompt with STATUS; true, as the rest of the
     // message is not read.
     bool giveUpSudo(const QString &reason, int status, Step &step);
@@ -60,4 +76,5 @@ private:
     bool m_collecting = false;
     bool m_markerSeen = false;
     bool m_interrupted = false;
+    bool m_outputCut = false;
 };

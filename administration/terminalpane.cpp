@@ -11,6 +11,9 @@
 
 namespace {
 
+// Room for a frame's header beside the largest message.
+constexpr qint64 readSlackBytes = 64 * 1024;
+
 bool hasControlCharacters(const QString &text)
 {
     for (const QChar c : text) {
@@ -36,6 +39,16 @@ TerminalPane::TerminalPane(ApiSession *session, int number, QObject *parent)
             open();
         }
     });
+    // A larger message closes the socket (which then reconnects) instead of
+    // growing the program's memory without bound; the frame's bound refuses
+    // one large frame from its header on, before its body is read.
+    m_socket.setMaxAllowedIncomingMessageSize(quint64(OnboardServices::terminalMessageMaxBytes));
+    m_socket.setMaxAllowedIncomingFrameSize(quint64(OnboardServices::terminalMessageMaxBytes));
+    // What the socket takes in at once, a little more than the largest
+    // message: a shell that prints faster than the program reads waits in
+    // the network instead of in memory, and one turn of the event loop reads
+    // a bounded share of it.
+    m_socket.setReadBufferSize(OnboardServices::terminalMessageMaxBytes + readSlackBytes);
     m_settleLimit.setSingleShot(true);
     m_settleLimit.setInterval(settleLimitMs);
     connect(&m_settleLimit, &QTimer::timeout, this, &TerminalPane::settle);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -54,6 +55,40 @@ bool AtomicFile::write(const QString &path, const QByteArray &bytes, QString *er
     // the commit may rename the temporary file over the good one.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int saved = errno;
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(error, path, saved, reason);
+    }
+    errno = 0;
+    if (!file.commit())
+        return fail(error, path, errno, file.errorString());
+    return true;
+}
+
+bool AtomicFile::copy(const QString &source, const QString &path, QString *error)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return fail(error, path, ENOENT, input.errorString());
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, path, errno, file.errorString());
+    constexpr qint64 pieceBytes = 1024 * 1024;
+    while (!input.atEnd()) {
+        const QByteArray piece = input.read(pieceBytes);
+        errno = 0;
+        if (piece.isEmpty() || file.write(piece) != piece.size()) {
+            const int saved = errno;
+            const QString reason = piece.isEmpty() ? input.errorString() : file.errorString();
+            file.cancelWriting();
+            return fail(error, path, saved, reason);
+        }
+    }
+    // As in write(): a buffered write that fails shows only at flush.
+    errno = 0;
+    if (!file.flush()) {
         const int saved = errno;
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -17,6 +17,10 @@ namespace AtomicFile {
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr,
            QFileDevice::Permissions permissions = {});
 
+// Writes the content of the file SOURCE to PATH in the same way, reading it a
+// piece at a time: a file of any size, never whole in memory.
+bool copy(const QString &source, const QString &path, QString *error = nullptr);
+
 // Owner read and write only: for files that hold accounts or secrets.
 inline constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 

@@ -21,11 +21,41 @@ bool endsAuthority(QChar c)
     }
 }
 
+const QLatin1String separator("://");
+
+// Where a password that holds blanks or quotes may still run: up to the
+// path, query or fragment, the end of the line or the next URL.
+qsizetype endOfLooseAuthority(const QString &text, qsizetype from)
+{
+    const qsizetype nextUrl = text.indexOf(separator, from);
+    const qsizetype limit = nextUrl < 0 ? text.size() : nextUrl;
+    qsizetype end = from;
+    while (end < limit) {
+        const char16_t c = text.at(end).unicode();
+        if (c == '/' || c == '?' || c == '#' || c == '\n' || c == '\r')
+            break;
+        ++end;
+    }
+    return end;
+}
+
+// The character before the scheme of the URL whose "://" is at POS.
+QChar beforeScheme(const QString &text, qsizetype pos)
+{
+    qsizetype start = pos;
+    while (start > 0) {
+        const QChar c = text.at(start - 1);
+        if (!c.isLetterOrNumber() && c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            break;
+        --start;
+    }
+    return start > 0 ? text.at(start - 1) : QChar();
+}
+
 } // namespace
 
 QString UrlRedaction::withoutUserInfo(const QString &text)
 {
-    static const QLatin1String separator("://");
     QString out;
     qsizetype copied = 0;
     qsizetype pos = 0;
@@ -36,7 +66,25 @@ QString UrlRedaction::withoutUserInfo(const QString &text)
             ++end;
         // The last "@" of the authority ends the user information, as in
         // FFmpeg's and Qt's parsers: a password may hold an "@" of its own.
-        const qsizetype at = end > authority ? text.lastIndexOf(QLatin1Char('@'), end - 1) : -1;
+        qsizetype at = end > authority ? text.lastIndexOf(QLatin1Char('@'), end - 1) : -1;
+        // A blank or a quote ended the URL before any "@", after a user and
+        // the start of a password: the password may hold that blank or quote,
+        // and its "@" comes later. What may be a secret goes rather than
+        // staying in the clear; only the quote that closes a quoted URL ends
+        // it for sure.
+        const bool closingQuote = end < text.size()
+                                  && (text.at(end) == QLatin1Char('"') || text.at(end) == QLatin1Char('\''))
+                                  && text.at(end) == beforeScheme(text, pos);
+        const bool looseEnd = end < text.size() && !QStringLiteral("/?#").contains(text.at(end)) && !closingQuote;
+        if (at < authority && looseEnd
+            && QStringView(text).mid(authority, end - authority).contains(QLatin1Char(':'))) {
+            const qsizetype loose = endOfLooseAuthority(text, end);
+            const qsizetype looseAt = text.lastIndexOf(QLatin1Char('@'), loose - 1);
+            if (looseAt >= end) {
+                at = looseAt;
+                end = loose;
+            }
+        }
         if (at > authority) {
             out += QStringView(text).mid(copied, authority - copied);
             copied = at + 1;

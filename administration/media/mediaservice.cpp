@@ -1,15 +1,22 @@
 #include "mediaservice.h"
 
 #include <administration/apisession.h>
+#include <support/atomicfile.h>
+#include <support/replylimits.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QTemporaryFile>
+#include <QtConcurrent>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -19,6 +26,7 @@ const QString deleteOperation = QStringLiteral("delete");
 const QString renameOperation = QStringLiteral("rename");
 const QString uploadOperation = QStringLiteral("upload");
 const QString fallbackName = QStringLiteral("download");
+constexpr qint64 downloadBufferBytes = 1024 * 1024;
 
 // The last second of the year 9999: later times, like non-numbers, are no
 // time at all and read as the epoch.
@@ -32,6 +40,11 @@ QDateTime secondsToDateTime(const QJsonValue &value)
     if (!std::isfinite(seconds) || std::abs(seconds) > latestSeconds)
         seconds = 0;
     return QDateTime::fromSecsSinceEpoch(qint64(std::floor(seconds)));
+}
+
+std::unique_ptr<QTemporaryFile> newDownloadFile()
+{
+    return std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("media-download-XXXXXX")));
 }
 
 // A file name as a quoted string of a form-data header: a quote or a
@@ -78,7 +91,39 @@ QNetworkReply *MediaService::download(const QStringList &paths)
     if (!m_session)
         return nullptr;
     const QJsonObject body {{QStringLiteral("paths"), QJsonArray::fromStringList(paths)}};
-    return track(m_session->postJson(QStringLiteral("/media/download"), body), downloadOperation);
+    QNetworkReply *reply = m_session->postJson(QStringLiteral("/media/download"), body,
+                                               ApiSession::ReplyKind::Download);
+    if (!reply)
+        return nullptr;
+    // The network layer stops reading while this much waits: a board faster
+    // than the disk fills no memory.
+    ReplyLimits::holdReadBuffer(reply, downloadBufferBytes);
+    connect(reply, &QIODevice::readyRead, this, [this, reply] { spool(reply); });
+    return track(reply, downloadOperation);
+}
+
+void MediaService::spool(QNetworkReply *reply)
+{
+    // The explorer reads such a body itself, as it arrives; an error page is
+    // no file.
+    if (reply->property("externalConsumer").toBool()
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)
+        return;
+    QTemporaryFile *file = m_spooling.value(reply);
+    if (!file) {
+        std::unique_ptr<QTemporaryFile> created = newDownloadFile();
+        if (!created->open()) {
+            ReplyLimits::cutShort(reply,
+                                  tr("le fichier temporaire ne peut être créé : %1").arg(created->errorString()));
+            return;
+        }
+        created->setParent(this);
+        file = created.release();
+        m_spooling.insert(reply, file);
+    }
+    const QByteArray bytes = reply->readAll();
+    if (file->write(bytes) != bytes.size())
+        ReplyLimits::cutShort(reply, tr("le fichier temporaire ne peut être écrit : %1").arg(file->errorString()));
 }
 
 QNetworkReply *MediaService::remove(const QString &path)
@@ -168,6 +213,33 @@ QString MediaService::suggestedName(const QByteArray &contentDisposition)
     return plainFileName(name.trimmed());
 }
 
+QList<MediaService::Entry> MediaService::entriesFromJson(const QByteArray &body)
+{
+    QList<Entry> entries;
+    const QJsonArray array = QJsonDocument::fromJson(body).array();
+    entries.reserve(array.size());
+    for (const QJsonValue &value : array)
+        entries.append(entryFromJson(value.toObject()));
+    return entries;
+}
+
+bool MediaService::keepDownload(const QString &path, const QString &destination, QString *error)
+{
+    std::unique_ptr<QTemporaryFile> file(m_downloads.take(path));
+    if (!file) {
+        if (error)
+            *error = tr("aucun téléchargement dans %1").arg(path);
+        return false;
+    }
+    file->close();
+    return AtomicFile::copy(file->fileName(), destination, error);
+}
+
+void MediaService::dropDownload(const QString &path)
+{
+    delete m_downloads.take(path);
+}
+
 MediaService::Entry MediaService::entryFromJson(const QJsonObject &object)
 {
     Entry entry;
@@ -184,19 +256,14 @@ void MediaService::onReplyFinished(QNetworkReply *reply, const QString &operatio
     reply->deleteLater();
 
     if (reply->error() != QNetworkReply::NoError) {
-        Q_EMIT requestError(operation, reply->errorString());
+        delete m_spooling.take(reply);
+        Q_EMIT requestError(operation, ApiSession::errorText(reply));
         return;
     }
     if (operation == listOperation) {
-        QList<Entry> entries;
-        for (const QJsonValue &value : QJsonDocument::fromJson(reply->readAll()).array())
-            entries.append(entryFromJson(value.toObject()));
-        Q_EMIT listReady(entries);
+        readList(reply);
     } else if (operation == downloadOperation) {
-        // The explorer reads such a body itself, as it arrives.
-        if (reply->property("externalConsumer").toBool())
-            return;
-        Q_EMIT downloadReady(reply->readAll(), suggestedName(reply->rawHeader("Content-Disposition")));
+        finishDownload(reply);
     } else if (operation == deleteOperation) {
         Q_EMIT deleteDone(true);
     } else if (operation == renameOperation) {
@@ -204,4 +271,41 @@ void MediaService::onReplyFinished(QNetworkReply *reply, const QString &operatio
     } else if (operation == uploadOperation) {
         Q_EMIT uploadDone(true);
     }
+}
+
+// A listing of thousands of entries takes a while to read: the GUI thread
+// goes on meanwhile, and the service that goes first hears nothing of it.
+void MediaService::readList(QNetworkReply *reply)
+{
+    auto *reading = new QFutureWatcher<QList<Entry>>(this);
+    connect(reading, &QFutureWatcher<QList<Entry>>::finished, this, [this, reading] {
+        reading->deleteLater();
+        Q_EMIT listReady(reading->result());
+    });
+    reading->setFuture(QtConcurrent::run(&MediaService::entriesFromJson, reply->readAll()));
+}
+
+void MediaService::finishDownload(QNetworkReply *reply)
+{
+    // The explorer reads such a body itself, as it arrives.
+    if (reply->property("externalConsumer").toBool())
+        return;
+    spool(reply);
+    std::unique_ptr<QTemporaryFile> file(m_spooling.take(reply));
+    if (!file) {
+        // An empty body: an empty file all the same.
+        file = newDownloadFile();
+        if (!file->open()) {
+            Q_EMIT requestError(downloadOperation, file->errorString());
+            return;
+        }
+    }
+    if (!file->flush()) {
+        Q_EMIT requestError(downloadOperation, file->errorString());
+        return;
+    }
+    file->setParent(this);
+    const QString path = file->fileName();
+    m_downloads.insert(path, file.release());
+    Q_EMIT downloadReady(path, suggestedName(reply->rawHeader("Content-Disposition")));
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -14,11 +15,15 @@
 
 class ApiSession;
 class QNetworkReply;
+class QTemporaryFile;
 
 // The client of the onboard computer's media store: lists a remote folder,
 // downloads, deletes, renames and uploads files, and builds direct links to
 // single files. Every request goes through the API session and every reply
-// gives at most one signal; no listing is kept here.
+// gives at most one signal; no listing is kept here. A listing is read away
+// from the GUI thread, and a download goes to a temporary file as it comes:
+// neither a large folder nor a large file holds up the program or fills its
+// memory.
 //
 // The system-control client replaces its media service on every new board
 // and deletes the old one later: hold it through a QPointer.
@@ -57,10 +62,22 @@ public:
     static QString suggestedName(const QByteArray &contentDisposition);
     // One element of a listing.
     static Entry entryFromJson(const QJsonObject &object);
+    // A listing's entries, from the body of its reply.
+    static QList<Entry> entriesFromJson(const QByteArray &body);
+
+    // Puts the finished download held in the file PATH (as downloadReady
+    // gave it) at DESTINATION, replacing a file there whole, and forgets it.
+    // False when it cannot, ERROR saying why; the download is forgotten all
+    // the same.
+    bool keepDownload(const QString &path, const QString &destination, QString *error = nullptr);
+    // Forgets the finished download held in PATH and removes its file.
+    void dropDownload(const QString &path);
 
 Q_SIGNALS:
     void listReady(const QList<MediaService::Entry> &entries);
-    void downloadReady(const QByteArray &data, const QString &suggestedName);
+    // The downloaded file is PATH, a temporary file the service holds until
+    // keepDownload or dropDownload is called, or the service goes.
+    void downloadReady(const QString &path, const QString &suggestedName);
     void deleteDone(bool ok);
     void renameDone(bool ok);
     void uploadDone(bool ok);
@@ -71,8 +88,16 @@ private:
     // replies may overlap freely.
     QNetworkReply *track(QNetworkReply *reply, const QString &operation);
     void onReplyFinished(QNetworkReply *reply, const QString &operation);
+    void readList(QNetworkReply *reply);
+    // Writes what the reply holds to its download file.
+    void spool(QNetworkReply *reply);
+    void finishDownload(QNetworkReply *reply);
 
     QPointer<ApiSession> m_session;
+    // The files of the downloads on their way, then of those finished and
+    // not yet kept or dropped.
+    QHash<QNetworkReply *, QTemporaryFile *> m_spooling;
+    QHash<QString, QTemporaryFile *> m_downloads;
 };
 
 Q_DECLARE_METATYPE(MediaService::Entry)

@@ -5,7 +5,6 @@
 #include <administration/onboardaccount.h>
 #include <administration/systemcontrolclient.h>
 #include <control/controlprompts.h>
-#include <support/atomicfile.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -390,19 +389,26 @@ void MediaQuickPanel::downloadSelected()
     m_mediaService->download(names);
 }
 
-void MediaQuickPanel::saveDownload(const QByteArray &data, const QString &suggestedName)
+void MediaQuickPanel::saveDownload(const QString &downloaded, const QString &suggestedName)
 {
     // The media service has already reduced the server's name to a plain
     // file name; the dialog starts beside the operator's other downloads.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString start = QDir(folder).filePath(suggestedName);
     QPointer<MediaQuickPanel> self(this);
+    // The service that downloaded holds the file until it is kept or
+    // dropped; one deleted meanwhile took its file with it.
+    QPointer<MediaService> service(qobject_cast<MediaService *>(sender()));
     ControlPrompts::open(ControlPrompts::saveFile(m_page, QCoreApplication::translate("Control", "Save Media"), start),
-                         [self, data](const ControlPrompts::Reply &reply) {
-                             if (!self || reply.path.isEmpty())
+                         [self, service, downloaded](const ControlPrompts::Reply &reply) {
+                             if (!service)
                                  return;
+                             if (!self || reply.path.isEmpty()) {
+                                 service->dropDownload(downloaded);
+                                 return;
+                             }
                              QString error;
-                             if (!AtomicFile::write(reply.path, data, &error))
+                             if (!service->keepDownload(downloaded, reply.path, &error))
                                  self->showStatus(QCoreApplication::translate("Control", "Error: %1").arg(error));
                          });
 }

@@ -56,7 +56,7 @@ private:
     void showContextMenu(const QPoint &point);
     QStringList selectedNames() const;
     void downloadSelected();
-    void saveDownload(const QByteArray &data, const QString &suggestedName);
+    void saveDownload(const QString &downloaded, const QString &suggestedName);
     void deleteSelected();
     void openMediaPage();
     void closePopup();

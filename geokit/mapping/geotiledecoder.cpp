@@ -1,5 +1,7 @@
 #include "geotiledecoder.h"
 
+#include "tilelimits.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
@@ -103,6 +105,10 @@ void GeoTileDecoder::cancel(const GeoTileSpec &spec)
 
 QImage GeoTileDecoder::decodeNow(const QByteArray &bytes, const QString &format)
 {
+    // An image that is no tile is never decoded: its header alone says how
+    // much memory it would take.
+    if (!TileLimits::isTileImage(bytes))
+        return {};
     const QByteArray name = format.trimmed().toLower().toLatin1();
     QImage image;
     if (!name.isEmpty())

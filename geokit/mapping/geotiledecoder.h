@@ -33,7 +33,8 @@ public:
 
     // Decodes at once on the calling thread: the image in the named format
     // (case does not matter), else in whatever format the bytes are, else a
-    // null image.
+    // null image. Bytes that are no tile (TileLimits::isTileImage) give a
+    // null image without being decoded.
     static QImage decodeNow(const QByteArray &bytes, const QString &format);
 
 Q_SIGNALS:

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -559,7 +560,21 @@ void MapConfig::exportZones(const QVariantList &ids)
                                               QDir::home().filePath(QStringLiteral("zones.pirrak")), pirrakFilter());
     if (path.isEmpty() || ids.isEmpty())
         return;
+    // Tiles the store lacks are downloaded while the export waits: the
+    // operator sees how far it is and may stop it.
+    QProgressDialog progress(tr("Export .pirrak : téléchargement des tuiles manquantes..."), tr("Annuler"), 0, 0, this);
+    progress.setWindowTitle(tr("Exporter zones en .pirrak"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const QMetaObject::Connection followed = connect(m_grabMapWidget, &GrabMapWidget::exportProgress, &progress,
+                                                     [&progress](int done, int missing) {
+                                                         progress.setMaximum(missing);
+                                                         progress.setValue(done);
+                                                     });
+    connect(&progress, &QProgressDialog::canceled, m_grabMapWidget, &GrabMapWidget::cancelExport);
     const bool ok = m_grabMapWidget->exportOfflineZones(ids, path);
+    disconnect(followed);
+    progress.reset();
     qCInfo(lcMap) << "[MapConfig] exportSelectedZones path=" << path << "ids=" << ids << "ok=" << ok;
     // No box on this page; the bubble tells the operator that the file is not there.
     if (!ok)

@@ -20,6 +20,7 @@ Rectangle {
     signal offlineDownloadProgress(string id, int percent, int tilesDone, int tilesTotal, var bytes, bool withElevation)
     signal offlineDownloadFinished(string id, bool ok, string error)
     signal offlineDownloadCounts(string id, var counts)
+    signal offlineExportProgress(int tilesDone, int tilesMissing)
 
     function removeOfflineZone(id) {
         const ok = map.removeOfflineZone(id)
@@ -45,6 +46,10 @@ Rectangle {
 
     function exportOfflineZones(zoneIds, filePath) {
         return Tessera.exportOfflineZones(zoneIds, filePath)
+    }
+
+    function cancelOfflineExport() {
+        Tessera.cancelOfflineExport()
     }
 
     function importOfflineZones(filePath, mapName) {
@@ -344,6 +349,7 @@ Rectangle {
         }
         function onOfflineDownloadFinished(id, ok, errorString) { root.offlineDownloadFinished(id, ok, errorString) }
         function onOfflineDownloadCounts(id, counts) { root.offlineDownloadCounts(id, counts) }
+        function onOfflineExportProgress(tilesDone, tilesMissing) { root.offlineExportProgress(tilesDone, tilesMissing) }
         function onOfflineZonesChanged() { root.refreshFilteredOfflineZones() }
     }
 

@@ -52,6 +52,7 @@ GrabMapWidget::GrabMapWidget(QWidget *parent)
                 SLOT(onQmlOfflineDownloadFinished(QString, bool, QString)));
         connect(root, SIGNAL(offlineDownloadCounts(QString, QVariant)), this,
                 SLOT(onQmlOfflineDownloadCounts(QString, QVariant)));
+        connect(root, SIGNAL(offlineExportProgress(int, int)), this, SIGNAL(exportProgress(int, int)));
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -194,6 +195,12 @@ bool GrabMapWidget::exportOfflineZones(const QVariantList &zoneIds, const QStrin
 {
     QVariant result;
     return callPage("exportOfflineZones", &result, {zoneIds, filePath}) && result.toBool();
+}
+
+void GrabMapWidget::cancelExport()
+{
+    QVariant result;
+    callPage("cancelOfflineExport", &result, {});
 }
 
 int GrabMapWidget::importOfflineZones(const QString &filePath, const QString &map)

@@ -52,7 +52,11 @@ public:
     Q_INVOKABLE QString startOfflineDownload(const QVariantMap &zone, bool withElevation);
     Q_INVOKABLE QVariantMap planOfflineZone(const QVariantMap &zone, bool withElevation);
     Q_INVOKABLE QVariantList offlineZonesForMap(const QString &map);
+    // Waits for the tiles the store lacks, which the export downloads: the
+    // program's other events go on meanwhile, exportProgress tells how far
+    // it is and cancelExport ends it.
     Q_INVOKABLE bool exportOfflineZones(const QVariantList &zoneIds, const QString &filePath);
+    Q_INVOKABLE void cancelExport();
     Q_INVOKABLE int importOfflineZones(const QString &filePath, const QString &map);
     Q_INVOKABLE QVariantList mapCatalog();
     Q_INVOKABLE bool saveMapDefinition(const QString &name, const QString &url);
@@ -80,6 +84,7 @@ Q_SIGNALS:
     void offlineDownloadFinished(const QString &id, bool ok, const QString &error);
     // What each layer of the download has on disk and what failed.
     void offlineDownloadCounts(const QString &id, const QVariantMap &counts);
+    void exportProgress(int tilesDone, int tilesMissing);
     void downloadToastRequested(const QString &message);
 
 public Q_SLOTS:

@@ -4,13 +4,14 @@
 #include "terrainrgbprovider.h"
 #include "tileservices.h"
 #include <geokit/mapping/tilegrid.h>
+#include <geokit/mapping/tilelimits.h>
 
 #include <map/maplog.h>
 
 #include <support/atomicfile.h>
+#include <support/replylimits.h>
 
 #include <QDir>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -29,6 +30,7 @@ constexpr int maxMapRequests = 2;
 
 OsmTilePrefetcher::OsmTilePrefetcher(QObject *parent)
     : QObject(parent)
+    , m_transferDeadline(TileLimits::transferDeadlineMs)
     , m_cachePath(ElevationTiledCache::defaultFolder())
     , m_mapboxToken(TileServices::terrainToken())
     , m_network(new QNetworkAccessManager(this))
@@ -75,6 +77,13 @@ void OsmTilePrefetcher::setMapboxToken(const QString &value)
     Q_EMIT mapboxTokenChanged();
 }
 
+void OsmTilePrefetcher::setTransferDeadline(int milliseconds)
+{
+    m_transferDeadline = qMax(1, milliseconds);
+    if (m_terrain)
+        m_terrain->setTransferDeadline(m_transferDeadline);
+}
+
 void OsmTilePrefetcher::setProgressDialog(QProgressDialog *dialog)
 {
     if (m_dialog)
@@ -114,11 +123,12 @@ QStringList OsmTilePrefetcher::prefetchArea(double lonMin, double latMin, double
                 job.z = z;
                 job.x = x;
                 job.y = y;
-                job.needMap = !QFile::exists(mapPath);
+                // A stored file that is no tile image is fetched again.
+                job.needMap = !TileLimits::isTileImageFile(mapPath);
                 if (m_elevationEnabled) {
                     const QString elevationPath = ElevationTiledCache::tilePath(m_cachePath, {z, x, y});
                     files.append(elevationPath);
-                    job.needElevation = !QFile::exists(elevationPath);
+                    job.needElevation = !TileLimits::isTileImageFile(elevationPath);
                 }
                 m_mapTotal += job.needMap ? 1 : 0;
                 m_elevationTotal += job.needElevation ? 1 : 0;
@@ -165,7 +175,9 @@ void OsmTilePrefetcher::sendBatch()
             QNetworkRequest request(job.url);
             request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
             request.setRawHeader("Referer", referer);
+            request.setTransferTimeout(TileLimits::silenceTimeoutMs);
             QNetworkReply *reply = m_network->get(request);
+            ReplyLimits::apply(reply, TileLimits::maxTileBytes, m_transferDeadline);
             reply->setProperty("z", job.z);
             reply->setProperty("x", job.x);
             reply->setProperty("y", job.y);
@@ -191,7 +203,9 @@ void OsmTilePrefetcher::onReplyFinished()
     if (current)
         --m_inFlight;
     const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    if (!body.isEmpty()) {
+    // Only a tile image is kept: an error page or an image bomb would count
+    // as the tile for good.
+    if (TileLimits::isTileImage(body)) {
         QDir().mkpath(m_cachePath);
         AtomicFile::write(mapTilePath(m_cachePath, m_mapId, reply->property("z").toInt(), reply->property("x").toInt(),
                                       reply->property("y").toInt()),
@@ -223,6 +237,7 @@ void OsmTilePrefetcher::ensureTerrainProvider()
     if (m_terrain)
         return;
     m_terrain = new TerrainRgbProvider(m_mapboxToken, m_cachePath, this);
+    m_terrain->setTransferDeadline(m_transferDeadline);
     QDir().mkpath(m_cachePath);
     connect(m_terrain, &TerrainRgbProvider::tileReady, this, &OsmTilePrefetcher::onTileElevReady);
     connect(m_terrain, &TerrainRgbProvider::errorOccurred, this, [this](const QString &message) {

@@ -60,6 +60,10 @@ public:
     // cancels the run.
     void setProgressDialog(QProgressDialog *dialog);
 
+    // How long one tile download may take in all (milliseconds); its body
+    // is held to a tile's size besides.
+    void setTransferDeadline(int milliseconds);
+
     // Plans and starts a run; returns every cache path of the area, present
     // or not. Latitudes beyond the projection's range fall in its edge rows.
     Q_INVOKABLE QStringList prefetchArea(double lonMin, double latMin, double lonMax, double latMax, int zMin,
@@ -88,6 +92,7 @@ private:
     void finishIfDone();
 
     int m_mapId = 1;
+    int m_transferDeadline;
     QString m_cachePath;
     bool m_elevationEnabled = false;
     QString m_mapboxToken;

@@ -3,12 +3,13 @@
 #include "elevationtiledcache.h"
 #include "tileservices.h"
 #include <geokit/mapping/tilegrid.h>
+#include <geokit/mapping/tilelimits.h>
 
 #include <map/maplog.h>
 
 #include <support/atomicfile.h>
+#include <support/replylimits.h>
 
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,7 +20,13 @@ TerrainRgbProvider::TerrainRgbProvider(const QString &token, const QString &cach
     , m_cacheFolder(cacheFolder)
     , m_server(TileServices::terrainServer())
     , m_network(new QNetworkAccessManager(this))
+    , m_transferDeadline(TileLimits::transferDeadlineMs)
 {
+}
+
+void TerrainRgbProvider::setTransferDeadline(int milliseconds)
+{
+    m_transferDeadline = qMax(1, milliseconds);
 }
 
 void TerrainRgbProvider::requestTile(int z, int x, int y)
@@ -36,7 +43,8 @@ void TerrainRgbProvider::requestTile(int z, int x, int y, int grid)
         Q_EMIT errorOccurred(tr("No elevation tile %1/%2/%3").arg(z).arg(x).arg(y));
         return;
     }
-    if (QFile::exists(ElevationTiledCache::tilePath(m_cacheFolder, key))) {
+    // A stored file that is no tile image is fetched again.
+    if (TileLimits::isTileImageFile(ElevationTiledCache::tilePath(m_cacheFolder, key))) {
         Q_EMIT tileReady(z, x, y);
         return;
     }
@@ -47,7 +55,10 @@ void TerrainRgbProvider::requestTile(int z, int x, int y, int grid)
     QUrl url = m_server;
     url.setPath(url.path() + QStringLiteral("/v4/mapbox.terrain-rgb/%1/%2/%3.pngraw").arg(z).arg(x).arg(y));
     url.setQuery(QStringLiteral("access_token=") + QString::fromLatin1(QUrl::toPercentEncoding(m_token)));
-    QNetworkReply *reply = m_network->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    request.setTransferTimeout(TileLimits::silenceTimeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    ReplyLimits::apply(reply, TileLimits::maxTileBytes, m_transferDeadline);
     reply->setProperty("z", z);
     reply->setProperty("x", x);
     reply->setProperty("y", y);
@@ -67,7 +78,9 @@ void TerrainRgbProvider::handleReply()
 
     if (reply->error() != QNetworkReply::NoError) {
         // Qt's error texts quote the request, token included.
-        const QString text = withoutToken(reply->errorString());
+        const QString limit = ReplyLimits::failure(reply);
+        const QString text = !limit.isEmpty() ? tr("Elevation tile %1/%2/%3: %4").arg(z).arg(x).arg(y).arg(limit)
+                                              : withoutToken(reply->errorString());
         qCDebug(lcMap).noquote().nospace() << "Elevation tile error: " << text;
         Q_EMIT errorOccurred(text);
         return;
@@ -77,6 +90,11 @@ void TerrainRgbProvider::handleReply()
     // An empty file would count as present and never be fetched again.
     if (body.isEmpty()) {
         Q_EMIT errorOccurred(tr("Empty elevation tile %1/%2/%3").arg(z).arg(x).arg(y));
+        return;
+    }
+    // Nor would an error page or an image far larger than a tile be.
+    if (!TileLimits::isTileImage(body)) {
+        Q_EMIT errorOccurred(tr("Elevation tile %1/%2/%3 is no tile image").arg(z).arg(x).arg(y));
         return;
     }
     qCDebug(lcMap).noquote().nospace() << "new elevation: " << path;

@@ -24,6 +24,10 @@ public:
     Q_INVOKABLE void requestTile(int z, int x, int y, int grid);
     Q_INVOKABLE void requestTile(int z, int x, int y);
 
+    // How long a download may take in all (milliseconds); its body is held
+    // to a tile's size besides.
+    void setTransferDeadline(int milliseconds);
+
 Q_SIGNALS:
     void tileReady(int z, int x, int y);
     void errorOccurred(const QString &msg);
@@ -38,4 +42,5 @@ private:
     QString m_cacheFolder;
     QUrl m_server;
     QNetworkAccessManager *m_network;
+    int m_transferDeadline;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QJsonObject>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 // One row as the store hands it out: a copy of its id and document.
 struct QuobbaRow
@@ -19,12 +21,29 @@ struct QuobbaRow
     QJsonObject doc;
 };
 
+// One change of a row not yet written: its new document, or none for a row
+// removed, and the order in which it came.
+struct QuobbaChange
+{
+    std::optional<QJsonObject> doc;
+    quint64 serial = 0;
+};
+
 // One table in memory and the state of its file.
 struct QuobbaTable
 {
     QString filePath;
     // Ordered by QString comparison: case-sensitive, by UTF-16 code units.
     QMap<QString, QJsonObject> rows;
+    // The rows changed here since the file was last written: another program
+    // may have written the file meanwhile, and a write takes its rows and
+    // puts these changes over them.
+    QMap<QString, QuobbaChange> changes;
+    quint64 lastSerial = 0;
+    // The file as this program last read or wrote it: a file that differs
+    // was written by another program and is read again.
+    QDateTime fileTime;
+    qint64 fileSize = -1;
     bool dirty = false;
     bool loaded = false;
     // The file could be neither read nor moved aside: it is kept as it is,
@@ -41,6 +60,11 @@ struct QuobbaTable
 // 10 ms timer writes dirty tables whole, each file replaced atomically. The
 // store flushes once more when the application quits. One mutex guards the
 // tables; file reads happen under it, file writes outside it.
+//
+// Two programs may share a storage root: each write holds the table's lock
+// file, reads the file again and puts this program's changes over what it
+// holds, so that neither program's rows are lost; a table whose file another
+// program wrote is read again before its rows are handed out.
 class QuobbaDb : public QObject
 {
     Q_OBJECT
@@ -82,6 +106,9 @@ private:
     bool ensureRootExists();
     void loadExistingTables();
     bool loadTable(const QString &name, QuobbaTable &table);
+    // Reads the table's file again when another program wrote it, and puts
+    // the changes not yet written back over its rows.
+    void followFile(const QString &name, QuobbaTable &table);
     bool ensureTableLocked(const QString &name);
     QString tableFilePath(const QString &name) const;
     void setAside(QuobbaTable &table);

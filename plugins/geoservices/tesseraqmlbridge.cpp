@@ -5,10 +5,12 @@
 #include "tesseranames.h"
 #include "tilestore.h"
 #include <geokit/mapping/tilegrid.h>
+#include <geokit/mapping/tilelimits.h>
 
 #include <support/atomicfile.h>
 #include <support/mapstorefolder.h>
 
+#include <geoservices/offline/missingtilefetch.h>
 #include <geoservices/offline/offlinedownloadjob.h>
 #include <geoservices/offline/offlinezoneplan.h>
 #include <geoservices/offline/offlinezonerecord.h>
@@ -80,6 +82,7 @@ OfflineZoneRecord zoneFromQml(const QString &id, const QVariantMap &element)
 TesseraQmlBridge::TesseraQmlBridge(QObject *parent)
     : QObject(parent)
     , m_tileTransferTimeout(TileRequest::defaultTransferTimeoutMs)
+    , m_tileTransferDeadline(TileLimits::transferDeadlineMs)
 {
     m_storageRoot = quobbaDbRoot();
     qInfo() << "[TesseraPlugin] ctor storageRoot=" << m_storageRoot << "quobbaDbExistingRoot=" << store()->storageRoot()
@@ -340,6 +343,11 @@ void TesseraQmlBridge::setTileTransferTimeout(int milliseconds)
     m_tileTransferTimeout = qMax(1, milliseconds);
 }
 
+void TesseraQmlBridge::setTileTransferDeadline(int milliseconds)
+{
+    m_tileTransferDeadline = qMax(1, milliseconds);
+}
+
 void TesseraQmlBridge::absorbOverlappingZones(QVariantMap &plan)
 {
     const QString mapName = plan.value(QStringLiteral("map")).toString().toLower();
@@ -421,7 +429,9 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
     while (job->inFlight < job->maxInFlight && job->nextTile(&tile)) {
         const QString path = TileStore::tileFilePath(tile.layer, tile.z, tile.x, tile.y);
         const QFileInfo file(path);
-        if (file.isFile() && file.size() > 0) {
+        // A stored file that is no tile image (an error page kept by an
+        // earlier download) is fetched again.
+        if (file.isFile() && TileLimits::isTileImageFile(path)) {
             ++job->tilesDone;
             job->countStored(tile.layer, file.size());
             publishDownloadProgress(*job);
@@ -439,7 +449,7 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
             publishDownloadProgress(*job);
             continue;
         }
-        QNetworkReply *reply = TileRequest::get(job->network, url, m_tileTransferTimeout);
+        QNetworkReply *reply = TileRequest::get(job->network, url, m_tileTransferTimeout, m_tileTransferDeadline);
         ++job->inFlight;
         job->pending.insert(reply, PendingTile {tile.layer, tile.z, tile.x, tile.y, path});
         connect(reply, &QNetworkReply::finished, this, [this, id, reply] { onTileReplyFinished(id, reply); });
@@ -460,15 +470,11 @@ void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *rep
     const PendingTile tile = job->pending.take(reply);
     job->inFlight = std::max(job->inFlight - 1, 0);
 
-    QString failure;
-    QByteArray body;
-    if (reply->error() != QNetworkReply::NoError) {
-        failure = reply->errorString();
-    } else if ((body = reply->readAll()).isEmpty()) {
-        failure = QStringLiteral("Empty tile payload");
-    } else if (!TileStore::ensureTileFolder(tile.path)) {
+    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    QString failure = TileRequest::failureOf(reply, body);
+    if (failure.isEmpty() && !TileStore::ensureTileFolder(tile.path)) {
         failure = QStringLiteral("Cannot create cache directory");
-    } else {
+    } else if (failure.isEmpty()) {
         QString reason;
         if (!AtomicFile::write(tile.path, body, &reason)) {
             failure = QStringLiteral("Cannot write tile to disk");
@@ -615,7 +621,14 @@ bool TesseraQmlBridge::exportOfflineZones(const QVariantList &zoneIds, const QSt
         if (!id.isEmpty())
             wanted.append(id);
     }
-    const QList<PirrakZoneEntry> entries = collectZoneArchive(wanted, m_tileTransferTimeout);
+    MissingTileFetch fetch(m_tileTransferTimeout, m_tileTransferDeadline);
+    connect(&fetch, &MissingTileFetch::progress, this, &TesseraQmlBridge::offlineExportProgress);
+    const QScopedValueRollback running(m_exportFetch, &fetch);
+    QList<PirrakZoneEntry> entries;
+    if (!collectZoneArchive(wanted, fetch, &entries)) {
+        qWarning() << "[TesseraPlugin] exportOfflineZones cancelled";
+        return false;
+    }
     if (entries.isEmpty()) {
         qWarning() << "[TesseraPlugin] exportOfflineZones aborted: no zones";
         return false;
@@ -627,6 +640,12 @@ bool TesseraQmlBridge::exportOfflineZones(const QVariantList &zoneIds, const QSt
     }
     qInfo() << "[TesseraPlugin] exportOfflineZones ok path=" << filePath << "zones=" << entries.size();
     return true;
+}
+
+void TesseraQmlBridge::cancelOfflineExport()
+{
+    if (m_exportFetch)
+        m_exportFetch->cancel();
 }
 
 int TesseraQmlBridge::importOfflineZones(const QString &filePath, const QString &mapName)

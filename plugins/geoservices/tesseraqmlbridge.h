@@ -13,6 +13,7 @@
 // moves the table store to another storage root. Every call runs on the
 // engine's thread and is finished, file work included, when it returns.
 struct OfflineDownloadJob;
+class MissingTileFetch;
 class QNetworkReply;
 
 class TesseraQmlBridge : public QObject
@@ -43,10 +44,16 @@ public:
     Q_INVOKABLE QString startOfflineDownload(const QVariantMap &zone, bool withElevation);
     Q_INVOKABLE QVariantList offlineZonesForMap(const QString &map) const;
     Q_INVOKABLE bool setOfflineZones(const QVariantList &zones);
+    // Downloads the tiles the store lacks while the caller waits: the
+    // thread's other events go on, offlineExportProgress tells how far the
+    // downloads are, and cancelOfflineExport ends the export (false).
     Q_INVOKABLE bool exportOfflineZones(const QVariantList &zoneIds, const QString &filePath);
+    Q_INVOKABLE void cancelOfflineExport();
     Q_INVOKABLE int importOfflineZones(const QString &filePath, const QString &mapName);
     // How long a tile request may go without data before it fails.
     void setTileTransferTimeout(int milliseconds);
+    // How long a tile request may take in all before it fails.
+    void setTileTransferDeadline(int milliseconds);
 
     Q_INVOKABLE bool saveMap(const QString &name, const QString &url);
     Q_INVOKABLE bool removeMap(const QString &name);
@@ -64,6 +71,8 @@ Q_SIGNALS:
     // on disk and what failed, so that a layer that fails is not shown done
     // (see OfflineDownloadJob::layerCounts for the keys).
     void offlineDownloadCounts(const QString &id, const QVariantMap &counts);
+    // Of the tiles a running export has to download, how many are answered.
+    void offlineExportProgress(int tilesDone, int tilesMissing);
 
 private:
     void reloadMapDefinitions();
@@ -94,7 +103,10 @@ private:
     // is stored, so a download that stores nothing loses nothing.
     QHash<QString, QStringList> m_absorbedZones;
     int m_tileTransferTimeout;
+    int m_tileTransferDeadline;
     // The export waits for tiles in a nested event loop, where QML could
     // call in again.
     bool m_archiveBusy = false;
+    // The running export's downloads, which cancelOfflineExport ends.
+    MissingTileFetch *m_exportFetch = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "tesseralog.h"
 #include "tileservertilefetcher.h"
 
+#include <support/replylimits.h>
+
 TileServerTiledMapReply::TileServerTiledMapReply(const geokit::GeoTileSpec &spec, TileServerTileFetcher *fetcher)
     : GeoTiledMapReply(spec, fetcher)
 {
@@ -61,10 +63,13 @@ void TileServerTiledMapReply::handleNetworkError(QNetworkReply::NetworkError cod
         return;
     }
     // This reply cuts its connections before it aborts a transfer itself: a
-    // cancellation that still arrives is the transfer time-out, which Qt
-    // reports as a plain "Operation canceled".
+    // cancellation that still arrives is the transfer's limits (its size or
+    // its deadline) or the transfer time-out, which Qt reports as a plain
+    // "Operation canceled".
+    const QString limit = ReplyLimits::failure(networkReply);
     const QString text =
-        code == QNetworkReply::OperationCanceledError
+        !limit.isEmpty() ? tr("Tile transfer stopped: %1.").arg(limit)
+        : code == QNetworkReply::OperationCanceledError
             ? tr("Tile transfer timed out: no data for %1 ms.").arg(networkReply->request().transferTimeout())
             : networkReply->errorString();
     qCWarning(tesseraPluginLog).noquote() << "[TesseraReply] network error:" << AccessToken::redact(text);

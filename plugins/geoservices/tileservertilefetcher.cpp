@@ -7,7 +7,9 @@
 #include "tilestore.h"
 #include "urlpolicy.h"
 
+#include <geokit/mapping/tilelimits.h>
 #include <support/atomicfile.h>
+#include <support/replylimits.h>
 
 #include <QDir>
 #include <QFile>
@@ -28,15 +30,16 @@ const QByteArray userAgent = QByteArrayLiteral("TesseraPlugin/1.0");
 // tile waiting for ever; the map retries it on its own schedule.
 constexpr int defaultTransferTimeoutMs = 20000;
 
-// Stores a downloaded tile. Only image bytes go to the store: an error page
-// served with a success status would otherwise be served as the tile for
-// good. A failed write leaves the tile missing; it is downloaded next time.
+// Stores a downloaded tile. Only tile images go to the store: an error page
+// served with a success status, or an image far larger than a tile, would
+// otherwise be served as the tile for good. A failed write leaves the tile
+// missing; it is downloaded next time.
 void writeBack(const QString &path, const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (TileServerTiledMapReply::recognisedImageFormat(bytes).isEmpty()) {
-        qCInfo(tesseraPluginLog) << "[TesseraFetcher] not an image, not cached:" << path;
+    if (!TileLimits::isTileImage(bytes)) {
+        qCInfo(tesseraPluginLog) << "[TesseraFetcher] not a tile image, not cached:" << path;
         return;
     }
     if (!TileStore::ensureTileFolder(path))
@@ -51,6 +54,7 @@ TileServerTileFetcher::TileServerTileFetcher(TileServerMappingManagerEngine *eng
     : GeoTileFetcher(parent ? parent : engine)
     , m_engine(engine)
     , m_transferTimeout(defaultTransferTimeoutMs)
+    , m_transferDeadline(TileLimits::transferDeadlineMs)
 {
 }
 
@@ -59,6 +63,11 @@ TileServerTileFetcher::~TileServerTileFetcher() = default;
 void TileServerTileFetcher::setTransferTimeout(int milliseconds)
 {
     m_transferTimeout = qMax(1, milliseconds);
+}
+
+void TileServerTileFetcher::setTransferDeadline(int milliseconds)
+{
+    m_transferDeadline = qMax(1, milliseconds);
 }
 
 GeoTiledMapReply *TileServerTileFetcher::getTileImage(const GeoTileSpec &spec)
@@ -84,8 +93,10 @@ TileServerTiledMapReply *TileServerTileFetcher::fetchDirectFromProvider(const Ge
     if (TileStore::isInsideTilesRoot(path)) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray content = file.readAll();
-            if (!content.isEmpty()) {
+            // A stored file that is no tile (an error page or an image bomb
+            // kept by an older version) is fetched again.
+            const QByteArray content = file.size() <= TileLimits::maxTileBytes ? file.readAll() : QByteArray();
+            if (TileLimits::isTileImage(content)) {
                 qCInfo(tesseraPluginLog) << "[TesseraFetcher] cache hit map=" << name << "z=" << z << "x=" << x
                                          << "y=" << y;
                 auto *reply = new TileServerTiledMapReply(spec, this);
@@ -123,7 +134,9 @@ QNetworkReply *TileServerTileFetcher::sendTileRequest(const QString &url)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setRawHeader("User-Agent", userAgent);
     request.setTransferTimeout(m_transferTimeout);
-    return networkManager()->get(request);
+    QNetworkReply *reply = networkManager()->get(request);
+    ReplyLimits::apply(reply, TileLimits::maxTileBytes, m_transferDeadline);
+    return reply;
 }
 
 TileServerTiledMapReply *TileServerTileFetcher::failedReply(const GeoTileSpec &spec, int error,

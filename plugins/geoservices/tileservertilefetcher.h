@@ -36,6 +36,10 @@ public:
     // given up (milliseconds).
     int transferTimeout() const { return m_transferTimeout; }
     void setTransferTimeout(int milliseconds);
+    // How long a download may take in all before it is given up
+    // (milliseconds); its body is held to a tile's size besides.
+    int transferDeadline() const { return m_transferDeadline; }
+    void setTransferDeadline(int milliseconds);
 
 private:
     TileServerTiledMapReply *fetchDirectFromProvider(const geokit::GeoTileSpec &spec);
@@ -46,4 +50,5 @@ private:
     QPointer<TileServerMappingManagerEngine> m_engine;
     QNetworkAccessManager *m_networkAccessManager = nullptr;
     int m_transferTimeout;
+    int m_transferDeadline;
 };

@@ -128,14 +128,28 @@ void TestMediaService::downloadIsByteExact()
 
     QVERIFY(media.download({QStringLiteral("dl/one shot.bin")}));
     QVERIFY(ready.wait(10000));
-    QCOMPARE(sha256(ready.at(0).at(0).toByteArray()), sha256(one));
+    // On disk as it came, held by the service until it is kept.
+    const QString first = ready.at(0).at(0).toString();
+    QCOMPARE(sha256(readFile(first)), sha256(one));
     QCOMPARE(ready.at(0).at(1).toString(), QStringLiteral("one shot.bin"));
+    QTemporaryDir saved;
+    const QString kept = saved.filePath(QStringLiteral("one shot.bin"));
+    QVERIFY(writeFile(kept, "an older file of that name"));
+    QString error;
+    QVERIFY2(media.keepDownload(first, kept, &error), qPrintable(error));
+    QCOMPARE(sha256(readFile(kept)), sha256(one));
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(!media.keepDownload(first, kept, &error));
 
     // Several files come as one archive, named by the server.
     QVERIFY(media.download({QStringLiteral("dl/one shot.bin"), QStringLiteral("dl/two.bin")}));
     QVERIFY(ready.wait(10000));
     QCOMPARE(ready.at(1).at(1).toString(), QStringLiteral("media.zip"));
-    QVERIFY(ready.at(1).at(0).toByteArray().startsWith("PK"));
+    const QString archive = ready.at(1).at(0).toString();
+    QVERIFY(readFile(archive).startsWith("PK"));
+    // Dropped: its file goes.
+    media.dropDownload(archive);
+    QVERIFY(!QFile::exists(archive));
 
     // A reply read by its caller gives no signal; a failed one still errs.
     QSignalSpy errors(&media, &MediaService::requestError);

@@ -197,4 +197,11 @@ QString peerScript()
     return QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/discoverypeer.py");
 }
 
+QStringList floodCommand(const QStringList &arguments)
+{
+    return inPayloadNamespace(
+        QStringList {QStringLiteral("/usr/bin/python3"), QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/udpflood.py")}
+        + arguments);
+}
+
 } // namespace DiscoveryLab

@@ -50,5 +50,8 @@ QStringList joinedGroups(const QString &interfaceName);
 
 // The discovery peer script to run in the payload's namespace.
 QString peerScript();
+// The arguments of ipProgram() that run the UDP flooder
+// (tests/peers/udpflood.py) with ARGUMENTS in the payload's namespace.
+QStringList floodCommand(const QStringList &arguments);
 
 } // namespace DiscoveryLab

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void downloadProgress_data();
     void downloadProgress();
     void stalledDownload();
+    void packageWithoutSizeIsBounded();
     void fullDisk();
 
 private:
@@ -360,6 +361,26 @@ void TestAutoUpdateDialog::stalledDownload()
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+// A manifest that gives no size: the digest decides once every byte is in,
+// and before that the package is held to a bound, not written until the
+// disk is full.
+void TestAutoUpdateDialog::packageWithoutSizeIsBounded()
+{
+    const QString sha = QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex());
+    const qint64 bound = m_package.size() / 2;
+    QPointer<AutoUpdateDialog> dialog = open(
+        manifest(ownVersion("f-nosize"), m_nginx.url(QStringLiteral("/Ferrolt/2.5.0/corvane-project.deb")), 0, sha));
+    dialog->setUnannouncedSizeLimit(bound);
+    QVERIFY2(waitForBadge(dialog, QStringLiteral("ERROR")), qPrintable(label(dialog, "statusText")));
+    QCOMPARE(label(dialog, "statusText"),
+             QStringLiteral("Telechargement echoue: le paquet depasse %1 octets sans taille annoncee par le manifeste")
+                 .arg(bound));
+    const QString folder = downloadFolder(dialog);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
 }
 
 void TestAutoUpdateDialog::fullDisk()

@@ -1,5 +1,7 @@
 #include "discoverylab.h"
 #include "discoverypeer.h"
+#include "resourcemeter.h"
+#include "udpflood.h"
 
 #include <device/discovery/udpbeaconscanner.h>
 #include <logcapture.h>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void datagrams_data();
     void datagrams();
     void beaconFromThePayload();
+    void floodOfLargeBeacons();
     void unicastListener();
     void interfaceKinds_data();
     void interfaceKinds();
@@ -70,6 +73,12 @@ void tst_BeaconScanner::datagrams_data()
     QTest::newRow("} before the first {, none after") << QByteArray("} {") << QByteArray();
     QTest::newRow("no braces") << QByteArray("hello") << QByteArray();
     QTest::newRow("not JSON") << QByteArray("{usn: a}") << QByteArray();
+    // Real beacons are under 2 KB: one of 9 KB is not read.
+    QTest::newRow("larger than a beacon")
+        << (QByteArray(R"({"usn":"a","pad":")") + QByteArray(9000, 'x') + QByteArray(R"("})")) << QByteArray();
+    QTest::newRow("as large as a beacon may be")
+        << (QByteArray(R"({"pad":")") + QByteArray(8192 - 10, 'x') + QByteArray(R"("})"))
+        << (QByteArray(R"({"pad":")") + QByteArray(8192 - 10, 'x') + QByteArray(R"("})"));
 }
 
 void tst_BeaconScanner::datagrams()
@@ -113,6 +122,35 @@ void tst_BeaconScanner::beaconFromThePayload()
     QCOMPARE(received.first().at(0).value<QHostAddress>(), QHostAddress(DiscoveryLab::payloadAddress()));
     QCOMPARE(received.first().at(1).toJsonObject().value("id"), "Peer");
     QCOMPARE(received.first().at(2).toInt(), DiscoveryLab::hostNetworkInterface().index());
+}
+
+// A host of the network that floods the beacon group with 64 KB beacons,
+// as fast as it can: the event loop keeps its turns, none of them is taken
+// for a beacon, and a payload's beacon gets through once the flood ends.
+void tst_BeaconScanner::floodOfLargeBeacons()
+{
+    UdpBeaconScanner scanner(nullptr, beaconPort, beaconGroup);
+    QVERIFY(scanner.start());
+    QSignalSpy received(&scanner, &UdpBeaconScanner::beaconReceived);
+    UdpFlood flood;
+    QVERIFY(flood.start({"--from", DiscoveryLab::payloadAddress(), "--to", "239.255.255.251:15000", "--seconds", "8",
+                         "--beacon-bytes", "64000"}));
+    StallMeter stall;
+    stall.start();
+    const qint64 sent = flood.waitUntilDone(60000);
+    stall.stop();
+    qInfo().noquote() << stall.report(QStringLiteral("flood of %1 beacons of 64 KB over 8 s").arg(sent));
+    QCOMPARE_GT(sent, 1000);
+    QCOMPARE_LT(stall.longestStallMs(), 1500);
+    // Whatever the flood left in the socket goes; then a payload is heard.
+    m_peer->send("after", beaconGroup.toString(), beaconPort, R"({"usn":"uuid:after","id":"After"})", 200);
+    auto stopSending = qScopeGuard([&] { m_peer->cancel("after"); });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(received.cbegin(), received.cend(),
+                    [](const QList<QVariant> &args) { return args.at(1).toJsonObject().value("id") == "After"; }),
+        20000);
+    for (const QList<QVariant> &args : std::as_const(received))
+        QVERIFY(!args.at(1).toJsonObject().contains("pad"));
 }
 
 void tst_BeaconScanner::unicastListener()

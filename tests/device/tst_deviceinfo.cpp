@@ -210,6 +210,21 @@ void tst_DeviceInfo::connectionString_data()
     QTest::newRow("port out of range") << QByteArray(R"({"srcAddress":"192.168.1.20","deviceProp":{"ground_nodes":[
                             {"name":"controlStation_NetworkLayer","port":65536}]}})")
                                        << QString();
+    // The link binds the port here and may offer to end its holder: the
+    // network never names a system port or a discovery service's.
+    const auto named = [](int port) {
+        return QByteArray(R"({"srcAddress":"192.168.1.20","deviceProp":{"ground_nodes":[
+                            {"name":"controlStation_NetworkLayer","port":)")
+               + QByteArray::number(port) + "}]}}";
+    };
+    QTest::newRow("mDNS port") << named(5353) << QString();
+    QTest::newRow("SSDP port") << named(1900) << QString();
+    QTest::newRow("the beacon port") << named(15000) << QString();
+    QTest::newRow("a system port") << named(137) << QString();
+    QTest::newRow("the last system port") << named(1023) << QString();
+    QTest::newRow("the first registered port") << named(1024) << QStringLiteral("udp:192.168.1.20:1024");
+    QTest::newRow("the link's default port") << named(5001) << QStringLiteral("udp:192.168.1.20:5001");
+    QTest::newRow("the highest port") << named(65535) << QStringLiteral("udp:192.168.1.20:65535");
 }
 
 void tst_DeviceInfo::connectionString()

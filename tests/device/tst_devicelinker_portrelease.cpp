@@ -83,6 +83,8 @@ private Q_SLOTS:
     void aHolderThatCameAfterTheQuestionStays();
     void linkGoneBeforeTheAnswer();
     void theRealQuestionBox();
+    void aServicePortIsNeverOffered_data();
+    void aServicePortIsNeverOffered();
 };
 
 void tst_DeviceLinkerPortRelease::yesEndsTheHolderAndConnects()
@@ -120,6 +122,35 @@ void tst_DeviceLinkerPortRelease::yesEndsTheHolderAndConnects()
     QCOMPARE(events.events, (QStringList {"bind ok", "connected 1", "status 3", "status 1"}));
     QVERIFY(holdsPort(port));
     QCOMPARE(questions.requests.size(), 1);
+}
+
+void tst_DeviceLinkerPortRelease::aServicePortIsNeverOffered_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::newRow("mDNS") << 5353;
+    QTest::newRow("a system port") << 999;
+}
+
+// A port that a payload link never uses, held by a service of this machine:
+// the operator is not offered to end it, the link just fails.
+void tst_DeviceLinkerPortRelease::aServicePortIsNeverOffered()
+{
+    QFETCH(int, port);
+    PortHolderProcess holder;
+    QVERIFY(holder.start(quint16(port)));
+    Questions questions;
+    DeviceLinker linker;
+    LinkEvents events(&linker);
+    LogCapture log;
+
+    linker.comConnect(linkTo(quint16(port)));
+    QTRY_VERIFY(events.events.contains(QStringLiteral("status 0")));
+    QVERIFY(questions.requests.isEmpty());
+    QVERIFY2(events.events.first().startsWith(QStringLiteral("bind failed Port UDP %1: ").arg(port)),
+             qPrintable(events.events.join(QLatin1Char('|'))));
+    QVERIFY(log.contains(QStringLiteral("UDP port %1 is no payload link's port: its holder is left alone").arg(port)));
+    QCOMPARE(holder.process().state(), QProcess::Running);
+    QCOMPARE(linker.status(), IComInterface::noCom);
 }
 
 void tst_DeviceLinkerPortRelease::aBystanderIsNeitherNamedNorEnded()

@@ -2,15 +2,22 @@
 // the payload's network namespace as fast as it can: the event loop keeps
 // turning (a timer standing for the link's watchdog keeps firing while the
 // flood goes on), the dropped bytes are told in about a line a second, and a
-// frame sent after the flood is received.
+// frame sent after the flood is received. A link under a flood of good frames
+// whose blocs name a class its description lacks tells of them a few lines a
+// second.
 #include "discoverylab.h"
 #include "logcapture.h"
 #include "referenceframe.h"
+#include "resourcemeter.h"
+#include "udpflood.h"
 
+#include <device/link/devicelinker.h>
 #include <device/protocol/comtalvekprotocol.h>
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtTest>
@@ -70,6 +77,7 @@ class tst_FrameLayerFlood : public QObject
 private Q_SLOTS:
     void initTestCase();
     void floodKeepsTheLoopTurning();
+    void unknownClassesAreToldAFewTimesASecond();
 };
 
 void tst_FrameLayerFlood::initTestCase()
@@ -133,6 +141,43 @@ void tst_FrameLayerFlood::floodKeepsTheLoopTurning()
     QVERIFY(once.waitForFinished(10000));
     QCOMPARE(once.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(messages, QByteArrayList {QByteArray(1, '\0') + payload}, 10000);
+}
+
+void tst_FrameLayerFlood::unknownClassesAreToldAFewTimesASecond()
+{
+    constexpr quint16 linkPort = 47102;
+    // The link's debug line per message would fill the test's output: the
+    // figures of this test must show.
+    QLoggingCategory::setFilterRules(QStringLiteral("com.talvek.skelvane.DeviceLinker.debug=false"));
+    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    DeviceLinker linker;
+    linker.comConnect(QStringLiteral("udp:%1:%2").arg(DiscoveryLab::payloadAddress()).arg(linkPort));
+
+    // The payload answers the link's set-up request, then floods it with
+    // frames of sixty blocs each of class 200, which no description has.
+    QByteArray payload;
+    for (int n = 0; n < 60; ++n)
+        payload += QByteArray::fromHex("03C80700");
+    LogCapture log;
+    UdpFlood flood;
+    QVERIFY(flood.start({"--from", QStringLiteral("%1:%2").arg(DiscoveryLab::payloadAddress()).arg(linkPort), "--to",
+                         QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(linkPort), "--seconds", "8",
+                         "--first-hex", QString::fromLatin1(referenceFrame(QByteArray::fromHex("03008000")).toHex()),
+                         "--hex", QString::fromLatin1(referenceFrame(payload).toHex())}));
+    QTRY_COMPARE(linker.status(), IComInterface::connected);
+    StallMeter stall;
+    stall.start();
+    const qint64 sent = flood.waitUntilDone(60000);
+    QTest::qWait(1500);
+    stall.stop();
+    const int lines = log.count(QStringLiteral("[decodeBloc] unknown bloc class"));
+    qInfo().noquote() << stall.report(QStringLiteral("flood of %1 frames of unknown blocs over 8 s").arg(sent));
+    qInfo().noquote() << QStringLiteral("unknown-bloc lines: %1").arg(lines);
+    QCOMPARE_GT(sent, 1000);
+    QVERIFY(log.contains(QStringLiteral("[decodeBloc] unknown bloc class 200 id 7")));
+    // Eight lines and a summary a second, over the flood and the wait after.
+    QCOMPARE_LE(lines, 12 * 9);
+    QCOMPARE_LT(stall.longestStallMs(), 1500);
 }
 
 QTEST_GUILESS_MAIN(tst_FrameLayerFlood)

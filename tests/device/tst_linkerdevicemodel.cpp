@@ -1,6 +1,7 @@
 #include "discoverylab.h"
 #include "discoverypeer.h"
 #include "portholderprocess.h"
+#include "udpflood.h"
 
 #include <logcapture.h>
 #include <payloadsimprocess.h>
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void contextFolder();
     void contextChangeReplacesRows();
     void fullDiskKeepsTheFile();
+    void spoofedSendersFillABoundedList();
     void discoveredSelectedAndRestored();
     void selectedBeforeItsBeaconLinksWhenItComes();
     void newUsnAtTheSameAddressKeepsTheRow();
@@ -401,13 +403,69 @@ void tst_LinkerDeviceModel::fullDiskKeepsTheFile()
 
     QVERIFY(disk.fill());
     LogCapture log;
+    QList<StyledMessageBox::Request> told;
+    StyledMessageBox::setHandler(
+        [&told](const StyledMessageBox::Request &request, const StyledMessageBox::Answer &) { told.append(request); });
+    const auto noBoxes = qScopeGuard([] { StyledMessageBox::setHandler({}); });
     QVERIFY(model.setData(model.index(0), QString(4096, QChar('x')), LinkerDeviceModel::NameRole));
     QVERIFY(log.contains("[LinkerDeviceModel] save: commit fail"));
     QVERIFY(log.contains("The disk is full"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+    file.close();
     // The rows in memory keep the change.
     QCOMPARE(model.data(model.index(0), LinkerDeviceModel::NameRole).toString(), QString(4096, QChar('x')));
+
+    // The operator is told once that the list's changes are not kept, and
+    // the log says it once, however many saves fail after.
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().icon, QMessageBox::Warning);
+    QVERIFY2(told.first().text.contains("The disk is full"), qPrintable(told.first().text));
+    QVERIFY(told.first().text.contains(QString::fromUtf8("équipements supprimés")));
+    for (int n = 0; n < 5; ++n)
+        QVERIFY(model.setData(model.index(0), QString(4096 + n, QChar('y')), LinkerDeviceModel::NameRole));
+    QVERIFY(model.deleteDevice("one"));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(log.count("[LinkerDeviceModel] save: commit fail"), 1);
+    // The deleted device is still in the file: it comes back at the next
+    // start, as the operator was told.
+    QVERIFY(readDevices("default").contains("one"));
+}
+
+// Senders that spoof a new device in every beacon, from forty addresses of
+// the network: discovery adds a bounded number of cards, the file keeps no
+// more, and a real payload heard once the flood is over still gets its card.
+void tst_LinkerDeviceModel::spoofedSendersFillABoundedList()
+{
+    QStringList sources;
+    for (int n = 100; n < 140; ++n) {
+        const QString address = QStringLiteral("10.77.0.%1").arg(n);
+        QVERIFY(DiscoveryLab::payloadIp({"addr", "add", address + "/24", "dev", DiscoveryLab::payloadInterface()}));
+        sources << address;
+    }
+    const auto removeSources = qScopeGuard([&sources] {
+        for (const QString &address : std::as_const(sources))
+            DiscoveryLab::payloadIp({"addr", "del", address + "/24", "dev", DiscoveryLab::payloadInterface()});
+    });
+
+    LinkerDeviceModel model("default");
+    UdpFlood flood;
+    QVERIFY(flood.start({"--from", sources.join(','), "--to", QStringLiteral("%1:%2").arg(beaconGroup).arg(beaconPort),
+                         "--seconds", "4", "--per-second", "100", "--beacon-bytes", "300", "--spoof"}));
+    const qint64 sent = flood.waitUntilDone(30000);
+    QCOMPARE_GT(sent, 200);
+    QTRY_COMPARE(model.rowCount(), DeviceListFile::maxDiscoveredRows);
+    QTest::qWait(500);
+    QCOMPARE(model.rowCount(), DeviceListFile::maxDiscoveredRows);
+    QCOMPARE(readDevices("default").size(), DeviceListFile::maxDiscoveredRows);
+
+    // The spoofed devices fall silent: a real payload takes the place of
+    // the oldest.
+    sendBeacon("real", DiscoveryLab::payloadAddress(),
+               beacon("real-1::urn:talvek:camera", "Real", PayloadSimProcess::freeUdpPort()));
+    QVERIFY(QTest::qWaitFor([&] { return model.indexOfUsn("real-1") >= 0; }, 30000));
+    QCOMPARE(model.rowCount(), DeviceListFile::maxDiscoveredRows);
+    QVERIFY(readDevices("default").contains("real-1"));
 }
 
 void tst_LinkerDeviceModel::discoveredSelectedAndRestored()

@@ -5,10 +5,12 @@
 
 #include <gamepad/devices/gamepadlistfile.h>
 #include <gamepad/devices/gamepadmanager.h>
+#include <gamepad/devices/gamepadprompts.h>
 #include <gamepad/devices/linkerdevicemodel.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void contextChange();
     void autoDetectDrivesTheWatcher();
     void fullDiskKeepsTheFormerList();
+    void unreadableListIsKeptAsideAndTold();
 
 private:
     std::unique_ptr<Model> makeModel(const QString &context = Context);
@@ -84,8 +87,12 @@ private:
 void tst_GamepadLinkerDeviceModel::init()
 {
     m_backend = std::make_unique<FakeJoystickBackend>();
-    for (const QString &context : {Context, QStringLiteral("autre")})
+    for (const QString &context : {Context, QStringLiteral("autre")}) {
         QFile::remove(GamepadListFile::path(context));
+        const QDir folder = QFileInfo(GamepadListFile::path(context)).absoluteDir();
+        for (const QString &aside : folder.entryList({QStringLiteral("gamepads.json.unreadable-*")}, QDir::Files))
+            QFile::remove(folder.filePath(aside));
+    }
 }
 
 void tst_GamepadLinkerDeviceModel::cleanup()
@@ -419,6 +426,47 @@ void tst_GamepadLinkerDeviceModel::autoDetectDrivesTheWatcher()
     QVERIFY(watcher->isWatching());
     QCOMPARE(rows.count(), 1);
     QCOMPARE(model->count(), 1);
+}
+
+// A list whose last byte went missing is the operator's list all the same:
+// it is kept aside, the operator is told where, and the list that starts
+// empty and is saved at the end does not replace it.
+void tst_GamepadLinkerDeviceModel::unreadableListIsKeptAsideAndTold()
+{
+    writeFile({{"devices", QJsonObject {{"usb-1", storedRow("usb-1", false, "Manette du pilote")}}}, {"lastCount", 1}});
+    QFile file(GamepadListFile::path(Context));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll().trimmed();
+    file.close();
+    text.chop(1);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    QList<GamepadPrompts::Request> told;
+    GamepadPrompts::setHandler([&told](const GamepadPrompts::Request &request, const GamepadPrompts::Answer &answer) {
+        told.append(request);
+        answer({QMessageBox::Ok});
+    });
+    auto restore = qScopeGuard([] { GamepadPrompts::setHandler({}); });
+    LogCapture log;
+    {
+        auto model = makeModel();
+        QCOMPARE(model->rowCount(), 0);
+    }
+    const QDir folder = QFileInfo(GamepadListFile::path(Context)).absoluteDir();
+    const QStringList aside = folder.entryList({QStringLiteral("gamepads.json.unreadable-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(folder.filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), text);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().icon, QMessageBox::Warning);
+    QVERIFY2(told.first().text.contains(QDir::toNativeSeparators(folder.filePath(aside.first()))),
+             qPrintable(told.first().text));
+    QVERIFY(log.contains(QStringLiteral("kept as")));
+    // The new list is written beside the copy.
+    QVERIFY(readFile().contains(QStringLiteral("devices")));
 }
 
 void tst_GamepadLinkerDeviceModel::fullDiskKeepsTheFormerList()

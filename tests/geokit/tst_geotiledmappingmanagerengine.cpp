@@ -1,3 +1,5 @@
+#include "hostiletileserver.h"
+#include "resourcemeter.h"
 #include "testplugins.h"
 
 #include <geokit/mapping/geoprojection.h>
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void failedTilesRetriedBoundedly();
     void tilesDecodedByFormatName_data();
     void tilesDecodedByFormatName();
+    void imageBombIsNoTile();
     void centreTilesAskedForFirst();
     void replacedMapTypesFetchedAgain_data();
     void replacedMapTypesFetchedAgain();
@@ -314,6 +317,32 @@ void tst_GeoTiledMappingManagerEngine::tilesDecodedByFormatName()
                      && std::abs(seen.blue() - colour.blue()) < 8,
                  qPrintable(seen.name()));
     }
+}
+
+void tst_GeoTiledMappingManagerEngine::imageBombIsNoTile()
+{
+    // A 5600 x 5600 image, about 100 KB on the wire: every tile of the view
+    // gets it. It is refused from its header on and never decoded, let alone
+    // kept.
+    QTemporaryDir store;
+    QVERIFY(QFile::copy(HostileTileServer::bombFile(), store.filePath(QStringLiteral("tile.png"))));
+    TestEngine test({{"store", store.path()}});
+    test.engine->setTileRetryLimit(0);
+    QSignalSpy errors(test.engine, &GeoTiledMappingManagerEngine::tileError);
+    PeakMemory memory;
+    StallMeter stall;
+    stall.start();
+    auto map = test.map(QGeoCoordinate(10, 10), 3);
+    const qsizetype tiles = map->visibleTiles().size();
+    QTRY_COMPARE(errors.size(), tiles);
+    stall.stop();
+    qInfo().noquote() << memory.report(QStringLiteral("%1 image bombs as tiles").arg(tiles));
+    qInfo().noquote() << stall.report(QStringLiteral("%1 image bombs as tiles").arg(tiles));
+    QCOMPARE(errors.first().at(1).toString(), QStringLiteral("The tile image could not be decoded."));
+    QVERIFY(map->tileDraws().isEmpty());
+    QCOMPARE(test.engine->cacheByteSize(), 0);
+    // A decoded bomb alone is 125 MB.
+    QCOMPARE_LT(memory.peakGrowth(), 48 * 1024 * 1024);
 }
 
 void tst_GeoTiledMappingManagerEngine::centreTilesAskedForFirst()

@@ -199,11 +199,13 @@ void tst_OfflineDownload::tilesOnDiskNeedNoRequest()
 {
     TesseraQmlBridge bridge;
     const QVariantMap plan = bridge.planOfflineZone(paris(2), false);
+    qint64 onDisk = 0;
     for (int z = 0; z <= 2; ++z) {
         const QVariantMap level = plan.value("levels").toList().at(z).toMap();
+        const QByteArray tile = makeTile("png", QColor::fromHsv(40 * z, 200, 200), QString::number(z));
+        onDisk += tile.size();
         QVERIFY(TestFiles::write(
-            TileStore::tileFilePath("local", z, level.value("minX").toInt(), level.value("minY").toInt()),
-            QByteArray(10 + z, 'T')));
+            TileStore::tileFilePath("local", z, level.value("minX").toInt(), level.value("minY").toInt()), tile));
     }
     QSignalSpy finished(&bridge, &TesseraQmlBridge::offlineDownloadFinished);
     QVariantMap zone = paris(2);
@@ -214,7 +216,7 @@ void tst_OfflineDownload::tilesOnDiskNeedNoRequest()
     QVERIFY(m_server.takeRequests().isEmpty());
     const OfflineZoneRecord stored = OfflineZoneRecord::fromJson("mine", db()->row(zonesTable, "mine").doc);
     QCOMPARE(stored.tileCount, 3);
-    QCOMPARE(stored.sizeBytes, 10 + 11 + 12);
+    QCOMPARE(stored.sizeBytes, onDisk);
 }
 
 void tst_OfflineDownload::partialZoneOnA404()

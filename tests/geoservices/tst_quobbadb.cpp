@@ -57,6 +57,7 @@ private Q_SLOTS:
     void failedWriteStaysDirtyAndIsRetried();
     void flushesWhenTheApplicationQuits_data();
     void flushesWhenTheApplicationQuits();
+    void twoProgramsShareOneStore();
 
 private:
     QuobbaDb *db() const { return QuobbaDb::instance(); }
@@ -286,6 +287,36 @@ void tst_QuobbaDb::flushesWhenTheApplicationQuits()
     QCOMPARE(QString::fromUtf8(quitter.readAllStandardOutput()).trimmed(), expected);
     const QJsonObject table = readTable(root.filePath(QStringLiteral("late.json")));
     QCOMPARE(table.value(QStringLiteral("count")).toInt(), 1);
+}
+
+// Two programs adding rows to one table at once: each write takes the other's
+// rows, and the rows the other wrote meanwhile show here.
+void tst_QuobbaDb::twoProgramsShareOneStore()
+{
+    QTemporaryDir root;
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(QUOBBA_QUITTER), {root.path(), "add", "first", "100"});
+    second.start(QStringLiteral(QUOBBA_QUITTER), {root.path(), "add", "second", "100"});
+    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    const QJsonObject table = readTable(root.filePath(QStringLiteral("offline_zones.json")));
+    QCOMPARE(table.value(QStringLiteral("count")).toInt(), 200);
+
+    // This program sees them too, and its own row joins them.
+    QuobbaDb *db = QuobbaDb::instance();
+    QVERIFY(db->setStorageRoot(root.path()));
+    QCOMPARE(db->rows(QStringLiteral("offline_zones")).size(), 200);
+    QProcess third;
+    third.start(QStringLiteral(QUOBBA_QUITTER), {root.path(), "add", "third", "5"});
+    QVERIFY(third.waitForFinished(60000));
+    QCOMPARE(db->rows(QStringLiteral("offline_zones")).size(), 205);
+    QVERIFY(db->upsert(QStringLiteral("offline_zones"), QStringLiteral("mine"), {{QStringLiteral("map"), "mine"}}));
+    db->flushDirtyTables();
+    QCOMPARE(readTable(root.filePath(QStringLiteral("offline_zones.json"))).value(QStringLiteral("count")).toInt(),
+             206);
 }
 
 QTEST_GUILESS_MAIN(tst_QuobbaDb)

@@ -2,7 +2,9 @@
 // terrain tiles stored under the names the map and the elevation cache read,
 // progress, failures that count as done, a run cancelled or replaced while
 // its answers are on their way, and the terrain token kept out of the logs.
+#include "hostiletileserver.h"
 #include "logcapture.h"
+#include "resourcemeter.h"
 #include "terraintiles.h"
 
 #include <geokit/mapping/tilegrid.h>
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void terrainProviderAnswersAtOnce();
     void progressDialog();
     void answersOfAnEarlierRunAreNotCounted();
+    void hostileServersCostLittle_data();
+    void hostileServersCostLittle();
 
 private:
     struct Tile
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_cache;
     PortPeer m_server;
     QString m_host;
+    HostileTileServer m_hostile;
 };
 
 // Around Toulouse: two columns and one row at zoom 10, more at zoom 11.
@@ -76,6 +81,7 @@ static const char token[] = "s3cr3t/token+x";
 void tst_OsmTilePrefetcher::initTestCase()
 {
     QVERIFY(m_served.isValid());
+    QVERIFY(m_hostile.start(1.0));
 }
 
 // A server of its own for each test, so that no request of one test is
@@ -304,7 +310,7 @@ void tst_OsmTilePrefetcher::elevationOnly()
         QDir().mkpath(cache());
         QFile file(OsmTilePrefetcher::mapTilePath(cache(), 1, t.z, t.x, t.y));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("cached");
+        file.write(mapBytes(t));
     }
     OsmTilePrefetcher prefetcher;
     prefetcher.setCachePath(cache());
@@ -473,6 +479,43 @@ void tst_OsmTilePrefetcher::answersOfAnEarlierRunAreNotCounted()
     }
     QCOMPARE(progress.size(), progressBefore);
     QCOMPARE(finished.size(), 1);
+}
+
+void tst_OsmTilePrefetcher::hostileServersCostLittle_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("endless bodies") << "endless";
+    QTest::newRow("trickled bodies") << "trickle";
+    QTest::newRow("image bombs") << "bomb";
+    QTest::newRow("error pages") << "html";
+}
+
+// Street-map and terrain servers that never end a body, trickle it, send an
+// image bomb or an error page: each transfer is held to a tile's size and to
+// a deadline, nothing that is no tile is stored, and the run ends.
+void tst_OsmTilePrefetcher::hostileServersCostLittle()
+{
+    QFETCH(QString, mode);
+    QSettings settings;
+    settings.setValue(QStringLiteral("map/tiles/server"), m_hostile.base(mode));
+    settings.setValue(QStringLiteral("map/terrain/server"), m_hostile.base(mode));
+
+    OsmTilePrefetcher prefetcher;
+    prefetcher.setCachePath(cache());
+    prefetcher.setElevationEnabled(true);
+    prefetcher.setTransferDeadline(3000);
+    QSignalSpy finished(&prefetcher, &OsmTilePrefetcher::finished);
+    PeakMemory memory;
+    StallMeter stall;
+    stall.start();
+    prefetcher.prefetchArea(lonMin, latMin, lonMax, latMax, 10, 11);
+    QVERIFY(finished.wait(90000));
+    stall.stop();
+    qInfo().noquote() << memory.report(QStringLiteral("area prefetcher, %1").arg(mode));
+    qInfo().noquote() << stall.report(QStringLiteral("area prefetcher, %1").arg(mode));
+    QCOMPARE(QDir(cache()).entryList(QDir::Files), QStringList());
+    QCOMPARE_LT(memory.peakGrowth(), 48 * 1024 * 1024);
+    QCOMPARE_LT(stall.longestStallMs(), 1500);
 }
 
 QTEST_MAIN(tst_OsmTilePrefetcher)

@@ -48,6 +48,19 @@ void TestUrlRedaction::withoutUserInfo_data()
                               << "-i rtsp://h1/x -f mpegts udp://h2:5000 out";
     QTest::newRow("URL at the end of a sentence") << "opened rtsp://a:b@h1"
                                                   << "opened rtsp://h1";
+    // A password may hold blanks and quotes: they do not end its URL.
+    QTest::newRow("blank in the password") << "rtsp://ana:my secret@cam:554/live"
+                                           << "rtsp://cam:554/live";
+    QTest::newRow("blanks and an @ in the password") << "opening rtsp://ana:a b @c d@cam/live now"
+                                                     << "opening rtsp://cam/live now";
+    QTest::newRow("quote in the password") << "rtsp://ana:it's\"x@cam/live"
+                                           << "rtsp://cam/live";
+    QTest::newRow("blank in the password, line of a log") << "[rtsp @ 0x1] rtsp://ana:p w@10.0.0.1 refused"
+                                                          << "[rtsp @ 0x1] rtsp://10.0.0.1 refused";
+    QTest::newRow("quoted URL ends at its quote") << "from 'rtsp://cam:554' for ana@site"
+                                                  << "from 'rtsp://cam:554' for ana@site";
+    QTest::newRow("port then words stay") << "rtsp://cam:554 timed out"
+                                          << "rtsp://cam:554 timed out";
 }
 
 void TestUrlRedaction::withoutUserInfo()

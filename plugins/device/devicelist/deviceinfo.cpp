@@ -2,10 +2,12 @@
 
 #include <device/discovery/discoveryrules.h>
 #include <device/discovery/ssdpdevice.h>
+#include <device/link/linkports.h>
 #include <support/devicevideoprotocols.h>
 #include <support/jsonnumber.h>
 #include <support/truthword.h>
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -154,6 +156,17 @@ QString connectionStringFor(const SsdpDevice *live, const QJsonObject &info)
     // would come out as a wrong address, so no connection is attempted.
     if (host.isEmpty() || host.contains(QLatin1Char(':')) || port < 1 || port > highestPort)
         return QString();
+    // The link binds this port here and may offer to end its holder: a port
+    // of the system or of a discovery service is never used.
+    if (!LinkPorts::isAllowed(port)) {
+        static QSet<int> told;
+        if (!told.contains(port)) {
+            told.insert(port);
+            qWarning().noquote() << "[LinkerDeviceModel] link port" << port << "named by" << host
+                                 << "refused: not a port a payload link uses";
+        }
+        return QString();
+    }
     return QStringLiteral("udp:%1:%2").arg(host).arg(port);
 }
 

@@ -2,9 +2,9 @@
 
 #include <device/link/styledmessagebox.h>
 #include <support/atomicfile.h>
+#include <support/unreadablefile.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -20,9 +20,8 @@ namespace {
 // Renames an unreadable file out of the way of the next save.
 void keepAside(const QString &path, const QString &why)
 {
-    const QString copy = QStringLiteral("%1.unreadable-%2")
-                             .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    const bool kept = QFile::rename(path, copy);
+    const QString copy = UnreadableFile::moveAside(path);
+    const bool kept = !copy.isEmpty();
     if (kept) {
         qWarning().noquote() << "[LinkerDeviceModel] load:" << path << why << "- kept as" << copy;
     } else {
@@ -79,18 +78,14 @@ std::optional<QJsonObject> read(const QString &path)
     return document.object();
 }
 
-bool write(const QString &path, const QJsonObject &root)
+bool write(const QString &path, const QJsonObject &root, QString *error)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qWarning().noquote() << "[LinkerDeviceModel] save: open fail" << path << "the folder cannot be created";
+        *error = QCoreApplication::translate("LinkerDeviceModel", "le dossier %1 ne peut être créé.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
         return false;
     }
-    QString error;
-    if (!AtomicFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Compact), &error)) {
-        qWarning().noquote() << "[LinkerDeviceModel] save: commit fail" << path << error;
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Compact), error);
 }
 
 } // namespace DeviceListFile

@@ -16,6 +16,13 @@ namespace DeviceListFile {
 // The context as one folder name, shared with the gamepad list.
 using ::contextFolder;
 
+// How many rows discovery alone may add to the list (rows the operator never
+// selected, named or pictured); they are kept across sessions like the
+// others. A ground station's network holds a handful of payloads: a sender
+// spoofing new devices fills these places and no more, and a new device
+// takes the place of the oldest one no longer heard.
+inline constexpr int maxDiscoveredRows = 32;
+
 // DATA/CONTEXT/TalvekCom/devices.json, its folder created when missing.
 QString path(const QString &context);
 
@@ -26,7 +33,7 @@ QString path(const QString &context);
 std::optional<QJsonObject> read(const QString &path);
 
 // Replaces the file with ROOT as compact JSON; on failure the previous file
-// stays whole and a warning says why.
-bool write(const QString &path, const QJsonObject &root);
+// stays whole and ERROR says why in the operator's words.
+bool write(const QString &path, const QJsonObject &root, QString *error);
 
 } // namespace DeviceListFile

@@ -15,6 +15,13 @@ QString infoPropText(const QJsonObject &info, const char *member)
 
 } // namespace
 
+bool DeviceRow::isOperatorsChoice() const
+{
+    return isSelected() || !stored.value(QLatin1String("nameOverride")).toString().isEmpty()
+           || stored.contains(QLatin1String("imagePath"))
+           || !stored.value(QLatin1String("product")).toString().isEmpty();
+}
+
 QString DeviceRow::address() const
 {
     const QString live = device ? device->srcAddress().toString() : QString();

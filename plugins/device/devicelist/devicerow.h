@@ -31,6 +31,9 @@ struct DeviceRow
     QString linkedEndpoint;
 
     bool isSelected() const { return stored.value(QLatin1String("selected")).toBool(); }
+    // The operator selected, named or pictured the row (a product is known
+    // only once a link ran): a row only discovery made is none of these.
+    bool isOperatorsChoice() const;
     // The live device's address, else the saved one.
     QString address() const;
     // The operator's name, else the live device's, else the saved one.

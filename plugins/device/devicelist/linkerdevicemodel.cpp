@@ -3,9 +3,11 @@
 #include "devicelistfile.h"
 
 #include <device/discovery/ssdpdeviceprovider.h>
+#include <device/link/styledmessagebox.h>
 #include <device/updates/deviceupdateservice.h>
 
 #include <QDateTime>
+#include <QDebug>
 #include <QJsonDocument>
 #include <QMetaProperty>
 #include <QSet>
@@ -54,6 +56,8 @@ LinkerDeviceModel::~LinkerDeviceModel()
 {
     m_refreshTimer->stop();
     m_refreshTimer->deleteLater();
+    // No box opens while the plug-in goes: a failure is only logged.
+    m_closing = true;
     saveDevices();
 }
 
@@ -403,7 +407,76 @@ void LinkerDeviceModel::saveDevices() const
     QJsonObject root;
     root.insert(QStringLiteral("devices"), devices);
     root.insert(QStringLiteral("lastCount"), int(m_rows.size()));
-    DeviceListFile::write(devicesFilePath(), root);
+    const QString path = devicesFilePath();
+    QString error;
+    if (DeviceListFile::write(path, root, &error)) {
+        if (m_saveFailing)
+            qInfo().noquote() << "[LinkerDeviceModel] save: the device list is written again to" << path;
+        m_saveFailing = false;
+        return;
+    }
+    if (m_saveFailing)
+        return;
+    m_saveFailing = true;
+    qWarning().noquote() << "[LinkerDeviceModel] save: commit fail" << path << error;
+    if (m_closing)
+        return;
+    // A device deleted now would come back at the next start: the operator
+    // has to know that the list's changes are not kept.
+    StyledMessageBox::Request request;
+    request.icon = QMessageBox::Warning;
+    request.title = tr("Liste des équipements");
+    request.text = tr("La liste des équipements n'a pas pu être enregistrée : %1\n\nTant qu'elle ne peut pas "
+                      "l'être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.")
+                       .arg(error);
+    StyledMessageBox::open(request);
+}
+
+bool LinkerDeviceModel::makeRoomForDiscovered()
+{
+    int discovered = 0;
+    int oldestGone = -1;
+    for (int position = 0; position < m_rows.size(); ++position) {
+        const QString &key = m_rows.at(position);
+        const DeviceRow &row = m_rowsByKey[key];
+        if (row.isOperatorsChoice())
+            continue;
+        ++discovered;
+        if (oldestGone < 0 && !isRowConnected(key, row))
+            oldestGone = position;
+    }
+    if (discovered < DeviceListFile::maxDiscoveredRows)
+        return true;
+    if (oldestGone < 0) {
+        if (!m_discoveryFullTold)
+            qWarning().noquote() << "[LinkerDeviceModel] discovery:" << discovered
+                                 << "devices listed that the operator never chose, all heard now: a new one is not "
+                                    "listed";
+        m_discoveryFullTold = true;
+        return false;
+    }
+    m_discoveryFullTold = false;
+    qInfo().noquote() << "[LinkerDeviceModel] discovery: the list is full, the oldest device no longer heard goes:"
+                      << m_rows.at(oldestGone);
+    removeRowAt(oldestGone);
+    return true;
+}
+
+void LinkerDeviceModel::removeRowAt(int position)
+{
+    const QString key = m_rows.at(position);
+    beginRemoveRows(QModelIndex(), position, position);
+    m_lastConnectAttempt.remove(key);
+    DeviceRow row = m_rowsByKey.take(key);
+    m_rows.removeAt(position);
+    if (row.linker) {
+        row.linker->comDisconnect();
+        delete row.linker.data();
+    }
+    if (row.device && m_watchedDevices.contains(row.device.data()))
+        unwatchDevice(row.device);
+    endRemoveRows();
+    Q_EMIT countChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -442,7 +515,7 @@ void LinkerDeviceModel::onProviderChanged()
                 m_rows[m_rows.indexOf(previous)] = key;
                 if (m_lastConnectAttempt.contains(previous))
                     m_lastConnectAttempt.insert(key, m_lastConnectAttempt.take(previous));
-            } else if (m_autoDetect) {
+            } else if (m_autoDetect && makeRoomForDiscovered()) {
                 DeviceRow row;
                 row.device = device;
                 row.info = DeviceInfo::deviceInfoObject(*device);
@@ -744,19 +817,7 @@ bool LinkerDeviceModel::deleteDevice(const QString &usn)
         return false;
     provider()->removeDeviceByKey(usn, found->address(), false);
 
-    const int position = indexOfUsn(usn);
-    beginRemoveRows(QModelIndex(), position, position);
-    m_lastConnectAttempt.remove(usn);
-    DeviceRow row = m_rowsByKey.take(usn);
-    m_rows.removeAt(position);
-    if (row.linker) {
-        row.linker->comDisconnect();
-        delete row.linker.data();
-    }
-    if (row.device && m_watchedDevices.contains(row.device.data()))
-        unwatchDevice(row.device);
-    endRemoveRows();
-    Q_EMIT countChanged();
+    removeRowAt(indexOfUsn(usn));
     saveDevices();
     return true;
 }

@@ -104,6 +104,11 @@ private:
     QString keyForDevice(const QObject *device) const;
     void onLinkerProductChanged(DeviceLinker *linker);
     void onUdpBindStateChanged(DeviceLinker *linker, bool ok, const QString &reason);
+    // Whether discovery may add one more row: below its bound, or once the
+    // oldest row only discovery made whose device is no longer heard is
+    // removed.
+    bool makeRoomForDiscovered();
+    void removeRowAt(int position);
 
     bool m_uniqSelection = true;
     bool m_autoDetect = true;
@@ -116,4 +121,9 @@ private:
     QHash<QString, qint64> m_lastConnectAttempt;
     QPointer<DeviceUpdateService> m_updateService;
     QList<QMetaObject::Connection> m_updateServiceConnections;
+    // Saves that fail are told once per failing streak, to the log and to
+    // the operator: every discovery change saves.
+    mutable bool m_saveFailing = false;
+    bool m_closing = false;
+    bool m_discoveryFullTold = false;
 };

@@ -6,6 +6,7 @@
 #include <administration/codeproject.h>
 #include <administration/systemctl.h>
 #include <administration/updates/packageupdater.h>
+#include <support/replylimits.h>
 
 #include <QColor>
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr qint64 downloadBufferBytes = 1024 * 1024;
 
 bool isDownloadable(const QUrl &url)
 {
@@ -154,7 +157,8 @@ void AutoUpdateDialog::startDownload()
         return;
     }
     m_packagePath = m_downloadDir->filePath(packageFileName(m_manifest.version));
-    m_package = std::make_unique<PackageFile>(m_packagePath, m_artifact.size, m_artifact.sha256);
+    m_package = std::make_unique<PackageFile>(m_packagePath, m_artifact.size, m_artifact.sha256,
+                                              m_unannouncedSizeLimit);
     if (!m_package->open()) {
         m_package.reset();
         showError(tr("Impossible de creer %1").arg(m_packagePath));
@@ -165,6 +169,9 @@ void AutoUpdateDialog::startDownload()
     request.setRawHeader("Accept", "application/octet-stream");
     request.setTransferTimeout(int(m_stallTimeout.count()));
     m_reply = m_network->get(request);
+    // The network layer stops reading while this much waits: a server
+    // faster than the disk fills no memory.
+    ReplyLimits::holdReadBuffer(m_reply, downloadBufferBytes);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &AutoUpdateDialog::onDownloadProgress);
     connect(m_reply, &QNetworkReply::readyRead, this, &AutoUpdateDialog::onDownloadData);
     connect(m_reply, &QNetworkReply::finished, this, &AutoUpdateDialog::onDownloadFinished);
@@ -193,11 +200,12 @@ void AutoUpdateDialog::onDownloadData()
         onDownloadProgress(m_package->written(), total > 0 ? total : -1);
         return;
     }
-    m_downloadFailure = m_package->tooLong()
-                            ? tr("Telechargement echoue: %1")
-                                  .arg(tr("le paquet depasse la taille annoncee par le manifeste (%1 octets)")
-                                           .arg(m_package->expectedSize()))
-                            : tr("Erreur d'ecriture locale.");
+    const QString tooLong =
+        m_package->expectedSize() > 0
+            ? tr("le paquet depasse la taille annoncee par le manifeste (%1 octets)").arg(m_package->expectedSize())
+            : tr("le paquet depasse %1 octets sans taille annoncee par le manifeste").arg(m_package->sizeLimit());
+    m_downloadFailure = m_package->tooLong() ? tr("Telechargement echoue: %1").arg(tooLong)
+                                             : tr("Erreur d'ecriture locale.");
     m_reply->abort();
 }
 

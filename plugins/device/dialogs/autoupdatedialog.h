@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packagefile.h"
+
 #include <administration/systemcontrolclient.h>
 #include <device/updates/updatemanifest.h>
 
@@ -11,7 +13,6 @@
 #include <memory>
 
 class CodeProject;
-class PackageFile;
 class PackageUpdater;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -48,6 +49,9 @@ public:
 
     // A download that receives nothing for this long ends in an error.
     void setStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
+    // The most a package whose size the manifest does not give may weigh
+    // (PackageFile::maxUnannouncedBytes by default).
+    void setUnannouncedSizeLimit(qint64 bytes) { m_unannouncedSizeLimit = bytes; }
 
     static QString styleSheet();
 
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<PackageFile> m_package;
     QString m_packagePath;
     std::chrono::milliseconds m_stallTimeout = defaultStallTimeout;
+    qint64 m_unannouncedSizeLimit = PackageFile::maxUnannouncedBytes;
     // Why the download was cut short by this side, when it was.
     QString m_downloadFailure;
     bool m_ended = false;

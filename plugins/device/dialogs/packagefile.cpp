@@ -2,9 +2,11 @@
 
 #include <QRegularExpression>
 
-PackageFile::PackageFile(const QString &path, qint64 expectedSize, const QString &expectedSha256)
+PackageFile::PackageFile(const QString &path, qint64 expectedSize, const QString &expectedSha256,
+                         qint64 unannouncedLimit)
     : m_path(path)
     , m_expectedSize(expectedSize)
+    , m_unannouncedLimit(unannouncedLimit)
     , m_expectedDigest(QByteArray::fromHex(expectedSha256.trimmed().toLatin1()))
 {
 }

@@ -17,8 +17,16 @@ class PackageFile
 public:
     enum class Result { Committed, WriteFailed, SizeMismatch, DigestMismatch };
 
-    // EXPECTEDSIZE 0: the manifest gave none, the digest alone decides.
-    PackageFile(const QString &path, qint64 expectedSize, const QString &expectedSha256);
+    // What a package may weigh when the manifest gives no size: a release of
+    // the onboard software is a few hundred megabytes at most. The digest
+    // decides only once every byte is in: without a bound, a server could
+    // fill the disk before it refuses them.
+    static constexpr qint64 maxUnannouncedBytes = 2LL * 1024 * 1024 * 1024;
+
+    // EXPECTEDSIZE 0: the manifest gave none, the digest alone decides (the
+    // package held to UNANNOUNCEDLIMIT).
+    PackageFile(const QString &path, qint64 expectedSize, const QString &expectedSha256,
+                qint64 unannouncedLimit = maxUnannouncedBytes);
     ~PackageFile();
 
     // A digest of 64 hexadecimal digits, the only kind a package is checked
@@ -27,7 +35,8 @@ public:
 
     bool open();
     // False when the disk did not take every byte, or when more bytes came
-    // than the manifest announced.
+    // than the manifest announced (or than maxUnannouncedBytes without a
+    // size).
     bool append(const QByteArray &bytes);
     Result commit();
     void discard();
@@ -35,11 +44,14 @@ public:
     QString path() const { return m_path; }
     qint64 written() const { return m_written; }
     qint64 expectedSize() const { return m_expectedSize; }
-    bool tooLong() const { return m_expectedSize > 0 && m_written > m_expectedSize; }
+    // The most the package may weigh: the announced size, else the bound.
+    qint64 sizeLimit() const { return m_expectedSize > 0 ? m_expectedSize : m_unannouncedLimit; }
+    bool tooLong() const { return m_written > sizeLimit(); }
 
 private:
     QString m_path;
     qint64 m_expectedSize = 0;
+    qint64 m_unannouncedLimit = maxUnannouncedBytes;
     QByteArray m_expectedDigest;
     std::unique_ptr<QSaveFile> m_file;
     QCryptographicHash m_hash {QCryptographicHash::Sha256};

@@ -26,6 +26,15 @@ inline constexpr int moveConfirmMs = 1000;
 // the payload serves anything.
 inline constexpr int beaconPort = 15000;
 
+// A real beacon is under 2 KB; a datagram larger than this is dropped after
+// reading its first bytes only.
+inline constexpr qsizetype maxBeaconBytes = 8 * 1024;
+// How many beacon datagrams one turn of the event loop takes, and for how
+// long at most: a flood from any host of the network leaves the rest of the
+// program its turns (real payloads send a beacon a second or so each).
+inline constexpr int beaconsPerTurn = 64;
+inline constexpr qint64 beaconTurnBudgetNs = 5'000'000;
+
 // What discovery keeps of a device's JSON, whatever a sender puts in it: a
 // few keys that no rule reads, a bounded set of attributes, no value larger
 // than a beacon needs, and a bounded whole. Keys the rules read always get

@@ -19,6 +19,9 @@ constexpr int receiveBufferBytes = 524288;
 // and reading it would only cost the event loop time.
 constexpr qsizetype maxDatagramBytes = 8192;
 constexpr qsizetype maxLineBytes = 1024;
+// How many datagrams one turn of the event loop takes: a flood leaves the
+// rest of the program its turns, the socket telling again on the next one.
+constexpr int datagramsPerTurn = 64;
 
 // Calls visit(name, value) for each header line after the first one, split at
 // the line's first colon, name and value trimmed (the value keeps any further
@@ -208,7 +211,7 @@ void SSDPDeviceFinder::onReadyRead()
 {
     if (!m_socket)
         return;
-    while (m_socket && m_socket->hasPendingDatagrams()) {
+    for (int taken = 0; taken < datagramsPerTurn && m_socket && m_socket->hasPendingDatagrams(); ++taken) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram(maxDatagramBytes + 1);
         const QByteArray data = datagram.data();
         if (!datagram.isValid() || data.size() > maxDatagramBytes || !passesFilter(data))

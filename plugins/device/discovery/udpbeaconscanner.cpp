@@ -1,7 +1,9 @@
 #include "udpbeaconscanner.h"
 
+#include "discoveryrules.h"
 #include "networkinterfaces.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QNetworkDatagram>
@@ -109,13 +111,19 @@ bool UdpBeaconScanner::refreshInterfaces()
     return m_memberships.refresh(m_socket, m_group, false);
 }
 
+// A bounded share of the datagrams waiting is taken per turn: the socket
+// tells again on the next turn while some are left.
 void UdpBeaconScanner::onReadyRead()
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
-        if (!datagram.isValid())
-            continue;
+    QElapsedTimer turn;
+    turn.start();
+    for (int taken = 0; taken < Discovery::beaconsPerTurn && turn.nsecsElapsed() < Discovery::beaconTurnBudgetNs
+                        && m_socket && m_socket->hasPendingDatagrams();
+         ++taken) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram(Discovery::maxBeaconBytes + 1);
         const QByteArray data = datagram.data();
+        if (!datagram.isValid() || data.size() > Discovery::maxBeaconBytes)
+            continue;
         const qsizetype first = data.indexOf('{');
         const qsizetype last = data.lastIndexOf('}');
         if (first < 0 || last < 0 || last <= first)

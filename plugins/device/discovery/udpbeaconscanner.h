@@ -17,7 +17,8 @@ class QUdpSocket;
 // the memberships in step with the interfaces; otherwise it is a plain unicast
 // and broadcast listener. Each datagram's text from its first "{" to its last
 // "}" that parses as one JSON object is handed on; what the beacon means is the
-// registry's business.
+// registry's business. A datagram larger than a beacon is dropped, and each
+// turn of the event loop takes a bounded share of the datagrams waiting.
 class UdpBeaconScanner : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "busyportrelease.h"
 
 #include "linklog.h"
+#include "linkports.h"
 
 #include "styledmessagebox.h"
 #include "udppeerdevice.h"
@@ -52,6 +53,14 @@ void BusyPortRelease::start(const QString &socketError)
     qCWarning(lcDeviceLinker) << "UDP bind failed:" << socketError;
     const QString reason = socketError.isEmpty() ? QObject::tr("Impossible de lier le port UDP.") : socketError;
     if (!validPort(m_port)) {
+        report(reason);
+        giveUp();
+        return;
+    }
+    // Only a port a payload link uses may lead the operator to end its
+    // holder: a system or discovery service's port is never offered.
+    if (!LinkPorts::isAllowed(m_port)) {
+        qCWarning(lcDeviceLinker) << "UDP port" << m_port << "is no payload link's port: its holder is left alone";
         report(reason);
         giveUp();
         return;

@@ -60,10 +60,15 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
+// A few lines a second name the unknown blocs a payload sends; the others are
+// counted in the summary line.
+constexpr int unknownBlocLinesPerSecond = 8;
+
 } // namespace
 
 AppTalvekProtocol::AppTalvekProtocol(QObject *parent)
     : QObject(parent)
+    , m_unknownBlocLog(QStringLiteral("[decodeBloc] unknown bloc class"), 1000, QtWarningMsg, unknownBlocLinesPerSecond)
 {
 }
 
@@ -230,7 +235,7 @@ QMap<QString, QVariant> AppTalvekProtocol::decodeBloc(uchar classCode, uchar id,
 {
     const BlocDescription *bloc = constBloc(classCode, id);
     if (!bloc) {
-        qWarning().noquote() << "[decodeBloc] unknown bloc class" << int(classCode) << "id" << int(id);
+        m_unknownBlocLog.hit(QStringLiteral("[decodeBloc] unknown bloc class %1 id %2").arg(classCode).arg(id));
         return {};
     }
     return layoutOf(*bloc)->decodeMap(itemBytes);
@@ -254,7 +259,7 @@ bool AppTalvekProtocol::applyBlocPayload(uchar classCode, uchar id, const QByteA
 {
     BlocDescription *bloc = blocByCode(classCode, id);
     if (!bloc) {
-        qWarning().noquote() << "[decodeBloc] unknown bloc class" << int(classCode) << "id" << int(id);
+        m_unknownBlocLog.hit(QStringLiteral("[decodeBloc] unknown bloc class %1 id %2").arg(classCode).arg(id));
         return false;
     }
     const std::shared_ptr<BlocLayout> layout = layoutOf(*bloc);

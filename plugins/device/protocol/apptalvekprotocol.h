@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocdescription.h"
+#include "logthrottle.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -84,4 +85,7 @@ private:
     QHash<uchar, QString> m_classNames;
     // Per bloc key: the layout the codec uses.
     mutable QHash<quint16, std::shared_ptr<BlocLayout>> m_layouts;
+    // Blocs of a class the description lacks come from the payload, as
+    // often as it likes: a few warnings a second tell of them.
+    mutable LogThrottle m_unknownBlocLog;
 };

@@ -1,15 +1,51 @@
 #include <gamepad/devices/gamepadlistfile.h>
 
 #include <gamepad/devices/gamepadlog.h>
+#include <gamepad/devices/gamepadprompts.h>
 
 #include <support/atomicfile.h>
 #include <support/contextfolder.h>
+#include <support/unreadablefile.h>
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QStandardPaths>
 
 namespace GamepadListFile {
+
+namespace {
+
+// Renames an unreadable file out of the way of the next save; the list
+// starts empty, and the operator has to know why and where the former list
+// went.
+void keepAside(const QString &path, const QString &why)
+{
+    const QString copy = UnreadableFile::moveAside(path);
+    if (!copy.isEmpty())
+        qCWarning(lcGamepad).noquote() << "[Gamepad] gamepad list" << path << why << "- kept as" << copy;
+    else
+        qCWarning(lcGamepad).noquote() << "[Gamepad] gamepad list" << path << why << "- could not be kept aside";
+    GamepadPrompts::Request request;
+    request.icon = QMessageBox::Warning;
+    request.title = QCoreApplication::translate("LinkerDeviceModel", "Liste des manettes");
+    const QString native = QDir::toNativeSeparators(path);
+    request.text = !copy.isEmpty()
+                       ? QCoreApplication::translate("LinkerDeviceModel",
+                                                     "Le fichier des manettes %1 est illisible : il a été mis de côté "
+                                                     "sous %2, et la liste repart vide.")
+                             .arg(native, QDir::toNativeSeparators(copy))
+                       : QCoreApplication::translate("LinkerDeviceModel",
+                                                     "Le fichier des manettes %1 est illisible et n'a pas pu être mis "
+                                                     "de côté : la liste repart vide.")
+                             .arg(native);
+    GamepadPrompts::open(request);
+}
+
+} // namespace
 
 QString path(const QString &context)
 {
@@ -19,12 +55,27 @@ QString path(const QString &context)
     return folder + QStringLiteral("/gamepads.json");
 }
 
-QJsonDocument read(const QString &path)
+std::optional<QJsonObject> read(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll());
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        keepAside(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (error.error != QJsonParseError::NoError) {
+        keepAside(path, QStringLiteral("is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        keepAside(path, QStringLiteral("holds no gamepad list"));
+        return std::nullopt;
+    }
+    return document.object();
 }
 
 bool write(const QString &path, const QJsonObject &root)

@@ -456,7 +456,7 @@ void LinkerDeviceModel::load()
 {
     m_loading = true;
     const auto loaded = qScopeGuard([this] { m_loading = false; });
-    const QJsonDocument document = GamepadListFile::read(GamepadListFile::path(m_context));
+    const std::optional<QJsonObject> document = GamepadListFile::read(GamepadListFile::path(m_context));
     QHash<QString, ControlManette *> present;
     for (const QPointer<ControlManette> &gamepad : manager()->gamepads()) {
         if (gamepad)
@@ -474,8 +474,8 @@ void LinkerDeviceModel::load()
     m_order.clear();
     m_rows.clear();
     m_previousCount = 0;
-    if (document.isObject()) {
-        const QJsonObject root = document.object();
+    if (document) {
+        const QJsonObject &root = *document;
         m_previousCount = root.value(QStringLiteral("lastCount")).toInt();
         const QJsonObject devices = root.value(QStringLiteral("devices")).toObject();
         QStringList usns = devices.keys();

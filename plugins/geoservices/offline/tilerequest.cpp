@@ -1,16 +1,14 @@
 #include "tilerequest.h"
 
+#include <geokit/mapping/tilelimits.h>
 #include <geoservices/mapdatabase.h>
 #include <geoservices/tileservertilefetcher.h>
 #include <geoservices/urlpolicy.h>
+#include <support/replylimits.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QUrl>
 
 namespace TileRequest {
@@ -18,21 +16,6 @@ namespace TileRequest {
 namespace {
 
 const QByteArray userAgent = QByteArrayLiteral("TesseraPlugin/1.0");
-
-// One manager for every blocking fetch of the process, made on first use on
-// the thread that first asks and deleted with the application.
-QNetworkAccessManager *blockingManager()
-{
-    static QMutex mutex;
-    static QPointer<QNetworkAccessManager> manager;
-    QMutexLocker lock(&mutex);
-    if (!manager) {
-        manager = new QNetworkAccessManager;
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QObject::destroyed, manager, &QObject::deleteLater);
-    }
-    return manager;
-}
 
 } // namespace
 
@@ -45,28 +28,30 @@ QString tileUrlFor(const QString &layer, int z, int x, int y)
     return UrlPolicy::isWebUrl(url) ? url : QString();
 }
 
-QNetworkReply *get(QNetworkAccessManager *manager, const QString &url, int transferTimeoutMs)
+QNetworkReply *get(QNetworkAccessManager *manager, const QString &url, int transferTimeoutMs, int deadlineMs)
 {
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setRawHeader("User-Agent", userAgent);
     request.setTransferTimeout(transferTimeoutMs);
-    return manager->get(request);
+    QNetworkReply *reply = manager->get(request);
+    ReplyLimits::apply(reply, TileLimits::maxTileBytes, deadlineMs);
+    return reply;
 }
 
-QByteArray fetchTileBlocking(const QString &layer, int z, int x, int y, int transferTimeoutMs)
+QString failureOf(const QNetworkReply *reply, const QByteArray &body)
 {
-    const QString url = tileUrlFor(layer, z, x, y);
-    if (url.isEmpty())
-        return QByteArray();
-    QNetworkReply *reply = get(blockingManager(), url, transferTimeoutMs);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    reply->deleteLater();
-    return body;
+    if (const QString limit = ReplyLimits::failure(reply); !limit.isEmpty())
+        return limit;
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    if (body.isEmpty())
+        return QStringLiteral("Empty tile payload");
+    // An error page served with a success status, or an image far larger
+    // than a tile, would be kept as the tile for good.
+    if (!TileLimits::isTileImage(body))
+        return QStringLiteral("Not a tile image");
+    return QString();
 }
 
 } // namespace TileRequest

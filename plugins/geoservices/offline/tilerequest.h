@@ -7,9 +7,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // Requests of single tiles from a layer's upstream server, for the offline
-// download and the zone export. Every request carries a transfer time-out,
-// so a server that accepts a tile and then stalls turns it into a failed
-// tile instead of holding a download or an export for ever.
+// download and the zone export. Every request carries a transfer time-out, a
+// deadline and a tile's size cap (TileLimits), so a server that accepts a
+// tile and then stalls, trickles or never ends its body turns it into a
+// failed tile instead of holding a download or an export for ever.
 namespace TileRequest {
 
 inline constexpr int defaultTransferTimeoutMs = 20000;
@@ -19,12 +20,12 @@ inline constexpr int defaultTransferTimeoutMs = 20000;
 // is not a web address.
 QString tileUrlFor(const QString &layer, int z, int x, int y);
 
-// Sends the GET request for URL on MANAGER.
-QNetworkReply *get(QNetworkAccessManager *manager, const QString &url, int transferTimeoutMs);
+// Sends the GET request for URL on MANAGER; the reply is aborted once it
+// runs past DEADLINEMS or its body past a tile's size.
+QNetworkReply *get(QNetworkAccessManager *manager, const QString &url, int transferTimeoutMs, int deadlineMs);
 
-// The tile's bytes, waited for in a nested event loop (the thread's other
-// events go on meanwhile); empty on any failure.
-QByteArray fetchTileBlocking(const QString &layer, int z, int x, int y,
-                             int transferTimeoutMs = defaultTransferTimeoutMs);
+// Why a finished reply gives no tile: its limits, its network error, an
+// empty body or a body that is no tile image; empty when BODY is a tile.
+QString failureOf(const QNetworkReply *reply, const QByteArray &body);
 
 } // namespace TileRequest

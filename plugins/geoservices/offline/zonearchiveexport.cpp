@@ -1,9 +1,10 @@
 #include "zonearchiveexport.h"
 
+#include "missingtilefetch.h"
 #include "offlinezonerecord.h"
-#include "tilerequest.h"
 
 #include <geokit/mapping/tilegrid.h>
+#include <geokit/mapping/tilelimits.h>
 #include <geoservices/quobbadb.h>
 #include <geoservices/tesseranames.h>
 #include <geoservices/tilestore.h>
@@ -40,43 +41,35 @@ QVariantList boundingRing(const OfflineZoneRecord &zone)
             QVariant::fromValue(QGeoCoordinate(north, west))};
 }
 
-// The tile's bytes from the store, else from its server (then stored too).
-// Empty for a tile left out: an empty file, or one that cannot be had.
-QByteArray tileBytes(const QString &layer, int z, int x, int y, const QString &path, int transferTimeoutMs)
+// One tile of a zone's archive entry: its bytes from the store, or the index
+// of its download.
+struct GatheredTile
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return file.readAll();
-    const QByteArray bytes = TileRequest::fetchTileBlocking(layer, z, x, y, transferTimeoutMs);
-    if (bytes.isEmpty()) {
-        qInfo() << "[TesseraPlugin] exportOfflineZones miss tile" << layer << "z" << z << "x" << x << "y" << y;
-        return bytes;
-    }
-    if (TileStore::ensureTileFolder(path))
-        AtomicFile::write(path, bytes);
-    else
-        qWarning() << "[TesseraPlugin] exportOfflineZones cannot ensure dir for" << path;
-    return bytes;
-}
+    QString layer;
+    int z = 0;
+    int x = 0;
+    int y = 0;
+    QString path;
+    QByteArray stored;
+    int fetchIndex = -1;
+};
 
-PirrakZoneEntry zoneEntry(const OfflineZoneRecord &zone, int transferTimeoutMs)
+struct GatheredZone
 {
-    PirrakZoneEntry entry;
-    // A zone without the operator's name is labelled by its id, as before.
-    entry.name = zone.name.isEmpty() ? zone.id.left(12) : zone.name;
-    entry.maxZoom = zone.zoom;
-    entry.mapName = zone.map;
-    entry.ring = boundingRing(zone);
-    const int zEnd = std::clamp(zone.zoom, 0, deepestExportedZoom);
+    OfflineZoneRecord zone;
+    int zEnd = 0;
+    QList<GatheredTile> tiles;
+};
+
+GatheredZone gatherZone(const OfflineZoneRecord &zone, MissingTileFetch &fetch)
+{
+    GatheredZone gathered {zone, std::clamp(zone.zoom, 0, deepestExportedZoom), {}};
     QStringList layers {zone.map};
     if (zone.withElevation)
         layers.append(TesseraNames::elevationMap);
-
     QSet<QString> taken;
-    qint64 tiles = 0;
-    qint64 bytes = 0;
     for (const QString &layer : std::as_const(layers)) {
-        for (int z = zEnd; z >= 0; --z) {
+        for (int z = gathered.zEnd; z >= 0; --z) {
             TileGrid::TileRange range;
             if (!zone.tileRangeAt(z, &range) || range.isEmpty())
                 continue;
@@ -85,31 +78,75 @@ PirrakZoneEntry zoneEntry(const OfflineZoneRecord &zone, int transferTimeoutMs)
                     const QString path = QDir::cleanPath(TileStore::tileFilePath(layer, z, x, y));
                     if (!TileStore::isInsideTilesRoot(path) || taken.contains(path))
                         continue;
-                    const QByteArray data = tileBytes(layer, z, x, y, path, transferTimeoutMs);
-                    if (data.isEmpty())
-                        continue;
-                    entry.tiles.append(PirrakTileEntry {archiveTileName(layer, z, x, y), data});
-                    entry.diskSize = int(quint32(entry.diskSize) + quint32(data.size()));
-                    ++tiles;
-                    bytes += data.size();
                     taken.insert(path);
+                    GatheredTile tile {layer, z, x, y, path, {}, -1};
+                    QFile file(path);
+                    if (TileLimits::isTileImageFile(path) && file.open(QIODevice::ReadOnly))
+                        tile.stored = file.readAll();
+                    else
+                        tile.fetchIndex = fetch.add({layer, z, x, y});
+                    gathered.tiles.append(tile);
                 }
             }
         }
     }
-    qInfo() << "[TesseraPlugin] exportOfflineZones zone" << zone.id << "map=" << zone.map << "z=" << zEnd << "bbox x"
-            << zone.minX << zone.maxX << "y" << zone.minY << zone.maxY << "tilesFound=" << tiles << "bytes=" << bytes;
+    return gathered;
+}
+
+// The tile's bytes: from the store, else as downloaded (then stored too).
+// Empty for a tile left out.
+QByteArray tileBytes(const GatheredTile &tile, const MissingTileFetch &fetch)
+{
+    if (tile.fetchIndex < 0)
+        return tile.stored;
+    const QByteArray bytes = fetch.bytes(tile.fetchIndex);
+    if (bytes.isEmpty()) {
+        qInfo() << "[TesseraPlugin] exportOfflineZones miss tile" << tile.layer << "z" << tile.z << "x" << tile.x << "y"
+                << tile.y;
+        return bytes;
+    }
+    if (TileStore::ensureTileFolder(tile.path))
+        AtomicFile::write(tile.path, bytes);
+    else
+        qWarning() << "[TesseraPlugin] exportOfflineZones cannot ensure dir for" << tile.path;
+    return bytes;
+}
+
+PirrakZoneEntry zoneEntry(const GatheredZone &gathered, const MissingTileFetch &fetch)
+{
+    const OfflineZoneRecord &zone = gathered.zone;
+    PirrakZoneEntry entry;
+    // A zone without the operator's name is labelled by its id, as before.
+    entry.name = zone.name.isEmpty() ? zone.id.left(12) : zone.name;
+    entry.maxZoom = zone.zoom;
+    entry.mapName = zone.map;
+    entry.ring = boundingRing(zone);
+    qint64 tiles = 0;
+    qint64 bytes = 0;
+    for (const GatheredTile &tile : gathered.tiles) {
+        const QByteArray data = tileBytes(tile, fetch);
+        if (data.isEmpty())
+            continue;
+        entry.tiles.append(PirrakTileEntry {archiveTileName(tile.layer, tile.z, tile.x, tile.y), data});
+        entry.diskSize = int(quint32(entry.diskSize) + quint32(data.size()));
+        ++tiles;
+        bytes += data.size();
+    }
+    qInfo() << "[TesseraPlugin] exportOfflineZones zone" << zone.id << "map=" << zone.map << "z=" << gathered.zEnd
+            << "bbox x" << zone.minX << zone.maxX << "y" << zone.minY << zone.maxY << "tilesFound=" << tiles
+            << "bytes=" << bytes;
     return entry;
 }
 
 } // namespace
 
-QList<PirrakZoneEntry> collectZoneArchive(const QStringList &wanted, int transferTimeoutMs)
+bool collectZoneArchive(const QStringList &wanted, MissingTileFetch &fetch, QList<PirrakZoneEntry> *entries)
 {
+    entries->clear();
     QuobbaDb *store = QuobbaDb::instance();
     store->ensureTable(TesseraNames::offlineZonesTable);
     const QList<QuobbaRow> rows = store->rows(TesseraNames::offlineZonesTable);
-    QList<PirrakZoneEntry> entries;
+    QList<GatheredZone> zones;
     for (const QuobbaRow &row : rows) {
         if (!wanted.isEmpty() && !wanted.contains(row.id))
             continue;
@@ -117,7 +154,11 @@ QList<PirrakZoneEntry> collectZoneArchive(const QStringList &wanted, int transfe
         // A zone off the grid's zooms has no tile to give.
         if (zone.map.trimmed().isEmpty() || !TileGrid::isSupportedZoom(zone.zoom))
             continue;
-        entries.append(zoneEntry(zone, transferTimeoutMs));
+        zones.append(gatherZone(zone, fetch));
     }
-    return entries;
+    if (!fetch.run())
+        return false;
+    for (const GatheredZone &zone : std::as_const(zones))
+        entries->append(zoneEntry(zone, fetch));
+    return true;
 }
