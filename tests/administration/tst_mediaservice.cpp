@@ -130,14 +130,14 @@ void TestMediaService::downloadIsByteExact()
     QVERIFY(ready.wait(10000));
     // On disk as it came, held by the service until it is kept.
     const QString first = ready.at(0).at(0).toString();
-    QCOMPARE(sha256(readFile(first)), sha256(one));
+    QCOMPARE(sha256(TestFiles::read(first)), sha256(one));
     QCOMPARE(ready.at(0).at(1).toString(), QStringLiteral("one shot.bin"));
     QTemporaryDir saved;
     const QString kept = saved.filePath(QStringLiteral("one shot.bin"));
-    QVERIFY(writeFile(kept, "an older file of that name"));
+    QVERIFY(TestFiles::write(kept, "an older file of that name"));
     QString error;
     QVERIFY2(media.keepDownload(first, kept, &error), qPrintable(error));
-    QCOMPARE(sha256(readFile(kept)), sha256(one));
+    QCOMPARE(sha256(TestFiles::read(kept)), sha256(one));
     QVERIFY(!QFile::exists(first));
     QVERIFY(!media.keepDownload(first, kept, &error));
 
@@ -146,7 +146,7 @@ void TestMediaService::downloadIsByteExact()
     QVERIFY(ready.wait(10000));
     QCOMPARE(ready.at(1).at(1).toString(), QStringLiteral("media.zip"));
     const QString archive = ready.at(1).at(0).toString();
-    QVERIFY(readFile(archive).startsWith("PK"));
+    QVERIFY(TestFiles::read(archive).startsWith("PK"));
     // Dropped: its file goes.
     media.dropDownload(archive);
     QVERIFY(!QFile::exists(archive));
