@@ -80,7 +80,7 @@ QJsonArray catalogue()
         .array();
 }
 
-bool chooseAction(ActionToolBox *box, const QString &name)
+bool chooseAction(Gamepad::ActionToolBox *box, const QString &name)
 {
     auto *combo = box->findChild<QComboBox *>();
     if (!combo)

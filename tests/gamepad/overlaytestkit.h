@@ -10,7 +10,9 @@
 
 #include <functional>
 
+namespace Gamepad {
 class ActionToolBox;
+}
 class QWidget;
 
 // What the gamepad overlay's tests share: the operator's gestures on real
@@ -36,7 +38,7 @@ QJsonArray catalogue();
 
 // Chooses, as the operator does in the box's combo, the action whose entry
 // begins with `name`; an empty name chooses no action.
-bool chooseAction(ActionToolBox *box, const QString &name);
+bool chooseAction(Gamepad::ActionToolBox *box, const QString &name);
 
 // Answers the overlay's questions while it lives: each request is recorded
 // and answered by `reply` (by default: cancelled, or OK for a message).

@@ -389,7 +389,7 @@ void tst_InteractiveOverlay::deletingTheHolders()
     m_overlay->addPastille(QPoint(500, 100), QString());
     QPointer<TouchArea> active = m_overlay->bindings().at(0).pastille;
     QPointer<TouchArea> listening = m_overlay->bindings().at(1).pastille;
-    QPointer<ActionToolBox> box = m_overlay->bindings().at(1).box;
+    QPointer<Gamepad::ActionToolBox> box = m_overlay->bindings().at(1).box;
     QVERIFY(chooseFromMenu(active, QPoint(28, 28), QStringLiteral("Activer (unique, gris)")));
     QVERIFY(chooseFromMenu(listening, QPoint(28, 28), QStringLiteral("Écouter un nom (vert)")));
     QSignalSpy dirty(m_overlay, &InteractiveOverlay::dirty);
@@ -432,9 +432,9 @@ void tst_InteractiveOverlay::titlesKeptInStep()
     m_overlay->addPastille(QPoint(100, 100), QStringLiteral("joy_2"));
     m_overlay->addPastille(QPoint(300, 100), QStringLiteral("JOY_2"));
     m_overlay->addPastille(QPoint(500, 100), QStringLiteral("joy_3"));
-    ActionToolBox *first = m_overlay->bindings().at(0).box;
-    ActionToolBox *second = m_overlay->bindings().at(1).box;
-    ActionToolBox *other = m_overlay->bindings().at(2).box;
+    Gamepad::ActionToolBox *first = m_overlay->bindings().at(0).box;
+    Gamepad::ActionToolBox *second = m_overlay->bindings().at(1).box;
+    Gamepad::ActionToolBox *other = m_overlay->bindings().at(2).box;
 
     QVERIFY(chooseAction(first, QStringLiteral("setZoom")));
     QCOMPARE(second->toJson().value(QStringLiteral("ref")).toString(), QStringLiteral("setZoom"));

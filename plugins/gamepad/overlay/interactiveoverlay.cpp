@@ -29,7 +29,7 @@ const QString mappingFileName = QStringLiteral("configActionGamepad.json");
 // The action a pastille without a title of its own is named after. A
 // catalogue's "none" stands for no action, and a new box chooses it by
 // itself: a pastille named "none" would say it runs something.
-QString chosenAction(const ActionToolBox *box)
+QString chosenAction(const Gamepad::ActionToolBox *box)
 {
     const QString name = box->toJson().value(QStringLiteral("ref")).toString();
     return name.trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ? QString() : name;
@@ -76,7 +76,7 @@ void InteractiveOverlay::addPastille(const QPoint &pos, const QString &title)
     pastille->move(pos - QPoint(pastille->width() / 2, pastille->height() / 2));
     pastille->setEditable(m_mode == Edit);
 
-    auto *box = new ActionToolBox(this);
+    auto *box = new Gamepad::ActionToolBox(this);
     box->move(pastille->pos() + toolBoxOffset);
     box->setEditable(m_mode == Edit);
     if (!m_refDefinitions.isEmpty())
@@ -111,7 +111,7 @@ void InteractiveOverlay::addPastille(const QPoint &pos, const QString &title)
     Q_EMIT dirty();
 }
 
-void InteractiveOverlay::connectNode(TouchArea *pastille, ActionToolBox *box)
+void InteractiveOverlay::connectNode(TouchArea *pastille, Gamepad::ActionToolBox *box)
 {
     connect(pastille, &TouchArea::activated, this, [this](QUuid id, const QString &title) {
         if (m_mode == Normal)
@@ -133,12 +133,12 @@ void InteractiveOverlay::connectNode(TouchArea *pastille, ActionToolBox *box)
     });
     connect(pastille, &TouchArea::stateChanged, this,
             [this, pastille](TouchArea::State newState) { onStateChanged(pastille, newState); });
-    connect(box, &ActionToolBox::moved, this, [this, box] {
+    connect(box, &Gamepad::ActionToolBox::moved, this, [this, box] {
         storeBoxGeometry(box);
         update();
         Q_EMIT dirty();
     });
-    connect(box, &ActionToolBox::durty, this, [this, box] { onToolBoxChanged(box); });
+    connect(box, &Gamepad::ActionToolBox::durty, this, [this, box] { onToolBoxChanged(box); });
 }
 
 void InteractiveOverlay::removePastille(TouchArea *pastille)
@@ -254,7 +254,7 @@ void InteractiveOverlay::onStateChanged(TouchArea *pastille, int newState)
     Q_EMIT dirty();
 }
 
-void InteractiveOverlay::onToolBoxChanged(ActionToolBox *box)
+void InteractiveOverlay::onToolBoxChanged(Gamepad::ActionToolBox *box)
 {
     if (m_syncing) {
         Q_EMIT dirty();
@@ -345,7 +345,7 @@ PastilleBinding *InteractiveOverlay::bindingOf(const TouchArea *pastille)
     return nullptr;
 }
 
-PastilleBinding *InteractiveOverlay::bindingOf(const ActionToolBox *box)
+PastilleBinding *InteractiveOverlay::bindingOf(const Gamepad::ActionToolBox *box)
 {
     for (PastilleBinding &binding : m_bindings) {
         if (box && binding.box == box)
@@ -362,7 +362,7 @@ void InteractiveOverlay::storePastilleGeometry(TouchArea *pastille)
         binding->pastilleRect = OverlayGeometry::normalized(pastille->geometry(), content);
 }
 
-void InteractiveOverlay::storeBoxGeometry(ActionToolBox *box)
+void InteractiveOverlay::storeBoxGeometry(Gamepad::ActionToolBox *box)
 {
     const QRect content = contentRect();
     PastilleBinding *binding = bindingOf(box);
@@ -634,7 +634,7 @@ bool InteractiveOverlay::loadMapping(const QJsonObject &profile)
                 OverlayInputKey::readIdentifier(src.value(QStringLiteral("deviceId"))).value_or(binding.deviceId);
             binding.packetId =
                 OverlayInputKey::readIdentifier(src.value(QStringLiteral("packetId"))).value_or(binding.packetId);
-            const QPointer<ActionToolBox> box = binding.box;
+            const QPointer<Gamepad::ActionToolBox> box = binding.box;
             bindInput(binding, key, isJoy, keyIndex);
             if (box && !call.isEmpty())
                 box->fromJson(call);

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QUuid>
 
+namespace Gamepad {
 class ActionToolBox;
+}
 class TouchArea;
 
 // The gamepad overlay editor: over the gamepad's picture, pastilles placed on
@@ -85,12 +87,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void connectNode(TouchArea *pastille, ActionToolBox *box);
+    void connectNode(TouchArea *pastille, Gamepad::ActionToolBox *box);
     PastilleBinding *bindingOf(const TouchArea *pastille);
-    PastilleBinding *bindingOf(const ActionToolBox *box);
+    PastilleBinding *bindingOf(const Gamepad::ActionToolBox *box);
     QRect contentRect() const;
     void storePastilleGeometry(TouchArea *pastille);
-    void storeBoxGeometry(ActionToolBox *box);
+    void storeBoxGeometry(Gamepad::ActionToolBox *box);
     void removeAllNodes();
     void raiseCounter(bool isJoy, int index);
     void bindInput(PastilleBinding &binding, const QString &key, bool isJoy, int index);
@@ -99,7 +101,7 @@ private:
     void onStartListening(TouchArea *pastille);
     void onSetActive(TouchArea *pastille, bool on);
     void onStateChanged(TouchArea *pastille, int newState);
-    void onToolBoxChanged(ActionToolBox *box);
+    void onToolBoxChanged(Gamepad::ActionToolBox *box);
 
     void loadCatalogueFile();
     void exportMapping();

@@ -23,6 +23,9 @@ QRect centred(const QSize &picture, const QSize &size)
 
 } // namespace
 
+#ifdef ORVANTA_HOST_OVERLAY
+namespace HostOverlay {
+#endif
 namespace OverlayGeometry {
 
 QRect contentRect(const QSize &pictureSize, OverlayLines::BackgroundScaleMode mode, const QSize &size)
@@ -68,3 +71,6 @@ QRect placed(const QRectF &fraction, const QRect &content)
 }
 
 } // namespace OverlayGeometry
+#ifdef ORVANTA_HOST_OVERLAY
+} // namespace HostOverlay
+#endif

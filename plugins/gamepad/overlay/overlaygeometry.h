@@ -8,7 +8,11 @@
 
 // Where the gamepad's picture lies in the overlay, and the overlay's places
 // as fractions of it: nodes keep their place on the picture when the widget
-// is resized, the picture replaced or the scale mode changed.
+// is resized, the picture replaced or the scale mode changed. The program's
+// reduced overlay has its own copy, beside its own OverlayLines.
+#ifdef ORVANTA_HOST_OVERLAY
+namespace HostOverlay {
+#endif
 namespace OverlayGeometry {
 
 // The rectangle in which a picture of `pictureSize` is drawn by `mode` in a
@@ -31,3 +35,6 @@ QRect pixelRect(double x, double y, double width, double height);
 QRect placed(const QRectF &fraction, const QRect &content);
 
 } // namespace OverlayGeometry
+#ifdef ORVANTA_HOST_OVERLAY
+} // namespace HostOverlay
+#endif

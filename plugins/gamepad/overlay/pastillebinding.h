@@ -14,7 +14,7 @@
 struct PastilleBinding
 {
     QPointer<TouchArea> pastille;
-    QPointer<ActionToolBox> box;
+    QPointer<Gamepad::ActionToolBox> box;
     int lineId = -1;
     // Places as fractions of the picture's content rectangle; null while
     // unknown.
