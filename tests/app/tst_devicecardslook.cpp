@@ -104,7 +104,8 @@ void tst_DeviceCardsLook::foundSelectedLinkedWithUpdate()
     user.image = SignUpDialog::defaultAvatar();
     DeviceManager *manager = DeviceManager::instance(user.pseudo);
     QVERIFY(manager->loadPlugins(QStringLiteral(TALVEK_PLUGIN_DIR)));
-    QCOMPARE(manager->types(), QStringList {QStringLiteral("Video")});
+    // The gamepad plug-in sits beside the payload's and is loaded too.
+    QVERIFY(manager->types().contains(QStringLiteral("Video")));
     UserAccess::instance()->login(user);
 
     Welcome page;
