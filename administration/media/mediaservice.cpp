@@ -251,9 +251,17 @@ MediaService::Entry MediaService::entryFromJson(const QJsonObject &object)
     return entry;
 }
 
+QNetworkReply *MediaService::listingReply() const
+{
+    return m_toldListing;
+}
+
 void MediaService::onReplyFinished(QNetworkReply *reply, const QString &operation)
 {
-    reply->deleteLater();
+    // A listing's reply stays until its entries are told (readList): its
+    // receivers know the answer to their latest request by it.
+    if (operation != listOperation || reply->error() != QNetworkReply::NoError)
+        reply->deleteLater();
 
     if (reply->error() != QNetworkReply::NoError) {
         delete m_spooling.take(reply);
@@ -278,9 +286,13 @@ void MediaService::onReplyFinished(QNetworkReply *reply, const QString &operatio
 void MediaService::readList(QNetworkReply *reply)
 {
     auto *reading = new QFutureWatcher<QList<Entry>>(this);
-    connect(reading, &QFutureWatcher<QList<Entry>>::finished, this, [this, reading] {
+    // The reply goes with the watcher, once its entries are told.
+    reply->setParent(reading);
+    connect(reading, &QFutureWatcher<QList<Entry>>::finished, this, [this, reading, reply] {
         reading->deleteLater();
+        m_toldListing = reply;
         Q_EMIT listReady(reading->result());
+        m_toldListing = nullptr;
     });
     reading->setFuture(QtConcurrent::run(&MediaService::entriesFromJson, reply->readAll()));
 }

@@ -73,6 +73,11 @@ public:
     // Forgets the finished download held in PATH and removes its file.
     void dropDownload(const QString &path);
 
+    // While listReady is emitted, the reply of the listing it tells (its
+    // entries are read off the GUI thread, so the listings of two requests
+    // may come after both replies ended); null at any other time.
+    QNetworkReply *listingReply() const;
+
 Q_SIGNALS:
     void listReady(const QList<MediaService::Entry> &entries);
     // The downloaded file is PATH, a temporary file the service holds until
@@ -98,6 +103,7 @@ private:
     // not yet kept or dropped.
     QHash<QNetworkReply *, QTemporaryFile *> m_spooling;
     QHash<QString, QTemporaryFile *> m_downloads;
+    QNetworkReply *m_toldListing = nullptr;
 };
 
 Q_DECLARE_METATYPE(MediaService::Entry)

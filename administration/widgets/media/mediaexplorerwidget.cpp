@@ -383,7 +383,7 @@ void MediaExplorerWidget::onListReady(const QList<MediaService::Entry> &entries)
 {
     // Only the answer to the latest request, and only once: a folder left
     // while its listing was on the way must not fill the views.
-    if (!m_pendingListing || !m_pendingListing->isFinished() || m_pendingListingShown)
+    if (!m_pendingListing || !m_service || m_service->listingReply() != m_pendingListing || m_pendingListingShown)
         return;
     m_pendingListingShown = true;
 
