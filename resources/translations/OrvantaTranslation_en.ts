@@ -601,6 +601,10 @@ Replace it?</translation>
         <source>aucune donnee recue pendant %1 s</source>
         <translation>no data received for %1 s</translation>
     </message>
+    <message>
+        <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
+        <translation>the package exceeds %1 bytes and the manifest gives no size</translation>
+    </message>
 </context>
 <context>
     <name>ByteSize</name>
@@ -1393,6 +1397,30 @@ Démarrage annulé.</translation>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
         <translation>The device file %1 is unreadable and could not be set aside: the list starts empty.</translation>
     </message>
+    <message>
+        <source>le dossier %1 ne peut être créé.</source>
+        <translation>the folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
+        <translation>The device list could not be saved: %1
+
+As long as it cannot be, its changes (removed devices, names, selection) will be lost when the program closes.</translation>
+    </message>
+    <message>
+        <source>Liste des manettes</source>
+        <translation>Gamepad list</translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation>The gamepad file %1 cannot be read: it was set aside as %2, and the list starts empty.</translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation>The gamepad file %1 cannot be read and could not be set aside: the list starts empty.</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
@@ -1603,6 +1631,14 @@ Démarrage annulé.</translation>
         <source>Fichier Pirrak (*.pirrak)</source>
         <translation>Pirrak file (*.pirrak)</translation>
     </message>
+    <message>
+        <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
+        <translation>.pirrak export: downloading the missing tiles...</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>MapZoneCard</name>
@@ -1775,6 +1811,21 @@ Démarrage annulé.</translation>
     <message>
         <source>Session expired</source>
         <translation>Session expired</translation>
+    </message>
+</context>
+<context>
+    <name>MediaService</name>
+    <message>
+        <source>le fichier temporaire ne peut être créé : %1</source>
+        <translation>the temporary file cannot be created: %1</translation>
+    </message>
+    <message>
+        <source>le fichier temporaire ne peut être écrit : %1</source>
+        <translation>the temporary file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>aucun téléchargement dans %1</source>
+        <translation>no download in %1</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2559,14 @@ Click + to add one.</translation>
         <source>Cannot write %1</source>
         <translation>Cannot write %1</translation>
     </message>
+    <message>
+        <source>Elevation tile %1/%2/%3: %4</source>
+        <translation>Elevation tile %1/%2/%3: %4</translation>
+    </message>
+    <message>
+        <source>Elevation tile %1/%2/%3 is no tile image</source>
+        <translation>Elevation tile %1/%2/%3 is no tile image</translation>
+    </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
@@ -2560,6 +2619,10 @@ Click + to add one.</translation>
     <message>
         <source>Empty tile payload.</source>
         <translation>Empty tile payload.</translation>
+    </message>
+    <message>
+        <source>Tile transfer stopped: %1.</source>
+        <translation>Tile transfer stopped: %1.</translation>
     </message>
 </context>
 <context>

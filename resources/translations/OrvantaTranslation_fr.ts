@@ -601,6 +601,10 @@ Le remplacer ?</translation>
         <source>aucune donnee recue pendant %1 s</source>
         <translation>aucune donnée reçue pendant %1 s</translation>
     </message>
+    <message>
+        <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
+        <translation>le paquet dépasse %1 octets sans taille annoncée par le manifeste</translation>
+    </message>
 </context>
 <context>
     <name>ByteSize</name>
@@ -1393,6 +1397,30 @@ Démarrage annulé.</translation>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
         <translation>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</translation>
     </message>
+    <message>
+        <source>le dossier %1 ne peut être créé.</source>
+        <translation>le dossier %1 ne peut être créé.</translation>
+    </message>
+    <message>
+        <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
+        <translation>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</translation>
+    </message>
+    <message>
+        <source>Liste des manettes</source>
+        <translation>Liste des manettes</translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
@@ -1603,6 +1631,14 @@ Démarrage annulé.</translation>
         <source>Fichier Pirrak (*.pirrak)</source>
         <translation>Fichier Pirrak (*.pirrak)</translation>
     </message>
+    <message>
+        <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
+        <translation>Export .pirrak : téléchargement des tuiles manquantes...</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>MapZoneCard</name>
@@ -1775,6 +1811,21 @@ Démarrage annulé.</translation>
     <message>
         <source>Session expired</source>
         <translation>Session expired</translation>
+    </message>
+</context>
+<context>
+    <name>MediaService</name>
+    <message>
+        <source>le fichier temporaire ne peut être créé : %1</source>
+        <translation>le fichier temporaire ne peut être créé : %1</translation>
+    </message>
+    <message>
+        <source>le fichier temporaire ne peut être écrit : %1</source>
+        <translation>le fichier temporaire ne peut être écrit : %1</translation>
+    </message>
+    <message>
+        <source>aucun téléchargement dans %1</source>
+        <translation>aucun téléchargement dans %1</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2559,14 @@ Clique sur + pour ajouter.</translation>
         <source>Cannot write %1</source>
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
+    <message>
+        <source>Elevation tile %1/%2/%3: %4</source>
+        <translation>Tuile d&apos;élévation %1/%2/%3 : %4</translation>
+    </message>
+    <message>
+        <source>Elevation tile %1/%2/%3 is no tile image</source>
+        <translation>La tuile d&apos;élévation %1/%2/%3 n&apos;est pas une image de tuile</translation>
+    </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
@@ -2560,6 +2619,10 @@ Clique sur + pour ajouter.</translation>
     <message>
         <source>Empty tile payload.</source>
         <translation>Données de tuile vides.</translation>
+    </message>
+    <message>
+        <source>Tile transfer stopped: %1.</source>
+        <translation>Transfert de tuile arrêté : %1.</translation>
     </message>
 </context>
 <context>
