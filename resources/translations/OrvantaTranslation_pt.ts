@@ -600,6 +600,10 @@ Le remplacer ?</source>
         <source>aucune donnee recue pendant %1 s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ByteSize</name>
@@ -1246,6 +1250,220 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
 </context>
 <context>
+    <name>GamepadDefinder</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de charger la configuration : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format de configuration non reconnu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauvegarde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau gamepad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du gamepad :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir l’image du gamepad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Association</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette manette est déjà associée à un autre profil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau nom :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire meta.json : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir une nouvelle image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changer l’image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couverture complète</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » est déjà associé à un autre profil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Association manette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes les manettes connectées sont déjà associées.
+Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir la manette à lier :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gâchette détectée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
+Que souhaitez-vous utiliser ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utiliser l’axe (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utiliser le bouton (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se souvenir pour « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire la configuration par défaut : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echec ecriture mapping : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (copie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de copier la configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echec copie mapping : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde config : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echec sauvegarde mapping : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde meta : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écriture incomplète dans %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pas un objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON invalide dans %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de copier l’image %1 vers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec écriture image %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image
+absente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
@@ -1383,6 +1601,28 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le dossier %1 ne peut être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des manettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1595,6 +1835,14 @@ Démarrage annulé.</source>
         <source>Fichier Pirrak (*.pirrak)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MapZoneCard</name>
@@ -1766,6 +2014,21 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Session expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaService</name>
+    <message>
+        <source>le fichier temporaire ne peut être créé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier temporaire ne peut être écrit : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun téléchargement dans %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2497,6 +2760,14 @@ Clique sur + pour ajouter.</source>
         <source>Cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Elevation tile %1/%2/%3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation tile %1/%2/%3 is no tile image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
@@ -2548,6 +2819,10 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Empty tile payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile transfer stopped: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
