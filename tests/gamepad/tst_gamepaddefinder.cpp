@@ -92,6 +92,7 @@ private Q_SLOTS:
     void listening();
     void triggerQuestionIsRemembered();
     void attachingKeepsTheDeviceListConnection();
+    void gamepadThatGoesAndComesBack();
     void autosaveAndSaveBeforeSwitching();
     void fullDiskKeepsTheFormerProfile();
     void libraryScreenshot();
@@ -558,6 +559,40 @@ void tst_GamepadDefinder::attachingKeepsTheDeviceListConnection()
     QVERIFY(!spare->isPolling());
     library.reset();
     QVERIFY(listed->isPolling());
+}
+
+void tst_GamepadDefinder::gamepadThatGoesAndComesBack()
+{
+    const QJsonObject padOne {{"slot", 0}, {"name", "Pad One"}, {"axes", 2}};
+    plug({padOne});
+    QPointer<ControlManette> pad = waitForPad("Pad One");
+    QVERIFY(pad);
+    auto library = openLibrary();
+    const QString folder = createThroughWindow(*library, "A", writePicture(m_work.filePath("a.png"), "png"), "Pad One");
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(library->attachedGamepad(), pad.data());
+    auto *combo = library->findChild<QComboBox *>(QStringLiteral("comboBoxVendorId"));
+    library->overlayEditor()->bindings().constFirst().pastille->startListening();
+
+    // Unplugged while the window reads it: released, the combo emptied, the
+    // association kept on disk.
+    plug({});
+    QTRY_VERIFY_WITH_TIMEOUT(pad.isNull(), 5000);
+    QCOMPARE(library->attachedGamepad(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 0, 5000);
+    QCOMPARE(readObject(folder + "/meta.json").value("deviceName").toString(), QStringLiteral("Pad One"));
+
+    // Back again: listed, and read once its profile is chosen again.
+    plug({padOne});
+    ControlManette *back = waitForPad("Pad One");
+    QVERIFY(back);
+    QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 1, 5000);
+    QCOMPARE(combo->currentText(), QStringLiteral("Pad One"));
+    QCOMPARE(library->attachedGamepad(), nullptr);
+    combo->setCurrentIndex(-1);
+    combo->setCurrentIndex(0);
+    QCOMPARE(library->attachedGamepad(), back);
+    QCOMPARE(readObject(folder + "/meta.json").value("deviceName").toString(), QStringLiteral("Pad One"));
 }
 
 void tst_GamepadDefinder::autosaveAndSaveBeforeSwitching()
