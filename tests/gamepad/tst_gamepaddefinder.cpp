@@ -85,6 +85,8 @@ private Q_SLOTS:
     void cleanup();
 
     void createRenameDuplicateDelete();
+    void contextMenuEntries_data();
+    void contextMenuEntries();
     void changeImage_data();
     void changeImage();
     void associationFollowsTheCombo();
@@ -107,6 +109,9 @@ private:
     QString createThroughWindow(GamepadDefinder &library, const QString &name, const QString &picture,
                                 const QString &gamepad = {});
     void chooseInContextMenu(GamepadDefinder &library, int row, const QString &entry);
+    // The entries of the list's menu opened at `where`, with whether each is
+    // enabled; separators as empty texts.
+    QList<QPair<QString, bool>> menuEntries(GamepadDefinder &library, const QPoint &where);
     QString folderOf(const GamepadDefinder &library, int row) const { return library.profiles().at(row).folder; }
 
     QTemporaryDir m_work;
@@ -244,6 +249,49 @@ void tst_GamepadDefinder::chooseInContextMenu(GamepadDefinder &library, int row,
     QContextMenuEvent event(QContextMenuEvent::Mouse, where, list->viewport()->mapToGlobal(where));
     QApplication::sendEvent(list->viewport(), &event);
     QVERIFY2(chosen, qPrintable(entry));
+}
+
+QList<QPair<QString, bool>> tst_GamepadDefinder::menuEntries(GamepadDefinder &library, const QPoint &where)
+{
+    auto *list = library.findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QList<QPair<QString, bool>> entries;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 5000);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (const QAction *action : menu->actions())
+            entries.append({action->text(), action->isEnabled()});
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, where, list->viewport()->mapToGlobal(where));
+    QApplication::sendEvent(list->viewport(), &event);
+    return entries;
+}
+
+void tst_GamepadDefinder::contextMenuEntries_data()
+{
+    QTest::addColumn<bool>("onProfile");
+    QTest::newRow("on a profile") << true;
+    QTest::newRow("on empty space") << false;
+}
+
+void tst_GamepadDefinder::contextMenuEntries()
+{
+    QFETCH(bool, onProfile);
+
+    auto library = openLibrary();
+    QVERIFY(!createThroughWindow(*library, "A", writePicture(m_work.filePath("a.png"), "png")).isEmpty());
+    auto *list = library->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    const QPoint where = onProfile ? list->visualItemRect(list->item(0)).center()
+                                   : QPoint(list->viewport()->width() / 2, list->viewport()->height() - 5);
+    const QList<QPair<QString, bool>> expected {
+        {QStringLiteral("Nouveau…"), true},
+        {QString(), true},
+        {QStringLiteral("Renommer…"), onProfile},
+        {QStringLiteral("Dupliquer"), onProfile},
+        {QStringLiteral("Changer l’image…"), onProfile},
+        {QStringLiteral("Supprimer"), onProfile},
+    };
+    QCOMPARE(menuEntries(*library, where), expected);
 }
 
 void tst_GamepadDefinder::createRenameDuplicateDelete()
