@@ -35,7 +35,6 @@ public:
     void attach(ControlManette *gamepad);
     void detach();
     ControlManette *attached() const { return m_attached; }
-    bool isCollecting() const { return m_inputTimer.isActive(); }
 
 public Q_SLOTS:
     void onAxisChanged(int axis, double value);
