@@ -21,6 +21,7 @@
 #include <gamepad/profiles/profilefiles.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void libraryScreenshot();
 
 private:
+    void installAnswers();
     void plug(const QJsonArray &joysticks);
     ControlManette *waitForPad(const QString &name);
     // Answers the window's questions in order; a question nobody expected
@@ -128,6 +130,11 @@ void tst_GamepadDefinder::initTestCase()
     plug({});
     m_backend = std::make_unique<ScriptedJoystickBackend>(m_script);
     GamepadManager::instance(this);
+    installAnswers();
+}
+
+void tst_GamepadDefinder::installAnswers()
+{
     GamepadPrompts::setHandler([this](const PromptRequest &request, const GamepadPrompts::Answer &answer) {
         m_asked.append(request);
         if (m_answers.empty()) {
@@ -768,6 +775,37 @@ void tst_GamepadDefinder::libraryScreenshot()
     const QString path = screenshotPath(QStringLiteral("gamepad-profile-library.png"));
     QVERIFY(library->grab().save(path));
     qInfo() << "screenshot" << path;
+
+    // The trigger question as the operator sees it, the real box over the
+    // window: ticked, and answered with the axis.
+    ControlManette *pad = library->attachedGamepad();
+    QVERIFY(pad);
+    TouchArea *pastille = library->overlayEditor()->bindings().constFirst().pastille;
+    GamepadPrompts::setHandler({});
+    auto restore = qScopeGuard([this] { installAnswers(); });
+    QString shot;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible() || !box->checkBox())
+                continue;
+            answerer.stop();
+            shot = screenshotPath(QStringLiteral("gamepad-trigger-question.png"));
+            box->grab().save(shot);
+            box->checkBox()->setChecked(true);
+            box->buttons().constFirst()->text().startsWith(QStringLiteral("Utiliser l’axe"))
+                ? box->buttons().constFirst()->click()
+                : box->buttons().constLast()->click();
+        }
+    });
+    answerer.start(20);
+    pastille->startListening();
+    Q_EMIT pad->axisChanged(2, 70);
+    Q_EMIT pad->buttonChanged(8, true);
+    QTRY_COMPARE_WITH_TIMEOUT(pastille->title(), QStringLiteral("joy_2"), 10000);
+    QVERIFY(!shot.isEmpty());
+    qInfo() << "screenshot" << shot;
 }
 
 QTEST_MAIN(tst_GamepadDefinder)
