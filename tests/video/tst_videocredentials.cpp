@@ -149,11 +149,12 @@ void tst_VideoCredentials::ffmpegRecording()
 {
     // The ffmpeg program quotes its input in what it prints; the recorder
     // logs and passes on those lines, and its own command line.
+    // A live server that takes any number of clients: the recorder may
+    // connect more than once.
     const quint16 port = VideoFixtures::freeTcpPort();
-    const QString plain = QStringLiteral("http://127.0.0.1:%1/s.ts").arg(port);
-    const auto server = VideoFixtures::streamLive(m_fixtures->path("live.ts"), {"-f", "mpegts", "-listen", "1", plain});
+    const QString plain = VideoFixtures::httpLiveUrl(port);
+    const auto server = VideoFixtures::serveHttpLive(m_fixtures->path("live.ts"), port);
     QVERIFY(server);
-    QTRY_VERIFY_WITH_TIMEOUT(VideoFixtures::isListening(port), 10000);
 
     LogCapture log;
     FfmpegRecording recorder;
