@@ -601,6 +601,10 @@ Replace it?</translation>
         <source>aucune donnee recue pendant %1 s</source>
         <translation>no data received for %1 s</translation>
     </message>
+    <message>
+        <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ByteSize</name>
@@ -1393,6 +1397,28 @@ Démarrage annulé.</translation>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
         <translation>The device file %1 is unreadable and could not be set aside: the list starts empty.</translation>
     </message>
+    <message>
+        <source>le dossier %1 ne peut être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des manettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
@@ -1603,6 +1629,14 @@ Démarrage annulé.</translation>
         <source>Fichier Pirrak (*.pirrak)</source>
         <translation>Pirrak file (*.pirrak)</translation>
     </message>
+    <message>
+        <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
 </context>
 <context>
     <name>MapZoneCard</name>
@@ -1775,6 +1809,21 @@ Démarrage annulé.</translation>
     <message>
         <source>Session expired</source>
         <translation>Session expired</translation>
+    </message>
+</context>
+<context>
+    <name>MediaService</name>
+    <message>
+        <source>le fichier temporaire ne peut être créé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier temporaire ne peut être écrit : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun téléchargement dans %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2422,73 @@ Current: %1</translation>
     </message>
 </context>
 <context>
+    <name>SystemTabWidget</name>
+    <message>
+        <source>CPU load</source>
+        <translation>CPU load</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>GPU load</translation>
+    </message>
+    <message>
+        <source>CPU temp</source>
+        <translation>CPU temp</translation>
+    </message>
+    <message>
+        <source>GPU temp</source>
+        <translation>GPU temp</translation>
+    </message>
+    <message>
+        <source>RAM usage</source>
+        <translation>RAM usage</translation>
+    </message>
+    <message>
+        <source>VDD_IN</source>
+        <translation>VDD_IN</translation>
+    </message>
+    <message>
+        <source>VDD_CPU_GPU_CV</source>
+        <translation>VDD_CPU_GPU_CV</translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation>Waiting for connection...</translation>
+    </message>
+    <message>
+        <source>CPU%1</source>
+        <translation>CPU%1</translation>
+    </message>
+    <message>
+        <source>CPU avg</source>
+        <translation>CPU avg</translation>
+    </message>
+    <message>
+        <source>Now: --</source>
+        <translation>Now: --</translation>
+    </message>
+    <message>
+        <source>Cursor: --</source>
+        <translation>Cursor: --</translation>
+    </message>
+    <message>
+        <source>Cursor: %1 s</source>
+        <translation>Cursor: %1 s</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Follow live</source>
+        <translation>Follow live</translation>
+    </message>
+    <message>
+        <source>Now: %1 s</source>
+        <translation>Now: %1 s</translation>
+    </message>
+</context>
+<context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
@@ -2508,6 +2624,14 @@ Click + to add one.</translation>
         <source>Cannot write %1</source>
         <translation>Cannot write %1</translation>
     </message>
+    <message>
+        <source>Elevation tile %1/%2/%3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation tile %1/%2/%3 is no tile image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
@@ -2560,6 +2684,10 @@ Click + to add one.</translation>
     <message>
         <source>Empty tile payload.</source>
         <translation>Empty tile payload.</translation>
+    </message>
+    <message>
+        <source>Tile transfer stopped: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

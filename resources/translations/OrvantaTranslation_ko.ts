@@ -600,6 +600,10 @@ Le remplacer ?</source>
         <source>aucune donnee recue pendant %1 s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ByteSize</name>
@@ -1385,6 +1389,28 @@ Démarrage annulé.</source>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>le dossier %1 ne peut être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des manettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
@@ -1595,6 +1621,14 @@ Démarrage annulé.</source>
         <source>Fichier Pirrak (*.pirrak)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MapZoneCard</name>
@@ -1766,6 +1800,21 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Session expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaService</name>
+    <message>
+        <source>le fichier temporaire ne peut être créé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier temporaire ne peut être écrit : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun téléchargement dans %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2362,6 +2411,73 @@ Actuel : %1</source>
     </message>
 </context>
 <context>
+    <name>SystemTabWidget</name>
+    <message>
+        <source>CPU load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VDD_IN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VDD_CPU_GPU_CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor: --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
@@ -2496,6 +2612,14 @@ Clique sur + pour ajouter.</source>
         <source>Cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Elevation tile %1/%2/%3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation tile %1/%2/%3 is no tile image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
@@ -2547,6 +2671,10 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Empty tile payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile transfer stopped: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -71,7 +71,8 @@ LoadChartsWidget::LoadChartsWidget(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    m_waiting = new QLabel(LoadConstants::tr(QT_TRANSLATE_NOOP("SystemTabWidget", "Waiting for connection...")));
+    m_waiting = new QLabel(
+        LoadConstants::translated(QT_TRANSLATE_NOOP("SystemTabWidget", "Waiting for connection...")));
     m_waiting->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_waiting);
 
@@ -101,7 +102,7 @@ LoadChartsWidget::LoadChartsWidget(QWidget *parent)
         const FixedRow &fixed = fixedRows().at(row);
         SparklineWidget *spark = nullptr;
         QLabel *value = nullptr;
-        addSparklineRow(row, LoadConstants::tr(fixed.title), &spark, &value, fixed.maxValue, fixed.color);
+        addSparklineRow(row, LoadConstants::translated(fixed.title), &spark, &value, fixed.maxValue, fixed.color);
     }
     followGridHeight();
     resetSparklines();

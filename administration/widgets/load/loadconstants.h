@@ -11,7 +11,7 @@ namespace LoadConstants {
 
 inline constexpr char trContext[] = "SystemTabWidget";
 
-inline QString tr(const char *text)
+inline QString translated(const char *text)
 {
     return QCoreApplication::translate(trContext, text);
 }

@@ -82,12 +82,12 @@ QValueAxis *makeAxis(double max, int ticks, const QString &format, const QColor 
 
 QString nowText()
 {
-    return LoadConstants::tr(QT_TRANSLATE_NOOP("SystemTabWidget", "Now: --"));
+    return LoadConstants::translated(QT_TRANSLATE_NOOP("SystemTabWidget", "Now: --"));
 }
 
 QString cursorText()
 {
-    return LoadConstants::tr(QT_TRANSLATE_NOOP("SystemTabWidget", "Cursor: --"));
+    return LoadConstants::translated(QT_TRANSLATE_NOOP("SystemTabWidget", "Cursor: --"));
 }
 
 } // namespace
@@ -112,14 +112,14 @@ LoadTimelineWidget::LoadTimelineWidget(QWidget *parent)
         QValueAxis *axis = row.axis == ValueAxis::Percent       ? m_percentAxis
                            : row.axis == ValueAxis::Temperature ? m_temperatureAxis
                                                                 : m_powerAxis;
-        addTimelineSeries(LoadConstants::tr(row.series.name), row.series.color, axis, &series);
+        addTimelineSeries(LoadConstants::translated(row.series.name), row.series.color, axis, &series);
         m_fixedSeries.append(series);
     }
 
     m_view->referenceSeries = m_fixedSeries.constFirst();
     m_view->onUserInteraction = [this] { m_follow->setChecked(false); };
     m_view->onCursorMoved = [this](const QPointF &p) {
-        m_cursor->setText(LoadConstants::tr(QT_TRANSLATE_NOOP("SystemTabWidget", "Cursor: %1 s"))
+        m_cursor->setText(LoadConstants::translated(QT_TRANSLATE_NOOP("SystemTabWidget", "Cursor: %1 s"))
                               .arg(QString::number(p.x(), 'f', 1)));
     };
 }
@@ -182,14 +182,14 @@ void LoadTimelineWidget::buildControls(QWidget *panel)
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(6);
 
-    auto *title = new QLabel(LoadConstants::tr(QT_TRANSLATE_NOOP("SystemTabWidget", "Series")));
+    auto *title = new QLabel(LoadConstants::translated(QT_TRANSLATE_NOOP("SystemTabWidget", "Series")));
     title->setObjectName(QStringLiteral("systemTimelineTitle"));
     layout->addWidget(title);
     m_now = new QLabel(nowText());
     layout->addWidget(m_now);
     m_cursor = new QLabel(cursorText());
     layout->addWidget(m_cursor);
-    m_follow = new QCheckBox(LoadConstants::tr(QT_TRANSLATE_NOOP("SystemTabWidget", "Follow live")));
+    m_follow = new QCheckBox(LoadConstants::translated(QT_TRANSLATE_NOOP("SystemTabWidget", "Follow live")));
     m_follow->setChecked(true);
     connect(m_follow, &QCheckBox::toggled, this, [this](bool on) {
         if (const std::optional<double> t = elapsedSeconds(); on && t)
@@ -270,7 +270,7 @@ void LoadTimelineWidget::appendTimeline(const SystemMetrics &metrics, const QLis
         m_startMs = m_clock();
     const double t = *elapsedSeconds();
     m_now->setText(
-        LoadConstants::tr(QT_TRANSLATE_NOOP("SystemTabWidget", "Now: %1 s")).arg(QString::number(t, 'f', 1)));
+        LoadConstants::translated(QT_TRANSLATE_NOOP("SystemTabWidget", "Now: %1 s")).arg(QString::number(t, 'f', 1)));
 
     for (int i = 0; i < m_fixedSeries.size(); ++i) {
         const double value = metrics.*(fixedSeries().at(i).series.field);
