@@ -1,10 +1,17 @@
+#include <administration/apisession.h>
+#include <administration/terminalpane.h>
 #include <administration/widgets/load/loadreport.h>
 #include <administration/widgets/load/loadstream.h>
 #include <administration/widgets/terminal/terminaltext.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 Q_DECLARE_METATYPE(SystemMetrics)
 
@@ -73,6 +80,7 @@ private Q_SLOTS:
     void streamCutsLines();
     void overlongLineIsGivenUp();
     void detachedPaneReachesNothing();
+    void streamResumesAfterTheTerminalVanishes();
 };
 
 void TestLoadReport::parse_data()
@@ -256,6 +264,51 @@ void TestLoadReport::detachedPaneReachesNothing()
     QCOMPARE(samples.size(), 0);
     stream.attach(nullptr);
     QCOMPARE(started.size(), 0);
+}
+
+void TestLoadReport::streamResumesAfterTheTerminalVanishes()
+{
+    // A terminal service on this machine that drops its socket and takes
+    // the next one: the pane comes back by itself, and the command must go
+    // out again for the figures to flow again.
+    QWebSocketServer server(QStringLiteral("terminal"), QWebSocketServer::NonSecureMode);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QPointer<QWebSocket> peer;
+    QStringList typed;
+    connect(&server, &QWebSocketServer::newConnection, this, [&] {
+        peer = server.nextPendingConnection();
+        connect(peer, &QWebSocket::textMessageReceived, this, [&](const QString &message) {
+            typed.append(QJsonDocument::fromJson(message.toUtf8()).object().value(QStringLiteral("data")).toString());
+        });
+    });
+    auto sendOutput = [&](const QString &data) {
+        peer->sendTextMessage(
+            QString::fromUtf8(QJsonDocument(QJsonObject {{QStringLiteral("type"), QStringLiteral("output")},
+                                                         {QStringLiteral("data"), data}})
+                                  .toJson(QJsonDocument::Compact)));
+    };
+
+    ApiSession session;
+    session.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort())));
+    TerminalPane pane(&session, 1);
+    LoadStream stream;
+    QSignalSpy samples(&stream, &LoadStream::sample);
+    stream.attach(&pane);
+    QTRY_COMPARE_WITH_TIMEOUT(typed, QStringList {LoadStream::command + QLatin1Char('\n')}, 10000);
+    sendOutput(QStringLiteral("GR3D_FREQ 11%\r\nGR3D_FREQ 4"));
+    QTRY_COMPARE(samples.size(), 1);
+
+    // Gone in the middle of a line, back after the pane's reconnection delay
+    // with a shell of its own: the half line of the old one is no start for
+    // the first line of the new one.
+    peer->abort();
+    QTRY_VERIFY(pane.status() != TerminalPane::Connected);
+    QTRY_COMPARE_WITH_TIMEOUT(typed.size(), 2, TerminalPane::reconnectDelayMs + 10000);
+    QCOMPARE(typed.at(1), LoadStream::command + QLatin1Char('\n'));
+    QTRY_COMPARE(pane.status(), int(TerminalPane::Connected));
+    sendOutput(QStringLiteral("4%\r\nGR3D_FREQ 33%\r\n"));
+    QTRY_COMPARE(samples.size(), 2);
+    QCOMPARE(samples.at(1).at(0).value<SystemMetrics>().gpuLoad, 33.0);
 }
 
 QTEST_GUILESS_MAIN(TestLoadReport)

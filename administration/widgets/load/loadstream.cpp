@@ -23,8 +23,12 @@ void LoadStream::attach(TerminalPane *pane)
     m_pane = pane;
     m_connections.append(connect(pane, &TerminalPane::output, this, &LoadStream::onStatsOutput));
     m_connections.append(connect(pane, &TerminalPane::statusChanged, this, [this] {
-        if (m_pane && m_pane->status() == TerminalPane::Connected)
+        if (!m_pane)
+            return;
+        if (m_pane->status() == TerminalPane::Connected)
             sendCommand();
+        else
+            forgetPartialLine();
     }));
     Q_EMIT started();
     if (pane->status() == TerminalPane::Connected)
@@ -37,6 +41,11 @@ void LoadStream::detach()
         disconnect(connection);
     m_connections.clear();
     m_pane.clear();
+    forgetPartialLine();
+}
+
+void LoadStream::forgetPartialLine()
+{
     m_loadBuffer.clear();
     m_discarding = false;
 }

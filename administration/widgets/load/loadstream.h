@@ -15,7 +15,8 @@
 // connects anew, so the stream resumes after a reconnection), cuts the
 // output into lines and hands each line that holds a figure on as one sample.
 // Lines without any (the echo of the command, a prompt, a garbled line) are
-// skipped, and a partial line that never ends is given up past a bound.
+// skipped, and a partial line that never ends is given up past a bound, as
+// is one cut off by a lost connection.
 class LoadStream : public QObject
 {
     Q_OBJECT
@@ -48,6 +49,9 @@ Q_SIGNALS:
 
 private:
     void sendCommand();
+    // A pane that loses its socket comes back with a new shell: what the
+    // old one left half written would only corrupt the new first line.
+    void forgetPartialLine();
     void handleLine(const QString &line);
 
     QPointer<TerminalPane> m_pane;
