@@ -17,6 +17,12 @@
 // Lines without any (the echo of the command, a prompt, a garbled line) are
 // skipped, and a partial line that never ends is given up past a bound, as
 // is one cut off by a lost connection.
+//
+// The system tab wires it to its two pages: started() to
+// LoadChartsWidget::resetSparklines, setStreaming(true) and
+// LoadTimelineWidget::resetTimeline; sample() to showSample and
+// appendTimeline; at the session end detach(), then the same resets and
+// setStreaming(false).
 class LoadStream : public QObject
 {
     Q_OBJECT
