@@ -6,9 +6,10 @@
 
 #include "onboardshell.h"
 
+#include "recordedload.h"
+
 #include <screenshotpath.h>
 
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
@@ -16,14 +17,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList recordedLines()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/tegrastats.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 void show(LoadChartsWidget &charts, const QString &line)
 {
@@ -40,11 +33,6 @@ int distance(QColor a, QColor b)
 {
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
-
-const QString orin = QStringLiteral(
-    "12-19-2026 11:40:01 RAM 2345/7620MB (lfb 4x4MB) SWAP 0/3810MB (cached 0MB) CPU [12%@1190,off,5%@1190,7%@1190] "
-    "EMC_FREQ 0% GR3D_FREQ 31% CPU@45.5C GPU@43.2C tj@46.1C VDD_IN 5123mW/4980mW VDD_CPU_GPU_CV 1204mW/1198mW "
-    "VDD_SOC 1300mW/1300mW");
 
 } // namespace
 
@@ -83,13 +71,13 @@ void TestLoadCharts::rowValues_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<double>("drawn");
 
-    QTest::newRow("cpu mean of the cores on") << orin << 0 << "8%" << 8.0;
-    QTest::newRow("gpu") << orin << 1 << "31%" << 31.0;
-    QTest::newRow("cpu temperature") << orin << 2 << "45.5 C" << 45.5;
-    QTest::newRow("gpu temperature") << orin << 3 << "43.2 C" << 43.2;
-    QTest::newRow("ram with its megabytes") << orin << 4 << "31% (2345/7620 MB)" << 2345.0 / 7620.0 * 100;
-    QTest::newRow("input rail") << orin << 5 << "5.12 W" << 5.123;
-    QTest::newRow("cpu gpu rail") << orin << 6 << "1.20 W" << 1.204;
+    QTest::newRow("cpu mean of the cores on") << orinReportLine << 0 << "8%" << 8.0;
+    QTest::newRow("gpu") << orinReportLine << 1 << "31%" << 31.0;
+    QTest::newRow("cpu temperature") << orinReportLine << 2 << "45.5 C" << 45.5;
+    QTest::newRow("gpu temperature") << orinReportLine << 3 << "43.2 C" << 43.2;
+    QTest::newRow("ram with its megabytes") << orinReportLine << 4 << "31% (2345/7620 MB)" << 2345.0 / 7620.0 * 100;
+    QTest::newRow("input rail") << orinReportLine << 5 << "5.12 W" << 5.123;
+    QTest::newRow("cpu gpu rail") << orinReportLine << 6 << "1.20 W" << 1.204;
     QTest::newRow("hot, drawn at the top") << QStringLiteral("CPU@105.5C") << 2 << "105.5 C" << 100.0;
     QTest::newRow("rail above its plot") << QStringLiteral("VDD_IN 23456mW/5000mW") << 5 << "23.46 W" << 20.0;
 }
@@ -112,7 +100,7 @@ void TestLoadCharts::coreRowsGrowAndStay()
 {
     LoadChartsWidget charts;
     QCOMPARE(charts.coreRowCount(), 0);
-    show(charts, orin);
+    show(charts, orinReportLine);
     QCOMPARE(charts.coreRowCount(), 4);
     const QStringList titles {"CPU0", "CPU1", "CPU2", "CPU3"};
     const QStringList values {"12%", "--", "5%", "7%"};
@@ -139,7 +127,7 @@ void TestLoadCharts::missingFiguresKeepTheirRows()
     // row drawn and labelled as it was; one without a CPU group leaves the
     // core rows alone.
     LoadChartsWidget charts;
-    show(charts, orin);
+    show(charts, orinReportLine);
     show(charts, QStringLiteral("GR3D_FREQ 50% CPU@999.0C"));
     QCOMPARE(charts.valueLabel(1)->text(), QStringLiteral("50%"));
     QCOMPARE(charts.valueLabel(2)->text(), QStringLiteral("45.5 C"));
@@ -155,7 +143,7 @@ void TestLoadCharts::resetClearsEveryRow()
     QVERIFY(!charts.streaming());
     for (int row = 0; row < LoadChartsWidget::fixedRowCount; ++row)
         QCOMPARE(charts.valueLabel(row)->text(), QStringLiteral("--"));
-    show(charts, orin);
+    show(charts, orinReportLine);
     charts.setStreaming(true);
     QVERIFY(charts.streaming());
     charts.resetSparklines();
@@ -224,7 +212,7 @@ void TestLoadCharts::recordedStreamThroughATerminalPane()
         QSKIP(qPrintable(m_shell.errorText()));
     QVERIFY2(m_shell.core(), qPrintable(m_shell.errorText()));
 
-    const QStringList recorded = recordedLines();
+    const QStringList recorded = recordedLoadLines();
     QVERIFY(recorded.size() >= 6);
     QJsonObject state = m_shell.sim().stubState();
     state.insert(QStringLiteral("tegrastats"),

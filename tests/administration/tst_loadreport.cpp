@@ -4,7 +4,8 @@
 #include <administration/widgets/load/loadstream.h>
 #include <administration/widgets/terminal/terminaltext.h>
 
-#include <QFile>
+#include "recordedload.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -46,19 +47,6 @@ QString describe(const Figures &figures)
     return parts.join(QStringLiteral(", "));
 }
 
-QStringList recordedLines()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/tegrastats.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-const QString orin = QStringLiteral(
-    "12-19-2026 11:40:01 RAM 2345/7620MB (lfb 4x4MB) SWAP 0/3810MB (cached 0MB) CPU [12%@1190,off,5%@1190,7%@1190] "
-    "EMC_FREQ 0% GR3D_FREQ 31% CPU@45.5C GPU@43.2C tj@46.1C VDD_IN 5123mW/4980mW VDD_CPU_GPU_CV 1204mW/1198mW "
-    "VDD_SOC 1300mW/1300mW");
-
 } // namespace
 
 // The load report read into figures, and the stream of the terminal cut into
@@ -90,8 +78,10 @@ void TestLoadReport::parse_data()
     QTest::addColumn<Figures>("expected");
 
     const double ram = 2345.0 / 7620.0 * 100;
-    QTest::newRow("orin line") << orin << Figures {8, 31, 45.5, 43.2, ram, 2345, 7620, 5.123, 1.204};
-    QTest::newRow("lower case") << orin.toLower() << Figures {8, 31, 45.5, 43.2, ram, 2345, 7620, 5.123, 1.204};
+    QTest::newRow("orinReportLine line") << orinReportLine
+                                         << Figures {8, 31, 45.5, 43.2, ram, 2345, 7620, 5.123, 1.204};
+    QTest::newRow("lower case") << orinReportLine.toLower()
+                                << Figures {8, 31, 45.5, 43.2, ram, 2345, 7620, 5.123, 1.204};
     QTest::newRow("last line of several")
         << QStringLiteral("GR3D_FREQ 90%\n\nGR3D_FREQ 7% CPU@50C\n\n") << Figures {-1, 7, 50, -1, -1, -1, -1, -1, -1};
     QTest::newRow("gpu with frequency") << QStringLiteral("GR3D_FREQ 0%@[1300] GPU@38C")
@@ -136,7 +126,7 @@ void TestLoadReport::cores_data()
     QTest::addColumn<Figures>("loads");
     QTest::addColumn<double>("average");
 
-    QTest::newRow("four with one off") << orin << Figures {12, -1, 5, 7} << 8.0;
+    QTest::newRow("four with one off") << orinReportLine << Figures {12, -1, 5, 7} << 8.0;
     QTest::newRow("spaces and case") << QStringLiteral("cpu  [ 40%@2035, 60%@2035 ]") << Figures {40, 60} << 50.0;
     QTest::newRow("integer part only") << QStringLiteral("CPU [12.9%@1190]") << Figures {12} << 12.0;
     QTest::newRow("empty entries skipped") << QStringLiteral("CPU [3%@1190,,5%@1190,]") << Figures {3, 5} << 4.0;
@@ -200,7 +190,7 @@ void TestLoadReport::streamCutsLines_data()
     QTest::addColumn<Figures>("gpuLoads");
     QTest::addColumn<QString>("left");
 
-    const QStringList recorded = recordedLines();
+    const QStringList recorded = recordedLoadLines();
     QTest::newRow("recorded lines, cut and garbled")
         << QStringList {QStringLiteral("tegrastats --interval 200\r\n"),
                         recorded.mid(0, 2).join(QStringLiteral("\r\n")),

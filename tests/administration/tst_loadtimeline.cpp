@@ -5,59 +5,40 @@
 #include <administration/widgets/load/loadtimelinewidget.h>
 #include <administration/widgets/load/timelinechartview.h>
 
+#include "recordedload.h"
+#include "xpointer.h"
+
 #include <screenshotpath.h>
 
 #include <QChart>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineSeries>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 #include <QValueAxis>
 
 namespace {
 
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool movePointer(QPoint global)
-{
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                    QString::number(global.y())});
-}
-
 // Presses BUTTON at FROM, moves to TO in steps and lets go there.
 bool drag(int button, QPoint from, QPoint to)
 {
     const QString which = QString::number(button);
-    if (!movePointer(from) || !xdotool({QStringLiteral("mousedown"), which}))
+    if (!XPointer::moveTo(from) || !XPointer::xdotool({QStringLiteral("mousedown"), which}))
         return false;
     const QPoint delta = to - from;
     const int steps = 6;
     for (int step = 1; step <= steps; ++step) {
-        if (!movePointer(from + delta * step / steps))
+        if (!XPointer::moveTo(from + delta * step / steps))
             return false;
     }
-    return xdotool({QStringLiteral("mouseup"), which});
+    return XPointer::xdotool({QStringLiteral("mouseup"), which});
 }
 
 // X's wheel: buttons 4 and 5 turn it up and down, 6 and 7 sideways.
 bool wheel(QPoint at, int button)
 {
-    return movePointer(at) && xdotool({QStringLiteral("click"), QString::number(button)});
-}
-
-QStringList recordedLines()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/tegrastats.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return XPointer::moveTo(at) && XPointer::xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
 struct Range
@@ -127,7 +108,7 @@ void TestLoadTimeline::cleanup()
 
 void TestLoadTimeline::sampleAt(double seconds, const QString &line)
 {
-    static const QStringList recorded = recordedLines();
+    static const QStringList recorded = recordedLoadLines();
     static int next = 0;
     const QString text = line.isEmpty() ? recorded.at(next++ % 4) : line;
     m_nowMs = 50000 + qRound64(seconds * 1000);
@@ -144,11 +125,11 @@ QPoint TestLoadTimeline::centre() const
 
 bool TestLoadTimeline::driven()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!XPointer::available())
         return false;
     // The pointer comes in from outside, as a hand brings it: a window
     // mapped under a pointer that stays put gets no motion until it leaves.
-    if (!movePointer(QPoint(1500, 1000)))
+    if (!XPointer::moveTo(QPoint(1500, 1000)))
         return false;
     m_timeline->show();
     return QTest::qWaitForWindowExposed(m_timeline.get());
@@ -311,7 +292,7 @@ void TestLoadTimeline::wheelZooms()
     QVERIFY2(qAbs((after.max - after.min) - 10 * factor) < 0.05,
              qPrintable(QStringLiteral("%1 to %2").arg(after.min).arg(after.max)));
     // The read-out goes on after the wheel.
-    QVERIFY(movePointer(centre() + QPoint(40, 0)));
+    QVERIFY(XPointer::moveTo(centre() + QPoint(40, 0)));
     QTRY_VERIFY2(m_timeline->cursorLabel()->text() != QStringLiteral("Cursor: --"),
                  qPrintable(m_timeline->cursorLabel()->text()));
 }
@@ -325,8 +306,8 @@ void TestLoadTimeline::hoverReadsTheTime()
     QCOMPARE(m_timeline->cursorLabel()->text(), QStringLiteral("Cursor: --"));
     // The middle of the plot is 25 s while following 20 to 30 s; a pixel
     // is about a hundredth of a second here.
-    QVERIFY(movePointer(centre() + QPoint(1, 0)));
-    QVERIFY(movePointer(centre()));
+    QVERIFY(XPointer::moveTo(centre() + QPoint(1, 0)));
+    QVERIFY(XPointer::moveTo(centre()));
     static const QRegularExpression reading(QStringLiteral("^Cursor: (\\d+\\.\\d) s$"));
     QTRY_VERIFY2(reading.match(m_timeline->cursorLabel()->text()).hasMatch(),
                  qPrintable(m_timeline->cursorLabel()->text()));
