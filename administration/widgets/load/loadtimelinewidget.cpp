@@ -17,39 +17,33 @@
 
 namespace {
 
+enum class ValueAxis { Percent, Temperature, Power };
+
 struct FixedSeries
 {
     const char *name;
     QColor color;
+    ValueAxis axis;
     double SystemMetrics::*field;
 };
 
-enum class ValueAxis { Percent, Temperature, Power };
-
-struct FixedSeriesRow
+const std::array<FixedSeries, 7> &fixedSeries()
 {
-    FixedSeries series;
-    ValueAxis axis;
-};
-
-const std::array<FixedSeriesRow, 7> &fixedSeries()
-{
-    static const std::array<FixedSeriesRow, 7> rows {{
-        {{QT_TRANSLATE_NOOP("SystemTabWidget", "CPU avg"), QColor(0x6E, 0xC8, 0xD7), &SystemMetrics::cpuLoad},
-         ValueAxis::Percent},
-        {{QT_TRANSLATE_NOOP("SystemTabWidget", "GPU load"), QColor(0x7E, 0xE0, 0x81), &SystemMetrics::gpuLoad},
-         ValueAxis::Percent},
-        {{QT_TRANSLATE_NOOP("SystemTabWidget", "RAM usage"), QColor(0x60, 0xA5, 0xFA), &SystemMetrics::ramUsage},
-         ValueAxis::Percent},
-        {{QT_TRANSLATE_NOOP("SystemTabWidget", "CPU temp"), QColor(0xFF, 0xB8, 0x6C), &SystemMetrics::cpuTemp},
-         ValueAxis::Temperature},
-        {{QT_TRANSLATE_NOOP("SystemTabWidget", "GPU temp"), QColor(0xFF, 0x6B, 0x6B), &SystemMetrics::gpuTemp},
-         ValueAxis::Temperature},
-        {{QT_TRANSLATE_NOOP("SystemTabWidget", "VDD_IN"), QColor(0xF4, 0x72, 0xB6), &SystemMetrics::vddIn},
-         ValueAxis::Power},
-        {{QT_TRANSLATE_NOOP("SystemTabWidget", "VDD_CPU_GPU_CV"), QColor(0xF5, 0x9E, 0x0B),
-          &SystemMetrics::vddCpuGpuCv},
-         ValueAxis::Power},
+    static const std::array<FixedSeries, 7> rows {{
+        {QT_TRANSLATE_NOOP("SystemTabWidget", "CPU avg"), QColor(0x6E, 0xC8, 0xD7), ValueAxis::Percent,
+         &SystemMetrics::cpuLoad},
+        {QT_TRANSLATE_NOOP("SystemTabWidget", "GPU load"), QColor(0x7E, 0xE0, 0x81), ValueAxis::Percent,
+         &SystemMetrics::gpuLoad},
+        {QT_TRANSLATE_NOOP("SystemTabWidget", "RAM usage"), QColor(0x60, 0xA5, 0xFA), ValueAxis::Percent,
+         &SystemMetrics::ramUsage},
+        {QT_TRANSLATE_NOOP("SystemTabWidget", "CPU temp"), QColor(0xFF, 0xB8, 0x6C), ValueAxis::Temperature,
+         &SystemMetrics::cpuTemp},
+        {QT_TRANSLATE_NOOP("SystemTabWidget", "GPU temp"), QColor(0xFF, 0x6B, 0x6B), ValueAxis::Temperature,
+         &SystemMetrics::gpuTemp},
+        {QT_TRANSLATE_NOOP("SystemTabWidget", "VDD_IN"), QColor(0xF4, 0x72, 0xB6), ValueAxis::Power,
+         &SystemMetrics::vddIn},
+        {QT_TRANSLATE_NOOP("SystemTabWidget", "VDD_CPU_GPU_CV"), QColor(0xF5, 0x9E, 0x0B), ValueAxis::Power,
+         &SystemMetrics::vddCpuGpuCv},
     }};
     return rows;
 }
@@ -108,11 +102,11 @@ LoadTimelineWidget::LoadTimelineWidget(QWidget *parent)
     layout->addWidget(panel, 0);
 
     QLineSeries *series = nullptr;
-    for (const FixedSeriesRow &row : fixedSeries()) {
+    for (const FixedSeries &row : fixedSeries()) {
         QValueAxis *axis = row.axis == ValueAxis::Percent       ? m_percentAxis
                            : row.axis == ValueAxis::Temperature ? m_temperatureAxis
                                                                 : m_powerAxis;
-        addTimelineSeries(LoadConstants::translated(row.series.name), row.series.color, axis, &series);
+        addTimelineSeries(LoadConstants::translated(row.name), row.color, axis, &series);
         m_fixedSeries.append(series);
     }
 
@@ -273,7 +267,7 @@ void LoadTimelineWidget::appendTimeline(const SystemMetrics &metrics, const QLis
         LoadConstants::translated(QT_TRANSLATE_NOOP("SystemTabWidget", "Now: %1 s")).arg(QString::number(t, 'f', 1)));
 
     for (int i = 0; i < m_fixedSeries.size(); ++i) {
-        const double value = metrics.*(fixedSeries().at(i).series.field);
+        const double value = metrics.*(fixedSeries().at(i).field);
         if (value >= 0)
             m_fixedSeries.at(i)->append(t, value);
     }
