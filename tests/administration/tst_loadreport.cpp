@@ -67,6 +67,7 @@ private Q_SLOTS:
     void streamCutsLines_data();
     void streamCutsLines();
     void overlongLineIsGivenUp();
+    void floodIsReadFromItsNewestLines();
     void detachedPaneReachesNothing();
     void streamResumesAfterTheTerminalVanishes();
 };
@@ -238,6 +239,26 @@ void TestLoadReport::overlongLineIsGivenUp()
     stream.onStatsOutput(QStringLiteral("GR3D_FREQ 66%\nGR3D_FREQ 12%\n"));
     QCOMPARE(samples.size(), 1);
     QCOMPARE(samples.at(0).at(0).value<SystemMetrics>().gpuLoad, 12.0);
+}
+
+void TestLoadReport::floodIsReadFromItsNewestLines()
+{
+    // One chunk of ten thousand reports: only the newest are read, so the
+    // window is not held still while a peer floods it.
+    LoadStream stream;
+    QList<double> gpu;
+    connect(&stream, &LoadStream::sample, this,
+            [&](const SystemMetrics &m, const QList<double> &) { gpu.append(m.gpuLoad); });
+    QString flood = QString(LoadStream::maxPartialLine + 10, u'x');
+    for (int i = 0; i < 10000; ++i)
+        flood += QStringLiteral("\nGR3D_FREQ %1%").arg(i % 100);
+    stream.onStatsOutput(flood.left(LoadStream::maxPartialLine + 5));
+    stream.onStatsOutput(flood.mid(LoadStream::maxPartialLine + 5) + QStringLiteral("\n"));
+    QCOMPARE(gpu.size(), LoadStream::maxLinesPerChunk);
+    QCOMPARE(gpu.constLast(), 99.0);
+    QCOMPARE(gpu.constFirst(), double((10000 - LoadStream::maxLinesPerChunk) % 100));
+    stream.onStatsOutput(QStringLiteral("GR3D_FREQ 5%\n"));
+    QCOMPARE(gpu.constLast(), 5.0);
 }
 
 void TestLoadReport::detachedPaneReachesNothing()

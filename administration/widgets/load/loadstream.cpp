@@ -64,6 +64,11 @@ void LoadStream::onStatsOutput(const QString &chunk)
         return;
     QStringList pieces = (m_loadBuffer + cleaned).split(QLatin1Char('\n'));
     m_loadBuffer = pieces.takeLast();
+    if (pieces.size() > maxLinesPerChunk) {
+        pieces.erase(pieces.begin(), pieces.end() - maxLinesPerChunk);
+        // The rest of an overlong line, if any, was among the lines dropped.
+        m_discarding = false;
+    }
     for (const QString &piece : std::as_const(pieces)) {
         if (m_discarding) {
             m_discarding = false;

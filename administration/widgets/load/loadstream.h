@@ -15,8 +15,9 @@
 // connects anew, so the stream resumes after a reconnection), cuts the
 // output into lines and hands each line that holds a figure on as one sample.
 // Lines without any (the echo of the command, a prompt, a garbled line) are
-// skipped, and a partial line that never ends is given up past a bound, as
-// is one cut off by a lost connection.
+// skipped, a partial line that never ends is given up past a bound, as is
+// one cut off by a lost connection, and a chunk that brings a flood of lines
+// is read from its newest lines only.
 //
 // The system tab wires it to its two pages: started() to
 // LoadChartsWidget::resetSparklines, setStreaming(true) and
@@ -31,6 +32,10 @@ public:
     static inline const QString command = QStringLiteral("tegrastats --interval 200");
     // Longest partial line kept; a report line is a few hundred characters.
     static constexpr int maxPartialLine = 16 * 1024;
+    // Most lines read from one chunk, the newest: a report comes every
+    // 200 ms, so more says a peer is flooding, and reading them all would
+    // hold the window still for seconds.
+    static constexpr int maxLinesPerChunk = 64;
 
     explicit LoadStream(QObject *parent = nullptr);
     ~LoadStream() override;
