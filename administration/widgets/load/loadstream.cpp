@@ -5,6 +5,8 @@
 #include <administration/terminalpane.h>
 #include <administration/widgets/terminal/terminaltext.h>
 
+#include <algorithm>
+
 LoadStream::LoadStream(QObject *parent)
     : QObject(parent)
 {
