@@ -74,12 +74,9 @@ private Q_SLOTS:
     void coreSeriesAppear();
     void rightDragPansAndStopsFollowing();
     void rubberBandKeepsFollowing();
-    void hoverReadsTheTime();
-    // After hovering: under Xvfb, a window shown where an earlier one took
-    // a wheel turn gets no pointer motion, though the same window goes on
-    // getting it (checked below).
     void wheelZooms_data();
     void wheelZooms();
+    void hoverReadsTheTime();
     void hiddenSeriesSurviveAReset();
 
 private:
@@ -306,11 +303,18 @@ void TestLoadTimeline::hoverReadsTheTime()
     QCOMPARE(m_timeline->cursorLabel()->text(), QStringLiteral("Cursor: --"));
     // The middle of the plot is 25 s while following 20 to 30 s; a pixel
     // is about a hundredth of a second here.
-    QVERIFY(XPointer::moveTo(centre() + QPoint(1, 0)));
-    QVERIFY(XPointer::moveTo(centre()));
+    // A window just mapped may miss the first motions while it settles
+    // under the pointer, so the hand keeps moving a pixel to and fro.
     static const QRegularExpression reading(QStringLiteral("^Cursor: (\\d+\\.\\d) s$"));
-    QTRY_VERIFY2(reading.match(m_timeline->cursorLabel()->text()).hasMatch(),
-                 qPrintable(m_timeline->cursorLabel()->text()));
+    int moves = 0;
+    const bool read = QTest::qWaitFor(
+        [&] {
+            return reading.match(m_timeline->cursorLabel()->text()).hasMatch()
+                   || !XPointer::moveTo(centre() + QPoint(++moves % 2, 0));
+        },
+        10000);
+    QVERIFY2(read && reading.match(m_timeline->cursorLabel()->text()).hasMatch(),
+             qPrintable(m_timeline->cursorLabel()->text()));
     const double at = reading.match(m_timeline->cursorLabel()->text()).captured(1).toDouble();
     QVERIFY2(qAbs(at - 25.0) <= 0.2, qPrintable(m_timeline->cursorLabel()->text()));
     QVERIFY(m_timeline->followLive()->isChecked());
