@@ -159,8 +159,6 @@ void LoadTimelineWidget::buildChart()
     m_view->setRubberBand(QChartView::RectangleRubberBand);
     m_view->setDragMode(QGraphicsView::NoDrag);
     m_view->setMouseTracking(true);
-    // Moves without a button reach the view through its viewport only.
-    m_view->viewport()->setMouseTracking(true);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->setStyleSheet(QStringLiteral("background: transparent;"));
 }
