@@ -2641,6 +2641,73 @@ Actuel : %1</translation>
     </message>
 </context>
 <context>
+    <name>SystemTabWidget</name>
+    <message>
+        <source>CPU load</source>
+        <translation>CPU load</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>GPU load</translation>
+    </message>
+    <message>
+        <source>CPU temp</source>
+        <translation>CPU temp</translation>
+    </message>
+    <message>
+        <source>GPU temp</source>
+        <translation>GPU temp</translation>
+    </message>
+    <message>
+        <source>RAM usage</source>
+        <translation>RAM usage</translation>
+    </message>
+    <message>
+        <source>VDD_IN</source>
+        <translation>VDD_IN</translation>
+    </message>
+    <message>
+        <source>VDD_CPU_GPU_CV</source>
+        <translation>VDD_CPU_GPU_CV</translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation>Waiting for connection...</translation>
+    </message>
+    <message>
+        <source>CPU%1</source>
+        <translation>CPU%1</translation>
+    </message>
+    <message>
+        <source>CPU avg</source>
+        <translation>CPU avg</translation>
+    </message>
+    <message>
+        <source>Now: --</source>
+        <translation>Now: --</translation>
+    </message>
+    <message>
+        <source>Cursor: --</source>
+        <translation>Cursor: --</translation>
+    </message>
+    <message>
+        <source>Cursor: %1 s</source>
+        <translation>Cursor: %1 s</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Follow live</source>
+        <translation>Follow live</translation>
+    </message>
+    <message>
+        <source>Now: %1 s</source>
+        <translation>Now: %1 s</translation>
+    </message>
+</context>
+<context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>

@@ -2626,6 +2626,73 @@ Actuel : %1</source>
     </message>
 </context>
 <context>
+    <name>SystemTabWidget</name>
+    <message>
+        <source>CPU load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VDD_IN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VDD_CPU_GPU_CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor: --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>

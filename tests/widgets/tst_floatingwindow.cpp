@@ -3,42 +3,31 @@
 // XTEST extension, so the window manager, not Qt, moves the window.
 #include "logcapture.h"
 #include "windowmanager.h"
+#include "xpointer.h"
 
 #include <widgets/ResizableContainer/floatingwindow.h>
 #include <widgets/ResizableContainer/resizablecontainer.h>
 
 #include <QLabel>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool movePointer(QPoint global)
-{
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                    QString::number(global.y())});
-}
-
 bool button(const QString &action)
 {
-    return xdotool({action, QStringLiteral("1")});
+    return XPointer::xdotool({action, QStringLiteral("1")});
 }
 
 // Drags with the primary button from one point to another in short steps, as
 // a hand does: a window manager starts a move only after a small motion.
 bool drag(QPoint from, QPoint to)
 {
-    if (!movePointer(from) || !button(QStringLiteral("mousedown")))
+    if (!XPointer::moveTo(from) || !button(QStringLiteral("mousedown")))
         return false;
     const QPoint delta = to - from;
     const int steps = std::max(4, delta.manhattanLength() / 12);
     for (int step = 1; step <= steps; ++step) {
-        if (!movePointer(from + delta * step / steps))
+        if (!XPointer::moveTo(from + delta * step / steps))
             return false;
     }
     return button(QStringLiteral("mouseup"));
@@ -144,16 +133,16 @@ private Q_SLOTS:
         // The window opens over the panel's place, its title bar inside it.
         const QPoint grip = titleBarPoint(m_window);
         QVERIFY(screenRect(m_panel).contains(grip));
-        QVERIFY(movePointer(grip));
-        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
+        QVERIFY(XPointer::moveTo(grip));
+        QVERIFY(XPointer::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                   QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
         QTRY_VERIFY(m_window->isMaximized());
         QTRY_VERIFY(m_log->contains(QStringLiteral("[FloatingWindow] debounce OFF")));
         m_log->clear();
 
-        QVERIFY(movePointer(titleBarPoint(m_window)));
-        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
+        QVERIFY(XPointer::moveTo(titleBarPoint(m_window)));
+        QVERIFY(XPointer::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                   QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
         QTRY_VERIFY(!m_window->isMaximized());
         QTRY_VERIFY(m_log->contains(QStringLiteral("[FloatingWindow] debounce OFF")));
         QVERIFY(m_panel->isFloating());
@@ -165,8 +154,8 @@ private:
     void detach()
     {
         auto *detachButton = m_panel->findChild<QWidget *>(QStringLiteral("windowButton"));
-        QVERIFY(movePointer(detachButton->mapToGlobal(QPoint(8, 8))));
-        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(XPointer::moveTo(detachButton->mapToGlobal(QPoint(8, 8))));
+        QVERIFY(XPointer::xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_VERIFY(m_panel->floatingWindow());
         m_window = m_panel->floatingWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
