@@ -317,8 +317,9 @@ void TestSystemTabWidget::streamsTheLogClean()
     // The load stream's report lines reach whoever draws them.
     QSignalSpy load(&tab, &SystemTabWidget::loadLine);
     QVERIFY(load.wait(waitMs));
-    QVERIFY2(load.first().first().toString().startsWith(QStringLiteral("RAM ")),
-             qPrintable(load.first().first().toString()));
+    const QString report = load.first().first().toString();
+    QVERIFY2(report.contains(QStringLiteral(" RAM ")) && report.contains(QStringLiteral("GR3D_FREQ")),
+             qPrintable(report));
 }
 
 void TestSystemTabWidget::sessionEndStopsTheStreams()
