@@ -46,6 +46,7 @@ private Q_SLOTS:
     void streamsTheLogClean();
     void sessionEndStopsTheStreams();
     void showsTwoTabs();
+    void readsABoardBesideThePayload();
 
 private:
     // A client logged in to the simulator, and a tab on it.
@@ -54,7 +55,8 @@ private:
         SystemControlClient client;
         std::unique_ptr<SystemTabWidget> tab;
     };
-    std::unique_ptr<Bench> connectedBench();
+    std::unique_ptr<Bench> connectedBench(const QString &host);
+    std::unique_ptr<Bench> connectedBench() { return connectedBench(m_sim.host()); }
     QList<QJsonObject> modifyCalls() const;
     static QString logText(const SystemTabWidget &tab) { return tab.logView()->toPlainText(); }
     // The numbers of the heartbeat lines shown, in order.
@@ -104,12 +106,12 @@ QList<int> TestSystemTabWidget::heartbeats(const SystemTabWidget &tab)
     return numbers;
 }
 
-std::unique_ptr<TestSystemTabWidget::Bench> TestSystemTabWidget::connectedBench()
+std::unique_ptr<TestSystemTabWidget::Bench> TestSystemTabWidget::connectedBench(const QString &host)
 {
     auto bench = std::make_unique<Bench>();
     bench->client.setCredentials({OnboardSimProcess::email, OnboardSimProcess::password});
     QSignalSpy ready(&bench->client, &SystemControlClient::ready);
-    bench->client.setCurrentBoardIp(m_sim.host());
+    bench->client.setCurrentBoardIp(host);
     if (!ready.wait(waitMs))
         return nullptr;
     bench->tab = std::make_unique<SystemTabWidget>(&bench->client, OnboardSimProcess::sudoPassword);
@@ -384,6 +386,26 @@ void TestSystemTabWidget::showsTwoTabs()
     tab.setCurrentBoardIp(QString());
     QCOMPARE(urls.size(), 1);
     QCOMPARE(tab.catalogue()->rosUrl(), QUrl(QStringLiteral("ws://127.0.0.9:5010")));
+}
+
+void TestSystemTabWidget::readsABoardBesideThePayload()
+{
+    // The onboard computer at the payload's end of the namespaces' veth
+    // pair, reached over it as in the field.
+    const QString payloadNamespace = qEnvironmentVariable("ORVANTA_PAYLOAD_NETNS");
+    if (payloadNamespace.isEmpty())
+        QSKIP("not run through tools/netns-run.sh");
+    const QString address = qEnvironmentVariable("ORVANTA_NETNS_PAYLOAD_IP").section(QLatin1Char('/'), 0, 0);
+    OnboardSimProcess board;
+    board.setNetworkNamespace(payloadNamespace, address);
+    QVERIFY2(board.start(), qPrintable(board.errorText()));
+    QCOMPARE(board.host(), address);
+    const auto bench = connectedBench(address);
+    QVERIFY(bench);
+    QTRY_COMPARE_WITH_TIMEOUT(bench->tab->networkForm()->addressEdit()->text(), QStringLiteral("192.168.10.50/24"),
+                              waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(logText(*bench->tab).contains(QStringLiteral("Camera pipeline ready")), waitMs);
+    QVERIFY(!board.toolCalls(QStringLiteral("journalctl")).isEmpty());
 }
 
 QTEST_MAIN(TestSystemTabWidget)
