@@ -79,13 +79,12 @@ void TestSystemTabText::appendsCompleteLines_data()
     QTest::addColumn<QStringList>("chunks");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("pending");
-    QTest::newRow("joined across chunks") << QStringList {QStringLiteral("ab"), QStringLiteral("c\n")}
-                                          << QStringLiteral("abc\n") << QString();
+    QTest::newRow("joined across chunks")
+        << QStringList {QStringLiteral("ab"), QStringLiteral("c\n")} << QStringLiteral("abc\n") << QString();
     QTest::newRow("ends with line feed") << QStringList {QStringLiteral("x\n")} << QStringLiteral("x\n") << QString();
     QTest::newRow("empty line kept") << QStringList {QStringLiteral("x\n\ny\n")} << QStringLiteral("x\n\ny\n")
                                      << QString();
-    QTest::newRow("rest waits") << QStringList {QStringLiteral("x\ny")} << QStringLiteral("x\n")
-                                << QStringLiteral("y");
+    QTest::newRow("rest waits") << QStringList {QStringLiteral("x\ny")} << QStringLiteral("x\n") << QStringLiteral("y");
     QTest::newRow("prompt and echo dropped")
         << QStringList {QStringLiteral("talvekuser@talvek-board:~$ ") + command + QStringLiteral("\r\n"),
                         QStringLiteral("\x1B[32mline one\x1B[0m\r\n  indented\r\n")}
@@ -113,21 +112,21 @@ void TestSystemTabText::parsesNetworkInfo_data()
     QTest::addColumn<QString>("gateway");
     QTest::addColumn<QString>("dns");
     QTest::newRow("nmcli, two addresses")
-        << QStringLiteral("GENERAL.DEVICE:eth0\nGENERAL.CONNECTION:Wired connection 1\nIP4.ADDRESS[1]:10.0.0.5/24\n"
-                          "IP4.ADDRESS[2]:10.0.0.6/24\nIP4.GATEWAY:10.0.0.1\nIP4.DNS[1]:1.1.1.1\nIP4.DNS[2]:8.8.8.8\n")
+        << QStringLiteral(
+               "GENERAL.DEVICE:eth0\nGENERAL.CONNECTION:Wired connection 1\nIP4.ADDRESS[1]:10.0.0.5/24\n"
+               "IP4.ADDRESS[2]:10.0.0.6/24\nIP4.GATEWAY:10.0.0.1\nIP4.DNS[1]:1.1.1.1\nIP4.DNS[2]:8.8.8.8\n")
         << QStringLiteral("eth0") << QStringLiteral("Wired connection 1") << QStringLiteral("10.0.0.5/24")
         << QStringLiteral("10.0.0.1") << QStringLiteral("1.1.1.1,8.8.8.8");
-    QTest::newRow("nmcli, empty values")
-        << QStringLiteral("GENERAL.DEVICE:eth1\nGENERAL.CONNECTION:--\nIP4.GATEWAY:--\n") << QStringLiteral("eth1")
-        << QString() << QString() << QString() << QString();
-    QTest::newRow("fallback")
-        << QStringLiteral("GENERAL.DEVICE:enp3s0\r\nGENERAL.CONNECTION:enp3s0\r\nIP4.ADDRESS:172.16.0.9/16\r\n"
-                          "IP4.GATEWAY:172.16.0.1\r\nIP4.DNS:9.9.9.9,1.0.0.1\r\n")
-        << QStringLiteral("enp3s0") << QStringLiteral("enp3s0") << QStringLiteral("172.16.0.9/16")
-        << QStringLiteral("172.16.0.1") << QStringLiteral("9.9.9.9,1.0.0.1");
-    QTest::newRow("no colon, leading colon")
-        << QStringLiteral("garbage\n:value\nIP4.GATEWAY:192.168.1.1") << QString() << QString() << QString()
-        << QStringLiteral("192.168.1.1") << QString();
+    QTest::newRow("nmcli, empty values") << QStringLiteral(
+        "GENERAL.DEVICE:eth1\nGENERAL.CONNECTION:--\nIP4.GATEWAY:--\n")
+                                         << QStringLiteral("eth1") << QString() << QString() << QString() << QString();
+    QTest::newRow("fallback") << QStringLiteral(
+        "GENERAL.DEVICE:enp3s0\r\nGENERAL.CONNECTION:enp3s0\r\nIP4.ADDRESS:172.16.0.9/16\r\n"
+        "IP4.GATEWAY:172.16.0.1\r\nIP4.DNS:9.9.9.9,1.0.0.1\r\n")
+                              << QStringLiteral("enp3s0") << QStringLiteral("enp3s0") << QStringLiteral("172.16.0.9/16")
+                              << QStringLiteral("172.16.0.1") << QStringLiteral("9.9.9.9,1.0.0.1");
+    QTest::newRow("no colon, leading colon") << QStringLiteral("garbage\n:value\nIP4.GATEWAY:192.168.1.1") << QString()
+                                             << QString() << QString() << QStringLiteral("192.168.1.1") << QString();
 }
 
 void TestSystemTabText::parsesNetworkInfo()

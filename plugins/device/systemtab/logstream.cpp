@@ -28,9 +28,9 @@ bool LogStream::isNoiseLine(const QString &command, const QString &line)
     const QString trimmed = line.trimmed();
     if (trimmed.isEmpty())
         return false;
-    return trimmed.contains(QStringLiteral("Cannot open display"))
-           || (!command.isEmpty() && trimmed.contains(command)) || trimmed == QStringLiteral("Sorry, try again.")
-           || trimmed.startsWith(QStringLiteral("sudo:")) || prompt.match(trimmed).hasMatch();
+    return trimmed.contains(QStringLiteral("Cannot open display")) || (!command.isEmpty() && trimmed.contains(command))
+           || trimmed == QStringLiteral("Sorry, try again.") || trimmed.startsWith(QStringLiteral("sudo:"))
+           || prompt.match(trimmed).hasMatch();
 }
 
 QStringList LogStream::completeLines(QString &pending, const QString &chunk)

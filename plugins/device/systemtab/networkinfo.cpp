@@ -25,8 +25,9 @@ const QStringList infoScript {
                    " fi"),
     QStringLiteral("if [ -z \"$S\" ]; then S=$(awk '$1 == \"nameserver\" { print $2 }' /etc/resolv.conf 2>/dev/null"
                    " | grep -oE '^([0-9]{1,3}\\.){3}[0-9]{1,3}$' | paste -sd, -); fi"),
-    QStringLiteral("printf 'GENERAL.DEVICE:%s\\nGENERAL.CONNECTION:%s\\nIP4.ADDRESS:%s\\nIP4.GATEWAY:%s\\nIP4.DNS:%s\\n'"
-                   " \"$D\" \"$D\" \"$A\" \"$G\" \"$S\""),
+    QStringLiteral(
+        "printf 'GENERAL.DEVICE:%s\\nGENERAL.CONNECTION:%s\\nIP4.ADDRESS:%s\\nIP4.GATEWAY:%s\\nIP4.DNS:%s\\n'"
+        " \"$D\" \"$D\" \"$A\" \"$G\" \"$S\""),
 };
 
 } // namespace
@@ -66,7 +67,8 @@ namespace NetworkInput {
 
 bool isIpv4(const QString &text)
 {
-    static const QRegularExpression dotted(QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
+    static const QRegularExpression dotted(
+        QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
     const QRegularExpressionMatch match = dotted.match(text);
     if (!match.hasMatch())
         return false;

@@ -190,10 +190,9 @@ void SystemTabWidget::onClientReady()
         if (m_logStream) {
             m_logView->setProperty(LogStream::pendingProperty, QString());
             const QString command = m_logStream->command();
-            connect(m_logStream, &TerminalStream::output, m_logView,
-                    [view = m_logView, command](const QString &chunk) {
-                        LogStream::appendLogChunk(view, command, chunk);
-                    });
+            connect(m_logStream, &TerminalStream::output, m_logView, [view = m_logView, command](const QString &chunk) {
+                LogStream::appendLogChunk(view, command, chunk);
+            });
             m_logStream->start();
         }
     }

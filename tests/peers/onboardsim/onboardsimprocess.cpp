@@ -23,8 +23,13 @@ void OnboardSimProcess::setNetworkNamespace(const QString &name, const QString &
 bool OnboardSimProcess::start(int timeoutMs)
 {
     const QString python = QStringLiteral("/usr/bin/python3");
-    QStringList arguments {QStringLiteral(ONBOARDSIM_SCRIPT), QStringLiteral("--email"), email,
-                           QStringLiteral("--password"), password, QStringLiteral("--sudo-password"), sudoPassword};
+    QStringList arguments {QStringLiteral(ONBOARDSIM_SCRIPT),
+                           QStringLiteral("--email"),
+                           email,
+                           QStringLiteral("--password"),
+                           password,
+                           QStringLiteral("--sudo-password"),
+                           sudoPassword};
     if (!m_address.isEmpty())
         arguments += {QStringLiteral("--host"), m_address};
     if (m_namespace.isEmpty()) {
