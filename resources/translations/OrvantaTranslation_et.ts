@@ -600,6 +600,10 @@ Le remplacer ?</source>
         <source>aucune donnee recue pendant %1 s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ByteSize</name>
@@ -1385,6 +1389,28 @@ Démarrage annulé.</source>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>le dossier %1 ne peut être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des manettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
@@ -1595,6 +1621,14 @@ Démarrage annulé.</source>
         <source>Fichier Pirrak (*.pirrak)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MapZoneCard</name>
@@ -1766,6 +1800,21 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Session expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaService</name>
+    <message>
+        <source>le fichier temporaire ne peut être créé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier temporaire ne peut être écrit : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun téléchargement dans %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2363,6 +2412,125 @@ Actuel : %1</source>
     </message>
 </context>
 <context>
+    <name>SystemTabWidget</name>
+    <message>
+        <source>Network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/CIDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection name required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying network config...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read network info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network config failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network config applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for debug parameters...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No private debug parameters found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferrolt Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
@@ -2497,6 +2665,14 @@ Clique sur + pour ajouter.</source>
         <source>Cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Elevation tile %1/%2/%3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation tile %1/%2/%3 is no tile image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
@@ -2548,6 +2724,10 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Empty tile payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile transfer stopped: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

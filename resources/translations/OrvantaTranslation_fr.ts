@@ -601,6 +601,10 @@ Le remplacer ?</translation>
         <source>aucune donnee recue pendant %1 s</source>
         <translation>aucune donnée reçue pendant %1 s</translation>
     </message>
+    <message>
+        <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ByteSize</name>
@@ -1393,6 +1397,28 @@ Démarrage annulé.</translation>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
         <translation>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</translation>
     </message>
+    <message>
+        <source>le dossier %1 ne peut être créé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des manettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
@@ -1603,6 +1629,14 @@ Démarrage annulé.</translation>
         <source>Fichier Pirrak (*.pirrak)</source>
         <translation>Fichier Pirrak (*.pirrak)</translation>
     </message>
+    <message>
+        <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
 </context>
 <context>
     <name>MapZoneCard</name>
@@ -1775,6 +1809,21 @@ Démarrage annulé.</translation>
     <message>
         <source>Session expired</source>
         <translation>Session expired</translation>
+    </message>
+</context>
+<context>
+    <name>MediaService</name>
+    <message>
+        <source>le fichier temporaire ne peut être créé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier temporaire ne peut être écrit : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun téléchargement dans %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2422,125 @@ Actuel : %1</translation>
     </message>
 </context>
 <context>
+    <name>SystemTabWidget</name>
+    <message>
+        <source>Network settings</source>
+        <translation>Network settings</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>IP/CIDR</source>
+        <translation>IP/CIDR</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
+        <translation>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</translation>
+    </message>
+    <message>
+        <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
+        <translation>Invalid gateway: %1 (expected an address such as 192.168.1.1)</translation>
+    </message>
+    <message>
+        <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
+        <translation>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Connection name required</source>
+        <translation>Connection name required</translation>
+    </message>
+    <message>
+        <source>No network changes</source>
+        <translation>No network changes</translation>
+    </message>
+    <message>
+        <source>Applying network config...</source>
+        <translation>Applying network config...</translation>
+    </message>
+    <message>
+        <source>Failed to read network info</source>
+        <translation>Failed to read network info</translation>
+    </message>
+    <message>
+        <source>Network config failed</source>
+        <translation>Network config failed</translation>
+    </message>
+    <message>
+        <source>Network config applied</source>
+        <translation>Network config applied</translation>
+    </message>
+    <message>
+        <source>Private debug</source>
+        <translation>Private debug</translation>
+    </message>
+    <message>
+        <source>Waiting for debug parameters...</source>
+        <translation>Waiting for debug parameters...</translation>
+    </message>
+    <message>
+        <source>No private debug parameters found</source>
+        <translation>No private debug parameters found</translation>
+    </message>
+    <message>
+        <source>Session expired</source>
+        <translation>Session expired</translation>
+    </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation>Login failed: %1</translation>
+    </message>
+    <message>
+        <source>System logs</source>
+        <translation>System logs</translation>
+    </message>
+    <message>
+        <source>Ferrolt Log</source>
+        <translation>Ferrolt Log</translation>
+    </message>
+    <message>
+        <source>System Load</source>
+        <translation>System Load</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Corvane logs</source>
+        <translation>Corvane logs</translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation>Waiting for connection...</translation>
+    </message>
+    <message>
+        <source>Terminal hidden</source>
+        <translation>Terminal hidden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+</context>
+<context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
@@ -2508,6 +2676,14 @@ Clique sur + pour ajouter.</translation>
         <source>Cannot write %1</source>
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
+    <message>
+        <source>Elevation tile %1/%2/%3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation tile %1/%2/%3 is no tile image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
@@ -2560,6 +2736,10 @@ Clique sur + pour ajouter.</translation>
     <message>
         <source>Empty tile payload.</source>
         <translation>Données de tuile vides.</translation>
+    </message>
+    <message>
+        <source>Tile transfer stopped: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <administration/systemctl.h>
 #include <administration/terminalpane.h>
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,11 +28,11 @@ QString firstText(const QString &stderrBuf, const QString &stdoutBuf, const QStr
 } // namespace
 
 NetworkSettingsForm::NetworkSettingsForm(const QString &sudoPassword, QWidget *parent)
-    : QGroupBox(tr("Network settings"), parent)
+    : QGroupBox(QCoreApplication::translate("SystemTabWidget", "Network settings"), parent)
     , m_address(new QLineEdit(this))
     , m_gateway(new QLineEdit(this))
     , m_dns(new QLineEdit(this))
-    , m_apply(new QPushButton(tr("Apply"), this))
+    , m_apply(new QPushButton(QCoreApplication::translate("SystemTabWidget", "Apply"), this))
     , m_status(new QLabel(this))
     , m_sudoPassword(sudoPassword)
     , m_deviceName(SystemTabConstants::defaultDevice)
@@ -47,17 +48,17 @@ NetworkSettingsForm::NetworkSettingsForm(const QString &sudoPassword, QWidget *p
 
     auto *grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(new QLabel(tr("IP/CIDR"), this), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("SystemTabWidget", "IP/CIDR"), this), 0, 0);
     grid->addWidget(m_address, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Gateway"), this), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("SystemTabWidget", "Gateway"), this), 1, 0);
     grid->addWidget(m_gateway, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("DNS"), this), 2, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("SystemTabWidget", "DNS"), this), 2, 0);
     grid->addWidget(m_dns, 2, 1, 1, 2);
     grid->addWidget(m_apply, 3, 2);
     grid->addWidget(m_status, 4, 0, 1, 3);
     connect(m_apply, &QPushButton::clicked, this, &NetworkSettingsForm::onApplyClicked);
 
-    setStatus(tr("Disconnected"), false);
+    setStatus(QCoreApplication::translate("SystemTabWidget", "Disconnected"), false);
 }
 
 void NetworkSettingsForm::setStatus(const QString &text, bool error)
@@ -124,18 +125,25 @@ void NetworkSettingsForm::requestNetworkInfo()
 QString NetworkSettingsForm::refusal(const QString &address, const QString &gateway, const QString &dns) const
 {
     if (!address.isEmpty() && !NetworkInput::isAddressWithPrefix(address))
-        return tr("Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)").arg(address);
+        return QCoreApplication::translate(
+                   "SystemTabWidget", "Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)")
+            .arg(address);
     if (!gateway.isEmpty() && !NetworkInput::isIpv4(gateway))
-        return tr("Invalid gateway: %1 (expected an address such as 192.168.1.1)").arg(gateway);
+        return QCoreApplication::translate("SystemTabWidget",
+                                           "Invalid gateway: %1 (expected an address such as 192.168.1.1)")
+            .arg(gateway);
     if (!dns.isEmpty() && !NetworkInput::isDnsList(dns))
-        return tr("Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)").arg(dns);
+        return QCoreApplication::translate(
+                   "SystemTabWidget",
+                   "Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)")
+            .arg(dns);
     return QString();
 }
 
 void NetworkSettingsForm::onApplyClicked()
 {
     if (!m_queue) {
-        setStatus(tr("Not connected"), true);
+        setStatus(QCoreApplication::translate("SystemTabWidget", "Not connected"), true);
         return;
     }
     const QString connection = m_connectionName.isEmpty() ? m_deviceName : m_connectionName;
@@ -143,11 +151,11 @@ void NetworkSettingsForm::onApplyClicked()
     const QString gateway = m_gateway->text().trimmed();
     const QString dns = m_dns->text().trimmed();
     if (connection.isEmpty()) {
-        setStatus(tr("Connection name required"), true);
+        setStatus(QCoreApplication::translate("SystemTabWidget", "Connection name required"), true);
         return;
     }
     if (address.isEmpty() && gateway.isEmpty() && dns.isEmpty()) {
-        setStatus(tr("No network changes"), false);
+        setStatus(QCoreApplication::translate("SystemTabWidget", "No network changes"), false);
         return;
     }
     const QString refused = refusal(address, gateway, dns);
@@ -157,7 +165,7 @@ void NetworkSettingsForm::onApplyClicked()
     }
     m_applyPending = true;
     m_pendingBoardIp = NetworkInput::addressPart(address);
-    setStatus(tr("Applying network config..."), false);
+    setStatus(QCoreApplication::translate("SystemTabWidget", "Applying network config..."), false);
     m_queue->configureNetwork(connection, address, gateway, dns, m_sudoPassword);
 }
 
@@ -169,17 +177,21 @@ void NetworkSettingsForm::onCommandFinished(const QString &cmd, bool ok, const Q
         if (ok)
             parseNetworkInfo(stdoutBuf);
         else
-            setStatus(firstText(stderrBuf, stdoutBuf, tr("Failed to read network info")), true);
+            setStatus(firstText(stderrBuf, stdoutBuf,
+                                QCoreApplication::translate("SystemTabWidget", "Failed to read network info")),
+                      true);
         return;
     }
     if (!m_applyPending || !cmd.contains(modifyCommand))
         return;
     m_applyPending = false;
     if (!ok) {
-        setStatus(firstText(stderrBuf, stdoutBuf, tr("Network config failed")), true);
+        setStatus(
+            firstText(stderrBuf, stdoutBuf, QCoreApplication::translate("SystemTabWidget", "Network config failed")),
+            true);
         return;
     }
-    setStatus(tr("Network config applied"), false);
+    setStatus(QCoreApplication::translate("SystemTabWidget", "Network config applied"), false);
     if (!m_pendingBoardIp.isEmpty())
         Q_EMIT boardAddressApplied(m_pendingBoardIp);
     requestNetworkInfo();

@@ -16,6 +16,8 @@ class QPushButton;
 // applies the operator's changes with NetworkManager through the same
 // queue, and holds the tab's status line. What the operator typed is checked
 // before anything is sent; the queue quotes every value.
+// Its texts translate in the context of the whole tab, SystemTabWidget, so
+// that translators find the tab's texts together.
 class NetworkSettingsForm : public QGroupBox
 {
     Q_OBJECT

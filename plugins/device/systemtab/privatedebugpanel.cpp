@@ -3,6 +3,7 @@
 #include <device/ros/rosparamcatalogue.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSet>
@@ -39,7 +40,7 @@ PrivateDebugPanel::PrivateDebugPanel(RosParamCatalogue *catalogue, QWidget *pare
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
-    auto *title = new QLabel(tr("Private debug"), this);
+    auto *title = new QLabel(QCoreApplication::translate("SystemTabWidget", "Private debug"), this);
     title->setObjectName(QStringLiteral("privateDebugTitle"));
     column->addWidget(title);
 
@@ -50,7 +51,8 @@ PrivateDebugPanel::PrivateDebugPanel(RosParamCatalogue *catalogue, QWidget *pare
     m_list = new QVBoxLayout(content);
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(6);
-    m_placeholder = new QLabel(tr("Waiting for debug parameters..."), content);
+    m_placeholder = new QLabel(QCoreApplication::translate("SystemTabWidget", "Waiting for debug parameters..."),
+                               content);
     m_list->addWidget(m_placeholder, 0, Qt::AlignLeft | Qt::AlignTop);
     m_list->addStretch();
     scroll->setWidget(content);
@@ -88,7 +90,7 @@ void PrivateDebugPanel::onCatalogueReady()
         m_placeholder->hide();
         return;
     }
-    m_placeholder->setText(tr("No private debug parameters found"));
+    m_placeholder->setText(QCoreApplication::translate("SystemTabWidget", "No private debug parameters found"));
     m_placeholder->show();
 }
 
@@ -119,6 +121,6 @@ void PrivateDebugPanel::clear()
     for (QCheckBox *box : std::as_const(m_switches))
         removeSwitch(box);
     m_switches.clear();
-    m_placeholder->setText(tr("Waiting for debug parameters..."));
+    m_placeholder->setText(QCoreApplication::translate("SystemTabWidget", "Waiting for debug parameters..."));
     m_placeholder->show();
 }

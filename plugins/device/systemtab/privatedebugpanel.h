@@ -14,6 +14,8 @@ class RosParamCatalogue;
 // step with the parameter catalogue: a toggle writes the node's parameter at
 // once, and a value read from the board sets the switch without writing it
 // back.
+// Its texts translate in the context of the whole tab, SystemTabWidget, so
+// that translators find the tab's texts together.
 class PrivateDebugPanel : public QWidget
 {
     Q_OBJECT
