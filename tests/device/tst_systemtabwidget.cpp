@@ -5,6 +5,7 @@
 #include <administration/terminalpane.h>
 #include <device/ros/rosbridgeclient.h>
 #include <device/ros/rosparamcatalogue.h>
+#include <device/systemtab/logstream.h>
 #include <device/systemtab/networksettingsform.h>
 #include <device/systemtab/privatedebugpanel.h>
 #include <device/systemtab/systemtabwidget.h>
@@ -45,7 +46,9 @@ private Q_SLOTS:
     void refusesMalformedInput();
     void streamsTheLogClean();
     void sessionEndStopsTheStreams();
+    void loginFailureIsTold();
     void showsTwoTabs();
+    void logViewKeepsTheLatestLines();
     void readsABoardBesideThePayload();
 
 private:
@@ -368,6 +371,23 @@ void TestSystemTabWidget::sessionEndStopsTheStreams()
     QCOMPARE(m_sim.toolCalls(QStringLiteral("journalctl")).size(), journals + 1);
 }
 
+void TestSystemTabWidget::loginFailureIsTold()
+{
+    // The tab made before the client logs in, which then fails.
+    SystemControlClient client;
+    client.setCredentials({OnboardSimProcess::email, QStringLiteral("not-the-password")});
+    SystemTabWidget tab(&client, OnboardSimProcess::sudoPassword);
+    QSignalSpy failed(&client, &SystemControlClient::loginFailed);
+    client.setCurrentBoardIp(m_sim.host());
+    QVERIFY(failed.wait(waitMs));
+    QCOMPARE(tab.statusLabel()->text(), QStringLiteral("Login failed: %1").arg(failed.first().first().toString()));
+    QCOMPARE(tab.statusLabel()->styleSheet(), QStringLiteral("color: #F6DADA;"));
+    QVERIFY(!tab.logStream() && !tab.loadStream());
+    tab.networkForm()->gatewayEdit()->setText(QStringLiteral("10.0.0.1"));
+    tab.networkForm()->onApplyClicked();
+    QCOMPARE(tab.statusLabel()->text(), QStringLiteral("Not connected"));
+}
+
 void TestSystemTabWidget::showsTwoTabs()
 {
     SystemTabWidget tab(nullptr, QString());
@@ -386,6 +406,18 @@ void TestSystemTabWidget::showsTwoTabs()
     tab.setCurrentBoardIp(QString());
     QCOMPARE(urls.size(), 1);
     QCOMPARE(tab.catalogue()->rosUrl(), QUrl(QStringLiteral("ws://127.0.0.9:5010")));
+}
+
+void TestSystemTabWidget::logViewKeepsTheLatestLines()
+{
+    SystemTabWidget tab(nullptr, QString());
+    QString chunk;
+    for (int line = 1; line <= LogStream::keptLines + 500; ++line)
+        chunk += QStringLiteral("line %1\n").arg(line);
+    LogStream::appendLogChunk(tab.logView(), QStringLiteral("journalctl -f"), chunk);
+    QVERIFY(tab.logView()->blockCount() <= LogStream::keptLines);
+    QVERIFY(tab.logView()->toPlainText().contains(QStringLiteral("line %1\n").arg(LogStream::keptLines + 500)));
+    QVERIFY(!tab.logView()->toPlainText().contains(QStringLiteral("line 1\n")));
 }
 
 void TestSystemTabWidget::readsABoardBesideThePayload()

@@ -12,6 +12,10 @@ class QPlainTextEdit;
 class LogStream
 {
 public:
+    // The lines a log view keeps: a log that follows for days would otherwise
+    // grow without end; the oldest go first.
+    static constexpr int keptLines = 10000;
+
     // The rest of a line a view waits for, kept on the view itself.
     static constexpr const char *pendingProperty = "logPending";
 

@@ -133,6 +133,7 @@ QWidget *SystemTabWidget::buildLogPage()
     m_logView->setFrameShape(QFrame::NoFrame);
     m_logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_logView->setCursorWidth(0);
+    m_logView->setMaximumBlockCount(LogStream::keptLines);
     m_logView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_logView->setStyleSheet(logViewStyle);
     logColumn->addWidget(m_logView, 1);
