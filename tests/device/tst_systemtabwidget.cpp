@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -119,6 +120,12 @@ std::unique_ptr<TestSystemTabWidget::Bench> TestSystemTabWidget::connectedBench(
         return nullptr;
     bench->tab = std::make_unique<SystemTabWidget>(&bench->client, OnboardSimProcess::sudoPassword);
     bench->tab->resize(1100, 720);
+    // The dark ground of the configuration window the tab lives in, for the
+    // pictures: its colours are made for it.
+    QPalette ground = bench->tab->palette();
+    ground.setColor(QPalette::Window, QColor(0x12, 0x1C, 0x26));
+    bench->tab->setPalette(ground);
+    bench->tab->setAutoFillBackground(true);
     bench->tab->show();
     return bench;
 }
@@ -299,6 +306,8 @@ void TestSystemTabWidget::refusesMalformedInput()
     QCOMPARE(finished.size(), 0);
     QCOMPARE(modifyCalls().size(), before);
     QCOMPARE(tab.currentBoardIp(), QString());
+    if (QTest::currentDataTag() == QLatin1String("command in gateway"))
+        QVERIFY(tab.grab().save(screenshotPath(QStringLiteral("system-tab-refused.png"))));
 }
 
 void TestSystemTabWidget::streamsTheLogClean()
@@ -349,6 +358,7 @@ void TestSystemTabWidget::sessionEndStopsTheStreams()
     QCOMPARE(tab.debugPanel()->placeholder()->text(), QStringLiteral("Waiting for debug parameters..."));
     // Their panes close, which ends their shells on the board.
     QTRY_VERIFY_WITH_TIMEOUT(!oldLog && !oldLoad, waitMs);
+    QVERIFY(tab.grab().save(screenshotPath(QStringLiteral("system-tab-expired.png"))));
 
     // A new log-in on the same session: one new stream, starting afresh.
     QSignalSpy ready(&bench->client, &SystemControlClient::ready);
