@@ -142,12 +142,23 @@ QList<QJsonObject> TestSystemTabWidget::modifyCalls() const
 
 void TestSystemTabWidget::readsTheBoardsNetwork()
 {
+    const auto deviceShows = [this] {
+        qsizetype count = 0;
+        for (const QJsonObject &call : m_sim.toolCalls(QStringLiteral("nmcli")))
+            count += argv(call).contains(QStringLiteral("show")) ? 1 : 0;
+        return count;
+    };
+    const qsizetype before = deviceShows();
     // Authenticated before the tab exists: the tab starts at once.
     const auto bench = connectedBench();
     QVERIFY(bench);
     SystemTabWidget &tab = *bench->tab;
     NetworkSettingsForm *form = tab.networkForm();
     QCOMPARE(tab.statusLabel()->text(), QStringLiteral("Connected"));
+    // Asked again while the command pane still connects: asked once.
+    QCOMPARE(form->queue()->pane()->status(), int(TerminalPane::Connecting));
+    form->requestNetworkInfo();
+    form->requestNetworkInfo();
     QTRY_COMPARE_WITH_TIMEOUT(form->addressEdit()->text(), QStringLiteral("192.168.10.50/24"), waitMs);
     QCOMPARE(form->gatewayEdit()->text(), QStringLiteral("192.168.10.1"));
     QCOMPARE(form->dnsEdit()->text(), QStringLiteral("192.168.10.1"));
@@ -159,6 +170,7 @@ void TestSystemTabWidget::readsTheBoardsNetwork()
                           QStringLiteral("GENERAL.DEVICE,GENERAL.CONNECTION,IP4.ADDRESS,IP4.GATEWAY,IP4.DNS"),
                           QStringLiteral("device"), QStringLiteral("show"), QStringLiteral("eth0")}));
     QCOMPARE(tab.statusLabel()->styleSheet(), QStringLiteral("color: #6EC8D7;"));
+    QCOMPARE(deviceShows(), before + 1);
 }
 
 void TestSystemTabWidget::readsThroughTheToolsWithoutNetworkManager()
