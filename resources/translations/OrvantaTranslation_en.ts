@@ -603,7 +603,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>the package exceeds %1 bytes and the manifest gives no size</translation>
     </message>
 </context>
 <context>
@@ -1399,25 +1399,27 @@ Démarrage annulé.</translation>
     </message>
     <message>
         <source>le dossier %1 ne peut être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder %1 cannot be created.</translation>
     </message>
     <message>
         <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
 
 Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device list could not be saved: %1
+
+As long as it cannot be, its changes (removed devices, names, selection) will be lost when the program closes.</translation>
     </message>
     <message>
         <source>Liste des manettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad list</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>The gamepad file %1 cannot be read: it was set aside as %2, and the list starts empty.</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>The gamepad file %1 cannot be read and could not be set aside: the list starts empty.</translation>
     </message>
 </context>
 <context>
@@ -1631,11 +1633,11 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     </message>
     <message>
         <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak export: downloading the missing tiles...</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1815,15 +1817,15 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     <name>MediaService</name>
     <message>
         <source>le fichier temporaire ne peut être créé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the temporary file cannot be created: %1</translation>
     </message>
     <message>
         <source>le fichier temporaire ne peut être écrit : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the temporary file cannot be written: %1</translation>
     </message>
     <message>
         <source>aucun téléchargement dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no download in %1</translation>
     </message>
 </context>
 <context>
@@ -2678,11 +2680,11 @@ Click + to add one.</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation tile %1/%2/%3: %4</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3 is no tile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation tile %1/%2/%3 is no tile image</translation>
     </message>
 </context>
 <context>
@@ -2739,7 +2741,7 @@ Click + to add one.</translation>
     </message>
     <message>
         <source>Tile transfer stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tile transfer stopped: %1.</translation>
     </message>
 </context>
 <context>

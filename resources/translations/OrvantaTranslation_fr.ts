@@ -603,7 +603,7 @@ Le remplacer ?</translation>
     </message>
     <message>
         <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet dépasse %1 octets sans taille annoncée par le manifeste</translation>
     </message>
 </context>
 <context>
@@ -1399,25 +1399,27 @@ Démarrage annulé.</translation>
     </message>
     <message>
         <source>le dossier %1 ne peut être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut être créé.</translation>
     </message>
     <message>
         <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
 
 Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des équipements n&apos;a pas pu être enregistrée : %1
+
+Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</translation>
     </message>
     <message>
         <source>Liste des manettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des manettes</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</translation>
     </message>
 </context>
 <context>
@@ -1631,11 +1633,11 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     </message>
     <message>
         <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export .pirrak : téléchargement des tuiles manquantes...</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1815,15 +1817,15 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     <name>MediaService</name>
     <message>
         <source>le fichier temporaire ne peut être créé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier temporaire ne peut être créé : %1</translation>
     </message>
     <message>
         <source>le fichier temporaire ne peut être écrit : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier temporaire ne peut être écrit : %1</translation>
     </message>
     <message>
         <source>aucun téléchargement dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun téléchargement dans %1</translation>
     </message>
 </context>
 <context>
@@ -2678,11 +2680,11 @@ Clique sur + pour ajouter.</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuile d&apos;élévation %1/%2/%3 : %4</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3 is no tile image</source>
-        <translation type="unfinished"></translation>
+        <translation>La tuile d&apos;élévation %1/%2/%3 n&apos;est pas une image de tuile</translation>
     </message>
 </context>
 <context>
@@ -2739,7 +2741,7 @@ Clique sur + pour ajouter.</translation>
     </message>
     <message>
         <source>Tile transfer stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de tuile arrêté : %1.</translation>
     </message>
 </context>
 <context>

@@ -472,10 +472,12 @@ void tst_LinkerDeviceModel::discoveredSelectedAndRestored()
 {
     const quint16 port = PayloadSimProcess::freeUdpPort();
     sendBeacon("cam", DiscoveryLab::payloadAddress(), beacon("cam-1::urn:talvek:camera", "Cam One", port));
+    // It streams its status, as a payload does.
     PayloadSimProcess sim;
     sim.setNetworkNamespace(DiscoveryLab::payloadNamespace());
     QVERIFY2(sim.start({"--address", DiscoveryLab::payloadAddress(), "--port", QString::number(port), "--peer",
-                        QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port)}),
+                        QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port), "--stream",
+                        "GENPAYLOAD/STATUS2:100"}),
              qPrintable(sim.errorText()));
 
     auto model = std::make_unique<LinkerDeviceModel>("default");
@@ -506,6 +508,19 @@ void tst_LinkerDeviceModel::discoveredSelectedAndRestored()
     QCOMPARE(info.value("usn").toString(), QString("cam-1"));
     QCOMPARE(readDevices("default").value("cam-1").toObject().value("kv").toObject().value("selected"),
              QJsonValue(true));
+
+    // Discovery losing the payload for a moment and hearing it again (its
+    // answers late on a busy network), past the spacing of connection
+    // attempts, leaves the link that is up and hears the payload as it is.
+    SsdpDevice *device = SsdpDeviceProvider::instance()->availableBoard().value(0);
+    QVERIFY(device);
+    QSignalSpy polled(device->findChild<QTimer *>(), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(polled.size() >= 8, 15000);
+    QSignalSpy statuses(linker, &IComInterface::statusChanged);
+    device->setConnected(false);
+    device->setConnected(true);
+    QVERIFY(statuses.isEmpty());
+    QCOMPARE(linker->status(), IComInterface::connected);
 
     // The next start: the payload boots after the program and its link.
     model.reset();

@@ -30,10 +30,25 @@ const char *firstPageVariable = "ORVANTA_FIRST_MAP_PAGE";
 const char *formerStoreVariable = "ORVANTA_FORMER_STORE";
 
 // Where earlier versions kept the store and, before an engine named it, the
-// tiles.
+// tiles: beside the program, which is a private copy of this test's, so that
+// two suites run from one build never share that folder.
 QString besideTheProgram(const QString &name)
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+// The copy in `folder`/bin, with the build's plug-ins beside it as they are
+// beside the program built.
+QString installCopy(const QString &folder)
+{
+    const QString bin = QDir(folder).filePath(QStringLiteral("bin"));
+    const QString copy = QDir(bin).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QString plugins =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins")).canonicalPath();
+    if (!QDir().mkpath(bin) || !QFile::copy(QCoreApplication::applicationFilePath(), copy)
+        || !QFile::link(plugins, QDir(folder).filePath(QStringLiteral("plugins"))))
+        return QString();
+    return copy;
 }
 
 bool writeTable(const QString &path, const QString &name, const QJsonArray &rows)
@@ -52,8 +67,13 @@ class tst_MapCatalogSeed : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void freshInstallationListsBuiltinMaps_data();
     void freshInstallationListsBuiltinMaps();
+
+private:
+    QTemporaryDir m_installation;
+    QString m_program;
 };
 
 // The part run in the fresh process that freshInstallationListsBuiltinMaps
@@ -65,6 +85,13 @@ class FreshProcess : public QObject
 private Q_SLOTS:
     void firstPageListsBuiltinMaps();
 };
+
+void tst_MapCatalogSeed::initTestCase()
+{
+    QVERIFY(m_installation.isValid());
+    m_program = installCopy(m_installation.path());
+    QVERIFY(!m_program.isEmpty());
+}
 
 void tst_MapCatalogSeed::freshInstallationListsBuiltinMaps_data()
 {
@@ -80,11 +107,12 @@ void tst_MapCatalogSeed::freshInstallationListsBuiltinMaps()
     QFETCH(QString, firstPage);
     QFETCH(bool, formerStore);
     QVERIFY(QDir(MapStoreFolder::path()).removeRecursively());
-    QVERIFY(QDir(besideTheProgram("quobbadb")).removeRecursively());
-    QVERIFY(QDir(besideTheProgram("maps")).removeRecursively());
+    const QDir programFolder = QFileInfo(m_program).dir();
+    QVERIFY(QDir(programFolder.filePath("quobbadb")).removeRecursively());
+    QVERIFY(QDir(programFolder.filePath("maps")).removeRecursively());
     if (formerStore) {
         // A map of the operator's own and one offline zone of it.
-        const QString former = besideTheProgram("quobbadb");
+        const QString former = programFolder.filePath("quobbadb");
         QVERIFY(writeTable(
             former + "/maps.json", "maps",
             {QJsonObject {{"id", "former"},
@@ -108,7 +136,7 @@ void tst_MapCatalogSeed::freshInstallationListsBuiltinMaps()
         environment.insert(QString::fromLatin1(formerStoreVariable), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    child.start(m_program, QStringList());
     QVERIFY(child.waitForFinished(300000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

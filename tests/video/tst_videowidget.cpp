@@ -116,6 +116,7 @@ private Q_SLOTS:
     void timelineWithoutDecoder();
 
     void testPatternColours();
+    void framesShownAreConnectedAtOnce();
     void scalingAndOrientation_data();
     void scalingAndOrientation();
     void backgroundColourChange();
@@ -470,6 +471,22 @@ void tst_VideoWidget::testPatternColours()
     QTRY_VERIFY(view->connected());
     QVERIFY(connectedSpy.count() >= 1);
     QVERIFY(view->durationMs() >= 3900);
+}
+
+// Frames that show make the view connected at once, not at the next tick of
+// its estimate: a stream back after a stall is not refused as lost while
+// the operator sees it play.
+void tst_VideoWidget::framesShownAreConnectedAtOnce()
+{
+    auto view = showView(QSize(640, 480));
+    QVERIFY(view);
+    QVERIFY(!view->connected());
+    QImage frame(320, 240, QImage::Format_RGBA8888);
+    frame.fill(Qt::red);
+    const QByteArray bytes(reinterpret_cast<const char *>(frame.constBits()), frame.sizeInBytes());
+    view->updateFrame(bytes, frame.width(), frame.height(), int(frame.bytesPerLine()));
+    view->updateFrame(bytes, frame.width(), frame.height(), int(frame.bytesPerLine()));
+    QVERIFY(view->connected());
 }
 
 void tst_VideoWidget::scalingAndOrientation_data()

@@ -335,6 +335,11 @@ void VideoWidget::updateFrame(const QByteArray &data, int w, int h, int lineSize
     dropOldArrivals(m_imageArrivals, now);
     if (uploadImage(data, w, h, lineSize))
         m_showsStream = true;
+    // A stream that comes back after a stall is connected as soon as its
+    // frames show, not at the next tick of the estimate: what the operator
+    // sees playing is not refused as lost meanwhile.
+    if (!m_connected && m_showsStream)
+        estimateConnected();
 }
 
 bool VideoWidget::uploadImage(const QByteArray &data, int w, int h, int lineSize)

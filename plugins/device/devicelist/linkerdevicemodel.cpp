@@ -2,6 +2,7 @@
 #include "deviceinfo.h"
 #include "devicelistfile.h"
 
+#include <device/discovery/discoveryrules.h>
 #include <device/discovery/ssdpdeviceprovider.h>
 #include <device/link/styledmessagebox.h>
 #include <device/updates/deviceupdateservice.h>
@@ -739,6 +740,14 @@ void LinkerDeviceModel::connectRow(const QString &key)
     DeviceRow &row = m_rowsByKey[key];
     const QString endpoint = endpointFor(row);
     if (endpoint.isEmpty() || !row.linker)
+        return;
+    // A link that is up at this endpoint and hears the payload is left as it
+    // is: discovery losing the payload for a moment (its answers late on a
+    // busy network) must not set the link up anew, which drops what the
+    // payload streams meanwhile. A payload silent as long, that comes back,
+    // may have restarted as another product: its link is set up again.
+    if (endpoint == row.linkedEndpoint && row.linker->status() == IComInterface::connected
+        && row.linker->heardWithin(Discovery::livenessMs))
         return;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const auto last = m_lastConnectAttempt.constFind(key);

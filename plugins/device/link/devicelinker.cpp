@@ -408,6 +408,7 @@ void DeviceLinker::onMessageReceived(const QByteArray &payload)
     qCDebug(lcDeviceLinker) << "Status: " << m_status;
 
     ++m_receiving;
+    m_lastMessage.start();
     const QPointer<DeviceLinker> self(this);
     if (m_status == noCom || m_status == IComInterface::connected) {
         m_rxWatchdog->stop();

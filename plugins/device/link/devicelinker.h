@@ -5,6 +5,7 @@
 #include <interfaces/icominterface.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QMap>
 #include <QString>
@@ -80,6 +81,8 @@ public:
     QVariant value(QString deviceName, QString catName, QString propertyName) override;
     ComStatus status() override;
     QJsonArray fonctions() override;
+    // Whether a message of the payload came within the last `ms`.
+    bool heardWithin(int ms) const { return m_lastMessage.isValid() && m_lastMessage.elapsed() < ms; }
 
     // The serial port names that comConnect accepts. Pseudo-terminals are
     // not among the system's serial ports: tests list theirs here. Null
@@ -137,6 +140,7 @@ private:
     // Above zero while a signal of the transport is handled: a transport
     // released then is still inside its own signal and is freed later.
     int m_receiving = 0;
+    QElapsedTimer m_lastMessage;
     PayloadVariant m_variant;
     SerialReconnector *m_serialReconnector = nullptr;
 };
