@@ -2,28 +2,45 @@
 
 #include <support/promptseam.h>
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
 class QWidget;
 
 // What a modal seam asks, the same for every subsystem: a message box, a
-// question, an open- or save-file dialog, a folder dialog, or a one-line
-// text input.
+// question, an open- or save-file dialog, a folder dialog, a one-line text
+// input, or a choice among fixed items.
 struct PromptRequest
 {
-    enum class Kind { Message, Question, OpenFile, SaveFile, Directory, TextInput };
+    enum class Kind { Message, Question, OpenFile, SaveFile, Directory, TextInput, ItemChoice };
+
+    // A button of a message box that names its own answer, with its role.
+    struct Choice
+    {
+        QString text;
+        QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+    };
 
     Kind kind = Kind::Message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget *parent = nullptr;
     QString title;
-    // The message; for a text input, the text it starts with.
+    // The message; for a text input, the text it starts with; for an item
+    // choice, the item preset.
     QString text;
-    // Text input: the label above the field.
+    // Text input and item choice: the label above the field.
     QString label;
+    // Item choice: the items offered, none of them editable.
+    QStringList items;
+    // A message box or question with these buttons instead of the standard
+    // ones; the reply's `choice` is the index of the one clicked.
+    QList<Choice> choices;
+    // When not empty, an unticked check box under the message, with this text.
+    QString checkBox;
     // File dialogs: the folder or file the dialog starts from, and the
     // file-type filter.
     QString path;
@@ -87,9 +104,14 @@ struct PromptReply
     QMessageBox::StandardButton button = QMessageBox::NoButton;
     // File dialogs: the chosen path, empty when cancelled.
     QString path;
-    // Text input: whether the operator accepted, and the text as typed.
+    // Text input and item choice: whether the operator accepted, and the text
+    // as typed or the item chosen.
     bool accepted = false;
     QString text;
+    // A box with buttons of its own: the index of the one clicked, -1 when
+    // it was dismissed; and whether its check box was ticked.
+    int choice = -1;
+    bool checked = false;
 };
 
 // The shape every modal seam has (see "Modal seams" in the README):

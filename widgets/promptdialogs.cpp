@@ -1,9 +1,11 @@
 #include "promptdialogs.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 #include <utility>
 
@@ -54,6 +56,40 @@ void openMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &titl
     showModal(box);
 }
 
+void openChoiceBox(const PromptRequest &request, const std::function<void(int choice, bool checked)> &done)
+{
+    auto *box = new QMessageBox(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
+    box->setTextFormat(Qt::PlainText);
+    QList<QAbstractButton *> buttons;
+    for (const PromptRequest::Choice &choice : request.choices)
+        buttons.append(box->addButton(choice.text, choice.role));
+    if (!request.checkBox.isEmpty())
+        box->setCheckBox(new QCheckBox(request.checkBox, box));
+    QObject::connect(box, &QMessageBox::finished, box, [box, buttons, done] {
+        if (done)
+            done(buttons.indexOf(box->clickedButton()), box->checkBox() && box->checkBox()->isChecked());
+    });
+    showModal(box);
+}
+
+void openItemChoice(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+                    const QString &preset, const std::function<void(bool accepted, const QString &item)> &done)
+{
+    auto *dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setComboBoxItems(items);
+    dialog->setComboBoxEditable(false);
+    dialog->setTextValue(preset);
+    dialog->setOkButtonText(QCoreApplication::translate("PromptDialogs", "OK"));
+    dialog->setCancelButtonText(QCoreApplication::translate("PromptDialogs", "&Annuler"));
+    QObject::connect(dialog, &QInputDialog::finished, dialog, [dialog, done](int result) {
+        if (done)
+            done(result == QDialog::Accepted, dialog->textValue());
+    });
+    showModal(dialog);
+}
+
 void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const QString &path, const QString &filter,
                     const std::function<void(const QString &path)> &done)
 {
@@ -98,6 +134,15 @@ void open(const PromptRequest &request, const std::function<void(const PromptRep
     switch (request.kind) {
     case PromptRequest::Kind::Message:
     case PromptRequest::Kind::Question:
+        if (!request.choices.isEmpty() || !request.checkBox.isEmpty()) {
+            openChoiceBox(request, [answer](int choice, bool checked) {
+                PromptReply reply;
+                reply.choice = choice;
+                reply.checked = checked;
+                answer(reply);
+            });
+            return;
+        }
         openMessageBox(request.icon, request.parent, request.title, request.text, request.buttons,
                        request.defaultButton, [answer](QMessageBox::StandardButton button) { answer(button); });
         return;
@@ -116,6 +161,12 @@ void open(const PromptRequest &request, const std::function<void(const PromptRep
                       [answer](bool accepted, const QString &text) {
                           answer({accepted, text});
                       });
+        return;
+    case PromptRequest::Kind::ItemChoice:
+        openItemChoice(request.parent, request.title, request.label, request.items, request.text,
+                       [answer](bool accepted, const QString &item) {
+                           answer({accepted, item});
+                       });
         return;
     }
 }

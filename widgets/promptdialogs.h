@@ -35,6 +35,16 @@ void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const 
 void openTextInput(QWidget *parent, const QString &title, const QString &label, const QString &text,
                    const std::function<void(bool accepted, const QString &text)> &done);
 
+// A message box with the request's own buttons and check box. `done`
+// receives the index of the button clicked (-1 when dismissed) and whether
+// the check box was ticked.
+void openChoiceBox(const PromptRequest &request, const std::function<void(int choice, bool checked)> &done);
+
+// A choice among fixed `items`, `preset` selected. `done` receives whether
+// the operator accepted, and the item chosen.
+void openItemChoice(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+                    const QString &preset, const std::function<void(bool accepted, const QString &item)> &done);
+
 // The dialog a seam's request asks for, by its kind; `answer` receives the
 // reply. Every seam that opens the plain dialogs opens them here.
 void open(const PromptRequest &request, const std::function<void(const PromptReply &reply)> &answer);

@@ -1255,6 +1255,223 @@ Do you want to close these processes and try again?</translation>
     </message>
 </context>
 <context>
+    <name>GamepadDefinder</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Chargement</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Impossible de charger la configuration : %1</source>
+        <translation>Cannot load the configuration: %1</translation>
+    </message>
+    <message>
+        <source>Format de configuration non reconnu.</source>
+        <translation>Configuration format not recognised.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Nouveau gamepad</source>
+        <translation>New gamepad</translation>
+    </message>
+    <message>
+        <source>Nom du gamepad :</source>
+        <translation>Gamepad name:</translation>
+    </message>
+    <message>
+        <source>Choisir l’image du gamepad</source>
+        <translation>Choose the gamepad picture</translation>
+    </message>
+    <message>
+        <source>Association</source>
+        <translation>Association</translation>
+    </message>
+    <message>
+        <source>Cette manette est déjà associée à un autre profil.</source>
+        <translation>This gamepad is already associated with another profile.</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nouveau nom :</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire meta.json : %1</source>
+        <translation>Cannot write meta.json: %1</translation>
+    </message>
+    <message>
+        <source>Choisir une nouvelle image</source>
+        <translation>Choose a new picture</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » ?</source>
+        <translation>Delete “%1”?</translation>
+    </message>
+    <message>
+        <source>Nouveau…</source>
+        <translation>New…</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Changer l’image…</source>
+        <translation>Change picture…</translation>
+    </message>
+    <message>
+        <source>Couverture complète</source>
+        <translation>Full coverage</translation>
+    </message>
+    <message>
+        <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
+        <translation>Every gamepad connected now is already associated with a profile.</translation>
+    </message>
+    <message>
+        <source>« %1 » est déjà associé à un autre profil.</source>
+        <translation>“%1” is already associated with another profile.</translation>
+    </message>
+    <message>
+        <source>Association manette</source>
+        <translation>Gamepad association</translation>
+    </message>
+    <message>
+        <source>Toutes les manettes connectées sont déjà associées.
+Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
+        <translation>Every connected gamepad is already associated.
+You can create a profile without a gamepad and associate it later.</translation>
+    </message>
+    <message>
+        <source>Choisir la manette à lier :</source>
+        <translation>Choose the gamepad to associate:</translation>
+    </message>
+    <message>
+        <source>Gâchette détectée</source>
+        <translation>Trigger detected</translation>
+    </message>
+    <message>
+        <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
+Que souhaitez-vous utiliser ?</source>
+        <translation>This trigger sends an axis (%1) and a button (%2).
+Which one do you want to use?</translation>
+    </message>
+    <message>
+        <source>Utiliser l’axe (%1)</source>
+        <translation>Use the axis (%1)</translation>
+    </message>
+    <message>
+        <source>Utiliser le bouton (%1)</source>
+        <translation>Use the button (%1)</translation>
+    </message>
+    <message>
+        <source>Se souvenir pour « %1 »</source>
+        <translation>Remember for “%1”</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire la configuration par défaut : %1</source>
+        <translation>Cannot write the default configuration: %1</translation>
+    </message>
+    <message>
+        <source>Echec ecriture mapping : %1</source>
+        <translation>Failed to write the mapping: %1</translation>
+    </message>
+    <message>
+        <source> (copie)</source>
+        <translation> (copy)</translation>
+    </message>
+    <message>
+        <source>Impossible de copier la configuration.</source>
+        <translation>Cannot copy the configuration.</translation>
+    </message>
+    <message>
+        <source>Echec copie mapping : %1</source>
+        <translation>Failed to copy the mapping: %1</translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde config : %1</source>
+        <translation>Failed to save the configuration: %1</translation>
+    </message>
+    <message>
+        <source>Echec sauvegarde mapping : %1</source>
+        <translation>Failed to save the mapping: %1</translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde meta : %1</source>
+        <translation>Failed to save meta.json: %1</translation>
+    </message>
+    <message>
+        <source>Écriture incomplète dans %1</source>
+        <translation>Incomplete write to %1</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir %1</source>
+        <translation>Cannot open %1</translation>
+    </message>
+    <message>
+        <source>pas un objet</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>JSON invalide dans %1 (%2)</source>
+        <translation>Invalid JSON in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Impossible de copier l’image %1 vers %2</source>
+        <translation>Cannot copy the picture %1 to %2</translation>
+    </message>
+    <message>
+        <source>Échec écriture image %1 (%2)</source>
+        <translation>Failed to write the picture %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Image
+absente</source>
+        <translation>No
+picture</translation>
+    </message>
+    <message>
+        <source>Overlay vide.</source>
+        <translation>Empty overlay.</translation>
+    </message>
+</context>
+<context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>

@@ -1255,6 +1255,223 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
     </message>
 </context>
 <context>
+    <name>GamepadDefinder</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Chargement</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Impossible de charger la configuration : %1</source>
+        <translation>Impossible de charger la configuration : %1</translation>
+    </message>
+    <message>
+        <source>Format de configuration non reconnu.</source>
+        <translation>Format de configuration non reconnu.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Nouveau gamepad</source>
+        <translation>Nouveau gamepad</translation>
+    </message>
+    <message>
+        <source>Nom du gamepad :</source>
+        <translation>Nom du gamepad :</translation>
+    </message>
+    <message>
+        <source>Choisir l’image du gamepad</source>
+        <translation>Choisir l’image du gamepad</translation>
+    </message>
+    <message>
+        <source>Association</source>
+        <translation>Association</translation>
+    </message>
+    <message>
+        <source>Cette manette est déjà associée à un autre profil.</source>
+        <translation>Cette manette est déjà associée à un autre profil.</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Nouveau nom :</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire meta.json : %1</source>
+        <translation>Impossible d’écrire meta.json : %1</translation>
+    </message>
+    <message>
+        <source>Choisir une nouvelle image</source>
+        <translation>Choisir une nouvelle image</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » ?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Nouveau…</source>
+        <translation>Nouveau…</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Changer l’image…</source>
+        <translation>Changer l’image…</translation>
+    </message>
+    <message>
+        <source>Couverture complète</source>
+        <translation>Couverture complète</translation>
+    </message>
+    <message>
+        <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
+        <translation>Toutes les manettes actuellement connectées sont déjà associées à des profils.</translation>
+    </message>
+    <message>
+        <source>« %1 » est déjà associé à un autre profil.</source>
+        <translation>« %1 » est déjà associé à un autre profil.</translation>
+    </message>
+    <message>
+        <source>Association manette</source>
+        <translation>Association manette</translation>
+    </message>
+    <message>
+        <source>Toutes les manettes connectées sont déjà associées.
+Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
+        <translation>Toutes les manettes connectées sont déjà associées.
+Vous pouvez créer un profil sans liaison et l’associer plus tard.</translation>
+    </message>
+    <message>
+        <source>Choisir la manette à lier :</source>
+        <translation>Choisir la manette à lier :</translation>
+    </message>
+    <message>
+        <source>Gâchette détectée</source>
+        <translation>Gâchette détectée</translation>
+    </message>
+    <message>
+        <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
+Que souhaitez-vous utiliser ?</source>
+        <translation>Cette gâchette envoie un axe (%1) et un bouton (%2).
+Que souhaitez-vous utiliser ?</translation>
+    </message>
+    <message>
+        <source>Utiliser l’axe (%1)</source>
+        <translation>Utiliser l’axe (%1)</translation>
+    </message>
+    <message>
+        <source>Utiliser le bouton (%1)</source>
+        <translation>Utiliser le bouton (%1)</translation>
+    </message>
+    <message>
+        <source>Se souvenir pour « %1 »</source>
+        <translation>Se souvenir pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1</source>
+        <translation>Impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire la configuration par défaut : %1</source>
+        <translation>Impossible d’écrire la configuration par défaut : %1</translation>
+    </message>
+    <message>
+        <source>Echec ecriture mapping : %1</source>
+        <translation>Echec ecriture mapping : %1</translation>
+    </message>
+    <message>
+        <source> (copie)</source>
+        <translation> (copie)</translation>
+    </message>
+    <message>
+        <source>Impossible de copier la configuration.</source>
+        <translation>Impossible de copier la configuration.</translation>
+    </message>
+    <message>
+        <source>Echec copie mapping : %1</source>
+        <translation>Echec copie mapping : %1</translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde config : %1</source>
+        <translation>Échec sauvegarde config : %1</translation>
+    </message>
+    <message>
+        <source>Echec sauvegarde mapping : %1</source>
+        <translation>Echec sauvegarde mapping : %1</translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde meta : %1</source>
+        <translation>Échec sauvegarde meta : %1</translation>
+    </message>
+    <message>
+        <source>Écriture incomplète dans %1</source>
+        <translation>Écriture incomplète dans %1</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir %1</source>
+        <translation>Impossible d’ouvrir %1</translation>
+    </message>
+    <message>
+        <source>pas un objet</source>
+        <translation>pas un objet</translation>
+    </message>
+    <message>
+        <source>JSON invalide dans %1 (%2)</source>
+        <translation>JSON invalide dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Impossible de copier l’image %1 vers %2</source>
+        <translation>Impossible de copier l’image %1 vers %2</translation>
+    </message>
+    <message>
+        <source>Échec écriture image %1 (%2)</source>
+        <translation>Échec écriture image %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Image
+absente</source>
+        <translation>Image
+absente</translation>
+    </message>
+    <message>
+        <source>Overlay vide.</source>
+        <translation>Overlay vide.</translation>
+    </message>
+</context>
+<context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>

@@ -1250,6 +1250,220 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     </message>
 </context>
 <context>
+    <name>GamepadDefinder</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de charger la configuration : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format de configuration non reconnu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauvegarde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau gamepad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du gamepad :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir l’image du gamepad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Association</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette manette est déjà associée à un autre profil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau nom :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire meta.json : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir une nouvelle image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changer l’image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couverture complète</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » est déjà associé à un autre profil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Association manette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes les manettes connectées sont déjà associées.
+Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir la manette à lier :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gâchette détectée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
+Que souhaitez-vous utiliser ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utiliser l’axe (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utiliser le bouton (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se souvenir pour « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire la configuration par défaut : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echec ecriture mapping : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (copie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de copier la configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echec copie mapping : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde config : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echec sauvegarde mapping : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde meta : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écriture incomplète dans %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pas un objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON invalide dans %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de copier l’image %1 vers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec écriture image %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image
+absente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>

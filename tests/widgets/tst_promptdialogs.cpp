@@ -3,7 +3,10 @@
 #include <widgets/promptdialogs.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +39,10 @@ private Q_SLOTS:
     void messageBoxAnswers();
     void fileDialogAnswers_data();
     void fileDialogAnswers();
+    void choiceBoxAnswers_data();
+    void choiceBoxAnswers();
+    void itemChoiceAnswers_data();
+    void itemChoiceAnswers();
 };
 
 void tst_PromptDialogs::messageBoxShowsTextAsPlainText()
@@ -136,6 +143,93 @@ void tst_PromptDialogs::fileDialogAnswers()
     QCOMPARE(*answer, accept ? folder.filePath(name) : QString());
     QTRY_VERIFY_WITH_TIMEOUT(!openDialog<QFileDialog>(), 5000);
     QCOMPARE(answers, 1);
+}
+
+void tst_PromptDialogs::choiceBoxAnswers_data()
+{
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<bool>("tick");
+
+    QTest::newRow("first button, ticked") << 0 << true;
+    QTest::newRow("second button, unticked") << 1 << false;
+}
+
+void tst_PromptDialogs::choiceBoxAnswers()
+{
+    QFETCH(int, clicked);
+    QFETCH(bool, tick);
+
+    PromptRequest request = PromptRequest::box(PromptRequest::Kind::Question, QMessageBox::Question, nullptr,
+                                               QStringLiteral("Gâchette"), QStringLiteral("<b>axe</b> ou bouton ?"));
+    request.choices = {{QStringLiteral("Axe"), QMessageBox::AcceptRole},
+                       {QStringLiteral("Bouton"), QMessageBox::DestructiveRole}};
+    request.checkBox = QStringLiteral("Se souvenir");
+    int answers = 0;
+    std::optional<PromptReply> answer;
+    PromptDialogs::open(request, [&](const PromptReply &reply) {
+        ++answers;
+        answer = reply;
+    });
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = openDialog<QMessageBox>()), 5000);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    const QList<QAbstractButton *> buttons = box->buttons();
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY(box->checkBox());
+    QCOMPARE(box->checkBox()->text(), request.checkBox);
+    QVERIFY(!box->checkBox()->isChecked());
+    box->checkBox()->setChecked(tick);
+    QAbstractButton *wanted = nullptr;
+    for (QAbstractButton *button : buttons) {
+        if (button->text() == request.choices.at(clicked).text)
+            wanted = button;
+    }
+    QVERIFY(wanted);
+    QCOMPARE(box->buttonRole(wanted), request.choices.at(clicked).role);
+    wanted->click();
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    QCOMPARE(answer->choice, clicked);
+    QCOMPARE(answer->checked, tick);
+    QTRY_VERIFY_WITH_TIMEOUT(!openDialog<QMessageBox>(), 5000);
+    QCOMPARE(answers, 1);
+}
+
+void tst_PromptDialogs::itemChoiceAnswers_data()
+{
+    QTest::addColumn<bool>("accept");
+
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_PromptDialogs::itemChoiceAnswers()
+{
+    QFETCH(bool, accept);
+
+    PromptRequest request;
+    request.kind = PromptRequest::Kind::ItemChoice;
+    request.title = QStringLiteral("Manette");
+    request.label = QStringLiteral("Choisir :");
+    request.items = {QStringLiteral("Alpha Pad"), QStringLiteral("beta pad")};
+    request.text = QStringLiteral("Alpha Pad");
+    std::optional<PromptReply> answer;
+    PromptDialogs::open(request, [&](const PromptReply &reply) { answer = reply; });
+    QInputDialog *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = openDialog<QInputDialog>()), 5000);
+    QCOMPARE(dialog->comboBoxItems(), request.items);
+    QVERIFY(!dialog->isComboBoxEditable());
+    QCOMPARE(dialog->textValue(), request.text);
+    QComboBox *combo = dialog->findChild<QComboBox *>();
+    QVERIFY(combo);
+    combo->setCurrentIndex(1);
+    if (accept)
+        dialog->accept();
+    else
+        dialog->reject();
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    QCOMPARE(answer->accepted, accept);
+    if (accept)
+        QCOMPARE(answer->text, QStringLiteral("beta pad"));
 }
 
 QTEST_MAIN(tst_PromptDialogs)

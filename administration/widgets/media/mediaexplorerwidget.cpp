@@ -292,7 +292,6 @@ void MediaExplorerWidget::requestListing()
     if (!m_service)
         return;
     m_pendingListing = m_service->list(m_currentPath);
-    m_pendingListingShown = false;
 }
 
 void MediaExplorerWidget::refreshLater()
@@ -381,11 +380,11 @@ void MediaExplorerWidget::toggleView()
 
 void MediaExplorerWidget::onListReady(const QList<MediaService::Entry> &entries)
 {
-    // Only the answer to the latest request, and only once: a folder left
-    // while its listing was on the way must not fill the views.
-    if (!m_pendingListing || !m_service || m_service->listingReply() != m_pendingListing || m_pendingListingShown)
+    // Only the answer to the latest request (the service tells each reply's
+    // listing once): a folder left while its listing was on the way must not
+    // fill the views.
+    if (!m_pendingListing || !m_service || m_service->listingReply() != m_pendingListing)
         return;
-    m_pendingListingShown = true;
 
     m_iconView->clear();
     m_listView->clear();

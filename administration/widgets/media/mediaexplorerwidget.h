@@ -130,5 +130,4 @@ private:
     // The listing last asked for: a slower answer for a folder left since
     // must not replace it.
     QPointer<QNetworkReply> m_pendingListing;
-    bool m_pendingListingShown = false;
 };

@@ -42,13 +42,17 @@ unsigned int hexIdentifier(const QJsonValue &value)
     return text.toUInt(nullptr, 16);
 }
 
-// A profile names its files, and profiles come from exchange files too: only
-// a plain file name inside the profile's own folder is taken.
+bool isPlainFileName(const QString &fileName)
+{
+    return !fileName.isEmpty() && fileName != QLatin1String(".") && fileName != QLatin1String("..")
+           && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'));
+}
+
+// Only a plain file name inside the profile's own folder is taken.
 QString fileInProfile(const QDir &profileDir, const QJsonValue &member, const QString &fallback)
 {
     const QString fileName = member.isString() ? member.toString() : fallback;
-    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
-        || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')))
+    if (!isPlainFileName(fileName))
         return {};
     const QFileInfo info(profileDir.filePath(fileName));
     return info.isFile() ? info.filePath() : QString();
@@ -74,6 +78,12 @@ QString firstProfilePath(const std::function<QString(const QDir &, const QJsonOb
 }
 
 } // namespace
+
+QString plainProfileFileName(const QJsonValue &member, const QString &fallback)
+{
+    const QString fileName = member.toString();
+    return member.isString() && isPlainFileName(fileName) ? fileName : fallback;
+}
 
 QString gamepadProfilesRoot()
 {

@@ -8,3 +8,55 @@ PromptSeam<PromptRequest, PromptReply> &ModalSeam<GamepadPrompts>::seam()
     static PromptSeam<PromptRequest, PromptReply> instance(&PromptDialogs::open);
     return instance;
 }
+
+void GamepadPrompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(Request::box(Kind::Message, QMessageBox::Warning, parent, title, text));
+}
+
+void GamepadPrompts::information(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(Request::box(Kind::Message, QMessageBox::Information, parent, title, text));
+}
+
+void GamepadPrompts::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    ask(Request::box(Kind::Message, QMessageBox::Critical, parent, title, text));
+}
+
+bool GamepadPrompts::question(QWidget *parent, const QString &title, const QString &text)
+{
+    Request request = Request::box(Kind::Question, QMessageBox::Question, parent, title, text);
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    return ask(request).button == QMessageBox::Yes;
+}
+
+GamepadPrompts::Reply GamepadPrompts::textInput(QWidget *parent, const QString &title, const QString &label,
+                                                const QString &text)
+{
+    Request request;
+    request.kind = Kind::TextInput;
+    request.parent = parent;
+    request.title = title;
+    request.label = label;
+    request.text = text;
+    return ask(request);
+}
+
+QString GamepadPrompts::openFile(QWidget *parent, const QString &title, const QString &filter)
+{
+    return ask(Request::file(Kind::OpenFile, parent, title, QString(), filter)).path;
+}
+
+GamepadPrompts::Reply GamepadPrompts::itemChoice(QWidget *parent, const QString &title, const QString &label,
+                                                 const QStringList &items, const QString &preset)
+{
+    Request request;
+    request.kind = Kind::ItemChoice;
+    request.parent = parent;
+    request.title = title;
+    request.label = label;
+    request.items = items;
+    request.text = preset;
+    return ask(request);
+}

@@ -46,6 +46,8 @@ public:
     // pastille follows the action chosen in its tool box.
     void addPastille(const QPoint &pos, const QString &title);
     void removePastille(TouchArea *pastille);
+    // Removes every pastille with its tool box and its line.
+    void clear() { removeAllNodes(); }
     TouchArea *listeningPastille() const { return m_listeningPastille; }
     TouchArea *activePastille() const { return m_activePastille; }
     // Gives the listening pastille the input key the gamepad just sent.

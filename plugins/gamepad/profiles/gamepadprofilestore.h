@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gamepad/profiles/gamepadprofile.h>
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The profile library on disk: one folder per profile under the profiles
+// root, named by the profile's id, holding meta.json, the picture, the
+// overlay file and the action profile. Each operation that fails says why in
+// `error` (the operator's text) and leaves the files it did not finish whole:
+// a creation that stops removes the folder it made.
+class GamepadProfileStore
+{
+public:
+    // `root` empty: the plug-in's profiles root. The folders are made here.
+    explicit GamepadProfileStore(const QString &root = {});
+
+    QString root() const { return m_root; }
+
+    // Every profile of the root, in folder-name order; other folders are
+    // skipped.
+    QList<GamepadProfile> loadAll() const;
+
+    // A new profile named `name` with a copy of `picture`, the `overlay` and
+    // an empty action profile, associated with `deviceName` (may be empty).
+    bool create(const QString &name, const QString &picture, const QString &deviceName, const QJsonObject &overlay,
+                GamepadProfile &out, QString *error);
+    // A copy of the files of `source`, named after it, never associated.
+    bool duplicate(const GamepadProfile &source, GamepadProfile &out, QString *error);
+    // Writes the overlay, the action profile when it is missing, and meta.json.
+    bool save(const GamepadProfile &profile, const QByteArray &overlay, QString *error);
+    // Copies `picture` into the profile's folder; `imagePath` receives where.
+    bool copyPicture(const GamepadProfile &profile, const QString &picture, QString &imagePath, QString *error);
+    // Removes the profile's folder with everything in it.
+    bool remove(const GamepadProfile &profile);
+
+    // The empty action profile, written only when the folder has none.
+    static bool ensureActionProfile(const QString &folder, QString *error);
+    // "image.<suffix>" in `folder`, after the picture's suffix.
+    static QString imageFileFor(const QString &folder, const QString &picture);
+
+private:
+    QString newFolder(QUuid &id, QString *error) const;
+
+    QString m_root;
+};
