@@ -4,20 +4,44 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 // The simulator ends, and removes its folder, once its standard input closes.
 OnboardSimProcess::OnboardSimProcess(QObject *parent)
     : ReportingPeer(5000, parent)
 {
-    m_process.setProgram(QStringLiteral("/usr/bin/python3"));
-    m_process.setArguments({QStringLiteral(ONBOARDSIM_SCRIPT), QStringLiteral("--email"), email,
-                            QStringLiteral("--password"), password, QStringLiteral("--sudo-password"), sudoPassword});
 }
 
 OnboardSimProcess::~OnboardSimProcess() = default;
 
+void OnboardSimProcess::setNetworkNamespace(const QString &name, const QString &address)
+{
+    m_namespace = name;
+    m_address = address;
+}
+
 bool OnboardSimProcess::start(int timeoutMs)
 {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QStringList arguments {QStringLiteral(ONBOARDSIM_SCRIPT),
+                           QStringLiteral("--email"),
+                           email,
+                           QStringLiteral("--password"),
+                           password,
+                           QStringLiteral("--sudo-password"),
+                           sudoPassword};
+    if (!m_address.isEmpty())
+        arguments += {QStringLiteral("--host"), m_address};
+    if (m_namespace.isEmpty()) {
+        m_process.setProgram(python);
+        m_process.setArguments(arguments);
+    } else {
+        // ip execs the simulator itself: closing its input still ends it.
+        m_process.setProgram(QStandardPaths::findExecutable(
+            QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin")}));
+        m_process.setArguments(QStringList {QStringLiteral("netns"), QStringLiteral("exec"), m_namespace, python}
+                               + arguments);
+    }
     if (startAndWaitUntilListening(timeoutMs))
         return true;
     if (m_process.state() == QProcess::NotRunning) {

@@ -23,6 +23,12 @@ public:
     explicit OnboardSimProcess(QObject *parent = nullptr);
     ~OnboardSimProcess() override;
 
+    // Runs the simulator in another network namespace (through ip netns
+    // exec), as the onboard computer of a payload in that namespace, and on
+    // ADDRESS there in place of a free loopback address (empty: the
+    // simulator picks one). Both take effect at the next start.
+    void setNetworkNamespace(const QString &name, const QString &address = QString());
+
     // Starts the simulator and waits until it serves. False when it could
     // not; unavailable() then says whether this machine cannot run it at all
     // (not root), which a test reports as a skip.
@@ -55,4 +61,6 @@ private:
     QString simDir() const;
 
     bool m_unavailable = false;
+    QString m_namespace;
+    QString m_address;
 };
