@@ -2706,6 +2706,118 @@ Actuel : %1</translation>
         <source>Now: %1 s</source>
         <translation>Now: %1 s</translation>
     </message>
+    <message>
+        <source>Network settings</source>
+        <translation>Network settings</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>IP/CIDR</source>
+        <translation>IP/CIDR</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
+        <translation>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</translation>
+    </message>
+    <message>
+        <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
+        <translation>Invalid gateway: %1 (expected an address such as 192.168.1.1)</translation>
+    </message>
+    <message>
+        <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
+        <translation>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Connection name required</source>
+        <translation>Connection name required</translation>
+    </message>
+    <message>
+        <source>No network changes</source>
+        <translation>No network changes</translation>
+    </message>
+    <message>
+        <source>Applying network config...</source>
+        <translation>Applying network config...</translation>
+    </message>
+    <message>
+        <source>Failed to read network info</source>
+        <translation>Failed to read network info</translation>
+    </message>
+    <message>
+        <source>Network config failed</source>
+        <translation>Network config failed</translation>
+    </message>
+    <message>
+        <source>Network config applied</source>
+        <translation>Network config applied</translation>
+    </message>
+    <message>
+        <source>Private debug</source>
+        <translation>Private debug</translation>
+    </message>
+    <message>
+        <source>Waiting for debug parameters...</source>
+        <translation>Waiting for debug parameters...</translation>
+    </message>
+    <message>
+        <source>No private debug parameters found</source>
+        <translation>No private debug parameters found</translation>
+    </message>
+    <message>
+        <source>Session expired</source>
+        <translation>Session expired</translation>
+    </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation>Login failed: %1</translation>
+    </message>
+    <message>
+        <source>System logs</source>
+        <translation>System logs</translation>
+    </message>
+    <message>
+        <source>Ferrolt Log</source>
+        <translation>Ferrolt Log</translation>
+    </message>
+    <message>
+        <source>System Load</source>
+        <translation>System Load</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Corvane logs</source>
+        <translation>Corvane logs</translation>
+    </message>
+    <message>
+        <source>Terminal hidden</source>
+        <translation>Terminal hidden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
 </context>
 <context>
     <name>TalvekMenu</name>

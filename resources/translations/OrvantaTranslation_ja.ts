@@ -2690,6 +2690,118 @@ Actuel : %1</source>
         <source>Now: %1 s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/CIDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection name required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying network config...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read network info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network config failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network config applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for debug parameters...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No private debug parameters found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferrolt Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TalvekMenu</name>
