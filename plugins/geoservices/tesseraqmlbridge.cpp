@@ -7,7 +7,6 @@
 #include <geokit/mapping/tilegrid.h>
 #include <geokit/mapping/tilelimits.h>
 
-#include <support/atomicfile.h>
 #include <support/mapstorefolder.h>
 
 #include <geoservices/offline/missingtilefetch.h>
@@ -476,17 +475,18 @@ void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *rep
         failure = QStringLiteral("Cannot create cache directory");
     } else if (failure.isEmpty()) {
         QString reason;
-        if (!AtomicFile::write(tile.path, body, &reason)) {
+        if (!job->writer.stage(tile.layer, tile.path, body, &reason)) {
             failure = QStringLiteral("Cannot write tile to disk");
-            qWarning().noquote() << "[TesseraPlugin] offline tile not stored:" << reason;
+            qWarning().noquote() << "[TesseraPlugin] offline tile not stored:" << tile.path << reason;
         }
     }
-    if (failure.isEmpty()) {
-        job->countStored(tile.layer, body.size());
-    } else {
+    // A staged tile is counted stored once its batch is on disk.
+    if (!failure.isEmpty()) {
         job->countFailed(tile.layer);
         job->keepError(failure);
     }
+    if (job->writer.isFull())
+        job->commitStaged();
     ++job->tilesDone;
     publishDownloadProgress(*job);
     reply->deleteLater();
@@ -516,6 +516,13 @@ void TesseraQmlBridge::publishDownloadProgress(OfflineDownloadJob &job)
 
 void TesseraQmlBridge::finishOfflineDownload(OfflineDownloadJob &job)
 {
+    // Every tile the zone lists is on disk under its name before the zone
+    // is stored: a crash never leaves a complete zone with tiles missing.
+    job.commitStaged();
+    if (!job.writer.settle()) {
+        job.keepError(QStringLiteral("Cannot write tile to disk"));
+        job.aborted = true;
+    }
     const bool ok = !job.aborted && job.tilesFailed == 0;
     const QString errorString = ok ? QString()
                                    : (job.error.isEmpty() ? QStringLiteral("Offline download failed") : job.error);

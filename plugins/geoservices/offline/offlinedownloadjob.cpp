@@ -2,6 +2,8 @@
 
 #include <geoservices/tesseranames.h>
 
+#include <QDebug>
+
 OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessManager *manager)
     : id(plan.value(QStringLiteral("id")).toString())
     , map(plan.value(QStringLiteral("map")).toString().trimmed().toLower())
@@ -88,6 +90,19 @@ void OfflineDownloadJob::countFailed(const QString &layer)
         ++tilesFailedMap;
     else if (layer == TesseraNames::elevationMap)
         ++tilesFailedElevation;
+}
+
+void OfflineDownloadJob::commitStaged()
+{
+    const TileBatchWriter::Outcome outcome = writer.commit();
+    for (const TileBatchWriter::Tile &tile : outcome.stored)
+        countStored(tile.layer, tile.bytes);
+    for (const TileBatchWriter::Tile &tile : outcome.failed)
+        countFailed(tile.layer);
+    if (!outcome.failed.isEmpty()) {
+        keepError(QStringLiteral("Cannot write tile to disk"));
+        qWarning().noquote() << "[TesseraPlugin] offline tiles not stored:" << outcome.failed.size() << outcome.error;
+    }
 }
 
 void OfflineDownloadJob::writeProgress(QVariantMap &meta, int percent, qint64 done) const

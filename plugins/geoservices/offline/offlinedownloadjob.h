@@ -1,5 +1,7 @@
 #pragma once
 
+#include <geoservices/offline/tilebatchwriter.h>
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -47,6 +49,8 @@ struct WalkTile
 struct OfflineDownloadJob
 {
     OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessManager *manager);
+    OfflineDownloadJob(const OfflineDownloadJob &) = delete;
+    OfflineDownloadJob &operator=(const OfflineDownloadJob &) = delete;
 
     QString id;
     QString map;
@@ -72,6 +76,9 @@ struct OfflineDownloadJob
     bool aborted = false;
     QNetworkAccessManager *network = nullptr;
     QHash<QNetworkReply *, PendingTile> pending;
+    // The tiles received and not yet flushed to disk: counted stored (or
+    // failed) only once committed.
+    TileBatchWriter writer;
 
     // The next tile to try, false when both layers are walked through.
     bool nextTile(WalkTile *tile);
@@ -84,6 +91,8 @@ struct OfflineDownloadJob
     void countStored(const QString &layer, qint64 bytes);
     // A tile that could not be had, counted for its layer.
     void countFailed(const QString &layer);
+    // Commits the staged tiles and counts each stored or failed.
+    void commitStaged();
     // The progress keys of the download's meta map.
     void writeProgress(QVariantMap &meta, int percent, qint64 done) const;
     // Planned, stored and failed tiles of each layer, the plan's from META:
