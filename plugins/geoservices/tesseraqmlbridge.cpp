@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -99,7 +98,6 @@ TesseraQmlBridge::~TesseraQmlBridge()
 {
     for (OfflineDownloadJob *job : std::as_const(m_downloads)) {
         dropPendingReplies(*job);
-        job->network->deleteLater();
         delete job;
     }
 }
@@ -331,8 +329,7 @@ QString TesseraQmlBridge::startOfflineDownload(const QVariantMap &zone, bool wit
         qWarning() << "[TesseraPlugin] startOfflineDownload: download already running for id=" << id;
         return id;
     }
-    auto *network = new QNetworkAccessManager(this);
-    m_downloads.insert(id, new OfflineDownloadJob(plan, network));
+    m_downloads.insert(id, new OfflineDownloadJob(plan, this));
     queuePump(id);
     return id;
 }
@@ -448,7 +445,8 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
             publishDownloadProgress(*job);
             continue;
         }
-        QNetworkReply *reply = TileRequest::get(job->network, url, m_tileTransferTimeout, m_tileTransferDeadline);
+        QNetworkReply *reply = TileRequest::get(job->leastBusyNetwork(), url, m_tileTransferTimeout,
+                                                m_tileTransferDeadline);
         ++job->inFlight;
         job->pending.insert(reply, PendingTile {tile.layer, tile.z, tile.x, tile.y, path});
         connect(reply, &QNetworkReply::finished, this, [this, id, reply] { onTileReplyFinished(id, reply); });
@@ -534,7 +532,6 @@ void TesseraQmlBridge::finishOfflineDownload(OfflineDownloadJob &job)
     const QVariantMap counts = job.layerCounts(meta);
 
     const QString id = job.id;
-    job.network->deleteLater();
     m_absorbedZones.remove(id);
     delete m_downloads.take(id);
     m_downloadMeta.remove(id);

@@ -3,14 +3,23 @@
 #include <geoservices/tesseranames.h>
 
 #include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
-OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessManager *manager)
+namespace {
+
+constexpr int networkCount = 2;
+
+} // namespace
+
+OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QObject *networkParent)
     : id(plan.value(QStringLiteral("id")).toString())
     , map(plan.value(QStringLiteral("map")).toString().trimmed().toLower())
     , withElevation(plan.value(QStringLiteral("withElevation")).toBool() && map != TesseraNames::elevationMap)
     , tilesTotal(plan.value(QStringLiteral("tilesTotal")).toLongLong())
-    , network(manager)
 {
+    for (int i = 0; i < networkCount; ++i)
+        networks.append(new QNetworkAccessManager(networkParent));
     const QVariantList planLevels = plan.value(QStringLiteral("levels")).toList();
     for (const QVariant &element : planLevels) {
         const QVariantMap level = element.toMap();
@@ -24,6 +33,25 @@ OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessMa
         cursor.curY = cursor.minY;
         levels.append(cursor);
     }
+}
+
+OfflineDownloadJob::~OfflineDownloadJob()
+{
+    for (QNetworkAccessManager *network : std::as_const(networks))
+        network->deleteLater();
+}
+
+QNetworkAccessManager *OfflineDownloadJob::leastBusyNetwork() const
+{
+    QHash<QNetworkAccessManager *, int> busy;
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+        ++busy[it.key()->manager()];
+    QNetworkAccessManager *least = networks.first();
+    for (QNetworkAccessManager *network : networks) {
+        if (busy.value(network) < busy.value(least))
+            least = network;
+    }
+    return least;
 }
 
 bool OfflineDownloadJob::nextTile(WalkTile *tile)

@@ -10,6 +10,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QObject;
 
 // The walk position in one level of a download: columns from minX to maxX,
 // within each column rows from minY to maxY.
@@ -48,7 +49,10 @@ struct WalkTile
 // in flight and its counters. The bridge drives it and owns it.
 struct OfflineDownloadJob
 {
-    OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessManager *manager);
+    // The network managers are children of NETWORK_PARENT, and go (later,
+    // after the replies they still hold) with the job.
+    OfflineDownloadJob(const QVariantMap &plan, QObject *networkParent);
+    ~OfflineDownloadJob();
     OfflineDownloadJob(const OfflineDownloadJob &) = delete;
     OfflineDownloadJob &operator=(const OfflineDownloadJob &) = delete;
 
@@ -74,12 +78,17 @@ struct OfflineDownloadJob
     QString error;
     int lastPercent = -1;
     bool aborted = false;
-    QNetworkAccessManager *network = nullptr;
+    // Qt's HTTP/1 keeps at most six connections to a host per manager and
+    // reads every reply of a manager on that manager's one thread: two of
+    // them carry the eight requests on eight connections and two threads.
+    QList<QNetworkAccessManager *> networks;
     QHash<QNetworkReply *, PendingTile> pending;
     // The tiles received and not yet flushed to disk: counted stored (or
     // failed) only once committed.
     TileBatchWriter writer;
 
+    // The manager with the fewest requests in flight.
+    QNetworkAccessManager *leastBusyNetwork() const;
     // The next tile to try, false when both layers are walked through.
     bool nextTile(WalkTile *tile);
     bool walkedThrough() const;

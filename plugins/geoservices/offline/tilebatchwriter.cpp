@@ -1,14 +1,17 @@
 #include "tilebatchwriter.h"
 
 #include <QFile>
-#include <QSet>
+#include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <atomic>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -53,7 +56,10 @@ TileBatchWriter::Outcome TileBatchWriter::commit()
     temporaries.reserve(batch.size());
     for (const Staged &staged : batch)
         temporaries.append(staged.temporary);
-    const bool flushed = flushFileSystems(temporaries);
+    // The folders of the tiles renamed since the last flush go with it.
+    const bool flushed = flushToDisk(temporaries + m_unsettled);
+    if (flushed)
+        m_unsettled.clear();
     for (const Staged &staged : batch) {
         // Over an older file of the same tile, as a re-download does.
         if (flushed
@@ -61,7 +67,9 @@ TileBatchWriter::Outcome TileBatchWriter::commit()
                            QFile::encodeName(staged.tile.path).constData())
                    == 0) {
             outcome.stored.append(staged.tile);
-            m_unsettled.append(staged.tile.path);
+            const QString folder = QFileInfo(staged.tile.path).absolutePath();
+            if (!m_unsettled.contains(folder))
+                m_unsettled.append(folder);
             continue;
         }
         if (outcome.error.isEmpty())
@@ -77,40 +85,32 @@ bool TileBatchWriter::settle()
 {
     if (m_unsettled.isEmpty())
         return true;
-    const bool flushed = flushFileSystems(m_unsettled);
+    const bool flushed = flushToDisk(m_unsettled);
     if (flushed)
         m_unsettled.clear();
     return flushed;
 }
 
-bool TileBatchWriter::flushFileSystems(const QStringList &paths)
+bool TileBatchWriter::flushToDisk(const QStringList &paths)
 {
-    // syncfs writes out a whole file system at once: one call per file system
-    // the batch touches, not one per file.
-    QSet<dev_t> flushed;
-    bool ok = true;
-    for (const QString &path : paths) {
-        const QByteArray name = QFile::encodeName(path);
-        struct stat info
-        {};
-        if (::stat(name.constData(), &info) != 0) {
+    // Side by side, the file systems' journals take the flushes of a whole
+    // batch in one commit: one wait on the disk a batch, not one a tile.
+    // Unlike a flush of the whole file system, only the batch's own data is
+    // written out, whatever else the machine has pending.
+    static QThreadPool pool;
+    pool.setMaxThreadCount(flushThreads);
+    std::atomic_bool ok = true;
+    QtConcurrent::blockingMap(&pool, paths, [&ok](const QString &path) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
             // A tile removed meanwhile (its zone deleted) has nothing to flush.
             if (errno != ENOENT)
                 ok = false;
-            continue;
+            return;
         }
-        if (flushed.contains(info.st_dev))
-            continue;
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            ok = false;
-            continue;
-        }
-        if (::syncfs(fd) == 0)
-            flushed.insert(info.st_dev);
-        else
+        if (::fsync(fd) != 0)
             ok = false;
         ::close(fd);
-    }
+    });
     return ok;
 }

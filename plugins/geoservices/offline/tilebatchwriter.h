@@ -7,7 +7,7 @@
 // Writes the tiles of a download a batch at a time, so that the disk is
 // flushed once a batch instead of once a tile. A staged tile goes to a
 // temporary file beside its place ("<tile>.<random>.part", never taken for
-// a tile); commit() flushes the file systems of the batch, then renames each
+// a tile); commit() flushes the batch's files to disk, then renames each
 // temporary file over its tile. A crash before the flush leaves temporary
 // files and no tile; after it, whole tiles: never a short one. The renames
 // reach the disk with the next batch's flush, or with settle().
@@ -58,11 +58,12 @@ private:
         QString temporary;
     };
 
-    // One flush of the file systems that hold PATHS; false when one fails.
-    static bool flushFileSystems(const QStringList &paths);
+    // Flushes each file or folder of PATHS to disk; false when one fails.
+    static bool flushToDisk(const QStringList &paths);
+    static constexpr int flushThreads = 8;
 
     int m_batchSize;
     QList<Staged> m_staged;
-    // A tile renamed since the last flush, on the file system to flush.
+    // The folders of the tiles renamed since the last flush.
     QStringList m_unsettled;
 };
