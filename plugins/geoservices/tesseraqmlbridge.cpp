@@ -408,11 +408,15 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
     OfflineDownloadJob *job = m_downloads.value(id);
     if (!job)
         return;
-    if (MapDatabase::instance()->urlFor(job->map).isEmpty()) {
+    // Looked up at every step: a layer removed meanwhile ends the download.
+    const QString mapUrl = MapDatabase::instance()->urlFor(job->map);
+    if (mapUrl.isEmpty()) {
         abortOfflineDownload(*job, QStringLiteral("Unknown map layer '%1'").arg(job->map));
         return;
     }
-    if (job->withElevation && MapDatabase::instance()->urlFor(TesseraNames::elevationMap).isEmpty()) {
+    const QString elevationUrl = job->withElevation ? MapDatabase::instance()->urlFor(TesseraNames::elevationMap)
+                                                    : QString();
+    if (job->withElevation && elevationUrl.isEmpty()) {
         abortOfflineDownload(*job, QStringLiteral("Elevation layer unavailable"));
         return;
     }
@@ -437,7 +441,8 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
             }
             continue;
         }
-        const QString url = TileRequest::tileUrlFor(tile.layer, tile.z, tile.x, tile.y);
+        const QString url = TileRequest::tileUrl(tile.layer == job->map ? mapUrl : elevationUrl, tile.z, tile.x,
+                                                 tile.y);
         if (url.isEmpty()) {
             job->countFailed(tile.layer);
             job->keepError(QStringLiteral("Missing tile URL for '%1'").arg(tile.layer));
