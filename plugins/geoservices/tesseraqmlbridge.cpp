@@ -400,6 +400,11 @@ void TesseraQmlBridge::absorbOverlappingZones(QVariantMap &plan)
 
 void TesseraQmlBridge::queuePump(const QString &id)
 {
+    // Replies that finish together take one step of the walk between them.
+    OfflineDownloadJob *job = m_downloads.value(id);
+    if (!job || job->pumpQueued)
+        return;
+    job->pumpQueued = true;
     QTimer::singleShot(0, this, [this, id] { pumpOfflineDownload(id); });
 }
 
@@ -408,6 +413,7 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
     OfflineDownloadJob *job = m_downloads.value(id);
     if (!job)
         return;
+    job->pumpQueued = false;
     // Looked up at every step: a layer removed meanwhile ends the download.
     const QString mapUrl = MapDatabase::instance()->urlFor(job->map);
     if (mapUrl.isEmpty()) {

@@ -78,6 +78,8 @@ struct OfflineDownloadJob
     QString error;
     int lastPercent = -1;
     bool aborted = false;
+    // A step of the walk is queued and has not run yet.
+    bool pumpQueued = false;
     // Qt's HTTP/1 keeps at most six connections to a host per manager and
     // reads every reply of a manager on that manager's one thread: two of
     // them carry the eight requests on eight connections and two threads.
