@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -135,6 +136,8 @@ private:
     OverlayWidget *m_overlayUserInfo = nullptr;
     OverlayWidget *m_overlayLrf = nullptr;
     PiPSwitchWidget *m_pipSwitch = nullptr;
+    // The streams the views were made for.
+    QStringList m_viewUrls;
 
     GeoMapWidget *m_map = nullptr;
     NetworkMonitor *m_networkMonitor = nullptr;

@@ -136,6 +136,13 @@ void Control::updateDeviceVideo(QString type, QJsonArray infos)
     if (m_mediaPanel)
         m_mediaPanel->setMediaBoardAddress(sources.boardAddress);
     const QStringList urls = sources.urls();
+    // The selection is told again whenever the payload's record changes
+    // (heard again after a silence, its link state, facts beside its
+    // streams): views of the same streams keep playing, with their metadata
+    // and what the operator started on them.
+    if (!urls.isEmpty() && urls == m_viewUrls)
+        return;
+    m_viewUrls = urls;
     qDebug() << urls;
 
     for (int slot : {0, 1})

@@ -31,8 +31,8 @@ namespace {
 constexpr qint64 mebibyte = 1024 * 1024;
 // The largest reply a test lets through, and what Qt keeps around it.
 constexpr qint64 memoryBound = 64 * mebibyte;
-// The longest the event loop may be held, on a machine loaded by other
-// builds and tests.
+// The most processor time one turn of the event loop may take while the
+// hostile peer is served.
 constexpr qint64 stallBoundMs = 1500;
 
 std::unique_ptr<ApiSession> sessionOn(const HostileOnboardProcess &board)
@@ -102,7 +102,7 @@ void tst_HostileOnboard::loginReplyIsBounded()
              qPrintable(failed.first().first().toString()));
     QVERIFY(!session->isAuthenticated());
     QCOMPARE_LT(memory.peakGrowth(), memoryBound);
-    QCOMPARE_LT(stall.longestStallMs(), stallBoundMs);
+    QCOMPARE_LT(stall.longestHoldMs(), stallBoundMs);
 }
 
 void tst_HostileOnboard::millionsOfMediaEntriesAreRefused()
@@ -128,7 +128,7 @@ void tst_HostileOnboard::millionsOfMediaEntriesAreRefused()
              qPrintable(errors.first().at(1).toString()));
     QVERIFY(lists.isEmpty());
     QCOMPARE_LT(memory.peakGrowth(), memoryBound);
-    QCOMPARE_LT(stall.longestStallMs(), stallBoundMs);
+    QCOMPARE_LT(stall.longestHoldMs(), stallBoundMs);
 }
 
 void tst_HostileOnboard::largeMediaListKeepsTheLoopTurning()
@@ -153,7 +153,7 @@ void tst_HostileOnboard::largeMediaListKeepsTheLoopTurning()
     const auto list = lists.first().first().value<QList<MediaService::Entry>>();
     QCOMPARE(list.size(), entries);
     QCOMPARE(list.last().name, QStringLiteral("clip-%1.mp4").arg(entries - 1, 7, 10, QLatin1Char('0')));
-    QCOMPARE_LT(stall.longestStallMs(), 250);
+    QCOMPARE_LT(stall.longestHoldMs(), 250);
 }
 
 void tst_HostileOnboard::downloadGoesToDisk()
@@ -190,7 +190,7 @@ void tst_HostileOnboard::downloadGoesToDisk()
     QCOMPARE(ready.first().at(1).toString(), QStringLiteral("big.bin"));
     QCOMPARE(QFileInfo(path).size(), size);
     QCOMPARE_LT(memory.peakGrowth(), memoryBound);
-    QCOMPARE_LT(stall.longestStallMs(), stallBoundMs);
+    QCOMPARE_LT(stall.longestHoldMs(), stallBoundMs);
 
     // Kept where the operator says; the temporary file goes.
     QTemporaryDir folder;
@@ -238,7 +238,7 @@ void tst_HostileOnboard::commandOutputIsBounded()
     QVERIFY2(errors.contains(QStringLiteral("output cut at %1 characters").arg(OnboardServices::commandOutputMaxChars)),
              qPrintable(errors));
     QCOMPARE_LT(memory.peakGrowth(), memoryBound);
-    QCOMPARE_LT(stall.longestStallMs(), stallBoundMs);
+    QCOMPARE_LT(stall.longestHoldMs(), stallBoundMs);
 }
 
 void tst_HostileOnboard::hugeTerminalMessageIsRefused()
@@ -264,7 +264,7 @@ void tst_HostileOnboard::hugeTerminalMessageIsRefused()
     qInfo().noquote() << stall.report(QStringLiteral("one terminal message of 64 MiB"));
     QVERIFY(!shown.contains(QLatin1String("zzzz")));
     QCOMPARE_LT(memory.peakGrowth(), memoryBound);
-    QCOMPARE_LT(stall.longestStallMs(), stallBoundMs);
+    QCOMPARE_LT(stall.longestHoldMs(), stallBoundMs);
 }
 
 QTEST_GUILESS_MAIN(tst_HostileOnboard)

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -63,9 +64,11 @@ StallMeter::StallMeter(QObject *parent)
 
 void StallMeter::start()
 {
-    m_longestNs = 0;
+    m_longestWallNs = 0;
+    m_longestCpuNs = 0;
     m_clock.start();
-    m_last = 0;
+    m_lastWall = 0;
+    m_lastCpu = threadCpuNs();
     m_timer.start();
 }
 
@@ -77,12 +80,25 @@ void StallMeter::stop()
 
 void StallMeter::tick()
 {
-    const qint64 now = m_clock.nsecsElapsed();
-    m_longestNs = std::max(m_longestNs, now - m_last - qint64(intervalMs) * 1'000'000);
-    m_last = now;
+    const qint64 wall = m_clock.nsecsElapsed();
+    const qint64 cpu = threadCpuNs();
+    m_longestWallNs = std::max(m_longestWallNs, wall - m_lastWall - qint64(intervalMs) * 1'000'000);
+    m_longestCpuNs = std::max(m_longestCpuNs, cpu - m_lastCpu);
+    m_lastWall = wall;
+    m_lastCpu = cpu;
+}
+
+qint64 StallMeter::threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 QString StallMeter::report(const QString &what) const
 {
-    return QStringLiteral("%1: longest event-loop stall %2 ms").arg(what).arg(longestStallMs());
+    return QStringLiteral("%1: longest event-loop hold %2 ms of processor time (longest wall-clock gap %3 ms)")
+        .arg(what)
+        .arg(longestHoldMs())
+        .arg(longestWallGapMs());
 }

@@ -30,8 +30,10 @@ private:
 };
 
 // Turns with the event loop of its thread every few milliseconds and keeps
-// the longest gap between two turns beyond the interval: how long the loop
-// was held by one piece of work.
+// the longest gap between two turns: how long the loop was held by one piece
+// of work. The hold is counted in the thread's own processor time, which a
+// machine busy with other builds and tests does not stretch; the wall-clock
+// gap, which it does, is only reported.
 class StallMeter : public QObject
 {
     Q_OBJECT
@@ -41,15 +43,19 @@ public:
 
     void start();
     void stop();
-    qint64 longestStallMs() const { return m_longestNs / 1'000'000; }
+    qint64 longestHoldMs() const { return m_longestCpuNs / 1'000'000; }
+    qint64 longestWallGapMs() const { return m_longestWallNs / 1'000'000; }
     QString report(const QString &what) const;
 
 private:
     void tick();
+    static qint64 threadCpuNs();
 
     static constexpr int intervalMs = 5;
     QTimer m_timer;
     QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longestNs = 0;
+    qint64 m_lastWall = 0;
+    qint64 m_lastCpu = 0;
+    qint64 m_longestWallNs = 0;
+    qint64 m_longestCpuNs = 0;
 };

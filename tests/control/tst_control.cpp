@@ -233,6 +233,41 @@ private Q_SLOTS:
         QCOMPARE(page.pipSwitch()->mainViewIndex(), 1);
     }
 
+    // The device list tells the selection again whenever the payload's
+    // record changes: views of the same streams keep playing, and only new
+    // streams bring new views.
+    void viewsKeptWhileTheirStreamsStay()
+    {
+        Control page;
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), twoCameras());
+        QPointer<VideoWidget> day = page.findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer"));
+        QVERIFY(day);
+        QJsonArray heardAgain = twoCameras();
+        QJsonObject device = heardAgain.at(0).toObject();
+        device.insert(QStringLiteral("interfaceIndex"), 7);
+        heardAgain.replace(0, device);
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), heardAgain);
+        QCOMPARE(page.findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer")), day.data());
+
+        QJsonObject prop = device.value("deviceProp").toObject();
+        QJsonArray video = prop.value("video").toArray();
+        QJsonObject first = video.at(0).toObject();
+        first.insert(QStringLiteral("port"), first.value(QStringLiteral("port")).toInt() + 1);
+        video.replace(0, first);
+        prop.insert("video", video);
+        device.insert("deviceProp", prop);
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), QJsonArray {device});
+        QTRY_VERIFY(!day);
+        QVERIFY(page.findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer")));
+
+        // Gone and back: new views.
+        day = page.findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer"));
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), QJsonArray());
+        page.updateDeviceVideo(QStringLiteral("VIDEO"), QJsonArray {device});
+        QTRY_VERIFY(!day);
+        QVERIFY(page.findChild<VideoWidget *>(QStringLiteral("camera0_RtspServer")));
+    }
+
     void infoLabelsOnlyForAStream()
     {
         Control page;

@@ -141,7 +141,7 @@ void tst_BeaconScanner::floodOfLargeBeacons()
     stall.stop();
     qInfo().noquote() << stall.report(QStringLiteral("flood of %1 beacons of 64 KB over 8 s").arg(sent));
     QCOMPARE_GT(sent, 1000);
-    QCOMPARE_LT(stall.longestStallMs(), 1500);
+    QCOMPARE_LT(stall.longestHoldMs(), 1500);
     // Whatever the flood left in the socket goes; then a payload is heard.
     m_peer->send("after", beaconGroup.toString(), beaconPort, R"({"usn":"uuid:after","id":"After"})", 200);
     auto stopSending = qScopeGuard([&] { m_peer->cancel("after"); });

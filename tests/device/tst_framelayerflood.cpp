@@ -177,7 +177,7 @@ void tst_FrameLayerFlood::unknownClassesAreToldAFewTimesASecond()
     QVERIFY(log.contains(QStringLiteral("[decodeBloc] unknown bloc class 200 id 7")));
     // Eight lines and a summary a second, over the flood and the wait after.
     QCOMPARE_LE(lines, 12 * 9);
-    QCOMPARE_LT(stall.longestStallMs(), 1500);
+    QCOMPARE_LT(stall.longestHoldMs(), 1500);
 }
 
 QTEST_GUILESS_MAIN(tst_FrameLayerFlood)

@@ -211,6 +211,17 @@ void tst_TalvekComPlugin::modelDelegateAndFirstServices()
     };
     QCOMPARE(m_provider->createTuningWidget(nullptr), m_tuning);
     QTRY_COMPARE_WITH_TIMEOUT(tuningTab(m_tuning), QStringLiteral("/camera0 [AlgoManager] Tracker"), 30000);
+    // The list telling the same selection again (the payload heard again
+    // after a silence, its link state) leaves the tabs and what is edited
+    // in them as they are.
+    const QPointer<QTabWidget> classes = m_tuning->findChild<QToolBox *>()->widget(0)->findChild<QTabWidget *>();
+    QVERIFY(QMetaObject::invokeMethod(model, "selectedInterfacesChanged", Qt::DirectConnection,
+                                      Q_ARG(QList<IComInterface *>, links),
+                                      Q_ARG(QJsonArray, selections.last().at(1).toJsonArray())));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(classes);
+    QCOMPARE(tuningTab(m_tuning), QStringLiteral("/camera0 [AlgoManager] Tracker"));
     delete m_tuning;
     m_tuning = m_provider->createTuningWidget(nullptr);
     QVERIFY(m_tuning);

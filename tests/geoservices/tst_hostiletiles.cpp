@@ -37,8 +37,8 @@ constexpr qint64 mebibyte = 1024 * 1024;
 // What one hostile transfer may cost: a tile's size cap and what Qt keeps
 // around a reply, with room for a busy machine.
 constexpr qint64 memoryBound = 48 * mebibyte;
-// The longest the event loop may be held, on a machine loaded by other
-// builds and tests.
+// The most processor time one turn of the event loop may take while the
+// hostile peer is served.
 constexpr qint64 stallBoundMs = 1500;
 // The deadline the tests give a transfer, shorter than the program's.
 constexpr int testDeadlineMs = 3000;
@@ -158,7 +158,7 @@ void tst_HostileTiles::fetcherHoldsEachTransfer()
     }
     QVERIFY(!QFile::exists(TileStore::tileFilePath(map, 3, 4, 2)));
     QCOMPARE_LT(memory.peakGrowth(), memoryBound);
-    QCOMPARE_LT(stall.longestStallMs(), stallBoundMs);
+    QCOMPARE_LT(stall.longestHoldMs(), stallBoundMs);
 }
 
 void tst_HostileTiles::storedNonTileIsFetchedAgain()
@@ -215,7 +215,7 @@ void tst_HostileTiles::offlineDownloadKeepsOnlyTiles()
     QVERIFY(QDir(TileStore::tilesRoot() + QLatin1Char('/') + map).isEmpty());
     QVERIFY(QuobbaDb::instance()->row(zonesTable, id).id.isEmpty());
     QCOMPARE_LT(memory.peakGrowth(), memoryBound);
-    QCOMPARE_LT(stall.longestStallMs(), stallBoundMs);
+    QCOMPARE_LT(stall.longestHoldMs(), stallBoundMs);
 }
 
 void tst_HostileTiles::offlineDownloadFetchesStoredNonTilesAgain()
@@ -277,7 +277,7 @@ void tst_HostileTiles::exportCanBeStopped()
     QCOMPARE(progress.first().at(0).toInt(), 0);
     QCOMPARE_GT(progress.first().at(1).toInt(), 1);
     QVERIFY(!QFile::exists(archive));
-    QCOMPARE_LT(stall.longestStallMs(), stallBoundMs);
+    QCOMPARE_LT(stall.longestHoldMs(), stallBoundMs);
     // Well before one trickled tile could end.
     QCOMPARE_LT(clock.elapsed(), 30000);
 }

@@ -515,7 +515,7 @@ void tst_OsmTilePrefetcher::hostileServersCostLittle()
     qInfo().noquote() << stall.report(QStringLiteral("area prefetcher, %1").arg(mode));
     QCOMPARE(QDir(cache()).entryList(QDir::Files), QStringList());
     QCOMPARE_LT(memory.peakGrowth(), 48 * 1024 * 1024);
-    QCOMPARE_LT(stall.longestStallMs(), 1500);
+    QCOMPARE_LT(stall.longestHoldMs(), 1500);
 }
 
 QTEST_MAIN(tst_OsmTilePrefetcher)

@@ -121,6 +121,7 @@ QWidget *TalvekComPlugin::createTuningWidget(QWidget *)
 {
     if (!m_tuning) {
         m_tuning = new AlgoManagerTabs();
+        m_tuningBoardIp.reset();
         followSelectionInTuning();
     }
     return m_tuning;
@@ -133,17 +134,27 @@ void TalvekComPlugin::followSelectionInTuning()
     if (!m_model || !m_tuning)
         return;
     disconnect(m_tuningSelection);
-    AlgoManagerTabs *tuning = m_tuning;
-    m_tuningSelection = connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, tuning,
-                                [tuning](const QList<IComInterface *> &selected, const QJsonArray &info) {
+    m_tuningSelection = connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, m_tuning,
+                                [this](const QList<IComInterface *> &selected, const QJsonArray &info) {
                                     if (!selected.isEmpty())
-                                        tuning->setBoardIp(firstSourceAddress(info));
+                                        pointTuningAt(firstSourceAddress(info));
                                 });
     QList<IComInterface *> selected;
     QJsonArray info;
     m_model->selectedInterfaces(selected, info);
     if (!selected.isEmpty())
-        tuning->setBoardIp(firstSourceAddress(info));
+        pointTuningAt(firstSourceAddress(info));
+}
+
+// The list tells the selection again whenever the payload's record changes
+// (heard again after a silence, its link state): the tabs are built again
+// only for another board, so that what the operator is editing stays.
+void TalvekComPlugin::pointTuningAt(const QString &ip)
+{
+    if (!m_tuning || m_tuningBoardIp == ip)
+        return;
+    m_tuningBoardIp = ip;
+    m_tuning->setBoardIp(ip);
 }
 
 QWidget *TalvekComPlugin::createControlWidget(QWidget *parent)

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
+#include <QString>
+
+#include <optional>
 
 class AlgoManagerTabs;
 class DeviceItemDelegate;
@@ -46,6 +49,7 @@ public Q_SLOTS:
 private:
     void followSelection(const QList<IComInterface *> &selected);
     void followSelectionInTuning();
+    void pointTuningAt(const QString &ip);
 
     QPointer<LinkerDeviceModel> m_model;
     QPointer<DeviceItemDelegate> m_delegate;
@@ -57,4 +61,6 @@ private:
     QJsonObject m_hostServices;
     QList<QMetaObject::Connection> m_fonctionConnections;
     QMetaObject::Connection m_tuningSelection;
+    // The board the tuning tabs were last pointed at.
+    std::optional<QString> m_tuningBoardIp;
 };
