@@ -7,7 +7,6 @@
 #include <geokit/mapping/tilegrid.h>
 #include <geokit/mapping/tilelimits.h>
 
-#include <support/atomicfile.h>
 #include <support/mapstorefolder.h>
 
 #include <geoservices/offline/missingtilefetch.h>
@@ -26,7 +25,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -100,7 +98,6 @@ TesseraQmlBridge::~TesseraQmlBridge()
 {
     for (OfflineDownloadJob *job : std::as_const(m_downloads)) {
         dropPendingReplies(*job);
-        job->network->deleteLater();
         delete job;
     }
 }
@@ -332,8 +329,7 @@ QString TesseraQmlBridge::startOfflineDownload(const QVariantMap &zone, bool wit
         qWarning() << "[TesseraPlugin] startOfflineDownload: download already running for id=" << id;
         return id;
     }
-    auto *network = new QNetworkAccessManager(this);
-    m_downloads.insert(id, new OfflineDownloadJob(plan, network));
+    m_downloads.insert(id, new OfflineDownloadJob(plan, this));
     queuePump(id);
     return id;
 }
@@ -404,6 +400,11 @@ void TesseraQmlBridge::absorbOverlappingZones(QVariantMap &plan)
 
 void TesseraQmlBridge::queuePump(const QString &id)
 {
+    // Replies that finish together take one step of the walk between them.
+    OfflineDownloadJob *job = m_downloads.value(id);
+    if (!job || job->pumpQueued)
+        return;
+    job->pumpQueued = true;
     QTimer::singleShot(0, this, [this, id] { pumpOfflineDownload(id); });
 }
 
@@ -412,11 +413,16 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
     OfflineDownloadJob *job = m_downloads.value(id);
     if (!job)
         return;
-    if (MapDatabase::instance()->urlFor(job->map).isEmpty()) {
+    job->pumpQueued = false;
+    // Looked up at every step: a layer removed meanwhile ends the download.
+    const QString mapUrl = MapDatabase::instance()->urlFor(job->map);
+    if (mapUrl.isEmpty()) {
         abortOfflineDownload(*job, QStringLiteral("Unknown map layer '%1'").arg(job->map));
         return;
     }
-    if (job->withElevation && MapDatabase::instance()->urlFor(TesseraNames::elevationMap).isEmpty()) {
+    const QString elevationUrl = job->withElevation ? MapDatabase::instance()->urlFor(TesseraNames::elevationMap)
+                                                    : QString();
+    if (job->withElevation && elevationUrl.isEmpty()) {
         abortOfflineDownload(*job, QStringLiteral("Elevation layer unavailable"));
         return;
     }
@@ -441,7 +447,8 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
             }
             continue;
         }
-        const QString url = TileRequest::tileUrlFor(tile.layer, tile.z, tile.x, tile.y);
+        const QString url = TileRequest::tileUrl(tile.layer == job->map ? mapUrl : elevationUrl, tile.z, tile.x,
+                                                 tile.y);
         if (url.isEmpty()) {
             job->countFailed(tile.layer);
             job->keepError(QStringLiteral("Missing tile URL for '%1'").arg(tile.layer));
@@ -449,7 +456,8 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
             publishDownloadProgress(*job);
             continue;
         }
-        QNetworkReply *reply = TileRequest::get(job->network, url, m_tileTransferTimeout, m_tileTransferDeadline);
+        QNetworkReply *reply = TileRequest::get(job->leastBusyNetwork(), url, m_tileTransferTimeout,
+                                                m_tileTransferDeadline);
         ++job->inFlight;
         job->pending.insert(reply, PendingTile {tile.layer, tile.z, tile.x, tile.y, path});
         connect(reply, &QNetworkReply::finished, this, [this, id, reply] { onTileReplyFinished(id, reply); });
@@ -476,17 +484,18 @@ void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *rep
         failure = QStringLiteral("Cannot create cache directory");
     } else if (failure.isEmpty()) {
         QString reason;
-        if (!AtomicFile::write(tile.path, body, &reason)) {
+        if (!job->writer.stage(tile.layer, tile.path, body, &reason)) {
             failure = QStringLiteral("Cannot write tile to disk");
-            qWarning().noquote() << "[TesseraPlugin] offline tile not stored:" << reason;
+            qWarning().noquote() << "[TesseraPlugin] offline tile not stored:" << tile.path << reason;
         }
     }
-    if (failure.isEmpty()) {
-        job->countStored(tile.layer, body.size());
-    } else {
+    // A staged tile is counted stored once its batch is on disk.
+    if (!failure.isEmpty()) {
         job->countFailed(tile.layer);
         job->keepError(failure);
     }
+    if (job->writer.isFull())
+        job->commitStaged();
     ++job->tilesDone;
     publishDownloadProgress(*job);
     reply->deleteLater();
@@ -516,6 +525,13 @@ void TesseraQmlBridge::publishDownloadProgress(OfflineDownloadJob &job)
 
 void TesseraQmlBridge::finishOfflineDownload(OfflineDownloadJob &job)
 {
+    // Every tile the zone lists is on disk under its name before the zone
+    // is stored: a crash never leaves a complete zone with tiles missing.
+    job.commitStaged();
+    if (!job.writer.settle()) {
+        job.keepError(QStringLiteral("Cannot write tile to disk"));
+        job.aborted = true;
+    }
     const bool ok = !job.aborted && job.tilesFailed == 0;
     const QString errorString = ok ? QString()
                                    : (job.error.isEmpty() ? QStringLiteral("Offline download failed") : job.error);
@@ -527,7 +543,6 @@ void TesseraQmlBridge::finishOfflineDownload(OfflineDownloadJob &job)
     const QVariantMap counts = job.layerCounts(meta);
 
     const QString id = job.id;
-    job.network->deleteLater();
     m_absorbedZones.remove(id);
     delete m_downloads.take(id);
     m_downloadMeta.remove(id);

@@ -78,7 +78,13 @@ QString tilesRoot()
     if (configured.isEmpty())
         return defaultRoot();
     const QString root = QDir::cleanPath(configured);
-    QDir().mkpath(root);
+    // Every tile path passes here: the folder is made once a root, not at
+    // each call (writers make their tile's folders, parents included).
+    static QMutex madeMutex;
+    static QString made;
+    QMutexLocker lock(&madeMutex);
+    if (made != root && QDir().mkpath(root))
+        made = root;
     return root;
 }
 

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void importRefusals_data();
     void importRefusals();
     void importOnAFullDiskLeavesTheStore();
+    void downloadOnAFullDiskCountsOnlyWholeTiles();
 
 private:
     void useFreshRoots();
@@ -503,6 +504,62 @@ void tst_OfflineDownload::importOnAFullDiskLeavesTheStore()
     QCOMPARE(TestFiles::read(TileStore::tileFilePath("local", 1, 0, 0)), before);
     QCOMPARE(tilesUnder(TileStore::tilesRoot()).size(), 1);
     QVERIFY(db()->rows(zonesTable).isEmpty());
+    useFreshRoots();
+}
+
+// Tiles are flushed a batch at a time: on a disk that fills up part-way, what
+// the zone and the counts say is stored is exactly what lies on disk, whole,
+// and no temporary file of a batch is left among the tiles.
+void tst_OfflineDownload::downloadOnAFullDiskCountsOnlyWholeTiles()
+{
+    ScratchDisk disk(1024 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    const QString storeRoot = disk.path() + QStringLiteral("/store");
+    QVERIFY(db()->setStorageRoot(storeRoot));
+    TileStore::setTilesRoot(storeRoot + QStringLiteral("/maps"));
+    TesseraQmlBridge bridge;
+    const QVariantMap plan = bridge.planOfflineZone(paris(10), false);
+    const int planned = plan.value("tilesTotal").toInt();
+    QCOMPARE(planned, 26);
+    // 26 tiles of 80 KiB each: twice what the disk holds.
+    QVERIFY(serveTilesOf(plan, QStringLiteral("big")) == planned);
+    QDirIterator served(m_served.filePath("big"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (served.hasNext()) {
+        const QString path = served.next();
+        QVERIFY(TestFiles::write(path, TestFiles::read(path).append(QByteArray(80 * 1024, 'x'))));
+    }
+    QVERIFY(MapDatabase::instance()->upsertMap(QStringLiteral("big"), m_server.url("/big/{z}/{x}/{y}.png")));
+
+    QSignalSpy counts(&bridge, &TesseraQmlBridge::offlineDownloadCounts);
+    QSignalSpy progress(&bridge, &TesseraQmlBridge::offlineDownloadProgress);
+    QSignalSpy finished(&bridge, &TesseraQmlBridge::offlineDownloadFinished);
+    const QString id = bridge.startOfflineDownload(paris(10, "big"), false);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished[0].at(1).toBool(), false);
+    QCOMPARE(finished[0].at(2).toString(), QStringLiteral("Cannot write tile to disk"));
+    QCOMPARE(progress.last().at(2).toInt(), planned);
+
+    const QMap<QString, QByteArray> onDisk = tilesUnder(TileStore::tilesRoot());
+    QVERIFY(!onDisk.isEmpty());
+    QVERIFY(onDisk.size() < planned);
+    qint64 bytes = 0;
+    for (auto it = onDisk.cbegin(); it != onDisk.cend(); ++it) {
+        QCOMPARE(it.value(), TestFiles::read(m_served.filePath(it.key())));
+        bytes += it.value().size();
+    }
+    QDirIterator all(TileStore::tilesRoot(), QDir::Files, QDirIterator::Subdirectories);
+    while (all.hasNext())
+        QVERIFY2(all.next().endsWith(QStringLiteral(".png")), qPrintable(all.filePath()));
+
+    const QVariantMap last = counts.last().at(1).toMap();
+    QCOMPARE(last.value("tilesDoneMap").toInt(), onDisk.size());
+    QCOMPARE(last.value("tilesFailedMap").toInt(), planned - onDisk.size());
+    const QJsonObject doc = db()->row(zonesTable, id).doc;
+    QCOMPARE(doc.value("complete").toBool(), false);
+    QCOMPARE(doc.value("tileCount").toInt(), onDisk.size());
+    QCOMPARE(doc.value("sizeBytes").toInteger(), bytes);
+    QCOMPARE(doc.value("tilesFailed").toInt(), planned - onDisk.size());
     useFreshRoots();
 }
 

@@ -1,7 +1,8 @@
 // CPU cost of playing a 1080p H.264 file through DecoderThread (demux,
 // decode, RGBA conversion, hand-off to a mailbox polled every 16 ms as the
 // video view does) against the ffmpeg command line decoding the same file
-// with the same single decoding thread, in the same run.
+// with the same single decoding thread, in the same run: decoding only, and
+// decoding with the same conversion to RGBA.
 //
 //   bench_decoderthread [--rounds N] [FILE]
 //
@@ -69,12 +70,13 @@ double decoderThreadRun(const QString &file, int frames, double durationSeconds)
 }
 
 // CPU seconds of an ffmpeg process decoding the file to the null muxer.
-double ffmpegRun(const QString &file, const QStringList &decoderOptions)
+double ffmpegRun(const QString &file, const QStringList &decoderOptions, const QStringList &outputOptions)
 {
     const double before = cpuSeconds(RUSAGE_CHILDREN);
     QProcess process;
     process.start(QStringLiteral("ffmpeg"), QStringList {"-hide_banner", "-loglevel", "error", "-nostdin"}
-                                                + decoderOptions + QStringList {"-i", file, "-f", "null", "-"});
+                                                + decoderOptions + QStringList {"-i", file} + outputOptions
+                                                + QStringList {"-f", "null", "-"});
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "ffmpeg failed: %s\n", process.readAllStandardError().constData());
@@ -120,11 +122,21 @@ int main(int argc, char **argv)
     // run both flat out and paced with -re, each with its default settings
     // and with the decoder thread's.
     const QStringList settings {"-flags", "+low_delay", "-flags2", "+fast", "-skip_loop_filter", "nokey"};
-    const QList<QPair<const char *, QStringList>> variants {
-        {"ffmpeg -threads 1", {"-threads", "1"}},
-        {"ffmpeg -threads 1, same settings", QStringList {"-threads", "1"} + settings},
-        {"ffmpeg -re -threads 1", {"-re", "-threads", "1"}},
-        {"ffmpeg -re -threads 1, same settings", QStringList {"-re", "-threads", "1"} + settings},
+    const QStringList toRgba {"-pix_fmt", "rgba", "-sws_flags", "fast_bilinear"};
+    struct Variant
+    {
+        const char *name;
+        QStringList inputOptions;
+        QStringList outputOptions;
+    };
+    const QList<Variant> variants {
+        {"ffmpeg -threads 1", {"-threads", "1"}, {}},
+        {"ffmpeg -threads 1, same settings", QStringList {"-threads", "1"} + settings, {}},
+        {"ffmpeg -re -threads 1", {"-re", "-threads", "1"}, {}},
+        {"ffmpeg -re -threads 1, same settings", QStringList {"-re", "-threads", "1"} + settings, {}},
+        // The same work as the decoder thread: every picture converted to
+        // RGBA as well.
+        {"ffmpeg -re -threads 1, same settings, RGBA", QStringList {"-re", "-threads", "1"} + settings, toRgba},
     };
     QList<double> ours;
     QList<QList<double>> theirs(variants.size());
@@ -132,18 +144,18 @@ int main(int argc, char **argv)
         ours << decoderThreadRun(file, frames, duration);
         std::printf("round %d: DecoderThread %.3f s", round + 1, ours.last());
         for (int v = 0; v < variants.size(); ++v) {
-            theirs[v] << ffmpegRun(file, variants[v].second);
-            std::printf(", %s %.3f s", variants[v].first, theirs[v].last());
+            theirs[v] << ffmpegRun(file, variants[v].inputOptions, variants[v].outputOptions);
+            std::printf(", %s %.3f s", variants[v].name, theirs[v].last());
         }
         std::printf("\n");
         std::fflush(stdout);
     }
     const double a = median(ours);
     std::printf("%d frames of %s, median CPU time (user + system):\n", frames, qPrintable(file));
-    std::printf("  DecoderThread (decode + RGBA + hand-off)   %.3f s  %.2f ms/frame\n", a, a * 1000 / frames);
+    std::printf("  DecoderThread (decode + RGBA + hand-off)       %.3f s  %.2f ms/frame\n", a, a * 1000 / frames);
     for (int v = 0; v < variants.size(); ++v) {
         const double b = median(theirs[v]);
-        std::printf("  %-40s %.3f s  ratio %.2f\n", variants[v].first, b, a / b);
+        std::printf("  %-44s %.3f s  ratio %.2f\n", variants[v].name, b, a / b);
     }
     return 0;
 }

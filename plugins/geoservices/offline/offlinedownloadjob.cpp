@@ -2,13 +2,24 @@
 
 #include <geoservices/tesseranames.h>
 
-OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessManager *manager)
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+
+constexpr int networkCount = 2;
+
+} // namespace
+
+OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QObject *networkParent)
     : id(plan.value(QStringLiteral("id")).toString())
     , map(plan.value(QStringLiteral("map")).toString().trimmed().toLower())
     , withElevation(plan.value(QStringLiteral("withElevation")).toBool() && map != TesseraNames::elevationMap)
     , tilesTotal(plan.value(QStringLiteral("tilesTotal")).toLongLong())
-    , network(manager)
 {
+    for (int i = 0; i < networkCount; ++i)
+        networks.append(new QNetworkAccessManager(networkParent));
     const QVariantList planLevels = plan.value(QStringLiteral("levels")).toList();
     for (const QVariant &element : planLevels) {
         const QVariantMap level = element.toMap();
@@ -22,6 +33,25 @@ OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessMa
         cursor.curY = cursor.minY;
         levels.append(cursor);
     }
+}
+
+OfflineDownloadJob::~OfflineDownloadJob()
+{
+    for (QNetworkAccessManager *network : std::as_const(networks))
+        network->deleteLater();
+}
+
+QNetworkAccessManager *OfflineDownloadJob::leastBusyNetwork() const
+{
+    QHash<QNetworkAccessManager *, int> busy;
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+        ++busy[it.key()->manager()];
+    QNetworkAccessManager *least = networks.first();
+    for (QNetworkAccessManager *network : networks) {
+        if (busy.value(network) < busy.value(least))
+            least = network;
+    }
+    return least;
 }
 
 bool OfflineDownloadJob::nextTile(WalkTile *tile)
@@ -88,6 +118,19 @@ void OfflineDownloadJob::countFailed(const QString &layer)
         ++tilesFailedMap;
     else if (layer == TesseraNames::elevationMap)
         ++tilesFailedElevation;
+}
+
+void OfflineDownloadJob::commitStaged()
+{
+    const TileBatchWriter::Outcome outcome = writer.commit();
+    for (const TileBatchWriter::Tile &tile : outcome.stored)
+        countStored(tile.layer, tile.bytes);
+    for (const TileBatchWriter::Tile &tile : outcome.failed)
+        countFailed(tile.layer);
+    if (!outcome.failed.isEmpty()) {
+        keepError(QStringLiteral("Cannot write tile to disk"));
+        qWarning().noquote() << "[TesseraPlugin] offline tiles not stored:" << outcome.failed.size() << outcome.error;
+    }
 }
 
 void OfflineDownloadJob::writeProgress(QVariantMap &meta, int percent, qint64 done) const

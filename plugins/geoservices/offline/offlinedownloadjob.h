@@ -1,5 +1,7 @@
 #pragma once
 
+#include <geoservices/offline/tilebatchwriter.h>
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -8,6 +10,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QObject;
 
 // The walk position in one level of a download: columns from minX to maxX,
 // within each column rows from minY to maxY.
@@ -46,7 +49,12 @@ struct WalkTile
 // in flight and its counters. The bridge drives it and owns it.
 struct OfflineDownloadJob
 {
-    OfflineDownloadJob(const QVariantMap &plan, QNetworkAccessManager *manager);
+    // The network managers are children of NETWORK_PARENT, and go (later,
+    // after the replies they still hold) with the job.
+    OfflineDownloadJob(const QVariantMap &plan, QObject *networkParent);
+    ~OfflineDownloadJob();
+    OfflineDownloadJob(const OfflineDownloadJob &) = delete;
+    OfflineDownloadJob &operator=(const OfflineDownloadJob &) = delete;
 
     QString id;
     QString map;
@@ -70,9 +78,19 @@ struct OfflineDownloadJob
     QString error;
     int lastPercent = -1;
     bool aborted = false;
-    QNetworkAccessManager *network = nullptr;
+    // A step of the walk is queued and has not run yet.
+    bool pumpQueued = false;
+    // Qt's HTTP/1 keeps at most six connections to a host per manager and
+    // reads every reply of a manager on that manager's one thread: two of
+    // them carry the eight requests on eight connections and two threads.
+    QList<QNetworkAccessManager *> networks;
     QHash<QNetworkReply *, PendingTile> pending;
+    // The tiles received and not yet flushed to disk: counted stored (or
+    // failed) only once committed.
+    TileBatchWriter writer;
 
+    // The manager with the fewest requests in flight.
+    QNetworkAccessManager *leastBusyNetwork() const;
     // The next tile to try, false when both layers are walked through.
     bool nextTile(WalkTile *tile);
     bool walkedThrough() const;
@@ -84,6 +102,8 @@ struct OfflineDownloadJob
     void countStored(const QString &layer, qint64 bytes);
     // A tile that could not be had, counted for its layer.
     void countFailed(const QString &layer);
+    // Commits the staged tiles and counts each stored or failed.
+    void commitStaged();
     // The progress keys of the download's meta map.
     void writeProgress(QVariantMap &meta, int percent, qint64 done) const;
     // Planned, stored and failed tiles of each layer, the plan's from META:

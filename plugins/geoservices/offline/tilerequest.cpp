@@ -21,7 +21,11 @@ const QByteArray userAgent = QByteArrayLiteral("TesseraPlugin/1.0");
 
 QString tileUrlFor(const QString &layer, int z, int x, int y)
 {
-    const QString urlTemplate = MapDatabase::instance()->urlFor(layer.trimmed().toLower());
+    return tileUrl(MapDatabase::instance()->urlFor(layer.trimmed().toLower()), z, x, y);
+}
+
+QString tileUrl(const QString &urlTemplate, int z, int x, int y)
+{
     if (urlTemplate.isEmpty())
         return QString();
     const QString url = TileServerTileFetcher::buildTileUrl(urlTemplate, z, x, y);

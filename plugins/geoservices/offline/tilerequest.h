@@ -19,6 +19,9 @@ inline constexpr int defaultTransferTimeoutMs = 20000;
 // service's token filled in; empty when the layer has none or the template
 // is not a web address.
 QString tileUrlFor(const QString &layer, int z, int x, int y);
+// The same from a template the caller has looked up already (MapDatabase's
+// urlFor, token filled in): a walk over many tiles looks it up once.
+QString tileUrl(const QString &urlTemplate, int z, int x, int y);
 
 // Sends the GET request for URL on MANAGER; the reply is aborted once it
 // runs past DEADLINEMS or its body past a tile's size.

@@ -1,0 +1,116 @@
+#include "tilebatchwriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <atomic>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+TileBatchWriter::TileBatchWriter(int batchSize)
+    : m_batchSize(qMax(1, batchSize))
+{
+}
+
+TileBatchWriter::~TileBatchWriter()
+{
+    for (const Staged &staged : std::as_const(m_staged))
+        QFile::remove(staged.temporary);
+}
+
+bool TileBatchWriter::stage(const QString &layer, const QString &path, const QByteArray &bytes, QString *error)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX.part"));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        *error = file.errorString();
+        return false;
+    }
+    // A buffered write that fails shows only at flush: both are checked.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        file.remove();
+        return false;
+    }
+    file.close();
+    m_staged.append({{layer, path, bytes.size()}, file.fileName()});
+    return true;
+}
+
+TileBatchWriter::Outcome TileBatchWriter::commit()
+{
+    Outcome outcome;
+    if (m_staged.isEmpty())
+        return outcome;
+    const QList<Staged> batch = std::exchange(m_staged, {});
+    QStringList temporaries;
+    temporaries.reserve(batch.size());
+    for (const Staged &staged : batch)
+        temporaries.append(staged.temporary);
+    // The folders of the tiles renamed since the last flush go with it.
+    const bool flushed = flushToDisk(temporaries + m_unsettled);
+    if (flushed)
+        m_unsettled.clear();
+    for (const Staged &staged : batch) {
+        // Over an older file of the same tile, as a re-download does.
+        if (flushed
+            && std::rename(QFile::encodeName(staged.temporary).constData(),
+                           QFile::encodeName(staged.tile.path).constData())
+                   == 0) {
+            outcome.stored.append(staged.tile);
+            const QString folder = QFileInfo(staged.tile.path).absolutePath();
+            if (!m_unsettled.contains(folder))
+                m_unsettled.append(folder);
+            continue;
+        }
+        if (outcome.error.isEmpty())
+            outcome.error = flushed ? QString::fromLocal8Bit(std::strerror(errno))
+                                    : QStringLiteral("the disk could not be flushed");
+        QFile::remove(staged.temporary);
+        outcome.failed.append(staged.tile);
+    }
+    return outcome;
+}
+
+bool TileBatchWriter::settle()
+{
+    if (m_unsettled.isEmpty())
+        return true;
+    const bool flushed = flushToDisk(m_unsettled);
+    if (flushed)
+        m_unsettled.clear();
+    return flushed;
+}
+
+bool TileBatchWriter::flushToDisk(const QStringList &paths)
+{
+    // Side by side, the file systems' journals take the flushes of a whole
+    // batch in one commit: one wait on the disk a batch, not one a tile.
+    // Unlike a flush of the whole file system, only the batch's own data is
+    // written out, whatever else the machine has pending.
+    static QThreadPool pool;
+    pool.setMaxThreadCount(flushThreads);
+    std::atomic_bool ok = true;
+    QtConcurrent::blockingMap(&pool, paths, [&ok](const QString &path) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            // A tile removed meanwhile (its zone deleted) has nothing to flush.
+            if (errno != ENOENT)
+                ok = false;
+            return;
+        }
+        if (::fsync(fd) != 0)
+            ok = false;
+        ::close(fd);
+    });
+    return ok;
+}
