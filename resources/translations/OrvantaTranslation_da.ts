@@ -2803,6 +2803,10 @@ Actuel : %1</source>
         <source>Connected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>System Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TalvekMenu</name>

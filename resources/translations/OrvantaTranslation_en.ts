@@ -2818,6 +2818,10 @@ Current: %1</translation>
         <source>Connected</source>
         <translation>Connected</translation>
     </message>
+    <message>
+        <source>System Timeline</source>
+        <translation>System Timeline</translation>
+    </message>
 </context>
 <context>
     <name>TalvekMenu</name>

@@ -2802,6 +2802,10 @@ Actuel : %1</source>
         <source>Connected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>System Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TalvekMenu</name>

@@ -1,3 +1,4 @@
+#include <administration/widgets/terminal/terminaltext.h>
 #include <device/systemtab/logstream.h>
 #include <device/systemtab/networkinfo.h>
 
@@ -48,7 +49,7 @@ void TestSystemTabText::cleansTerminalText()
 {
     QFETCH(QString, raw);
     QFETCH(QString, clean);
-    QCOMPARE(LogStream::cleanTerminalText(raw), clean);
+    QCOMPARE(TerminalText::clean(raw), clean);
 }
 
 void TestSystemTabText::dropsNoise_data()

@@ -3,6 +3,8 @@
 #include <administration/systemcontrolclient.h>
 #include <administration/systemctl.h>
 #include <administration/terminalpane.h>
+#include <administration/widgets/load/loadchartswidget.h>
+#include <administration/widgets/load/loadstream.h>
 #include <device/ros/rosbridgeclient.h>
 #include <device/ros/rosparamcatalogue.h>
 #include <device/systemtab/logstream.h>
@@ -48,7 +50,7 @@ private Q_SLOTS:
     void streamsTheLogClean();
     void sessionEndStopsTheStreams();
     void loginFailureIsTold();
-    void showsTwoTabs();
+    void showsThreeTabs();
     void logViewKeepsTheLatestLines();
     void readsABoardBesideThePayload();
 
@@ -338,14 +340,14 @@ void TestSystemTabWidget::streamsTheLogClean()
     QVERIFY(!calls.isEmpty());
     QCOMPARE(argv(calls.last()),
              QStringList({QStringLiteral("-u"), QStringLiteral("corvane-startup.service"), QStringLiteral("-f")}));
-    QVERIFY(!tab.loadArea()->isHidden());
+    QVERIFY(tab.loadCharts()->streaming());
 
-    // The load stream's report lines reach whoever draws them.
-    QSignalSpy load(&tab, &SystemTabWidget::loadLine);
-    QVERIFY(load.wait(waitMs));
-    const QString report = load.first().first().toString();
-    QVERIFY2(report.contains(QStringLiteral(" RAM ")) && report.contains(QStringLiteral("GR3D_FREQ")),
-             qPrintable(report));
+    // The board's load report moves the rows and the timeline.
+    SystemMetrics metrics;
+    connect(tab.loadStream(), &LoadStream::sample, this,
+            [&metrics](const SystemMetrics &sample, const QList<double> &) { metrics = sample; });
+    QTRY_VERIFY_WITH_TIMEOUT(metrics.ramTotalMb > 0 && metrics.gpuLoad >= 0, waitMs);
+    QTRY_VERIFY(tab.loadCharts()->valueLabel(0)->text() != QStringLiteral("--"));
 }
 
 void TestSystemTabWidget::sessionEndStopsTheStreams()
@@ -357,6 +359,7 @@ void TestSystemTabWidget::sessionEndStopsTheStreams()
     const qsizetype journals = m_sim.toolCalls(QStringLiteral("journalctl")).size();
     QPointer<TerminalPane> oldLog = tab.logStream()->pane();
     QPointer<TerminalPane> oldLoad = tab.loadStream()->pane();
+    QVERIFY(oldLoad);
 
     // The board stops taking the session's token; the next request says so.
     QVERIFY(m_sim.command(QStringLiteral("expireTokens")));
@@ -366,7 +369,7 @@ void TestSystemTabWidget::sessionEndStopsTheStreams()
     QCOMPARE(tab.statusLabel()->text(), QStringLiteral("Session expired"));
     QCOMPARE(tab.statusLabel()->styleSheet(), QStringLiteral("color: #F6DADA;"));
     QCOMPARE(logText(tab), QString());
-    QVERIFY(tab.loadArea()->isHidden());
+    QVERIFY(!tab.loadCharts()->streaming());
     QCOMPARE(tab.debugPanel()->placeholder()->text(), QStringLiteral("Waiting for debug parameters..."));
     // Their panes close, which ends their shells on the board.
     QTRY_VERIFY_WITH_TIMEOUT(!oldLog && !oldLoad, waitMs);
@@ -404,19 +407,20 @@ void TestSystemTabWidget::loginFailureIsTold()
     QVERIFY(failed.wait(waitMs));
     QCOMPARE(tab.statusLabel()->text(), QStringLiteral("Login failed: %1").arg(failed.first().first().toString()));
     QCOMPARE(tab.statusLabel()->styleSheet(), QStringLiteral("color: #F6DADA;"));
-    QVERIFY(!tab.logStream() && !tab.loadStream());
+    QVERIFY(!tab.logStream() && !tab.loadStream()->pane());
     tab.networkForm()->gatewayEdit()->setText(QStringLiteral("10.0.0.1"));
     tab.networkForm()->onApplyClicked();
     QCOMPARE(tab.statusLabel()->text(), QStringLiteral("Not connected"));
 }
 
-void TestSystemTabWidget::showsTwoTabs()
+void TestSystemTabWidget::showsThreeTabs()
 {
     SystemTabWidget tab(nullptr, QString());
     QTabWidget *tabs = tab.logTabs();
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Ferrolt Log"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("System Load"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("System Timeline"));
     QCOMPARE(tab.statusLabel()->text(), QStringLiteral("Disconnected"));
     tab.networkForm()->addressEdit()->setText(QStringLiteral("10.0.0.5/24"));
     tab.networkForm()->onApplyClicked();

@@ -1,26 +1,12 @@
 #include "logstream.h"
 
+#include <administration/widgets/terminal/terminaltext.h>
+
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVariant>
-
-QString LogStream::cleanTerminalText(const QString &text)
-{
-    // Operating-system commands (ended by BEL or ESC \), then device
-    // control, privacy and application strings, then control sequences.
-    static const QRegularExpression osc(QStringLiteral("\\x1B\\][^\\x07]*(?:\\x07|\\x1B\\\\)"));
-    static const QRegularExpression strings(QStringLiteral("\\x1B[P\\^_].*?\\x1B\\\\"));
-    static const QRegularExpression csi(QStringLiteral("\\x1B\\[[0-?]*[ -/]*[@-~]"));
-    QString cleaned = text;
-    cleaned.remove(osc);
-    cleaned.remove(strings);
-    cleaned.remove(csi);
-    cleaned.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    cleaned.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return cleaned;
-}
 
 bool LogStream::isNoiseLine(const QString &command, const QString &line)
 {
@@ -35,7 +21,7 @@ bool LogStream::isNoiseLine(const QString &command, const QString &line)
 
 QStringList LogStream::completeLines(QString &pending, const QString &chunk)
 {
-    QStringList pieces = (pending + cleanTerminalText(chunk)).split(QLatin1Char('\n'));
+    QStringList pieces = (pending + TerminalText::clean(chunk)).split(QLatin1Char('\n'));
     pending = pieces.takeLast();
     return pieces;
 }

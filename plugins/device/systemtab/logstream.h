@@ -19,7 +19,6 @@ public:
     // The rest of a line a view waits for, kept on the view itself.
     static constexpr const char *pendingProperty = "logPending";
 
-    static QString cleanTerminalText(const QString &text);
     static bool isNoiseLine(const QString &command, const QString &line);
 
     // CHUNK cleaned and joined to PENDING; returns the complete lines and

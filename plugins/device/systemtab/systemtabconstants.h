@@ -7,7 +7,6 @@
 namespace SystemTabConstants {
 
 inline const QString logCommand = QStringLiteral("journalctl -u corvane-startup.service -f");
-inline const QString loadCommand = QStringLiteral("tegrastats --interval 200");
 inline const QString defaultDevice = QStringLiteral("eth0");
 
 inline const QString infoStyle = QStringLiteral("color: #6EC8D7;");

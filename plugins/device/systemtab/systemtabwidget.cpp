@@ -10,6 +10,9 @@
 #include <administration/systemctl.h>
 #include <administration/terminalcore.h>
 #include <administration/terminalpane.h>
+#include <administration/widgets/load/loadchartswidget.h>
+#include <administration/widgets/load/loadstream.h>
+#include <administration/widgets/load/loadtimelinewidget.h>
 #include <administration/widgets/systemcontrolwidgets.h>
 #include <administration/widgets/terminal/terminaltabswidget.h>
 #include <device/ros/rosbridgeclient.h>
@@ -50,7 +53,13 @@ SystemTabWidget::SystemTabWidget(SystemControlClient *client, const QString &sud
     , m_sudoPassword(sudoPassword)
 {
     m_catalogue = new RosParamCatalogue(this);
+    m_loadStream = new LoadStream(this);
     buildUi();
+    // Each sample moves the rows and the timeline; a new stream starts both
+    // afresh.
+    connect(m_loadStream, &LoadStream::sample, m_loadCharts, &LoadChartsWidget::showSample);
+    connect(m_loadStream, &LoadStream::sample, m_loadTimeline, &LoadTimelineWidget::appendTimeline);
+    connect(m_loadStream, &LoadStream::started, this, [this] { resetLoadViews(true); });
     connect(this, &SystemTabWidget::currentBoardIpChanged, this, &SystemTabWidget::applyBoardIp);
     connect(m_network, &NetworkSettingsForm::boardAddressApplied, this, &SystemTabWidget::setCurrentBoardIp);
     if (!client)
@@ -106,6 +115,7 @@ void SystemTabWidget::buildUi()
 
     m_logTabs->addTab(buildLogPage(), tr("Ferrolt Log"));
     m_logTabs->addTab(buildLoadPage(), tr("System Load"));
+    m_logTabs->addTab(buildTimelinePage(), tr("System Timeline"));
     // The shells page is built for the session but never offered in the tab
     // bar: it stays a hidden child of the tab widget.
     const int terminalIndex = m_logTabs->addTab(buildTerminalPage(), tr("Terminal"));
@@ -148,15 +158,15 @@ QWidget *SystemTabWidget::buildLoadPage()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(new QLabel(tr("System Load"), page));
-    m_loadWaiting = new QLabel(tr("Waiting for connection..."), page);
-    column->addWidget(m_loadWaiting);
-    // The load charts go here; it is shown while a session streams the load.
-    m_loadArea = new QWidget(page);
-    auto *area = new QVBoxLayout(m_loadArea);
-    area->setContentsMargins(0, 0, 0, 0);
-    m_loadArea->hide();
-    column->addWidget(m_loadArea, 1);
+    m_loadCharts = new LoadChartsWidget(page);
+    column->addWidget(m_loadCharts, 1);
     return page;
+}
+
+QWidget *SystemTabWidget::buildTimelinePage()
+{
+    m_loadTimeline = new LoadTimelineWidget(this);
+    return m_loadTimeline;
 }
 
 QWidget *SystemTabWidget::buildTerminalPage()
@@ -197,13 +207,9 @@ void SystemTabWidget::onClientReady()
             m_logStream->start();
         }
     }
-    if (!m_loadStream) {
-        m_loadStream = startStream(SystemTabConstants::loadCommand);
-        if (m_loadStream) {
-            m_pendingLoadLine.clear();
-            connect(m_loadStream, &TerminalStream::output, this, &SystemTabWidget::onLoadOutput);
-            m_loadStream->start();
-        }
+    if (!m_loadStream->pane()) {
+        if (TerminalCore *core = m_client->terminalCore())
+            m_loadStream->attach(core->createPane());
     }
     if (!m_terminalWidget) {
         m_terminalWidget = SystemControlWidgets::createTerminalTabs(m_client, m_terminalPage);
@@ -212,19 +218,15 @@ void SystemTabWidget::onClientReady()
             m_terminalHidden->hide();
         }
     }
-    m_loadArea->show();
-    m_loadWaiting->hide();
     m_network->setStatus(tr("Connected"), false);
     m_network->requestNetworkInfo();
 }
 
-void SystemTabWidget::onLoadOutput(const QString &chunk)
+void SystemTabWidget::resetLoadViews(bool streaming)
 {
-    const QString command = m_loadStream ? m_loadStream->command() : QString();
-    for (const QString &line : LogStream::completeLines(m_pendingLoadLine, chunk)) {
-        if (!line.trimmed().isEmpty() && !LogStream::isNoiseLine(command, line))
-            Q_EMIT loadLine(line);
-    }
+    m_loadCharts->resetSparklines();
+    m_loadCharts->setStreaming(streaming);
+    m_loadTimeline->resetTimeline();
 }
 
 void SystemTabWidget::resetSession()
@@ -232,13 +234,10 @@ void SystemTabWidget::resetSession()
     // Each stream ends on the board and its pane closes: a pane left open
     // would go on writing here, and the next session would add a second
     // stream beside it.
-    if (m_loadStream) {
-        m_loadStream->stop();
-        m_loadStream->deleteLater();
-        m_loadStream = nullptr;
-    }
-    m_pendingLoadLine.clear();
-    m_loadArea->hide();
+    TerminalPane *loadPane = m_loadStream->pane();
+    m_loadStream->detach();
+    TerminalStream::endOnBoard(loadPane);
+    resetLoadViews(false);
     if (m_logStream) {
         m_logStream->stop();
         m_logStream->deleteLater();
@@ -260,7 +259,6 @@ void SystemTabWidget::resetSession()
     m_logView->clear();
     m_logView->setProperty(LogStream::pendingProperty, QString());
     m_debugPanel->clear();
-    m_loadWaiting->show();
     m_network->setStatus(tr("Disconnected"), false);
 }
 

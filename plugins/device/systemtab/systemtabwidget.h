@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+class LoadChartsWidget;
+class LoadStream;
+class LoadTimelineWidget;
 class NetworkSettingsForm;
 class PrivateDebugPanel;
 class QLabel;
@@ -18,8 +21,8 @@ class TerminalTabsWidget;
 
 // The "System" tab of the onboard computer's configuration: whether the
 // administration session is up, the board's IPv4 network settings, the live
-// log of its start-up service, the pane that holds its load figures, and one
-// switch per ROS node with a boolean private debug mode. It follows the
+// log of its start-up service, its load figures as rows of sparklines and as
+// a timeline, and one switch per ROS node with a boolean private debug mode. It follows the
 // sessions of its system-control client: each one starts the streams, and
 // each end stops them on the board and closes their panes, so that a new
 // session never finds an old stream still running.
@@ -41,26 +44,27 @@ public:
     QPlainTextEdit *logView() const { return m_logView; }
     PrivateDebugPanel *debugPanel() const { return m_debugPanel; }
     RosParamCatalogue *catalogue() const { return m_catalogue; }
-    QWidget *loadArea() const { return m_loadArea; }
-    QLabel *loadWaitingLabel() const { return m_loadWaiting; }
+    LoadChartsWidget *loadCharts() const { return m_loadCharts; }
+    LoadTimelineWidget *loadTimeline() const { return m_loadTimeline; }
     TerminalStream *logStream() const { return m_logStream; }
-    TerminalStream *loadStream() const { return m_loadStream; }
+    // The load report's stream; its pane is the session's, none between
+    // sessions.
+    LoadStream *loadStream() const { return m_loadStream; }
 
 Q_SIGNALS:
     void currentBoardIpChanged();
-    // One complete line of the load stream, for the load charts.
-    void loadLine(const QString &line);
 
 private:
     void buildUi();
     QWidget *buildLogPage();
     QWidget *buildLoadPage();
+    QWidget *buildTimelinePage();
     QWidget *buildTerminalPage();
     void onClientReady();
     void resetSession();
     void applyBoardIp();
     TerminalStream *startStream(const QString &command);
-    void onLoadOutput(const QString &chunk);
+    void resetLoadViews(bool streaming);
 
     QString m_currentBoardIp;
     QPointer<SystemControlClient> m_client;
@@ -68,16 +72,15 @@ private:
 
     QPointer<SystemCtl> m_commandQueue;
     QPointer<TerminalStream> m_logStream;
-    QPointer<TerminalStream> m_loadStream;
-    QString m_pendingLoadLine;
+    LoadStream *m_loadStream = nullptr;
     RosParamCatalogue *m_catalogue = nullptr;
 
     NetworkSettingsForm *m_network = nullptr;
     QTabWidget *m_logTabs = nullptr;
     QPlainTextEdit *m_logView = nullptr;
     PrivateDebugPanel *m_debugPanel = nullptr;
-    QWidget *m_loadArea = nullptr;
-    QLabel *m_loadWaiting = nullptr;
+    LoadChartsWidget *m_loadCharts = nullptr;
+    LoadTimelineWidget *m_loadTimeline = nullptr;
     QWidget *m_terminalPage = nullptr;
     QVBoxLayout *m_terminalLayout = nullptr;
     QLabel *m_terminalHidden = nullptr;

@@ -37,11 +37,16 @@ void TerminalStream::stop()
     m_connections.clear();
     if (!wasRunning || !m_pane)
         return;
-    // Ctrl-C ends the command in its shell; closing the socket ends the shell
-    // itself, and the pane's core deletes the pane once it has closed.
-    m_pane->sendInput(SystemTabConstants::interrupt);
-    m_pane->closeSocket();
+    endOnBoard(m_pane);
     m_pane = nullptr;
+}
+
+void TerminalStream::endOnBoard(TerminalPane *pane)
+{
+    if (!pane)
+        return;
+    pane->sendInput(SystemTabConstants::interrupt);
+    pane->closeSocket();
 }
 
 void TerminalStream::typeCommand()

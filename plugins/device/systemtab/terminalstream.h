@@ -28,6 +28,9 @@ public:
 
     void start();
     void stop();
+    // Ends what runs in PANE's shell (Ctrl-C) and the shell itself: the
+    // pane's core deletes the pane once it has closed.
+    static void endOnBoard(TerminalPane *pane);
 
 Q_SIGNALS:
     void output(const QString &chunk);
