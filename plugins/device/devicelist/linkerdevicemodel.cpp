@@ -741,13 +741,14 @@ void LinkerDeviceModel::connectRow(const QString &key)
     const QString endpoint = endpointFor(row);
     if (endpoint.isEmpty() || !row.linker)
         return;
-    // A link that is up at this endpoint and hears the payload is left as it
-    // is: discovery losing the payload for a moment (its answers late on a
-    // busy network) must not set the link up anew, which drops what the
-    // payload streams meanwhile. A payload silent as long, that comes back,
-    // may have restarted as another product: its link is set up again.
+    // A link that is up at this endpoint and has heard the payload without a
+    // break is left as it is: discovery losing the payload for a moment (its
+    // answers late on a busy network) must not set the link up anew, which
+    // drops what the payload streams meanwhile. A payload that went silent
+    // and comes back may have restarted as another product: its link is set
+    // up again, and asks it what it is.
     if (endpoint == row.linkedEndpoint && row.linker->status() == IComInterface::connected
-        && row.linker->heardWithin(Discovery::livenessMs))
+        && row.linker->heardThroughout(Discovery::livenessMs))
         return;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const auto last = m_lastConnectAttempt.constFind(key);

@@ -1,5 +1,4 @@
 #include "devicelinker.h"
-
 #include "busyportrelease.h"
 #include "deviceinfoexport.h"
 #include "framelog.h"
@@ -18,6 +17,8 @@
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -164,6 +165,9 @@ void DeviceLinker::attach(QIODevice *device)
     }
     qCDebug(lcDeviceLinker) << "device stored in m_device ->" << m_device;
 
+    // The silence is measured anew on each link.
+    m_lastMessage.invalidate();
+    m_longestSilenceMs = 0;
     m_comProto = new ComTalvekProtocol(m_device, this);
     qCDebug(lcDeviceLinker) << "ComTalvekProtocol instance" << static_cast<void *>(m_comProto) << "created";
     connect(m_comProto, &ComTalvekProtocol::messageReceived, this, &DeviceLinker::onMessageReceived);
@@ -408,6 +412,8 @@ void DeviceLinker::onMessageReceived(const QByteArray &payload)
     qCDebug(lcDeviceLinker) << "Status: " << m_status;
 
     ++m_receiving;
+    if (m_lastMessage.isValid())
+        m_longestSilenceMs = std::max(m_longestSilenceMs, m_lastMessage.elapsed());
     m_lastMessage.start();
     const QPointer<DeviceLinker> self(this);
     if (m_status == noCom || m_status == IComInterface::connected) {

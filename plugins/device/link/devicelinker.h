@@ -81,8 +81,13 @@ public:
     QVariant value(QString deviceName, QString catName, QString propertyName) override;
     ComStatus status() override;
     QJsonArray fonctions() override;
-    // Whether a message of the payload came within the last `ms`.
-    bool heardWithin(int ms) const { return m_lastMessage.isValid() && m_lastMessage.elapsed() < ms; }
+    // Whether the payload has been heard without a break since the link was
+    // set up: each message came within `ms` of the one before, the last
+    // within the last `ms`. A payload silent longer may have restarted.
+    bool heardThroughout(int ms) const
+    {
+        return m_lastMessage.isValid() && m_longestSilenceMs < ms && m_lastMessage.elapsed() < ms;
+    }
 
     // The serial port names that comConnect accepts. Pseudo-terminals are
     // not among the system's serial ports: tests list theirs here. Null
@@ -141,6 +146,7 @@ private:
     // released then is still inside its own signal and is freed later.
     int m_receiving = 0;
     QElapsedTimer m_lastMessage;
+    qint64 m_longestSilenceMs = 0;
     PayloadVariant m_variant;
     SerialReconnector *m_serialReconnector = nullptr;
 };
