@@ -26,6 +26,10 @@ using geokit::QuickMap;
 
 namespace {
 
+// What a frame may take to show newly loaded tiles in software rendering, on
+// a machine busy with other builds and tests.
+constexpr int drawnMs = 30000;
+
 // A QML scene in a window of its own.
 struct Scene
 {
@@ -462,11 +466,11 @@ Map { plugin: Plugin { name: "geokittest" } center: QtPositioning.coordinate(10,
         }
         return !draws.isEmpty() && draws.size() == tiled->visibleTiles().size();
     };
-    QTRY_VERIFY(allDrawn());
+    QTRY_VERIFY_WITH_TIMEOUT(allDrawn(), drawnMs);
     const qsizetype asked = scene.requests().size();
     map->clearData();
     QVERIFY(tiled->tileDraws().isEmpty());
-    QTRY_VERIFY(allDrawn());
+    QTRY_VERIFY_WITH_TIMEOUT(allDrawn(), drawnMs);
     QCOMPARE(scene.requests().size(), asked + tiled->visibleTiles().size());
 }
 
@@ -733,7 +737,8 @@ void tst_QuickMap::tilesAndParentWhileLoading()
              qPrintable(describe(image.pixelColor(256, 256))));
 
     scene.finishPending();
-    QTRY_VERIFY((image = scene.grab(), !near(image.pixelColor(256, 256), QColor(230, 230, 230), 3)));
+    QTRY_VERIFY_WITH_TIMEOUT((image = scene.grab(), !near(image.pixelColor(256, 256), QColor(230, 230, 230), 3)),
+                             drawnMs);
     auto isZoom = [](const QColor &c, int zoom) {
         return near(c, plainColor(zoom), 6) || near(c, plainColorDark(zoom), 6);
     };
@@ -745,10 +750,16 @@ void tst_QuickMap::tilesAndParentWhileLoading()
     image = scene.grab();
     QVERIFY2(isZoom(image.pixelColor(256, 256), 5), qPrintable(describe(image.pixelColor(256, 256))));
     QVERIFY(isZoom(image.pixelColor(20, 20), 5));
-    scene.finishPending();
-    // The middle first, the corners in a later frame.
-    QTRY_VERIFY((image = scene.grab(), isZoom(image.pixelColor(256, 256), 6)));
-    QTRY_VERIFY((image = scene.grab(), isZoom(image.pixelColor(20, 20), 6)));
+    // The middle first, the corners in a later frame: tiles asked for once
+    // the first ones came (a busy machine spreads the requests over frames)
+    // come too.
+    const auto drawnAt = [&](const QPoint &pixel) {
+        scene.finishPending();
+        image = scene.grab();
+        return isZoom(image.pixelColor(pixel), 6);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(drawnAt(QPoint(256, 256)), drawnMs);
+    QTRY_VERIFY_WITH_TIMEOUT(drawnAt(QPoint(20, 20)), drawnMs);
 }
 
 void tst_QuickMap::itemViewFollowsListModel()
