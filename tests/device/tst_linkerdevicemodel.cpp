@@ -452,8 +452,10 @@ void tst_LinkerDeviceModel::spoofedSendersFillABoundedList()
     UdpFlood flood;
     QVERIFY(flood.start({"--from", sources.join(','), "--to", QStringLiteral("%1:%2").arg(beaconGroup).arg(beaconPort),
                          "--seconds", "4", "--per-second", "100", "--beacon-bytes", "300", "--spoof"}));
+    // More spoofed devices than the list keeps, however slow a busy machine
+    // makes the flood.
     const qint64 sent = flood.waitUntilDone(30000);
-    QCOMPARE_GT(sent, 200);
+    QCOMPARE_GT(sent, qint64(DeviceListFile::maxDiscoveredRows));
     QTRY_COMPARE(model.rowCount(), DeviceListFile::maxDiscoveredRows);
     QTest::qWait(500);
     QCOMPARE(model.rowCount(), DeviceListFile::maxDiscoveredRows);
@@ -512,10 +514,11 @@ void tst_LinkerDeviceModel::discoveredSelectedAndRestored()
     // Discovery losing the payload for a moment and hearing it again (its
     // answers late on a busy network), past the spacing of connection
     // attempts, leaves the link that is up and hears the payload as it is.
+    // Forty status frames of the payload's later: four seconds at least.
+    const qsizetype streamed = sim.events("sent").size();
+    QVERIFY(sim.waitFor([&] { return sim.events("sent").size() >= streamed + 40; }));
     SsdpDevice *device = SsdpDeviceProvider::instance()->availableBoard().value(0);
     QVERIFY(device);
-    QSignalSpy polled(device->findChild<QTimer *>(), &QTimer::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(polled.size() >= 8, 15000);
     QSignalSpy statuses(linker, &IComInterface::statusChanged);
     device->setConnected(false);
     device->setConnected(true);
