@@ -80,6 +80,10 @@ public Q_SLOTS:
     void actionDelete();
     void actionRename();
     void actionChangeImage();
+    void actionExport();
+    void actionImport();
+    void actionCopy();
+    void actionPaste();
     void onOverlayDirty();
     void onDeviceComboChanged(const QString &deviceName);
 
@@ -90,6 +94,8 @@ protected:
 
 private:
     void createShortcuts();
+    // Adds an exchanged profile and selects it; false when it did not come in.
+    bool addFromExport(const QJsonObject &document);
     void loadLibrary();
     void showNoProfile();
     void refreshDeviceCombo();
