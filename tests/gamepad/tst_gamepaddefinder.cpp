@@ -301,6 +301,8 @@ void tst_GamepadDefinder::contextMenuEntries()
         {QStringLiteral("Dupliquer"), onProfile},
         {QStringLiteral("Changer l’image…"), onProfile},
         {QStringLiteral("Exporter…"), onProfile},
+        {QStringLiteral("Snapshot PNG…"), onProfile},
+        {QStringLiteral("Snapshots PNG (tous)"), true},
         {QStringLiteral("Supprimer"), onProfile},
     };
     QCOMPARE(menuEntries(*library, where), expected);

@@ -1,6 +1,6 @@
-// Exchange documents of the profile library: what a document may bring in,
-// and the round trips through a file and through the clipboard that the
-// operator starts from the library window.
+// Profiles leaving the library: exchange documents (what a document may
+// bring in, the round trips through a file and the clipboard that the
+// operator starts from the library window) and PNG snapshots.
 #include "fakejoystickbackend.h"
 
 #include <testfiles.h>
@@ -59,6 +59,7 @@ private Q_SLOTS:
     void clipboardData_data();
     void clipboardData();
     void fileAndClipboardRoundTrips();
+    void snapshotsOfEveryProfile();
 
 private:
     std::unique_ptr<FakeJoystickBackend> m_backend;
@@ -198,6 +199,43 @@ void tst_GamepadProfileExchange::fileAndClipboardRoundTrips()
     QCOMPARE(m_asked.size(), before + 1);
     QCOMPARE(m_asked.last().text, QStringLiteral("Aucune configuration Talvek trouvée dans le presse‑papier."));
     QCOMPARE(store.loadAll().size(), 4);
+}
+
+void tst_GamepadProfileExchange::snapshotsOfEveryProfile()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(data + "/pad.png"));
+    GamepadProfileStore store;
+    GamepadProfile profile;
+    QString error;
+    QVERIFY(store.create("Pad", data + "/pad.png", {}, Overlay, profile, &error));
+    QVERIFY(store.create("Pad", data + "/pad.png", {}, Overlay, profile, &error));
+    QVERIFY(store.create("Broken", data + "/pad.png", {}, Overlay, profile, &error));
+    QVERIFY(TestFiles::write(profile.overlayPath, "{oops"));
+
+    GamepadDefinder library;
+    library.resize(800, 600);
+    library.show();
+    // The selected profile is drawn from the editor: one that is not broken.
+    library.selectRow(library.profiles().at(0).name == "Broken" ? 1 : 0);
+    QCOMPARE(library.exportSnapshotsToDir("  "), -1);
+    const QString out = data + "/shots";
+    QVERIFY(TestFiles::write(out + "/Pad.png", "taken"));
+    // One profile unreadable: the others are still written, under free names.
+    QCOMPARE(library.exportSnapshotsToDir(out), 2);
+    QCOMPARE(TestFiles::read(out + "/Pad.png"), QByteArray("taken"));
+    for (const char *name : {"/Pad_1.png", "/Pad_2.png"})
+        QVERIFY(!QImage(out + name).isNull());
+    QVERIFY(!QFile::exists(out + "/Broken.png"));
+
+    // The whole library from the menu's entry, the folder asked for.
+    m_answerPath = data + "/menu";
+    QVERIFY(QMetaObject::invokeMethod(&library, "actionSnapshotAll"));
+    QCOMPARE(m_asked.last().title, QStringLiteral("Snapshots PNG"));
+    QVERIFY(m_asked.last().text.startsWith(QStringLiteral("Snapshots générés : 2\nErreurs :\nBroken : ")));
 }
 
 QTEST_MAIN(tst_GamepadProfileExchange)

@@ -8,6 +8,7 @@
 #include <gamepad/profiles/gamepadinputlistener.h>
 #include <gamepad/profiles/gamepadprofileexchange.h>
 #include <gamepad/profiles/gamepadprofilemeta.h>
+#include <gamepad/profiles/gamepadprofilesnapshots.h>
 #include <gamepad/profiles/profilefiles.h>
 #include <gamepad/profiles/profilethumbnail.h>
 
@@ -20,8 +21,10 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QMimeData>
+#include <QPixmap>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -416,6 +419,10 @@ void GamepadDefinder::showListContextMenu(const QPoint &pos)
     addEntry(tr("Dupliquer"), true, &GamepadDefinder::actionDuplicate);
     addEntry(tr("Changer l’image…"), true, &GamepadDefinder::actionChangeImage);
     addEntry(tr("Exporter…"), true, &GamepadDefinder::actionExport);
+    addEntry(tr("Snapshot PNG…"), true, &GamepadDefinder::actionSnapshot);
+    QAction *all = menu.addAction(tr("Snapshots PNG (tous)"));
+    all->setEnabled(!m_profiles.isEmpty());
+    connect(all, &QAction::triggered, this, &GamepadDefinder::actionSnapshotAll);
     addEntry(tr("Supprimer"), true, &GamepadDefinder::actionDelete);
     menu.exec(m_ui->listWidget->viewport()->mapToGlobal(pos));
 }
@@ -542,6 +549,101 @@ void GamepadDefinder::actionPaste()
     }
     if (!addFromExport(document))
         GamepadPrompts::warning(this, tr("Coller"), tr("Impossible de créer le gamepad à partir des données."));
+}
+
+namespace {
+
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QDir::homePath() : pictures;
+}
+
+} // namespace
+
+void GamepadDefinder::actionSnapshot()
+{
+    if (!isValidIndex(m_currentIndex))
+        return;
+    const GamepadProfile &profile = m_profiles.at(m_currentIndex);
+    const QString proposed = QDir(picturesFolder()).filePath(ProfileFiles::sanitizeFileName(profile.name) + ".png");
+    QString path = GamepadPrompts::saveFile(this, tr("Exporter snapshot PNG"), proposed, tr("Images PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.trimmed().isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    // The editor's content, edits not yet saved included.
+    QString error;
+    const QPixmap picture = ProfileThumbnail::renderProfileImage(m_ui->widgetOverlay->toJson(), profile.imagePath,
+                                                                 m_ui->widgetOverlay->size(), &error);
+    if (picture.isNull()) {
+        GamepadPrompts::warning(this, tr("Snapshot PNG"), tr("Impossible de générer le snapshot : %1").arg(error));
+        return;
+    }
+    if (!GamepadProfileSnapshots::savePng(picture, path))
+        GamepadPrompts::warning(this, tr("Snapshot PNG"), tr("Échec sauvegarde PNG : %1").arg(path));
+}
+
+bool GamepadDefinder::renderSnapshotsToDir(const QString &outDir, int *count, QStringList *errors)
+{
+    const auto refuse = [errors](const QString &why) {
+        if (errors)
+            errors->append(why);
+        return false;
+    };
+    if (count)
+        *count = 0;
+    const QString folder = outDir.trimmed();
+    if (folder.isEmpty())
+        return refuse(tr("Dossier de sortie vide."));
+    if (isValidIndex(m_currentIndex) && m_modified && !saveProfile(m_currentIndex))
+        return refuse(tr("Impossible de sauvegarder la configuration en cours."));
+    if (!QDir().mkpath(folder))
+        return refuse(tr("Impossible de créer le dossier : %1").arg(folder));
+    if (m_profiles.isEmpty())
+        return true;
+    int written = 0;
+    QStringList failures;
+    GamepadProfileSnapshots::renderAll(m_profiles, m_currentIndex, m_ui->widgetOverlay->toJson(),
+                                       m_ui->widgetOverlay->size(), folder, written, failures);
+    if (count)
+        *count = written;
+    if (errors)
+        *errors = failures;
+    return true;
+}
+
+int GamepadDefinder::exportSnapshotsToDir(const QString &outDir)
+{
+    int count = 0;
+    QStringList errors;
+    if (!renderSnapshotsToDir(outDir, &count, &errors))
+        return -1;
+    for (const QString &error : std::as_const(errors))
+        qWarning().noquote() << "snapshot:" << error;
+    return count;
+}
+
+void GamepadDefinder::actionSnapshotAll()
+{
+    if (m_profiles.isEmpty())
+        return;
+    const QString folder = GamepadPrompts::folder(this, tr("Choisir un dossier pour les snapshots"), picturesFolder());
+    if (folder.isEmpty())
+        return;
+    int count = 0;
+    QStringList errors;
+    if (!renderSnapshotsToDir(folder, &count, &errors)) {
+        GamepadPrompts::warning(this, tr("Snapshots PNG"),
+                                errors.isEmpty() ? tr("Impossible de générer les snapshots.")
+                                                 : errors.join(QLatin1Char('\n')));
+    } else if (!errors.isEmpty()) {
+        GamepadPrompts::warning(
+            this, tr("Snapshots PNG"),
+            tr("Snapshots générés : %1\nErreurs :\n%2").arg(count).arg(errors.join(QLatin1Char('\n'))));
+    } else {
+        GamepadPrompts::information(this, tr("Snapshots PNG"), tr("Snapshots générés : %1").arg(count));
+    }
 }
 
 bool GamepadDefinder::eventFilter(QObject *object, QEvent *event)

@@ -64,6 +64,10 @@ public:
     // Sends the selected profile as stored, and its gamepad, to whoever just
     // connected to the two signals.
     Q_INVOKABLE void emitCurrentSelection();
+    // Pictures of every profile into `outDir`, without questions: the number
+    // written, or -1 when the export was refused.
+    Q_INVOKABLE int exportSnapshotsToDir(const QString &outDir);
+    bool renderSnapshotsToDir(const QString &outDir, int *count, QStringList *errors);
 
 Q_SIGNALS:
     void realGamepadsChanged();
@@ -84,6 +88,8 @@ public Q_SLOTS:
     void actionImport();
     void actionCopy();
     void actionPaste();
+    void actionSnapshot();
+    void actionSnapshotAll();
     void onOverlayDirty();
     void onDeviceComboChanged(const QString &deviceName);
 
