@@ -263,7 +263,7 @@
     <name>ActionLinker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Actions disponibles</source>
@@ -1499,11 +1499,11 @@ picture</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Exporter…</source>
@@ -1917,7 +1917,7 @@ As long as it cannot be, its changes (removed devices, names, selection) will be
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">Configuration</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Mapping</source>
