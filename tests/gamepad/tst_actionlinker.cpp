@@ -4,6 +4,7 @@
 // callable references.
 #include "fakejoystickbackend.h"
 
+#include <scratchdisk.h>
 #include <screenshotpath.h>
 #include <testfiles.h>
 
@@ -23,6 +24,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -80,6 +83,7 @@ private Q_SLOTS:
     void pendingSaveIsKept_data();
     void pendingSaveIsKept();
     void refreshRewritesStoredBridges();
+    void fullDiskKeepsTheFormerMapping();
     void servicesMerge();
     void systemReferences_data();
     void systemReferences();
@@ -303,6 +307,40 @@ void tst_ActionLinker::refreshRewritesStoredBridges()
     QCOMPARE(readObject(m_root + "/stray/configActionGamepad.json")["bridges"][0]["dst"][0]["ref"].toString(),
              QStringLiteral("zoom"));
     QVERIFY(!readObject(m_root + "/stray/configActionGamepad.json")["bridges"][0].toObject().contains("action"));
+}
+
+void tst_ActionLinker::fullDiskKeepsTheFormerMapping()
+{
+    ScratchDisk disk(2 * 1024 * 1024);
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.why()));
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    auto restore = qScopeGuard([home] { qputenv("XDG_DATA_HOME", home); });
+    qputenv("XDG_DATA_HOME", disk.path().toUtf8());
+    m_linker.reset();
+    m_root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Gamepads");
+    QVERIFY(m_root.startsWith(disk.path()));
+    m_linker = std::make_unique<ActionLinker>();
+    m_linker->setExternalServices(namedActions());
+
+    const QUuid id = makeProfile();
+    const QString path = m_linker->mappingFilePath(id);
+    const QByteArray former = R"({"bridges": [{"src": {"stringKey": "but_6"}, "dst": [{"ref": "kept"}]}]})";
+    QVERIFY(TestFiles::write(path, former));
+    show(id, QStringLiteral("Pad One"), {QStringLiteral("but_6")});
+    ControlManette *pad = GamepadManager::instance()->gamepads().first();
+    QSignalSpy republished(pad, &IComInterface::noCodeAppChanged);
+    auto *list = m_linker->findChild<QListWidget *>(QStringLiteral("mappingActionsList"));
+    Q_EMIT list->itemClicked(item(QStringLiteral("zoom")));
+    Q_EMIT pad->buttonChanged(6, true);
+    QVERIFY(disk.fill());
+
+    // Closing the tab writes the waiting save at once: it fails, says so, and
+    // the host keeps the former rules.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ActionLinker\\] mapping save failed:")));
+    m_linker.reset();
+    QCOMPARE(TestFiles::read(path), former);
+    QCOMPARE(republished.size(), 0);
 }
 
 void tst_ActionLinker::servicesMerge()

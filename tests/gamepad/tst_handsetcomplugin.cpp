@@ -220,6 +220,14 @@ void tst_HandsetComPlugin::configurationWindowFollowsItsLife()
     QVERIFY(shown->testAttribute(Qt::WA_DeleteOnClose));
     shown->close();
     QTRY_VERIFY(!shown);
+
+    // Left open at log-out, it goes before the plug-in's code does.
+    QVERIFY(QMetaObject::invokeMethod(delegate, "requestConfig", Q_ARG(QString, QStringLiteral("usn"))));
+    shown = qobject_cast<QMainWindow *>(gamepads->createConfigurationWindow(nullptr));
+    QVERIFY(shown && shown->isVisible());
+    m_root.reset();
+    QTRY_VERIFY(!m_manager);
+    QVERIFY(!shown);
 }
 
 void tst_HandsetComPlugin::delegateRequestsReachTheModel_data()

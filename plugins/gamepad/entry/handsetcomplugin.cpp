@@ -15,7 +15,12 @@ HandsetComPlugin::HandsetComPlugin(QObject *parent)
 {
 }
 
-HandsetComPlugin::~HandsetComPlugin() = default;
+HandsetComPlugin::~HandsetComPlugin()
+{
+    // A window opened from a card is not the host's to close: its code goes
+    // with the plug-in, so it must go first.
+    delete m_configurationWindow.data();
+}
 
 QString HandsetComPlugin::vendorName()
 {
