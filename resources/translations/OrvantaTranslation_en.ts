@@ -260,6 +260,29 @@
     </message>
 </context>
 <context>
+    <name>ActionLinker</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Actions disponibles</source>
+        <translation>Available actions</translation>
+    </message>
+    <message>
+        <source>Cliquez une action puis appuyez sur un bouton.</source>
+        <translation>Click an action, then press a button.</translation>
+    </message>
+    <message>
+        <source>Aucune action</source>
+        <translation>No action</translation>
+    </message>
+    <message>
+        <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
+        <translation>Press a button to map &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ActionStepRow</name>
     <message>
         <source>Monter</source>
@@ -1470,12 +1493,195 @@ picture</translation>
         <source>Overlay vide.</source>
         <translation>Empty overlay.</translation>
     </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Snapshot PNG…</source>
+        <translation>PNG snapshot…</translation>
+    </message>
+    <message>
+        <source>Snapshots PNG (tous)</source>
+        <translation>PNG snapshots (all)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</source>
+        <translation>This profile is tied to a gamepad. Copy and paste are only available for untied profiles.</translation>
+    </message>
+    <message>
+        <source>Exporter le gamepad</source>
+        <translation>Export the gamepad</translation>
+    </message>
+    <message>
+        <source>Configuration Talvek (*.talvek.json)</source>
+        <translation>Talvek configuration (*.talvek.json)</translation>
+    </message>
+    <message>
+        <source>Échec export : %1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>Importer un gamepad</source>
+        <translation>Import a gamepad</translation>
+    </message>
+    <message>
+        <source>Configuration Talvek (*.talvek.json);;JSON (*.json)</source>
+        <translation>Talvek configuration (*.talvek.json);;JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</source>
+        <translation>This file is tied to a gamepad. Paste and import are only allowed for untied profiles.</translation>
+    </message>
+    <message>
+        <source>Impossible d’importer ce fichier.</source>
+        <translation>Cannot import this file.</translation>
+    </message>
+    <message>
+        <source>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</source>
+        <translation>This profile is tied to “%1”. Copy and paste are reserved for untied profiles.</translation>
+    </message>
+    <message>
+        <source>Le presse‑papier ne contient pas de configuration Talvek valide.</source>
+        <translation>The clipboard holds no valid Talvek configuration.</translation>
+    </message>
+    <message>
+        <source>Aucune configuration Talvek trouvée dans le presse‑papier.</source>
+        <translation>No Talvek configuration found on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</source>
+        <translation>This profile is tied to a gamepad. Paste is only allowed for untied profiles.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le gamepad à partir des données.</source>
+        <translation>Cannot create the gamepad from the data.</translation>
+    </message>
+    <message>
+        <source>Exporter snapshot PNG</source>
+        <translation>Export PNG snapshot</translation>
+    </message>
+    <message>
+        <source>Images PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Snapshot PNG</source>
+        <translation>PNG snapshot</translation>
+    </message>
+    <message>
+        <source>Impossible de générer le snapshot : %1</source>
+        <translation>Cannot make the snapshot: %1</translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde PNG : %1</source>
+        <translation>Saving the PNG failed: %1</translation>
+    </message>
+    <message>
+        <source>Dossier de sortie vide.</source>
+        <translation>Empty output folder.</translation>
+    </message>
+    <message>
+        <source>Impossible de sauvegarder la configuration en cours.</source>
+        <translation>Cannot save the current configuration.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier : %1</source>
+        <translation>Cannot create the folder: %1</translation>
+    </message>
+    <message>
+        <source>Choisir un dossier pour les snapshots</source>
+        <translation>Choose a folder for the snapshots</translation>
+    </message>
+    <message>
+        <source>Snapshots PNG</source>
+        <translation>PNG snapshots</translation>
+    </message>
+    <message>
+        <source>Impossible de générer les snapshots.</source>
+        <translation>Cannot make the snapshots.</translation>
+    </message>
+    <message>
+        <source>Snapshots générés : %1
+Erreurs :
+%2</source>
+        <translation>Snapshots made: %1
+Errors:
+%2</translation>
+    </message>
+    <message>
+        <source>Snapshots générés : %1</source>
+        <translation>Snapshots made: %1</translation>
+    </message>
+    <message>
+        <source>Données presse‑papier invalides (%1)</source>
+        <translation>Invalid clipboard data (%1)</translation>
+    </message>
+    <message>
+        <source>trop volumineuses</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>Type inattendu dans le presse‑papier.</source>
+        <translation>Unexpected type on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Gamepad importé</source>
+        <translation>Imported gamepad</translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde PNG</source>
+        <translation>Saving the PNG failed</translation>
+    </message>
+    <message>
+        <source>Échec écriture image : %1</source>
+        <translation>Writing the picture failed: %1</translation>
+    </message>
+    <message>
+        <source>Échec écriture overlay.json : %1</source>
+        <translation>Writing overlay.json failed: %1</translation>
+    </message>
+    <message>
+        <source>Échec écriture meta.json : %1</source>
+        <translation>Writing meta.json failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
         <translation>Address not found</translation>
+    </message>
+</context>
+<context>
+    <name>HandsetComPlugin</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1907,25 @@ As long as it cannot be, its changes (removed devices, names, selection) will be
     <message>
         <source>Basculer plein écran</source>
         <translation>Toggle full screen</translation>
+    </message>
+</context>
+<context>
+    <name>ManetteConfigurationWidget</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>Action designer</source>
+        <translation>Action designer</translation>
     </message>
 </context>
 <context>

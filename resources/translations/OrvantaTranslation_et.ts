@@ -260,6 +260,29 @@
     </message>
 </context>
 <context>
+    <name>ActionLinker</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliquez une action puis appuyez sur un bouton.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActionStepRow</name>
     <message>
         <source>Monter</source>
@@ -1462,11 +1485,192 @@ absente</source>
         <source>Overlay vide.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot PNG…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshots PNG (tous)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter le gamepad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Talvek (*.talvek.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec export : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer un gamepad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Talvek (*.talvek.json);;JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d’importer ce fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le presse‑papier ne contient pas de configuration Talvek valide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune configuration Talvek trouvée dans le presse‑papier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le gamepad à partir des données.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter snapshot PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de générer le snapshot : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde PNG : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier de sortie vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de sauvegarder la configuration en cours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir un dossier pour les snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshots PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de générer les snapshots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshots générés : %1
+Erreurs :
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshots générés : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Données presse‑papier invalides (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trop volumineuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type inattendu dans le presse‑papier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamepad importé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec écriture image : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec écriture overlay.json : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec écriture meta.json : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandsetComPlugin</name>
+    <message>
+        <source>Gamepad</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1687,6 +1891,25 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     </message>
     <message>
         <source>Basculer plein écran</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManetteConfigurationWidget</name>
+    <message>
+        <source>Gamepad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action designer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

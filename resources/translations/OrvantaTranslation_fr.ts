@@ -260,6 +260,29 @@
     </message>
 </context>
 <context>
+    <name>ActionLinker</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Actions disponibles</source>
+        <translation>Actions disponibles</translation>
+    </message>
+    <message>
+        <source>Cliquez une action puis appuyez sur un bouton.</source>
+        <translation>Cliquez une action puis appuyez sur un bouton.</translation>
+    </message>
+    <message>
+        <source>Aucune action</source>
+        <translation>Aucune action</translation>
+    </message>
+    <message>
+        <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
+        <translation>Appuyez sur un bouton pour mapper &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ActionStepRow</name>
     <message>
         <source>Monter</source>
@@ -1470,12 +1493,195 @@ absente</translation>
         <source>Overlay vide.</source>
         <translation>Overlay vide.</translation>
     </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Snapshot PNG…</source>
+        <translation>Snapshot PNG…</translation>
+    </message>
+    <message>
+        <source>Snapshots PNG (tous)</source>
+        <translation>Snapshots PNG (tous)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</source>
+        <translation>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</translation>
+    </message>
+    <message>
+        <source>Exporter le gamepad</source>
+        <translation>Exporter le gamepad</translation>
+    </message>
+    <message>
+        <source>Configuration Talvek (*.talvek.json)</source>
+        <translation>Configuration Talvek (*.talvek.json)</translation>
+    </message>
+    <message>
+        <source>Échec export : %1</source>
+        <translation>Échec export : %1</translation>
+    </message>
+    <message>
+        <source>Importer un gamepad</source>
+        <translation>Importer un gamepad</translation>
+    </message>
+    <message>
+        <source>Configuration Talvek (*.talvek.json);;JSON (*.json)</source>
+        <translation>Configuration Talvek (*.talvek.json);;JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</source>
+        <translation>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</translation>
+    </message>
+    <message>
+        <source>Impossible d’importer ce fichier.</source>
+        <translation>Impossible d’importer ce fichier.</translation>
+    </message>
+    <message>
+        <source>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</source>
+        <translation>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</translation>
+    </message>
+    <message>
+        <source>Le presse‑papier ne contient pas de configuration Talvek valide.</source>
+        <translation>Le presse‑papier ne contient pas de configuration Talvek valide.</translation>
+    </message>
+    <message>
+        <source>Aucune configuration Talvek trouvée dans le presse‑papier.</source>
+        <translation>Aucune configuration Talvek trouvée dans le presse‑papier.</translation>
+    </message>
+    <message>
+        <source>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</source>
+        <translation>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le gamepad à partir des données.</source>
+        <translation>Impossible de créer le gamepad à partir des données.</translation>
+    </message>
+    <message>
+        <source>Exporter snapshot PNG</source>
+        <translation>Exporter snapshot PNG</translation>
+    </message>
+    <message>
+        <source>Images PNG (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Snapshot PNG</source>
+        <translation>Snapshot PNG</translation>
+    </message>
+    <message>
+        <source>Impossible de générer le snapshot : %1</source>
+        <translation>Impossible de générer le snapshot : %1</translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde PNG : %1</source>
+        <translation>Échec sauvegarde PNG : %1</translation>
+    </message>
+    <message>
+        <source>Dossier de sortie vide.</source>
+        <translation>Dossier de sortie vide.</translation>
+    </message>
+    <message>
+        <source>Impossible de sauvegarder la configuration en cours.</source>
+        <translation>Impossible de sauvegarder la configuration en cours.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier : %1</source>
+        <translation>Impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>Choisir un dossier pour les snapshots</source>
+        <translation>Choisir un dossier pour les snapshots</translation>
+    </message>
+    <message>
+        <source>Snapshots PNG</source>
+        <translation>Snapshots PNG</translation>
+    </message>
+    <message>
+        <source>Impossible de générer les snapshots.</source>
+        <translation>Impossible de générer les snapshots.</translation>
+    </message>
+    <message>
+        <source>Snapshots générés : %1
+Erreurs :
+%2</source>
+        <translation>Snapshots générés : %1
+Erreurs :
+%2</translation>
+    </message>
+    <message>
+        <source>Snapshots générés : %1</source>
+        <translation>Snapshots générés : %1</translation>
+    </message>
+    <message>
+        <source>Données presse‑papier invalides (%1)</source>
+        <translation>Données presse‑papier invalides (%1)</translation>
+    </message>
+    <message>
+        <source>trop volumineuses</source>
+        <translation>trop volumineuses</translation>
+    </message>
+    <message>
+        <source>Type inattendu dans le presse‑papier.</source>
+        <translation>Type inattendu dans le presse‑papier.</translation>
+    </message>
+    <message>
+        <source>Gamepad importé</source>
+        <translation>Gamepad importé</translation>
+    </message>
+    <message>
+        <source>Échec sauvegarde PNG</source>
+        <translation>Échec sauvegarde PNG</translation>
+    </message>
+    <message>
+        <source>Échec écriture image : %1</source>
+        <translation>Échec écriture image : %1</translation>
+    </message>
+    <message>
+        <source>Échec écriture overlay.json : %1</source>
+        <translation>Échec écriture overlay.json : %1</translation>
+    </message>
+    <message>
+        <source>Échec écriture meta.json : %1</source>
+        <translation>Échec écriture meta.json : %1</translation>
+    </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
         <translation>Adresse introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>HandsetComPlugin</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1907,25 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     <message>
         <source>Basculer plein écran</source>
         <translation>Basculer plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>ManetteConfigurationWidget</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>Action designer</source>
+        <translation>Action designer</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,17 @@ void tst_GamepadDefinder::contextMenuEntries()
                                    : QPoint(list->viewport()->width() / 2, list->viewport()->height() - 5);
     const QList<QPair<QString, bool>> expected {
         {QStringLiteral("Nouveau…"), true},
+        {QStringLiteral("Importer…"), true},
+        {QString(), true},
+        {QStringLiteral("Copier"), onProfile},
+        {QStringLiteral("Coller"), true},
         {QString(), true},
         {QStringLiteral("Renommer…"), onProfile},
         {QStringLiteral("Dupliquer"), onProfile},
         {QStringLiteral("Changer l’image…"), onProfile},
+        {QStringLiteral("Exporter…"), onProfile},
+        {QStringLiteral("Snapshot PNG…"), onProfile},
+        {QStringLiteral("Snapshots PNG (tous)"), true},
         {QStringLiteral("Supprimer"), onProfile},
     };
     QCOMPARE(menuEntries(*library, where), expected);

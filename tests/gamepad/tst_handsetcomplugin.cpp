@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMainWindow>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QSaveFile>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -94,6 +96,7 @@ private Q_SLOTS:
     void cleanup();
     void hostFilesTheGamepadProvider();
     void providerAnswers();
+    void configurationWindowFollowsItsLife();
     void delegateRequestsReachTheModel_data();
     void delegateRequestsReachTheModel();
     void contextWriteAnnouncesFromTheEventLoop();
@@ -175,13 +178,56 @@ void tst_HandsetComPlugin::providerAnswers()
     QVERIFY(!gamepads->createTuningWidget(&parent));
     QVERIFY(!gamepads->createControlWidget(&parent));
     QVERIFY(!gamepads->createTuningWidget(nullptr));
-    QVERIFY(!gamepads->createConfigurationWindow(nullptr));
 
     // The loader keeps handing out the same root object.
     QPluginLoader loader(QStringLiteral(SCRIPTED_PLUGIN_DIR "/libHandsetComPluginScripted.so"));
     QCOMPARE(loader.instance(), gamepads);
     QCOMPARE(loader.instance(), gamepads);
     loader.unload();
+}
+
+void tst_HandsetComPlugin::configurationWindowFollowsItsLife()
+{
+    IComInterfaceModelProvider *gamepads = provider();
+    QVERIFY(gamepads);
+    // Services handed over before any window exists reach the first one.
+    gamepads->setServices(QJsonObject {{"ref", QJsonArray {QJsonObject {{"name", "zoomStep"}}}}});
+    QPointer<QMainWindow> window = qobject_cast<QMainWindow *>(gamepads->createConfigurationWindow(nullptr));
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Gamepad"));
+    // The plug-in's classes are its own: they are known here by name only.
+    QWidget *content = window->centralWidget();
+    QVERIFY(content);
+    QCOMPARE(content->metaObject()->className(), "ManetteConfigurationWidget");
+    auto *tabs = content->findChild<QTabWidget *>(QStringLiteral("tabWidget_4"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(gamepads->createConfigurationWindow(nullptr), window.data());
+
+    // Closed by the operator (the host deletes it): the next request builds anew.
+    delete window;
+    QPointer<QMainWindow> again = qobject_cast<QMainWindow *>(gamepads->createConfigurationWindow(nullptr));
+    QVERIFY(again);
+    QVERIFY(again->centralWidget());
+    delete again;
+
+    // A card's "Configurer" shows the window.
+    QStyledItemDelegate *delegate = gamepads->createDelegate(gamepads);
+    gamepads->createModel(QStringLiteral("default"), gamepads);
+    QVERIFY(QMetaObject::invokeMethod(delegate, "requestConfig", Q_ARG(QString, QStringLiteral("usn"))));
+    QPointer<QMainWindow> shown = qobject_cast<QMainWindow *>(gamepads->createConfigurationWindow(nullptr));
+    QVERIFY(shown && shown->isVisible());
+    QVERIFY(shown->testAttribute(Qt::WA_DeleteOnClose));
+    shown->close();
+    QTRY_VERIFY(!shown);
+
+    // Left open at log-out, it goes before the plug-in's code does.
+    QVERIFY(QMetaObject::invokeMethod(delegate, "requestConfig", Q_ARG(QString, QStringLiteral("usn"))));
+    shown = qobject_cast<QMainWindow *>(gamepads->createConfigurationWindow(nullptr));
+    QVERIFY(shown && shown->isVisible());
+    m_root.reset();
+    QTRY_VERIFY(!m_manager);
+    QVERIFY(!shown);
 }
 
 void tst_HandsetComPlugin::delegateRequestsReachTheModel_data()

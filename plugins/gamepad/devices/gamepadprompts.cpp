@@ -48,6 +48,16 @@ QString GamepadPrompts::openFile(QWidget *parent, const QString &title, const QS
     return ask(Request::file(Kind::OpenFile, parent, title, QString(), filter)).path;
 }
 
+QString GamepadPrompts::folder(QWidget *parent, const QString &title, const QString &path)
+{
+    return ask(Request::file(Kind::Directory, parent, title, path, QString())).path;
+}
+
+QString GamepadPrompts::saveFile(QWidget *parent, const QString &title, const QString &path, const QString &filter)
+{
+    return ask(Request::file(Kind::SaveFile, parent, title, path, filter)).path;
+}
+
 GamepadPrompts::Reply GamepadPrompts::itemChoice(QWidget *parent, const QString &title, const QString &label,
                                                  const QStringList &items, const QString &preset)
 {

@@ -21,6 +21,10 @@ public:
     static Reply textInput(QWidget *parent, const QString &title, const QString &label, const QString &text);
     // An open-file dialog; empty when cancelled.
     static QString openFile(QWidget *parent, const QString &title, const QString &filter);
+    // A folder dialog starting in `path`; empty when cancelled.
+    static QString folder(QWidget *parent, const QString &title, const QString &path);
+    // A save-file dialog proposing `path`; empty when cancelled.
+    static QString saveFile(QWidget *parent, const QString &title, const QString &path, const QString &filter);
     // A choice among `items`, `preset` selected; the reply says whether it was
     // accepted.
     static Reply itemChoice(QWidget *parent, const QString &title, const QString &label, const QStringList &items,

@@ -1,7 +1,11 @@
 #include <gamepad/entry/handsetcomplugin.h>
 
 #include <gamepad/cards/deviceitemdelegate.h>
+#include <gamepad/config/manetteconfigurationwidget.h>
 #include <gamepad/devices/linkerdevicemodel.h>
+
+#include <QApplication>
+#include <QMainWindow>
 
 using Gamepad::DeviceItemDelegate;
 using Gamepad::LinkerDeviceModel;
@@ -11,7 +15,12 @@ HandsetComPlugin::HandsetComPlugin(QObject *parent)
 {
 }
 
-HandsetComPlugin::~HandsetComPlugin() = default;
+HandsetComPlugin::~HandsetComPlugin()
+{
+    // A window opened from a card is not the host's to close: its code goes
+    // with the plug-in, so it must go first.
+    delete m_configurationWindow.data();
+}
 
 QString HandsetComPlugin::vendorName()
 {
@@ -53,8 +62,28 @@ void HandsetComPlugin::wireCards()
         return;
     connect(m_delegate, &DeviceItemDelegate::requestDelete, m_model, &LinkerDeviceModel::deleteDevice);
     connect(m_delegate, &DeviceItemDelegate::toggledSelect, m_model, &LinkerDeviceModel::setSelected);
-    // Nothing in the plug-in answers requestConfig: the card's menu offers it
-    // and the request goes unheard.
+    // Every card opens the one configuration window: its library lists every
+    // profile, whichever gamepad the card stands for.
+    connect(m_delegate, &DeviceItemDelegate::requestConfig, this, &HandsetComPlugin::showConfigurationWindow);
+}
+
+void HandsetComPlugin::showConfigurationWindow()
+{
+    QWidget *host = QApplication::activeWindow();
+    QMainWindow *window = qobject_cast<QMainWindow *>(createConfigurationWindow(nullptr));
+    if (!window)
+        return;
+    if (!window->isVisible()) {
+        // As the host shows the window it asks for: above the main window,
+        // deleted when closed.
+        if (host && host != window && window->parentWidget() != host)
+            window->setParent(host, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(window->sizeHint().expandedTo(QSize(1023, 772)));
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void HandsetComPlugin::selectedInterfaces(QList<IComInterface *> &selectedIfaces, QJsonArray &info)
@@ -69,10 +98,17 @@ void HandsetComPlugin::selectedInterfaces(QList<IComInterface *> &selectedIfaces
 
 QWidget *HandsetComPlugin::createConfigurationWindow(QWidget *parent)
 {
-    // The gamepad configuration window is not built yet; the host opens
-    // nothing for a null window.
-    Q_UNUSED(parent)
-    return nullptr;
+    if (!m_configurationWindow) {
+        m_configurationWindow = new QMainWindow(parent);
+        m_configurationWindow->setWindowTitle(tr("Gamepad"));
+    }
+    if (!m_configurationWidget) {
+        m_configurationWidget = new ManetteConfigurationWidget(m_configurationWindow);
+        if (m_configurationWindow)
+            m_configurationWindow->setCentralWidget(m_configurationWidget);
+        m_configurationWidget->setServices(m_services);
+    }
+    return m_configurationWindow;
 }
 
 QWidget *HandsetComPlugin::createTuningWidget(QWidget *parent)
@@ -95,6 +131,8 @@ QJsonObject HandsetComPlugin::services()
 void HandsetComPlugin::setServices(const QJsonObject &services)
 {
     m_services = services;
+    if (m_configurationWidget)
+        m_configurationWidget->setServices(services);
 }
 
 QIcon HandsetComPlugin::icon()

@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QPointer>
 
+class ManetteConfigurationWidget;
+class QMainWindow;
+
 namespace Gamepad {
 class DeviceItemDelegate;
 class LinkerDeviceModel;
@@ -12,8 +15,9 @@ class LinkerDeviceModel;
 
 // The gamepad plug-in's root object, the provider of the "Gamepad" entry: it
 // hands the host the list of gamepads and its cards, and forwards the list's
-// announcements of the selected gamepads. It holds no device logic of its own
-// and creates its objects only when the host first asks for them.
+// announcements of the selected gamepads, and builds the configuration window.
+// It holds no device logic of its own and creates its objects only when the
+// host first asks for them.
 class HandsetComPlugin : public IComInterfaceModelProvider
 {
     Q_OBJECT
@@ -42,9 +46,15 @@ public:
 
 private:
     void wireCards();
+    // The card's "Configurer": the configuration window, shown and raised.
+    void showConfigurationWindow();
 
     QPointer<Gamepad::LinkerDeviceModel> m_model;
     QPointer<Gamepad::DeviceItemDelegate> m_delegate;
+    // The window the host deletes when the operator closes it; the next
+    // request builds a new one.
+    QPointer<QMainWindow> m_configurationWindow;
+    QPointer<ManetteConfigurationWidget> m_configurationWidget;
     // The host's merged references, kept for the configuration window.
     QJsonObject m_services;
 };

@@ -64,6 +64,10 @@ public:
     // Sends the selected profile as stored, and its gamepad, to whoever just
     // connected to the two signals.
     Q_INVOKABLE void emitCurrentSelection();
+    // Pictures of every profile into `outDir`, without questions: the number
+    // written, or -1 when the export was refused.
+    Q_INVOKABLE int exportSnapshotsToDir(const QString &outDir);
+    bool renderSnapshotsToDir(const QString &outDir, int *count, QStringList *errors);
 
 Q_SIGNALS:
     void realGamepadsChanged();
@@ -80,6 +84,12 @@ public Q_SLOTS:
     void actionDelete();
     void actionRename();
     void actionChangeImage();
+    void actionExport();
+    void actionImport();
+    void actionCopy();
+    void actionPaste();
+    void actionSnapshot();
+    void actionSnapshotAll();
     void onOverlayDirty();
     void onDeviceComboChanged(const QString &deviceName);
 
@@ -90,6 +100,8 @@ protected:
 
 private:
     void createShortcuts();
+    // Adds an exchanged profile and selects it; false when it did not come in.
+    bool addFromExport(const QJsonObject &document);
     void loadLibrary();
     void showNoProfile();
     void refreshDeviceCombo();

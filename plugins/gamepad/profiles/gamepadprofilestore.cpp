@@ -96,6 +96,39 @@ bool GamepadProfileStore::create(const QString &name, const QString &picture, co
     return true;
 }
 
+bool GamepadProfileStore::createFromExchange(const QString &name, const QByteArray &picture, const QString &suffix,
+                                             const QJsonObject &overlay, GamepadProfile &out, QString *error)
+{
+    GamepadProfile profile;
+    profile.folder = newFolder(profile.id, error);
+    if (profile.folder.isEmpty())
+        return false;
+    // As for a new profile: a folder left half made goes as a whole.
+    auto halfMade = qScopeGuard([&profile] { QDir(profile.folder).removeRecursively(); });
+    const QDir folder(profile.folder);
+    profile.name = name;
+    profile.imagePath = folder.filePath(QStringLiteral("image.%1").arg(suffix));
+    profile.overlayPath = folder.filePath(ProfileConstants::OverlayFile);
+    QString why;
+    const auto failed = [&](const QString &text) {
+        if (error)
+            *error = text.arg(why);
+        return false;
+    };
+    if (!ProfileFiles::writeBytes(profile.imagePath, picture, &why))
+        return failed(ProfilesTr::tr("Échec écriture image : %1"));
+    if (!ProfileFiles::writeJsonFile(profile.overlayPath, overlay, &why))
+        return failed(ProfilesTr::tr("Échec écriture overlay.json : %1"));
+    if (!writeNewMeta(profile, &why))
+        return failed(ProfilesTr::tr("Échec écriture meta.json : %1"));
+    if (!ensureActionProfile(profile.folder, &why))
+        return failed(ProfilesTr::tr("Echec ecriture mapping : %1"));
+    if (!GamepadProfileMeta::read(profile.folder, out))
+        return false;
+    halfMade.dismiss();
+    return true;
+}
+
 bool GamepadProfileStore::duplicate(const GamepadProfile &source, GamepadProfile &out, QString *error)
 {
     GamepadProfile profile;

@@ -28,6 +28,10 @@ public:
     // an empty action profile, associated with `deviceName` (may be empty).
     bool create(const QString &name, const QString &picture, const QString &deviceName, const QJsonObject &overlay,
                 GamepadProfile &out, QString *error);
+    // A new profile from exchanged content: the picture's bytes as they came,
+    // written as "image.<suffix>", and the overlay; never associated.
+    bool createFromExchange(const QString &name, const QByteArray &picture, const QString &suffix,
+                            const QJsonObject &overlay, GamepadProfile &out, QString *error);
     // A copy of the files of `source`, named after it, never associated.
     bool duplicate(const GamepadProfile &source, GamepadProfile &out, QString *error);
     // Writes the overlay, the action profile when it is missing, and meta.json.
