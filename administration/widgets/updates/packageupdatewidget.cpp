@@ -2,7 +2,6 @@
 
 #include "changeloghtml.h"
 
-#include <administration/administrationlog.h>
 #include <administration/codeproject.h>
 #include <administration/systemcontrolclient.h>
 #include <administration/systemctl.h>
@@ -11,6 +10,7 @@
 #include <administration/widgets/adminprompts.h>
 #include <administration/widgets/overridedialogs.h>
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
@@ -369,7 +369,7 @@ void PackageUpdateWidget::startUpload(const QString &path)
 
 void PackageUpdateWidget::onUploadProgress(qlonglong sent, qlonglong total)
 {
-    qCDebug(administrationLog) << "[UI UploadProgress]" << sent << "/" << total;
+    qDebug() << "[UI UploadProgress]" << sent << "/" << total;
     if (total < 1) {
         m_progress->setRange(0, 0);
         m_progress->setTextVisible(false);
