@@ -6,17 +6,24 @@
 #include <device/configwindow/configwidget.h>
 #include <device/configwindow/ferroltconfig.h>
 #include <device/configwindow/onboardaccountbar.h>
+#include <device/ros/rosparameditorwidget.h>
 #include <device/systemtab/systemtabwidget.h>
 #include <device/systemtab/terminalstream.h>
 
 #include "onboardsimprocess.h"
+#include "rosbridgepeerprocess.h"
 
 #include <screenshotpath.h>
 #include <testdeb.h>
 
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -33,6 +40,7 @@ class TestConfigWindowLook : public QObject
 private Q_SLOTS:
     void initTestCase();
     void logsInAndInstallsASignedPackage();
+    void settingsCardsExportTheirEdits();
 
 private:
     OnboardSimProcess m_sim;
@@ -110,6 +118,60 @@ void TestConfigWindowLook::logsInAndInstallsASignedPackage()
     QVERIFY(window.grab().save(screenshotPath(QStringLiteral("configwindow-system.png"))));
     window.tabs()->setCurrentWidget(window.settingsTab());
     QVERIFY(window.grab().save(screenshotPath(QStringLiteral("configwindow-settings.png"))));
+}
+
+void TestConfigWindowLook::settingsCardsExportTheirEdits()
+{
+    const QString forms = QStringLiteral(TEST_DATA_DIR "/rosforms/");
+    RosBridgePeerProcess peer(forms + QStringLiteral("graph.json"));
+    QVERIFY2(peer.start(), qPrintable(peer.errorText()));
+    ConfigWidget tab;
+    tab.resize(1100, 700);
+    tab.setFilterConfigFile(forms + QStringLiteral("filter_config.json"));
+    tab.setWidgetDescriptorFile(forms + QStringLiteral("EditorConfig.json"));
+    tab.setCentralWidgetDescriptors(FerroltConfig::listConfigViews(forms + QStringLiteral("configviews")));
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setCurrentBoardIp(peer.host());
+
+    // One card per view, titled with its file's name, 320 to 360 px wide.
+    QListWidget *cards = tab.cardList();
+    QTRY_COMPARE_WITH_TIMEOUT(cards->count(), 3, waitMs);
+    QStringList titles;
+    for (int row = 0; row < cards->count(); ++row) {
+        auto *box = qobject_cast<QGroupBox *>(cards->itemWidget(cards->item(row)));
+        titles.append(box->title());
+        QVERIFY(cards->item(row)->sizeHint().width() >= ConfigWidget::cardMinimumWidth);
+    }
+    QCOMPARE(titles, QStringList({QStringLiteral("camera"), QStringLiteral("network"), QStringLiteral("tracker")}));
+
+    QDoubleSpinBox *exposure = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((exposure = [&]() -> QDoubleSpinBox * {
+                                 for (auto *spin : cards->findChildren<QDoubleSpinBox *>())
+                                     if (spin->property("rosParam").toString()
+                                         == QStringLiteral("/camera/driver/exposure"))
+                                         return spin;
+                                 return nullptr;
+                             }()),
+                             waitMs);
+    exposure->setFocus();
+    QTest::keyClick(exposure, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(exposure, QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5"));
+    QVERIFY(tab.grab().save(screenshotPath(QStringLiteral("configwindow-settings-cards.png"))));
+
+    tab.findChild<QPushButton *>(QStringLiteral("pushButtonExport"))->click();
+    const auto written = [&] {
+        for (const QJsonObject &request : peer.requests()) {
+            if (request.value(QStringLiteral("service")).toString() != QStringLiteral("/camera/driver/set_parameters"))
+                continue;
+            for (const QJsonValue &parameter :
+                 request.value(QStringLiteral("args")).toObject().value(QStringLiteral("parameters")).toArray())
+                if (parameter[QStringLiteral("name")].toString() == QStringLiteral("exposure"))
+                    return parameter[QStringLiteral("value")][QStringLiteral("double_value")].toDouble();
+        }
+        return -1.0;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(written(), 1.5, waitMs);
 }
 
 QTEST_MAIN(TestConfigWindowLook)
