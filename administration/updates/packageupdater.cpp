@@ -12,6 +12,7 @@
 #include <administration/onboardservices.h>
 #include <administration/shellquote.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -144,6 +145,8 @@ void PackageUpdater::uploadAndCheck(const QString &localDebPath)
     // From here on the earlier package is no longer the one on the board.
     ++m_upload;
     m_uploadPath = QStringLiteral("/tmp/") + QFileInfo(localDebPath).fileName();
+    m_uploadSize = bytes.size();
+    m_uploadDigest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     QByteArray body = uploadBody(m_uploadPath, std::move(bytes));
     m_uploadTotal = body.size();
 
@@ -192,11 +195,40 @@ void PackageUpdater::onUploadReplyFinished(QNetworkReply *reply)
     endUpload();
     if (m_uploadTotal > 0)
         Q_EMIT uploadProgress(m_uploadTotal, m_uploadTotal);
-    // Before the information command is queued: a listener that queues a
-    // command of its own here has it run first.
-    Q_EMIT uploadFinished(ok, error);
-    if (ok)
-        readInstallerInfo();
+    if (!ok) {
+        Q_EMIT uploadFinished(false, error);
+        return;
+    }
+    checkUploadedPackage();
+}
+
+// What the board holds must be the file the operator picked, byte for byte,
+// before anything reads, checks or installs it: a transfer cut short or
+// mangled on the way would otherwise be judged, or installed, as that file.
+void PackageUpdater::checkUploadedPackage()
+{
+    const quint64 upload = m_upload;
+    runCommand(packageCommand(QStringLiteral("stat -c %s -- %1 && sha256sum -- %1")), commandTimeoutMs,
+               [this, upload](bool ok, const QString &stdoutBuf, const QString &, int) {
+                   if (upload != m_upload)
+                       return;
+                   const QStringList words = stdoutBuf.simplified().split(QLatin1Char(' '));
+                   const bool same = ok && words.size() >= 2 && words.at(0) == QString::number(m_uploadSize)
+                                     && words.at(1).compare(QLatin1String(m_uploadDigest), Qt::CaseInsensitive) == 0;
+                   if (!same) {
+                       qCWarning(administrationLog).noquote()
+                           << "[PackageUpdater] le paquet reçu diffère du fichier choisi :" << remotePackagePath();
+                       // Nothing of it may be installed.
+                       m_uploadPath.clear();
+                       Q_EMIT uploadFinished(false, tr("Le paquet reçu par le calculateur de bord n’est pas "
+                                                       "celui qui a été envoyé (taille ou empreinte)"));
+                       return;
+                   }
+                   // Before the information command is queued: a listener
+                   // that queues a command of its own here has it run first.
+                   Q_EMIT uploadFinished(true, QString());
+                   readInstallerInfo();
+               });
 }
 
 void PackageUpdater::cancelUpload()

@@ -3,6 +3,7 @@
 #include <administration/administration_global.h>
 #include <administration/systemctl.h>
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -71,6 +72,7 @@ public Q_SLOTS:
 
 private:
     void onUploadReplyFinished(QNetworkReply *reply);
+    void checkUploadedPackage();
     // PATTERN with the uploaded package's remote path, quoted, for %1.
     QString packageCommand(const QString &pattern) const;
     void runCommand(const QString &command, int timeoutMs, SystemCtl::Completion done);
@@ -87,6 +89,9 @@ private:
     QString m_currentVersionText;
     bool m_updateNeeded = false;
     qint64 m_uploadTotal = 0;
+    // The picked file's size and SHA-256, which the board's copy must match.
+    qint64 m_uploadSize = 0;
+    QByteArray m_uploadDigest;
     QPointer<QNetworkReply> m_reply;
     QPointer<ThrottledBuffer> m_buffer;
     std::shared_ptr<OverridePrompt> m_prompt;

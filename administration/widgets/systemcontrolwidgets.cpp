@@ -2,6 +2,7 @@
 
 #include "media/mediaexplorerwidget.h"
 #include "terminal/terminaltabswidget.h"
+#include "updates/packageupdatewidget.h"
 
 #include <administration/systemcontrolclient.h>
 
@@ -21,6 +22,12 @@ TerminalTabsWidget *createTerminalTabs(SystemControlClient *client, QWidget *par
     auto *tabs = new TerminalTabsWidget(client->terminalCore(), parent);
     tabs->show();
     return tabs;
+}
+
+PackageUpdateWidget *createPackageUpdateWidget(SystemControlClient *client, const QString &sudoPassword,
+                                               QWidget *parent)
+{
+    return new PackageUpdateWidget(client, sudoPassword, parent);
 }
 
 } // namespace SystemControlWidgets

@@ -1,6 +1,8 @@
 #pragma once
 
 class MediaExplorerWidget;
+class PackageUpdateWidget;
+class QString;
 class QWidget;
 class SystemControlClient;
 class TerminalTabsWidget;
@@ -17,5 +19,9 @@ namespace SystemControlWidgets {
 MediaExplorerWidget *createMediaExplorer(SystemControlClient *client, QWidget *parent);
 // Opens one more shell on the onboard computer, and shows the tabs at once.
 TerminalTabsWidget *createTerminalTabs(SystemControlClient *client, QWidget *parent);
+// The package update tab; unlike the others it is built before the client is
+// ready and binds itself at each session.
+PackageUpdateWidget *createPackageUpdateWidget(SystemControlClient *client, const QString &sudoPassword,
+                                               QWidget *parent);
 
 } // namespace SystemControlWidgets

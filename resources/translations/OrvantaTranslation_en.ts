@@ -649,6 +649,21 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>ConfigWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Configuration Panel:</source>
+        <translation>Configuration Panel:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
@@ -1212,12 +1227,12 @@ Do you want to close these processes and try again?</translation>
         <translation>Network Join</translation>
     </message>
     <message>
-        <source>The configuration window of the onboard computer is not available in this version.</source>
-        <translation>The configuration window of the onboard computer is not available in this version.</translation>
-    </message>
-    <message>
         <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
         <translation>The device address %1 is not an IPv4 address: its network cannot be joined.</translation>
+    </message>
+    <message>
+        <source>Ferrolt - Configuration</source>
+        <translation>Ferrolt - Configuration</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1240,13 @@ Do you want to close these processes and try again?</translation>
     <message>
         <source>Supprimer ce fichier</source>
         <translation>Remove this file</translation>
+    </message>
+</context>
+<context>
+    <name>FerroltConfig</name>
+    <message>
+        <source>Ferrolt</source>
+        <translation>Ferrolt</translation>
     </message>
 </context>
 <context>
@@ -2318,10 +2340,182 @@ As long as it cannot be, its changes (removed devices, names, selection) will be
     </message>
 </context>
 <context>
+    <name>OnboardAccountBar</name>
+    <message>
+        <source>Compte du calculateur de bord :</source>
+        <translation>Onboard computer account:</translation>
+    </message>
+    <message>
+        <source>E-mail de l’API</source>
+        <translation>API e-mail</translation>
+    </message>
+    <message>
+        <source>Mot de passe de l’API</source>
+        <translation>API password</translation>
+    </message>
+    <message>
+        <source>Mot de passe sudo</source>
+        <translation>sudo password</translation>
+    </message>
+    <message>
+        <source>Se connecter</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Connexion…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</source>
+        <translation>Login refused: enter the onboard computer’s API e-mail and password</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</source>
+        <translation>Login refused: check the API e-mail and password (%1)</translation>
+    </message>
+    <message>
+        <source>Session expirée : reconnexion…</source>
+        <translation>Session expired: reconnecting…</translation>
+    </message>
+</context>
+<context>
     <name>OsdOverlayConfiguration</name>
     <message>
         <source>Chargement de l&apos;éditeur…</source>
         <translation>Loading the editor…</translation>
+    </message>
+</context>
+<context>
+    <name>PackageUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Package:</source>
+        <translation>Package:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Changelog</translation>
+    </message>
+    <message>
+        <source>System Informations:</source>
+        <translation>System Information:</translation>
+    </message>
+    <message>
+        <source>Installer Informations</source>
+        <translation>Installer Information</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>Signature:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Connexion en cours…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Déconnecté</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Sélectionner le paquet .deb</source>
+        <translation>Select the .deb package</translation>
+    </message>
+    <message>
+        <source>Nom de fichier invalide</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
+Veuillez le renommer puis reessayer.</source>
+        <translation>The .deb file name must not contain a space.
+Please rename it and try again.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Téléversement du paquet…</source>
+        <translation>Uploading the package…</translation>
+    </message>
+    <message>
+        <source>✅ Téléversement terminé</source>
+        <translation>✅ Upload complete</translation>
+    </message>
+    <message>
+        <source>❌ %1</source>
+        <translation>❌ %1</translation>
+    </message>
+    <message>
+        <source>Valide</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>KO</source>
+        <translation>KO</translation>
+    </message>
+    <message>
+        <source>🛈 Mise à jour disponible</source>
+        <translation>🛈 Update available</translation>
+    </message>
+    <message>
+        <source>✔️ Déjà à jour</source>
+        <translation>✔️ Already up to date</translation>
+    </message>
+    <message>
+        <source>Installation en cours...</source>
+        <translation>Installing...</translation>
+    </message>
+    <message>
+        <source>✅ Installation réussie</source>
+        <translation>✅ Installation succeeded</translation>
+    </message>
+    <message>
+        <source>❌ Échec de l’installation</source>
+        <translation>❌ Installation failed</translation>
+    </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Reconnecting…</translation>
+    </message>
+    <message>
+        <source>Session expirée</source>
+        <translation>Session expired</translation>
+    </message>
+    <message>
+        <source>Connexion refusée: %1</source>
+        <translation>Login refused: %1</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2561,10 @@ If you know the magic phrase, you can force the installation.</translation>
     <message>
         <source>Installation annulée</source>
         <translation>Installation cancelled</translation>
+    </message>
+    <message>
+        <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
+        <translation>The package the onboard computer received is not the one that was sent (size or digest)</translation>
     </message>
 </context>
 <context>

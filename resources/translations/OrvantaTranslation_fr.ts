@@ -649,6 +649,21 @@ Le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>ConfigWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Configuration Panel:</source>
+        <translation>Panneau de configuration :</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
@@ -1212,12 +1227,40 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
         <translation>Rejoindre le réseau</translation>
     </message>
     <message>
-        <source>The configuration window of the onboard computer is not available in this version.</source>
-        <translation>La fenêtre de configuration du calculateur embarqué n&apos;est pas disponible dans cette version.</translation>
-    </message>
-    <message>
         <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
         <translation>L&apos;adresse de l&apos;équipement %1 n&apos;est pas une adresse IPv4 : son réseau ne peut pas être rejoint.</translation>
+    </message>
+    <message>
+        <source>Ferrolt - Configuration</source>
+        <translation>Update&lt;/source&gt;
+        &lt;translation&gt;Mise à jour&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;No IP address found for the selected device.&lt;/source&gt;
+        &lt;translation&gt;Aucune adresse IP trouvée pour l'équipement sélectionné.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Update manifest not available yet.&lt;/source&gt;
+        &lt;translation&gt;Le manifeste de mise à jour n'est pas encore disponible.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;No compatible update package found.&lt;/source&gt;
+        &lt;translation&gt;Aucun paquet de mise à jour compatible trouvé.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Configuration&lt;/source&gt;
+        &lt;translation&gt;Configuration&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Network Join&lt;/source&gt;
+        &lt;translation&gt;Rejoindre le réseau&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;The device address %1 is not an IPv4 address: its network cannot be joined.&lt;/source&gt;
+        &lt;translation&gt;L'adresse de l'équipement %1 n'est pas une adresse IPv4 : son réseau ne peut pas être rejoint.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Ferrolt - Configuration</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1268,13 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
     <message>
         <source>Supprimer ce fichier</source>
         <translation>Supprimer ce fichier</translation>
+    </message>
+</context>
+<context>
+    <name>FerroltConfig</name>
+    <message>
+        <source>Ferrolt</source>
+        <translation>Ferrolt</translation>
     </message>
 </context>
 <context>
@@ -2318,10 +2368,190 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     </message>
 </context>
 <context>
+    <name>OnboardAccountBar</name>
+    <message>
+        <source>Compte du calculateur de bord :</source>
+        <translation>Compte du calculateur de bord :</translation>
+    </message>
+    <message>
+        <source>E-mail de l’API</source>
+        <translation>E-mail de l’API</translation>
+    </message>
+    <message>
+        <source>Mot de passe de l’API</source>
+        <translation>Mot de passe de l’API</translation>
+    </message>
+    <message>
+        <source>Mot de passe sudo</source>
+        <translation>Mot de passe sudo</translation>
+    </message>
+    <message>
+        <source>Se connecter</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Connexion…</source>
+        <translation>Se connecter&lt;/source&gt;
+        &lt;translation type=&quot;unfinished&quot;&gt;Se connecter&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Connexion…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</source>
+        <translation>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</source>
+        <translation>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</translation>
+    </message>
+    <message>
+        <source>Session expirée : reconnexion…</source>
+        <translation>Session expirée : reconnexion…</translation>
+    </message>
+</context>
+<context>
     <name>OsdOverlayConfiguration</name>
     <message>
         <source>Chargement de l&apos;éditeur…</source>
         <translation>Chargement de l&apos;éditeur…</translation>
+    </message>
+</context>
+<context>
+    <name>PackageUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Package:</source>
+        <translation>Paquet :</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message>
+        <source>System Informations:</source>
+        <translation>Informations système :</translation>
+    </message>
+    <message>
+        <source>Installer Informations</source>
+        <translation>Informations de l’installateur</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>Signature :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Connexion en cours…</source>
+        <translation>Connexion en cours…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Déconnecté</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Sélectionner le paquet .deb</source>
+        <translation>Sélectionner le paquet .deb</translation>
+    </message>
+    <message>
+        <source>Nom de fichier invalide</source>
+        <translation>Nom de fichier invalide</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
+Veuillez le renommer puis reessayer.</source>
+        <translation>Le nom du fichier .deb ne doit pas contenir d'espace.
+Veuillez le renommer puis reessayer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Téléversement du paquet…</source>
+        <translation>Téléversement du paquet…</translation>
+    </message>
+    <message>
+        <source>✅ Téléversement terminé</source>
+        <translation>✅ Téléversement terminé</translation>
+    </message>
+    <message>
+        <source>❌ %1</source>
+        <translation>❌ %1</translation>
+    </message>
+    <message>
+        <source>Valide</source>
+        <translation>Valide</translation>
+    </message>
+    <message>
+        <source>KO</source>
+        <translation>KO</translation>
+    </message>
+    <message>
+        <source>🛈 Mise à jour disponible</source>
+        <translation>🛈 Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>✔️ Déjà à jour</source>
+        <translation>✔️ Déjà à jour</translation>
+    </message>
+    <message>
+        <source>Installation en cours...</source>
+        <translation>Installation en cours...</translation>
+    </message>
+    <message>
+        <source>✅ Installation réussie</source>
+        <translation>Installation en cours...&lt;/source&gt;
+        &lt;translation type=&quot;unfinished&quot;&gt;Installation en cours...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;✅ Installation réussie</translation>
+    </message>
+    <message>
+        <source>❌ Échec de l’installation</source>
+        <translation>❌ Échec de l’installation</translation>
+    </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Reconnexion…</translation>
+    </message>
+    <message>
+        <source>Session expirée</source>
+        <translation>Session expirée</translation>
+    </message>
+    <message>
+        <source>Connexion refusée: %1</source>
+        <translation>Connexion refusée: %1</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2597,52 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</tran
     <message>
         <source>Installation annulée</source>
         <translation>Installation annulée</translation>
+    </message>
+    <message>
+        <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
+        <translation>Un téléversement est déjà en cours&lt;/source&gt;
+        &lt;translation&gt;Un téléversement est déjà en cours&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Le téléversement n’a pas pu démarrer&lt;/source&gt;
+        &lt;translation&gt;Le téléversement n’a pas pu démarrer&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Annulé&lt;/source&gt;
+        &lt;translation&gt;Annulé&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;La signature de l’installateur est incorrecte — installation interrompue.&lt;/source&gt;
+        &lt;translation&gt;La signature de l’installateur est incorrecte — installation interrompue.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Phrase magique incorrecte — installation interrompue.&lt;/source&gt;
+        &lt;translation&gt;Phrase magique incorrecte — installation interrompue.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Signature invalide&lt;/source&gt;
+        &lt;translation&gt;Signature invalide&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;La signature de l’installateur est incorrecte.
+Si vous connaissez la phrase magique, vous pouvez forcer l’installation.&lt;/source&gt;
+        &lt;translation&gt;La signature de l’installateur est incorrecte.
+Si vous connaissez la phrase magique, vous pouvez forcer l’installation.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Phrase magique requise&lt;/source&gt;
+        &lt;translation&gt;Phrase magique requise&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Entrez la phrase magique pour poursuivre :&lt;/source&gt;
+        &lt;translation&gt;Entrez la phrase magique pour poursuivre :&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Installation annulée&lt;/source&gt;
+        &lt;translation&gt;Installation annulée&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</translation>
     </message>
 </context>
 <context>

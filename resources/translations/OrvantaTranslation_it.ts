@@ -648,6 +648,21 @@ Le remplacer ?</source>
     </message>
 </context>
 <context>
+    <name>ConfigWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Panel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
@@ -1207,11 +1222,11 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The configuration window of the onboard computer is not available in this version.</source>
+        <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
+        <source>Ferrolt - Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1219,6 +1234,13 @@ Voulez-vous fermer ce(s) processus et reessayer ?</source>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FerroltConfig</name>
+    <message>
+        <source>Ferrolt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2303,9 +2325,180 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     </message>
 </context>
 <context>
+    <name>OnboardAccountBar</name>
+    <message>
+        <source>Compte du calculateur de bord :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail de l’API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mot de passe de l’API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mot de passe sudo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se connecter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session expirée : reconnexion…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OsdOverlayConfiguration</name>
     <message>
         <source>Chargement de l&apos;éditeur…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PackageUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Informations:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installer Informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion en cours…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déconnecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionner le paquet .deb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom de fichier invalide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
+Veuillez le renommer puis reessayer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Téléversement du paquet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ Téléversement terminé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🛈 Mise à jour disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✔️ Déjà à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ Installation réussie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ Échec de l’installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session expirée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion refusée: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2350,6 +2543,10 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</sour
     </message>
     <message>
         <source>Installation annulée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void signatureTable();
     void installReachesDpkgWhole();
     void installNeedsAVerifiedUpload();
+    void damagedUploadIsNeverUsed();
     void override_data();
     void override();
     void uploadsThatEndEarly();
@@ -376,6 +378,38 @@ void TestPackageUpdater::installReachesDpkgWhole()
     updater->fetchInstalledVersion();
     QVERIFY(heard.current.wait(15000));
     QCOMPARE(heard.current.at(0).at(1).toString(), QStringLiteral("1.0.29-1"));
+}
+
+void TestPackageUpdater::damagedUploadIsNeverUsed()
+{
+    auto updater = newUpdater();
+    Heard heard(updater.get());
+    QJsonObject state = sim().stubState();
+    state.insert(QStringLiteral("damagedUpload"), true);
+    QVERIFY(sim().setStubState(state));
+    auto restore = qScopeGuard([&] {
+        state.insert(QStringLiteral("damagedUpload"), false);
+        sim().setStubState(state);
+    });
+    QVERIFY(setSignature({{QStringLiteral("result"), QStringLiteral("GOODSIG")},
+                          {QStringLiteral("signer"), QStringLiteral("_gpgbuilder")},
+                          {QStringLiteral("fingerprint"), PackageUpdater::expectedSignerFingerprint}}));
+    const qsizetype dpkgBefore = sim().toolCalls(QStringLiteral("dpkg")).size();
+    const qsizetype sigBefore = sim().toolCalls(QStringLiteral("dpkg-sig")).size();
+
+    updater->uploadAndCheck(buildDeb(QStringLiteral("damaged.deb"), QStringLiteral("1.0.28-1")));
+    QVERIFY(heard.uploaded.wait(30000));
+    QCOMPARE(heard.uploaded.at(0).at(0).toBool(), false);
+    QVERIFY(heard.uploaded.at(0).at(1).toString().contains(QStringLiteral("empreinte")));
+    QVERIFY(updater->remotePackagePath().isEmpty());
+    // Neither checked nor installed; its information is never read.
+    updater->signVerify();
+    updater->triggerInstall();
+    QTRY_COMPARE(heard.installed.size(), 1);
+    QCOMPARE(heard.installed.at(0).at(0).toBool(), false);
+    QVERIFY(heard.installer.isEmpty());
+    QCOMPARE(sim().toolCalls(QStringLiteral("dpkg-sig")).size(), sigBefore);
+    QCOMPARE(sim().toolCalls(QStringLiteral("dpkg")).size(), dpkgBefore);
 }
 
 void TestPackageUpdater::installNeedsAVerifiedUpload()

@@ -168,9 +168,9 @@ void TestDeviceDialogsLook::requestBoxes()
          QStringLiteral("The device address fe80::20c:29ff:fe5a:1b2c is not an IPv4 address: its network cannot be "
                         "joined."),
          QStringLiteral("join-refused.png")},
-        {QMessageBox::Information, QStringLiteral("Configuration"),
-         QStringLiteral("The configuration window of the onboard computer is not available in this version."),
-         QStringLiteral("configuration-unavailable.png")},
+        {QMessageBox::Warning, QStringLiteral("Configuration"),
+         QStringLiteral("No IP address found for the selected device."),
+         QStringLiteral("configuration-no-address.png")},
     };
     for (const auto &box : boxes) {
         QPointer<QMessageBox> shown = StyledMessageBox::showStyledMessageBox(box.icon, box.title, box.text,

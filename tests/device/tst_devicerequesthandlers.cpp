@@ -1,5 +1,8 @@
 #include <administration/onboardaccount.h>
 #include <administration/systemcontrolclient.h>
+#include <device/configwindow/configwidget.h>
+#include <device/configwindow/ferroltconfig.h>
+#include <device/configwindow/onboardaccountbar.h>
 #include <device/devicelist/devicelistfile.h>
 #include <device/devicelist/linkerdevicemodel.h>
 #include <device/dialogs/autoupdatedialog.h>
@@ -19,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,7 +74,7 @@ private Q_SLOTS:
     void missingAddress();
     void updateNeedsAManifest();
     void updateOpensTheDialog();
-    void configurationIsNotAvailable();
+    void configurationOpensTheWindow();
     void networkJoin_data();
     void networkJoin();
     void networkJoinNeedsAnIpv4Device_data();
@@ -237,16 +241,22 @@ void TestDeviceRequestHandlers::updateOpensTheDialog()
              QStringLiteral("Version cible: 2.7.0"));
 }
 
-void TestDeviceRequestHandlers::configurationIsNotAvailable()
+void TestDeviceRequestHandlers::configurationOpensTheWindow()
 {
-    // The window is not part of this build: the operator is told so.
+    // A window of its own on the card's board, logged in with the stored
+    // account, gone once closed.
     request(QStringLiteral("onRequestConfig"), QStringLiteral("board"));
-    QCOMPARE(m_warnings.size(), 1);
-    QCOMPARE(m_warnings.first().title, QStringLiteral("Configuration"));
-    QCOMPARE(m_warnings.first().text,
-             QStringLiteral("The configuration window of the onboard computer is not available in this version."));
-    QCOMPARE(m_warnings.first().icon, QMessageBox::Information);
-    QVERIFY(openDialogs<QDialog>().isEmpty());
+    QVERIFY(m_warnings.isEmpty());
+    const QList<FerroltConfig *> windows = openDialogs<FerroltConfig>();
+    QCOMPARE(windows.size(), 1);
+    QPointer<FerroltConfig> window = windows.first();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ferrolt - Configuration"));
+    QCOMPARE(window->currentBoardIp(), m_sim.host());
+    QCOMPARE(window->client()->currentBoardIp(), m_sim.host());
+    QCOMPARE(window->settingsTab()->currentBoardIp(), m_sim.host());
+    QTRY_COMPARE_WITH_TIMEOUT(window->accountBar()->statusLabel()->text(), QStringLiteral("Connecté"), waitMs);
+    window->close();
+    QTRY_VERIFY(window.isNull());
 }
 
 void TestDeviceRequestHandlers::networkJoin_data()

@@ -95,7 +95,13 @@ void tst_TalvekComPlugin::metadataAndEntry()
     m_provider->selectedInterfaces(selected, info);
     QVERIFY(selected.isEmpty());
     QVERIFY(info.isEmpty());
-    QVERIFY(!m_provider->createConfigurationWindow(nullptr));
+    // The configuration window, one at a time, on no board yet.
+    QPointer<QWidget> early = m_provider->createConfigurationWindow(nullptr);
+    QVERIFY(early);
+    QCOMPARE(early->windowTitle(), QStringLiteral("Ferrolt"));
+    QCOMPARE(early->property("currentBoardIp").toString(), QString());
+    QCOMPARE(m_provider->createConfigurationWindow(nullptr), early.data());
+    delete early;
     // The tuning tabs exist before the list does, and follow it once it
     // does.
     m_tuning = m_provider->createTuningWidget(nullptr);
@@ -201,6 +207,16 @@ void tst_TalvekComPlugin::modelDelegateAndFirstServices()
             refs.append(fonction);
     }
     QTRY_COMPARE(m_provider->services(), (QJsonObject {{"ref", refs}}));
+
+    // Made again once gone, on the selected board, which it takes again
+    // whenever it is shown.
+    QPointer<QWidget> window = m_provider->createConfigurationWindow(nullptr);
+    QVERIFY(window);
+    QCOMPARE(window->property("currentBoardIp").toString(), DiscoveryLab::payloadAddress());
+    window->setProperty("currentBoardIp", QStringLiteral("127.0.0.9"));
+    window->show();
+    QCOMPARE(window->property("currentBoardIp").toString(), DiscoveryLab::payloadAddress());
+    delete window;
 
     // The tuning tabs made before the list show the selected board's
     // managers; so do the next ones, made once the host dropped them.

@@ -1,6 +1,7 @@
 #include "talvekcomplugin.h"
 
 #include <device/cards/deviceitemdelegate.h>
+#include <device/configwindow/ferroltconfig.h>
 #include <device/devicelist/linkerdevicemodel.h>
 #include <device/mediapage/mediapagewidget.h>
 #include <device/requests/devicerequesthandlers.h>
@@ -11,6 +12,7 @@
 #include <administration/onboardaccount.h>
 
 #include <QDebug>
+#include <QEvent>
 #include <QJsonArray>
 
 namespace {
@@ -108,9 +110,51 @@ void TalvekComPlugin::selectedInterfaces(QList<IComInterface *> &selectedIfaces,
 
 // The configuration window comes from the administration windows, which
 // this build does not have yet: the host then shows none.
-QWidget *TalvekComPlugin::createConfigurationWindow(QWidget *)
+// One window, made again once it was destroyed.
+QWidget *TalvekComPlugin::createConfigurationWindow(QWidget *parent)
 {
-    return nullptr;
+    if (m_configWindow) {
+        onIfaceFonctionsChanged();
+        return m_configWindow;
+    }
+    auto *window = new FerroltConfig(parent);
+    m_configWindow = window;
+    window->installEventFilter(this);
+    window->setWindowTitle(QStringLiteral("Ferrolt"));
+    if (m_model) {
+        connect(m_model, &LinkerDeviceModel::selectedInterfacesChanged, window,
+                [this](const QList<IComInterface *> &, const QJsonArray &info) {
+                    pointConfigurationAt(firstSourceAddress(info));
+                });
+        QList<IComInterface *> selected;
+        QJsonArray info;
+        m_model->selectedInterfaces(selected, info);
+        pointConfigurationAt(firstSourceAddress(info));
+    }
+    onIfaceFonctionsChanged();
+    return window;
+}
+
+// A selection without an address leaves the window on its board.
+void TalvekComPlugin::pointConfigurationAt(const QString &ip)
+{
+    if (ip.isEmpty())
+        return;
+    m_configBoardIp = ip;
+    if (m_configWindow)
+        m_configWindow->setCurrentBoardIp(ip);
+}
+
+// Shown or activated, the window takes the address again: empty first, so
+// that every tab runs its binding once more with the address.
+bool TalvekComPlugin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_configWindow && !m_configBoardIp.isEmpty()
+        && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
+        m_configWindow->setProperty("currentBoardIp", QString());
+        m_configWindow->setProperty("currentBoardIp", m_configBoardIp);
+    }
+    return IComInterfaceModelProvider::eventFilter(watched, event);
 }
 
 // One set of tuning tabs, without a parent until the host places it, pointed

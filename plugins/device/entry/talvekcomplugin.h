@@ -14,6 +14,7 @@ class AlgoManagerTabs;
 class DeviceItemDelegate;
 class DeviceRequestHandlers;
 class DeviceUpdateService;
+class FerroltConfig;
 class LinkerDeviceModel;
 class MediaPageWidget;
 
@@ -42,6 +43,7 @@ public:
     QJsonObject services() override;
     void setServices(const QJsonObject &services) override;
     QIcon icon() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
     void onIfaceFonctionsChanged();
@@ -50,11 +52,16 @@ private:
     void followSelection(const QList<IComInterface *> &selected);
     void followSelectionInTuning();
     void pointTuningAt(const QString &ip);
+    void pointConfigurationAt(const QString &ip);
 
     QPointer<LinkerDeviceModel> m_model;
     QPointer<DeviceItemDelegate> m_delegate;
     QPointer<AlgoManagerTabs> m_tuning;
     QPointer<MediaPageWidget> m_controlWidget;
+    QPointer<FerroltConfig> m_configWindow;
+    // The selected board's address, which the configuration window takes
+    // again whenever it is shown or activated.
+    QString m_configBoardIp;
     DeviceUpdateService *m_updateService = nullptr;
     DeviceRequestHandlers *m_requests = nullptr;
     QJsonObject m_ownServices;

@@ -5,6 +5,7 @@
 #include <administration/onboardaccount.h>
 #include <administration/systemcontrolclient.h>
 #include <administration/systemctl.h>
+#include <device/configwindow/ferroltconfig.h>
 #include <device/devicelist/linkerdevicemodel.h>
 #include <device/dialogs/autoupdatedialog.h>
 #include <device/dialogs/networkjoindialog.h>
@@ -77,14 +78,17 @@ void DeviceRequestHandlers::onRequestConfig(const QString &usn)
 {
     if (!m_model)
         return;
-    if (m_model->getSourceAddress(usn).isEmpty()) {
+    const QString address = m_model->getSourceAddress(usn);
+    if (address.isEmpty()) {
         warn(tr("Configuration"), tr("No IP address found for the selected device."));
         return;
     }
-    // The onboard computer's configuration window is not part of this
-    // build: the operator hears so rather than nothing at all.
-    warn(tr("Configuration"), tr("The configuration window of the onboard computer is not available in this version."),
-         QMessageBox::Information);
+    // A window of its own per request, gone when the operator closes it.
+    auto *window = new FerroltConfig(nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(tr("Ferrolt - Configuration"));
+    window->setCurrentBoardIp(address);
+    window->show();
 }
 
 void DeviceRequestHandlers::onRequestRestart(const QString &usn)

@@ -26,6 +26,8 @@ public:
     static constexpr int commandTimeoutMs = 15000;
 
     NetworkSettingsForm(const QString &sudoPassword, QWidget *parent = nullptr);
+    // Used by the next Apply.
+    void setSudoPassword(const QString &sudoPassword) { m_sudoPassword = sudoPassword; }
 
     QLineEdit *addressEdit() const { return m_address; }
     QLineEdit *gatewayEdit() const { return m_gateway; }

@@ -83,6 +83,12 @@ SystemTabWidget::~SystemTabWidget()
     resetSession();
 }
 
+void SystemTabWidget::setSudoPassword(const QString &sudoPassword)
+{
+    m_sudoPassword = sudoPassword;
+    m_network->setSudoPassword(sudoPassword);
+}
+
 void SystemTabWidget::setCurrentBoardIp(const QString &ip)
 {
     if (ip == m_currentBoardIp)

@@ -37,6 +37,9 @@ public:
 
     QString currentBoardIp() const { return m_currentBoardIp; }
     void setCurrentBoardIp(const QString &ip);
+    // The onboard account's sudo password changed: the network form uses it
+    // from its next Apply.
+    void setSudoPassword(const QString &sudoPassword);
 
     NetworkSettingsForm *networkForm() const { return m_network; }
     QLabel *statusLabel() const;

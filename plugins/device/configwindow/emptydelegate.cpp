@@ -1,0 +1,5 @@
+#include "emptydelegate.h"
+
+void EmptyDelegate::paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+}
