@@ -1232,35 +1232,7 @@ Voulez-vous fermer ce(s) processus et reessayer ?</translation>
     </message>
     <message>
         <source>Ferrolt - Configuration</source>
-        <translation>Update&lt;/source&gt;
-        &lt;translation&gt;Mise à jour&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;No IP address found for the selected device.&lt;/source&gt;
-        &lt;translation&gt;Aucune adresse IP trouvée pour l'équipement sélectionné.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Update manifest not available yet.&lt;/source&gt;
-        &lt;translation&gt;Le manifeste de mise à jour n'est pas encore disponible.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;No compatible update package found.&lt;/source&gt;
-        &lt;translation&gt;Aucun paquet de mise à jour compatible trouvé.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Configuration&lt;/source&gt;
-        &lt;translation&gt;Configuration&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Network Join&lt;/source&gt;
-        &lt;translation&gt;Rejoindre le réseau&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;The device address %1 is not an IPv4 address: its network cannot be joined.&lt;/source&gt;
-        &lt;translation&gt;L'adresse de l'équipement %1 n'est pas une adresse IPv4 : son réseau ne peut pas être rejoint.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Ferrolt - Configuration</translation>
+        <translation>Ferrolt - Configuration</translation>
     </message>
 </context>
 <context>
@@ -2391,11 +2363,7 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     </message>
     <message>
         <source>Connexion…</source>
-        <translation>Se connecter&lt;/source&gt;
-        &lt;translation type=&quot;unfinished&quot;&gt;Se connecter&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Connexion…</translation>
+        <translation>Connexion…</translation>
     </message>
     <message>
         <source>Connecté</source>
@@ -2490,7 +2458,7 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     <message>
         <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
 Veuillez le renommer puis reessayer.</source>
-        <translation>Le nom du fichier .deb ne doit pas contenir d'espace.
+        <translation>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
 Veuillez le renommer puis reessayer.</translation>
     </message>
     <message>
@@ -2531,11 +2499,7 @@ Veuillez le renommer puis reessayer.</translation>
     </message>
     <message>
         <source>✅ Installation réussie</source>
-        <translation>Installation en cours...&lt;/source&gt;
-        &lt;translation type=&quot;unfinished&quot;&gt;Installation en cours...&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;✅ Installation réussie</translation>
+        <translation>✅ Installation réussie</translation>
     </message>
     <message>
         <source>❌ Échec de l’installation</source>
@@ -2600,49 +2564,7 @@ Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</tran
     </message>
     <message>
         <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
-        <translation>Un téléversement est déjà en cours&lt;/source&gt;
-        &lt;translation&gt;Un téléversement est déjà en cours&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Le téléversement n’a pas pu démarrer&lt;/source&gt;
-        &lt;translation&gt;Le téléversement n’a pas pu démarrer&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Annulé&lt;/source&gt;
-        &lt;translation&gt;Annulé&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;La signature de l’installateur est incorrecte — installation interrompue.&lt;/source&gt;
-        &lt;translation&gt;La signature de l’installateur est incorrecte — installation interrompue.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Phrase magique incorrecte — installation interrompue.&lt;/source&gt;
-        &lt;translation&gt;Phrase magique incorrecte — installation interrompue.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Signature invalide&lt;/source&gt;
-        &lt;translation&gt;Signature invalide&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;La signature de l’installateur est incorrecte.
-Si vous connaissez la phrase magique, vous pouvez forcer l’installation.&lt;/source&gt;
-        &lt;translation&gt;La signature de l’installateur est incorrecte.
-Si vous connaissez la phrase magique, vous pouvez forcer l’installation.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Phrase magique requise&lt;/source&gt;
-        &lt;translation&gt;Phrase magique requise&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Entrez la phrase magique pour poursuivre :&lt;/source&gt;
-        &lt;translation&gt;Entrez la phrase magique pour poursuivre :&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Installation annulée&lt;/source&gt;
-        &lt;translation&gt;Installation annulée&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</translation>
+        <translation>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</translation>
     </message>
 </context>
 <context>
