@@ -1750,7 +1750,7 @@ Opstart annulleret.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Tilføj en knap her</translation>
+        <translation>Tilføj en markør her</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Klik på + for at tilføje en.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Omdøb knappen</translation>
+        <translation>Omdøb markøren</translation>
     </message>
     <message>
         <source>Nom :</source>

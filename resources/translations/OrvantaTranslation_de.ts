@@ -1006,7 +1006,7 @@ Aktivieren Sie die lokale oder die Ferrolt-Aufnahme in den Einstellungen.</trans
     </message>
     <message>
         <source>Arm</source>
-        <translation>Scharf</translation>
+        <translation>Scharfschalten</translation>
     </message>
     <message>
         <source>30s</source>
@@ -1750,7 +1750,7 @@ Start abgebrochen.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Hier eine Schaltfläche hinzufügen</translation>
+        <translation>Hier eine Markierung hinzufügen</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Klicken Sie auf +, um eine hinzuzufügen.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Schaltfläche umbenennen</translation>
+        <translation>Markierung umbenennen</translation>
     </message>
     <message>
         <source>Nom :</source>

@@ -1750,7 +1750,7 @@ Inicio cancelado.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Añadir una pastilla aquí</translation>
+        <translation>Añadir un marcador aquí</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Haga clic en + para añadir una.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Cambiar el nombre de la pastilla</translation>
+        <translation>Cambiar el nombre del marcador</translation>
     </message>
     <message>
         <source>Nom :</source>

@@ -1750,7 +1750,7 @@ Käivitamine tühistati.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Lisa siia nupp</translation>
+        <translation>Lisa siia marker</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Lisamiseks klõpsake +.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Nimeta nupp ümber</translation>
+        <translation>Nimeta marker ümber</translation>
     </message>
     <message>
         <source>Nom :</source>

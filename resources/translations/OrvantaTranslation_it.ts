@@ -1750,7 +1750,7 @@ Avvio annullato.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Aggiungi un pulsante qui</translation>
+        <translation>Aggiungi un indicatore qui</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Fare clic su + per aggiungerne una.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Rinomina il pulsante</translation>
+        <translation>Rinomina l&apos;indicatore</translation>
     </message>
     <message>
         <source>Nom :</source>

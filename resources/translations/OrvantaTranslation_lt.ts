@@ -1750,7 +1750,7 @@ Paleidimas atšauktas.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Pridėti mygtuką čia</translation>
+        <translation>Pridėti žymę čia</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3485,7 +3485,7 @@ Spustelėkite +, kad pridėtumėte.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Pervardyti mygtuką</translation>
+        <translation>Pervardyti žymę</translation>
     </message>
     <message>
         <source>Nom :</source>

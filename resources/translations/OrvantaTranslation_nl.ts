@@ -1750,7 +1750,7 @@ Opstarten geannuleerd.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Hier een knop toevoegen</translation>
+        <translation>Hier een markering toevoegen</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Klik op + om er een toe te voegen.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Naam van de knop wijzigen</translation>
+        <translation>Naam van de markering wijzigen</translation>
     </message>
     <message>
         <source>Nom :</source>

@@ -1750,7 +1750,7 @@ Oppstarten er avbrutt.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Legg til en knapp her</translation>
+        <translation>Legg til en markør her</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Klikk på + for å legge til en.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Gi knappen nytt navn</translation>
+        <translation>Gi markøren nytt navn</translation>
     </message>
     <message>
         <source>Nom :</source>

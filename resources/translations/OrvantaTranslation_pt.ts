@@ -1750,7 +1750,7 @@ Inicialização cancelada.</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Adicionar um botão aqui</translation>
+        <translation>Adicionar um marcador aqui</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Clique em + para adicionar uma.</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Renomear o botão</translation>
+        <translation>Renomear o marcador</translation>
     </message>
     <message>
         <source>Nom :</source>

@@ -1750,7 +1750,7 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>Додати кнопку тут</translation>
+        <translation>Додати мітку тут</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3485,7 +3485,7 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>Перейменувати кнопку</translation>
+        <translation>Перейменувати мітку</translation>
     </message>
     <message>
         <source>Nom :</source>
