@@ -22,6 +22,10 @@ build_packages=(
   qt6-image-formats-plugins
   libx11-dev
   clang-format-14
+  # DejaVu Sans covers Latin, Cyrillic, Arabic and Hebrew (Yiddish); WenQuanYi
+  # Micro Hei, the smallest font Debian has for them, covers Chinese, Japanese
+  # and Korean, so no translated text shows as empty boxes.
+  fonts-wqy-microhei
 )
 
 test_packages=(
