@@ -99,6 +99,7 @@ void placeBelowRight(WidgetToolButton *button)
 Welcome::Welcome(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::Welcome)
+    , startupDirection(QGuiApplication::layoutDirection())
 {
     // The page's gradients and glows are its own dark design, not theme
     // colours: the page keeps it whole in every theme, with all it opens.
@@ -350,10 +351,13 @@ void Welcome::loadLanguage(QString languageCode)
     QCoreApplication::removeTranslator(&translator);
     const QString path = LanguageList::translationPath(languageCode);
     qDebug().noquote() << QStringLiteral("Chemin de la ressource langue: ") + path;
-    if (translator.load(path))
+    if (translator.load(path)) {
         QCoreApplication::installTranslator(&translator);
-    else
+        QGuiApplication::setLayoutDirection(LanguageList::direction(translator));
+    } else {
         qDebug() << "Erreur: Impossible de charger le fichier de langue";
+        QGuiApplication::setLayoutDirection(startupDirection);
+    }
 }
 
 void Welcome::updateSystemDateTime()
