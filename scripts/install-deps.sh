@@ -24,8 +24,9 @@ build_packages=(
   clang-format-14
   # DejaVu Sans covers Latin, Cyrillic, Arabic and Hebrew (Yiddish); WenQuanYi
   # Micro Hei, the smallest font Debian has for them, covers Chinese, Japanese
-  # and Korean, so no translated text shows as empty boxes.
-  fonts-wqy-microhei
+  # and Korean, and Symbola the status symbols of the package update tab
+  # (U+2705, U+274C, U+1F6C8), so no text shows as empty boxes.
+  fonts-wqy-microhei fonts-symbola
 )
 
 test_packages=(

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -91,6 +94,24 @@ QList<int> countsToAsk(const Message &message)
     return {0, 1, 2, 3, 5, 11, 100, 102};
 }
 
+// Glyph 0 is a font's "missing" box: a character that no installed font
+// has is drawn with it.
+QString missingCharacters(const QString &text)
+{
+    QString missing;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, QFont());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0))
+                missing += line;
+        }
+    }
+    return missing;
+}
+
 QString describe(const Message &message)
 {
     return QStringLiteral("[%1] \"%2\"").arg(message.context, message.source.left(60));
@@ -162,6 +183,33 @@ private Q_SLOTS:
                             + faults.mid(0, 40).join(QStringLiteral("\n  "))));
     }
 
+    // Every script of every language has a font: no text shows as boxes.
+    void everyTextHasItsGlyphs_data() { everyMessageIsTranslated_data(); }
+
+    void everyTextHasItsGlyphs()
+    {
+        QFETCH(QString, code);
+        QString error;
+        const QList<Message> messages = readSource(sourcePath(code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList faults;
+        for (const Message &message : messages) {
+            for (const QString &form : message.forms) {
+                if (!missingCharacters(form).isEmpty())
+                    faults << describe(message) + QStringLiteral(" -> \"%1\"").arg(form);
+            }
+        }
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(faults.mid(0, 40).join(QStringLiteral("\n  ")).prepend(QStringLiteral("\n  "))));
+    }
+
+    void missingGlyphsAreFound()
+    {
+        // A private-use character: no font has it.
+        QVERIFY(!missingCharacters(QString(QChar(0xE000))).isEmpty());
+        QVERIFY(missingCharacters(QStringLiteral("Réglages")).isEmpty());
+    }
+
     void placeholdersAreFound_data()
     {
         QTest::addColumn<QString>("text");
@@ -180,8 +228,8 @@ private Q_SLOTS:
     }
 
 private:
-    static QStringList languages() { return QStringLiteral(ORVANTA_LANGUAGES).split(QLatin1Char(';')); }
+    static QStringList languages() { return QStringLiteral(ORVANTA_LANGUAGES).split(QLatin1Char(',')); }
 };
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QTEST_MAIN(TestTranslations)
 #include "tst_translations.moc"
