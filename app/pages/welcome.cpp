@@ -309,6 +309,10 @@ void Welcome::initLanguage()
 {
     const QString saved = QSettings().value(LanguageList::settingsKey()).toString();
     ui->comboBoxLanguage->setIconSize(QSize(20, 14));
+    // Each entry is a language's own name, flag first, the same in every
+    // interface language; mirrored under Arabic or Yiddish, the styled box
+    // drew the name under its drop-down arrow, cut to its last letters.
+    ui->comboBoxLanguage->setLayoutDirection(Qt::LeftToRight);
     for (const LanguageList::Entry &entry : LanguageList::entries())
         ui->comboBoxLanguage->addItem(QIcon(entry.flag), entry.name, entry.code);
     for (const LanguageList::Entry &entry : LanguageList::entries()) {

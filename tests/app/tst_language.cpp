@@ -295,7 +295,9 @@ private Q_SLOTS:
             page.loadLanguage(code);
         QCOMPARE(QGuiApplication::layoutDirection(), direction);
         QCOMPARE(page.layoutDirection(), direction);
-        QCOMPARE(languages(page)->layoutDirection(), direction);
+        // The list of languages, each in its own script, reads the same in
+        // every direction: mirrored, its styled box hid the name's start.
+        QCOMPARE(languages(page)->layoutDirection(), Qt::LeftToRight);
     }
 
     void thePageTakesItsTranslatorAlong()
