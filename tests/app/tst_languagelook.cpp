@@ -13,6 +13,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -172,6 +173,23 @@ private Q_SLOTS:
         // A private-use character: no font has it, so the check must see it.
         QVERIFY(drawsABox(QString(QChar(0xE000)), QFont()));
         QVERIFY(!drawsABox(QStringLiteral("Réglages"), QFont()));
+    }
+
+    void cutTextsAreFound()
+    {
+        QWidget window;
+        auto *label = new QLabel(QStringLiteral("Compensation de dérive"), &window);
+        auto *button = new QPushButton(QStringLiteral("Mise au point"), &window);
+        auto *fits = new QLabel(QStringLiteral("Zoom"), &window);
+        label->setGeometry(0, 0, 40, 20);
+        button->setGeometry(0, 30, 30, 20);
+        fits->setGeometry(0, 60, 200, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = textFaults(&window);
+        QCOMPARE(faults.size(), 2);
+        QVERIFY(faults.at(0).contains(QStringLiteral("Compensation")));
+        QVERIFY(faults.at(1).contains(QStringLiteral("Mise au point")));
     }
 
     void surfaces_data()
