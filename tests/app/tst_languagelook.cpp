@@ -13,6 +13,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -88,7 +89,8 @@ int neededWidth(const QWidget *widget, const QString &text)
         return label->fontMetrics().horizontalAdvance(text) + 2 * std::max(label->margin(), 0);
     }
     if (const auto *button = qobject_cast<const QToolButton *>(widget)) {
-        if (button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        // An icon-only button shows its text only when it has no icon.
+        if (button->toolButtonStyle() == Qt::ToolButtonIconOnly && !button->icon().isNull())
             return 0;
     }
     if (qobject_cast<const QAbstractButton *>(widget))
@@ -111,7 +113,7 @@ QStringList textFaults(QWidget *root)
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *widget : std::as_const(widgets)) {
-        if (!widget->isVisible() || widget->width() <= 0)
+        if (!widget->isVisibleTo(root) || widget->width() <= 0)
             continue;
         const QString text = shownText(widget);
         if (text.trimmed().isEmpty())
@@ -232,6 +234,11 @@ private Q_SLOTS:
         auto *languages = child<QComboBox>(&window, "comboBoxLanguage");
         const int middle = languages->mapTo(&window, languages->rect().center()).x();
         QCOMPARE(middle > window.width() / 2, direction == Qt::RightToLeft);
+        // Each language's own name, in its own script, in the list.
+        for (int i = 0; i < languages->count(); ++i) {
+            if (drawsABox(languages->itemText(i), languages->font()))
+                faults << QStringLiteral("boxes in comboBoxLanguage: \"%1\"").arg(languages->itemText(i));
+        }
 
         // The control settings page over the control page's video.
         QWidget backdrop;
@@ -249,6 +256,25 @@ private Q_SLOTS:
             faults << textFaults(settings);
         }
         backdrop.hide();
+
+        // The log-in menu of the top bar, once nobody is logged in.
+        UserAccess::instance()->logout();
+        auto *loginButton = child<QToolButton>(&window, "toolButtonLogin");
+        bool looked = false;
+        whenReady<QWidget>(
+            [&]() -> QWidget * {
+                auto *menu = child<QWidget>(&window, "LoginMenu");
+                return menu->isVisible() ? menu : nullptr;
+            },
+            [&](QWidget *menu) {
+                save(menu->window(), code, QStringLiteral("loginmenu"));
+                faults << textFaults(menu);
+                looked = true;
+                loginButton->menu()->hide();
+            });
+        // The menu pops up and runs until the look above has closed it.
+        QTest::mouseClick(loginButton, Qt::LeftButton);
+        QTRY_VERIFY(looked);
 
         SignUpDialog dialog(SignUpDialog::SignUp, &window);
         dialog.show();
