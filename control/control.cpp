@@ -8,6 +8,7 @@
 #include <accounts/useraccess.h>
 #include <devicehost/devicemanager.h>
 #include <map/widget/geomapwidget.h>
+#include <support/sharedicons.h>
 #include <video/bandwidth/networkmonitor.h>
 #include <video/view/videowidget.h>
 #include <widgets/CarouselWidget/carouselwidget.h>
@@ -63,7 +64,7 @@ Control::Control(QWidget *parent)
 
     if (QWidget *laser = command("widgetLaserStrikerInformation"))
         laser->hide();
-    m_map->setCarIcon(QUrl(QStringLiteral("qrc:/new_icons/Ressources/new_icons/navigation.png")));
+    m_map->setCarIcon(QUrl(QStringLiteral("qrc") + SharedIcons::path(QLatin1String("navigation.png"))));
     m_map->setCurrentMap(QStringLiteral("Custom URL Map"));
     m_map->installEventFilter(this);
 

@@ -3,6 +3,7 @@
 #include "overlay/overlaywidget.h"
 
 #include <devicehost/devicemanager.h>
+#include <support/sharedicons.h>
 #include <widgets/StargateDragMenuWidget/stargatedragmenuwidget.h>
 #include <widgets/StargateRingMenu/stargateringmenu.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString iconFolder = QStringLiteral(":/new_icons/Ressources/new_icons/");
+const QString iconFolder = QLatin1String(SharedIcons::folder);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include "controlconfig.h"
+#include "controlconstants.h"
 #include "media/capturecontrol.h"
 #include "media/mediaquickpanel.h"
 #include "overlay/overlaywidget.h"
@@ -132,7 +133,7 @@ void Control::buildForm()
     QGridLayout *holderGrid = carouselGrid;
     for (const Link &link : chain) {
         *link.overlay = chainOverlay(holder, holderGrid, link.name,
-                                     QStringLiteral(":/overlays/pages/Control/") + QLatin1String(link.form));
+                                     QLatin1String(ControlConstants::overlayFormFolder) + QLatin1String(link.form));
         holder = *link.overlay;
         holderGrid = chainLayout(holder, link.layout);
         holderGrid->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "controlconstants.h"
 #include "layout/controllayoutkeeper.h"
 #include "media/mediaquickpanel.h"
 #include "metadatadisplay.h"
@@ -252,7 +253,7 @@ void Control::showPlaceholder()
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setStyleSheet(QStringLiteral("background:#000;"));
     placeholder->setScaledContents(true);
-    QPixmap picture(QStringLiteral(":/images/no-video.png"));
+    QPixmap picture(QLatin1String(ControlConstants::noVideoPicture));
     placeholder->setPixmap(picture.isNull() ? fallbackNoVideo() : picture);
     // The inset, when the operator keeps it on, shows black rather than the
     // theme's window colour.

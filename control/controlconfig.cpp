@@ -1,4 +1,5 @@
 #include "controlconfig.h"
+#include "controlconstants.h"
 #include "ui_controlconfig.h"
 
 #include "controlprompts.h"
@@ -365,18 +366,22 @@ void ControlConfig::applyValues(const ControlSettingsValues &values)
 void ControlConfig::loadSettings()
 {
     ControlSettingsValues values = m_snapshot;
-    const QString group = operatorGroup(QStringLiteral("control/pageSettings"));
+    const QString group = operatorGroup(QLatin1String(ControlConstants::pageSettingsGroup));
     if (!group.isEmpty()) {
         QSettings settings;
         settings.beginGroup(group);
-        values.velocityPan = settings.value(QStringLiteral("joystick/velocityPan"), values.velocityPan).toInt();
-        values.velocityTilt = settings.value(QStringLiteral("joystick/velocityTilt"), values.velocityTilt).toInt();
+        values.velocityPan =
+            settings.value(QLatin1String(ControlConstants::velocityPanKey), values.velocityPan).toInt();
+        values.velocityTilt =
+            settings.value(QLatin1String(ControlConstants::velocityTiltKey), values.velocityTilt).toInt();
         values.reverseCommand =
-            settings.value(QStringLiteral("joystick/reverseCommand"), values.reverseCommand).toBool();
-        values.bboxWidth = settings.value(QStringLiteral("tracking/bboxWidth"), values.bboxWidth).toInt();
-        values.bboxHeight = settings.value(QStringLiteral("tracking/bboxHeight"), values.bboxHeight).toInt();
-        values.recordLocaly = settings.value(QStringLiteral("record/localy"), values.recordLocaly).toBool();
-        values.recordFerrolt = settings.value(QStringLiteral("record/ferrolt"), values.recordFerrolt).toBool();
+            settings.value(QLatin1String(ControlConstants::reverseCommandKey), values.reverseCommand).toBool();
+        values.bboxWidth = settings.value(QLatin1String(ControlConstants::bboxWidthKey), values.bboxWidth).toInt();
+        values.bboxHeight = settings.value(QLatin1String(ControlConstants::bboxHeightKey), values.bboxHeight).toInt();
+        values.recordLocaly =
+            settings.value(QLatin1String(ControlConstants::recordLocalKey), values.recordLocaly).toBool();
+        values.recordFerrolt =
+            settings.value(QLatin1String(ControlConstants::recordOnboardKey), values.recordFerrolt).toBool();
     }
     m_loading = true;
     applyValues(values);
@@ -385,19 +390,19 @@ void ControlConfig::loadSettings()
 
 void ControlConfig::saveSettings()
 {
-    const QString group = operatorGroup(QStringLiteral("control/pageSettings"));
+    const QString group = operatorGroup(QLatin1String(ControlConstants::pageSettingsGroup));
     if (m_loading || group.isEmpty())
         return;
     const ControlSettingsValues values = currentValues();
     QSettings settings;
     settings.beginGroup(group);
-    settings.setValue(QStringLiteral("joystick/velocityPan"), values.velocityPan);
-    settings.setValue(QStringLiteral("joystick/velocityTilt"), values.velocityTilt);
-    settings.setValue(QStringLiteral("joystick/reverseCommand"), values.reverseCommand);
-    settings.setValue(QStringLiteral("tracking/bboxWidth"), values.bboxWidth);
-    settings.setValue(QStringLiteral("tracking/bboxHeight"), values.bboxHeight);
-    settings.setValue(QStringLiteral("record/localy"), values.recordLocaly);
-    settings.setValue(QStringLiteral("record/ferrolt"), values.recordFerrolt);
+    settings.setValue(QLatin1String(ControlConstants::velocityPanKey), values.velocityPan);
+    settings.setValue(QLatin1String(ControlConstants::velocityTiltKey), values.velocityTilt);
+    settings.setValue(QLatin1String(ControlConstants::reverseCommandKey), values.reverseCommand);
+    settings.setValue(QLatin1String(ControlConstants::bboxWidthKey), values.bboxWidth);
+    settings.setValue(QLatin1String(ControlConstants::bboxHeightKey), values.bboxHeight);
+    settings.setValue(QLatin1String(ControlConstants::recordLocalKey), values.recordLocaly);
+    settings.setValue(QLatin1String(ControlConstants::recordOnboardKey), values.recordFerrolt);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)
@@ -422,7 +427,7 @@ void ControlConfig::reportUnsavedSettings()
 
 void ControlConfig::saveMapStyle()
 {
-    const QString key = operatorGroup(QStringLiteral("control/pageMap"));
+    const QString key = operatorGroup(QLatin1String(ControlConstants::mapStyleKey));
     if (m_loading || !m_mapListReady || key.isEmpty())
         return;
     const QString style = ui->comboBoxMapList->currentText().trimmed();
@@ -440,7 +445,7 @@ void ControlConfig::restoreMapStyle()
     QComboBox *mapList = ui->comboBoxMapList;
     if (mapList->count() == 0)
         return;
-    const QString key = operatorGroup(QStringLiteral("control/pageMap"));
+    const QString key = operatorGroup(QLatin1String(ControlConstants::mapStyleKey));
     const QString stored = key.isEmpty() ? QString() : QSettings().value(key).toString();
     m_mapListReady = true;
     if (stored.isEmpty())

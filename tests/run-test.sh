@@ -30,8 +30,10 @@ export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
 
 if [ "$mode" = "--xvfb" ]; then
   # -displayfd lets the server pick a free display itself, so tests that run
-  # in parallel never race for one.
-  Xvfb -displayfd 3 -screen 0 1600x1024x24 -nolisten tcp 3>"$home/display" 2>"$home/xvfb.log" &
+  # in parallel never race for one. -noreset: a server whose last client
+  # leaves starts over and refuses connections meanwhile, and a test starts
+  # and ends clients (xdotool, import, the program) all the time.
+  Xvfb -displayfd 3 -screen 0 1600x1024x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 1 200); do
     [ -s "$home/display" ] && break

@@ -1,5 +1,6 @@
 #include "debuglogwindow.h"
 
+#include <app/appconstants.h>
 #include <app/shellprompts.h>
 #include <app/theme/thememanager.h>
 
@@ -50,7 +51,7 @@ bool quitConnected = false;
 QMutex knownNamesMutex;
 QSet<QString> knownNames;
 
-const QString settingsGroup = QStringLiteral("DebugLogWindow");
+const QString settingsGroup = QLatin1String(AppConstants::logWindowGroup);
 const QString globalName = QStringLiteral("*");
 constexpr int nameRole = Qt::UserRole;
 constexpr int checkColumn = 1;

@@ -4,6 +4,7 @@
 #include "adminapprovaldialog.h"
 #include <accounts/useraccess.h>
 #include <accounts/userrepository.h>
+#include <app/appconstants.h>
 #include <app/shellprompts.h>
 
 #include <QCompleter>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString avatarFolder = QStringLiteral(":/Avatars/Ressources/assets");
+const QString avatarFolder = QLatin1String(AppConstants::avatarFolder);
 const QString errorBorder = QStringLiteral("border:2px solid #8B3B3B");
 const char *const levelWords[] = {"user", "dev", "admin"};
 
@@ -23,7 +24,7 @@ const char *const levelWords[] = {"user", "dev", "admin"};
 
 QString SignUpDialog::defaultAvatar()
 {
-    return QStringLiteral(":/Avatars/Ressources/assets/ajouter-un-ami.png");
+    return QLatin1String(AppConstants::defaultAvatar);
 }
 
 SignUpDialog::SignUpDialog(Mode mode, QWidget *parent)

@@ -1,6 +1,8 @@
 #include "thememanager.h"
 
 #include "themestyle.h"
+
+#include <app/appconstants.h>
 #include <app/platform/systemtheme.h>
 
 #include <QApplication>
@@ -23,12 +25,11 @@
 
 namespace {
 
-const QString baseStyleSheetPath = QStringLiteral(":/styles/Ressources/talvek_dark.qss");
+const QString baseStyleSheetPath = QLatin1String(AppConstants::baseStyleSheet);
 const QString referenceThemeId = QStringLiteral("dark");
-const QString logoWhiteSvg = QStringLiteral(":/img/Ressources/logo/LOGO Orvanta icon white.svg");
-const QString logoPng = QStringLiteral(":/img/Ressources/logo/OV_logo.png");
-const QString logoFallbackDark = QStringLiteral(":/img/Ressources/logo/OV_logo_dark.png");
-const QString logoFallbackLight = QStringLiteral(":/img/Ressources/logo/OV_logo.png");
+const QString logoWhiteSvg = QLatin1String(AppConstants::logoIconWhiteSvg);
+const QString logoPng = QLatin1String(AppConstants::logoLight);
+const QString logoFallbackDark = QLatin1String(AppConstants::logoDark);
 
 const char baseStyleProperty[] = "_theme_base_style";
 const char processedStyleProperty[] = "_theme_processed_style";
@@ -122,7 +123,7 @@ QString ThemeManager::currentThemeId() const
 
 bool ThemeManager::loadTokens(const QString &themeId, TokenHash &out, QString *error)
 {
-    const QString path = QStringLiteral(":/styles/themes/%1.json").arg(themeId);
+    const QString path = QString::fromLatin1(AppConstants::themeTokens).arg(themeId);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -568,7 +569,7 @@ QIcon ThemeManager::logo(const QSize &size)
     if (!lastError.isEmpty())
         qWarning().noquote() << "[ThemeManager] Logo render warning:" << lastError;
     if (icon.availableSizes().isEmpty())
-        return QIcon(dark ? logoFallbackDark : logoFallbackLight);
+        return QIcon(dark ? logoFallbackDark : logoPng);
     return icon;
 }
 

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include <accounts/useraccess.h>
+#include <app/appconstants.h>
 #include <app/theme/thememanager.h>
 #include <devicehost/devicemanager.h>
 
@@ -24,14 +25,6 @@
 namespace {
 
 const QString videoType = QStringLiteral("Video");
-const QString settingsGroup = QStringLiteral("MainWindow");
-const QString logoSvg = QStringLiteral(":/img/Ressources/logo/LOGO Orvanta icon soft.svg");
-const QString logoDark = QStringLiteral(":/img/Ressources/logo/OV_logo_dark.png");
-const QString logoLight = QStringLiteral(":/img/Ressources/logo/OV_logo.png");
-
-// The system action profile the program ships, put in the data folder when
-// the operator has none there.
-const QString shippedSystemProfile = QStringLiteral(":/protocols/Ressources/profiles/system/systemConfig.json");
 
 constexpr int startupTickMs = 10;
 constexpr int startupEnd = 100;
@@ -41,7 +34,7 @@ constexpr int startupEnd = 100;
 void installSystemProfile(const QString &path)
 {
     QString error;
-    switch (ShippedFile::installIfAbsent(shippedSystemProfile, path, &error)) {
+    switch (ShippedFile::installIfAbsent(QLatin1String(AppConstants::shippedSystemProfile), path, &error)) {
     case ShippedFile::Outcome::Installed:
         qDebug().noquote() << "[MainWindow] system profile installed:" << path;
         break;
@@ -313,18 +306,19 @@ void MainWindow::updateLogo()
     if (!size.isValid())
         size = QSize(40, 40);
     ThemeManager *theme = ThemeManager::instance();
-    QPixmap logo = theme->renderIcon(logoSvg, size);
+    QPixmap logo = theme->renderIcon(QLatin1String(AppConstants::logoSoftSvg), size);
     if (logo.isNull())
-        logo = QPixmap(theme->currentThemeId() == QLatin1String("dark") ? logoDark : logoLight);
+        logo = QPixmap(theme->currentThemeId() == QLatin1String("dark") ? AppConstants::logoDark
+                                                                        : AppConstants::logoLight);
     ui->labelLogo->setPixmap(logo);
 }
 
 void MainWindow::restoreGeometrySettings()
 {
     QSettings settings;
-    settings.beginGroup(settingsGroup);
-    const QRect rect = settings.value(QStringLiteral("normalGeometry")).toRect();
-    const bool maximized = settings.value(QStringLiteral("isMaximized"), false).toBool();
+    settings.beginGroup(QLatin1String(AppConstants::mainWindowGroup));
+    const QRect rect = settings.value(QLatin1String(AppConstants::normalGeometryKey)).toRect();
+    const bool maximized = settings.value(QLatin1String(AppConstants::maximizedKey), false).toBool();
     settings.endGroup();
     const bool restored = rect.isValid() && rect.width() > 0 && rect.height() > 0;
     if (restored)
@@ -381,10 +375,10 @@ void MainWindow::saveGeometrySettings()
     if (!rect.isValid() || rect.isEmpty())
         rect = geometry();
     QSettings settings;
-    settings.beginGroup(settingsGroup);
+    settings.beginGroup(QLatin1String(AppConstants::mainWindowGroup));
     if (rect.isValid() && !rect.isEmpty())
-        settings.setValue(QStringLiteral("normalGeometry"), rect);
-    settings.setValue(QStringLiteral("isMaximized"), isMaximized());
+        settings.setValue(QLatin1String(AppConstants::normalGeometryKey), rect);
+    settings.setValue(QLatin1String(AppConstants::maximizedKey), isMaximized());
     settings.endGroup();
 }
 

@@ -3,6 +3,8 @@
 #include "cardshadow.h"
 #include "trackingtargetwidget.h"
 
+#include <app/appconstants.h>
+
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
@@ -172,7 +174,7 @@ void SkelvaneSplashScreen::buildForm()
     m_logoLabel->setObjectName(QStringLiteral("logoLabel"));
     m_logoLabel->setMaximumSize(320, 200);
     m_logoLabel->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    m_logoLabel->setPixmap(QPixmap(QStringLiteral(":/img/Ressources/logo/LOGO Orvanta white.svg")));
+    m_logoLabel->setPixmap(QPixmap(QLatin1String(AppConstants::logoWhiteSvg)));
     m_logoLabel->setScaledContents(true);
     logoLayout->addWidget(m_logoLabel, 0, 0, Qt::AlignCenter);
     cardLayout->addWidget(m_logoWrap);

@@ -1,6 +1,7 @@
 #include "controllayoutkeeper.h"
 
 #include <control/controlconfig.h>
+#include <control/controlconstants.h>
 #include <control/overlay/overlaywidget.h>
 
 #include <accounts/useraccess.h>
@@ -126,7 +127,7 @@ void ControlLayoutKeeper::onUserChanged()
 
 QString ControlLayoutKeeper::layoutSettingsGroup()
 {
-    return ControlConfig::operatorGroup(QStringLiteral("control/view"));
+    return ControlConfig::operatorGroup(QLatin1String(ControlConstants::layoutGroup));
 }
 
 LayoutState ControlLayoutKeeper::captureLayoutState() const
@@ -216,13 +217,15 @@ void ControlLayoutKeeper::restoreLayout()
     if (!group.isEmpty()) {
         QSettings settings;
         settings.beginGroup(group);
-        rec.pipEnabled = settings.value(QStringLiteral("pip/enabled"), m_initial.pipEnabled).toBool();
-        rec.mapVisible = settings.value(QStringLiteral("map/visible"), m_initial.mapVisible).toBool();
-        rec.joystickVisible = settings.value(QStringLiteral("joystick/visible"), m_initial.joystickVisible).toBool();
-        rec.videoEnabled = settings.value(QStringLiteral("video/enabled"), m_initial.videoEnabled).toBool();
-        const QSize mapSize = settings.value(QStringLiteral("map/size")).toSize();
+        rec.pipEnabled = settings.value(QLatin1String(ControlConstants::pipEnabledKey), m_initial.pipEnabled).toBool();
+        rec.mapVisible = settings.value(QLatin1String(ControlConstants::mapVisibleKey), m_initial.mapVisible).toBool();
+        rec.joystickVisible =
+            settings.value(QLatin1String(ControlConstants::joystickVisibleKey), m_initial.joystickVisible).toBool();
+        rec.videoEnabled =
+            settings.value(QLatin1String(ControlConstants::videoEnabledKey), m_initial.videoEnabled).toBool();
+        const QSize mapSize = settings.value(QLatin1String(ControlConstants::mapSizeKey)).toSize();
         rec.mapSize = usable(mapSize) ? mapSize : m_initial.mapSize;
-        const QSize pipSize = settings.value(QStringLiteral("pip/size")).toSize();
+        const QSize pipSize = settings.value(QLatin1String(ControlConstants::pipSizeKey)).toSize();
         rec.pipSize = usable(pipSize) ? pipSize : m_initial.pipSize;
     }
     m_applying = true;
@@ -291,14 +294,14 @@ void ControlLayoutKeeper::saveLayout()
         return;
     QSettings settings;
     settings.beginGroup(group);
-    settings.setValue(QStringLiteral("pip/enabled"), m_current.pipEnabled);
-    settings.setValue(QStringLiteral("map/visible"), m_current.mapVisible);
-    settings.setValue(QStringLiteral("joystick/visible"), m_current.joystickVisible);
-    settings.setValue(QStringLiteral("video/enabled"), m_current.videoEnabled);
+    settings.setValue(QLatin1String(ControlConstants::pipEnabledKey), m_current.pipEnabled);
+    settings.setValue(QLatin1String(ControlConstants::mapVisibleKey), m_current.mapVisible);
+    settings.setValue(QLatin1String(ControlConstants::joystickVisibleKey), m_current.joystickVisible);
+    settings.setValue(QLatin1String(ControlConstants::videoEnabledKey), m_current.videoEnabled);
     if (usable(m_current.mapSize))
-        settings.setValue(QStringLiteral("map/size"), m_current.mapSize);
+        settings.setValue(QLatin1String(ControlConstants::mapSizeKey), m_current.mapSize);
     if (usable(m_current.pipSize))
-        settings.setValue(QStringLiteral("pip/size"), m_current.pipSize);
+        settings.setValue(QLatin1String(ControlConstants::pipSizeKey), m_current.pipSize);
 }
 
 void ControlLayoutKeeper::reapplyPipLayout()

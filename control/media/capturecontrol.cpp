@@ -4,8 +4,10 @@
 #include "videocapture.h"
 
 #include <control/controlconfig.h>
+#include <control/controlconstants.h>
 #include <control/controlprompts.h>
 #include <control/overlay/overlaywidget.h>
+#include <support/sharedicons.h>
 #include <video/view/videowidget.h>
 
 #include <QAbstractButton>
@@ -27,19 +29,19 @@ namespace {
 
 const QIcon &readyIcon()
 {
-    static const QIcon icon(QStringLiteral(":/new_icons/Ressources/new_icons/point.png"));
+    static const QIcon icon(SharedIcons::path(QLatin1String("point.png")));
     return icon;
 }
 
 const QIcon &recordingIcon()
 {
-    static const QIcon icon(QStringLiteral(":/new_icons/Ressources/new_icons/carre.png"));
+    static const QIcon icon(SharedIcons::path(QLatin1String("carre.png")));
     return icon;
 }
 
 const QIcon &photoIcon()
 {
-    static const QIcon icon(QStringLiteral(":/new_icons/Ressources/new_icons/point_blanc.png"));
+    static const QIcon icon(SharedIcons::path(QLatin1String("point_blanc.png")));
     return icon;
 }
 
@@ -102,7 +104,7 @@ bool CaptureControl::recordingOption(const char *boxName, const QString &setting
         if (const auto *box = m_settingsPanel->findChild<QCheckBox *>(QLatin1String(boxName)))
             return box->isChecked();
     }
-    const QString group = ControlConfig::operatorGroup(QStringLiteral("control/pageSettings"));
+    const QString group = ControlConfig::operatorGroup(QLatin1String(ControlConstants::pageSettingsGroup));
     if (group.isEmpty())
         return false;
     return QSettings().value(group + QLatin1Char('/') + settingsKey, false).toBool();
@@ -140,8 +142,8 @@ void CaptureControl::onCaptureClicked()
 {
     const auto *toggle = qobject_cast<QToggle *>(overlayWidget("widgetToggleVideo"));
     const bool video = toggle && toggle->isChecked();
-    const bool local = recordingOption("checkBoxRecordLocaly", QStringLiteral("record/localy"));
-    const bool ferrolt = recordingOption("checkBoxRecordFerrolt", QStringLiteral("record/ferrolt"));
+    const bool local = recordingOption("checkBoxRecordLocaly", QLatin1String(ControlConstants::recordLocalKey));
+    const bool ferrolt = recordingOption("checkBoxRecordFerrolt", QLatin1String(ControlConstants::recordOnboardKey));
     if (!local && !ferrolt) {
         sendToRecordingOptions(video);
         return;

@@ -4,6 +4,7 @@
 
 #include <administration/onboardaccount.h>
 #include <administration/systemcontrolclient.h>
+#include <control/controlconstants.h>
 #include <control/controlprompts.h>
 
 #include <QAction>
@@ -144,7 +145,7 @@ void MediaQuickPanel::buildPanel()
     glow->setFixedSize(32, 32);
     QLabel *icon = namedLabel("mediaQuickIcon", iconHolder);
     icon->setFixedSize(18, 18);
-    icon->setPixmap(QPixmap(QStringLiteral(":/new/prefix1/ressources/medias/lecteur-multimedia.png"))
+    icon->setPixmap(QPixmap(QLatin1String(ControlConstants::mediaPanelIcon))
                         .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     iconLayout->addWidget(glow, 0, 0, Qt::AlignCenter);
     iconLayout->addWidget(icon, 0, 0, Qt::AlignCenter);

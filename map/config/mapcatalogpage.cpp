@@ -5,6 +5,7 @@
 #include <map/bytesize.h>
 #include <map/maplog.h>
 #include <map/offline/grabmapwidget.h>
+#include <support/sharedicons.h>
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -96,7 +97,7 @@ void MapCatalogPage::buildForm()
     m_toolButtonPrevions = new QToolButton(header);
     m_toolButtonPrevions->setObjectName(QStringLiteral("toolButtonPrevions"));
     m_toolButtonPrevions->setFixedSize(50, 50);
-    m_toolButtonPrevions->setIcon(QIcon(QStringLiteral(":/new_icons/Ressources/new_icons/chevron-gauche.png")));
+    m_toolButtonPrevions->setIcon(QIcon(SharedIcons::path(QLatin1String("chevron-gauche.png"))));
     m_toolButtonPrevions->setIconSize(QSize(30, 30));
     headerLayout->addWidget(m_toolButtonPrevions);
     headerLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

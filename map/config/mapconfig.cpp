@@ -9,6 +9,7 @@
 #include <map/bytesize.h>
 #include <map/maplog.h>
 #include <map/offline/grabmapwidget.h>
+#include <support/sharedicons.h>
 #include <widgets/HistoryStackedWidget/historystackedwidget.h>
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ QToolButton *headerButton(const char *name, const char *icon, QWidget *parent)
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(50, 50);
-    button->setIcon(QIcon(QStringLiteral(":/new_icons/Ressources/new_icons/%1.png").arg(QLatin1String(icon))));
+    button->setIcon(QIcon(SharedIcons::path(QLatin1String(icon)) + QLatin1String(".png")));
     button->setIconSize(QSize(30, 30));
     return button;
 }

@@ -5,1706 +5,1716 @@
     <name>ActionDesignerWidget</name>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kopi)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlinger</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Ajouter une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en handling</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliker</translation>
     </message>
     <message>
         <source>Dupliquer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliker handlingen</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Supprimer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet handlingen</translation>
     </message>
     <message>
         <source>Nom de l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlingens navn</translation>
     </message>
     <message>
         <source>ex: LockOn</source>
-        <translation type="unfinished"></translation>
+        <translation>f.eks. LockOn</translation>
     </message>
     <message>
         <source>Definissez les etapes (ref + args + when).</source>
-        <translation type="unfinished"></translation>
+        <translation>Definer trinnene (ref + args + when).</translation>
     </message>
     <message>
         <source>+ Etape</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Trin</translation>
     </message>
 </context>
 <context>
     <name>ActionJsonDesigner</name>
     <message>
         <source>Importer JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér JSON...</translation>
     </message>
     <message>
         <source>Exporter JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér JSON...</translation>
     </message>
     <message>
         <source>Rafraîchir interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater grænseflader</translation>
     </message>
     <message>
         <source>Rescanner widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Genscan widgets</translation>
     </message>
     <message>
         <source>Objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekter</translation>
     </message>
     <message>
         <source>ObjectName</source>
-        <translation type="unfinished"></translation>
+        <translation>ObjectName</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Signaux de l’objet sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler for det valgte objekt</translation>
     </message>
     <message>
         <source>Signal (QSignalSpy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal (QSignalSpy)</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Rå</translation>
     </message>
     <message>
         <source>Créer Workflow (Signal) depuis sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret workflow (Signal) fra markering</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler</translation>
     </message>
     <message>
         <source>Source devices / packets / keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Kildeenheder / pakker / nøgler</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Créer Workflow (Bridge) depuis clé sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret workflow (Bridge) fra valgt nøgle</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheder</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>timerName</source>
-        <translation type="unfinished"></translation>
+        <translation>timerName</translation>
     </message>
     <message>
         <source>periodMs</source>
-        <translation type="unfinished"></translation>
+        <translation>periodMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret workflow (Timer)</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstart</translation>
     </message>
     <message>
         <source>afterMs</source>
-        <translation type="unfinished"></translation>
+        <translation>afterMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Startup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret workflow (Startup)</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Udløsere</translation>
     </message>
     <message>
         <source>Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflows</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Udløser</translation>
     </message>
     <message>
         <source>objectName</source>
-        <translation type="unfinished"></translation>
+        <translation>objectName</translation>
     </message>
     <message>
         <source>signalName</source>
-        <translation type="unfinished"></translation>
+        <translation>signalName</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>deviceId</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceId</translation>
     </message>
     <message>
         <source>packetId</source>
-        <translation type="unfinished"></translation>
+        <translation>packetId</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>Condition (optionnelle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betingelse (valgfri)</translation>
     </message>
     <message>
         <source>Activer edge pour invoke (bridges)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér flanke for invoke (bridges)</translation>
     </message>
     <message>
         <source>Activer expression transform(...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér udtrykket transform(...)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlinger</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Mål</translation>
     </message>
     <message>
         <source>Value/Expr</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi/Udtr.</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra</translation>
     </message>
     <message>
         <source>Ajouter action</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj handling</translation>
     </message>
     <message>
         <source>Supprimer action</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern handling</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Aperçu JSON ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-forhåndsvisning af ActionManager</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Enregistrer JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem JSON</translation>
     </message>
     <message>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér JSON</translation>
     </message>
     <message>
         <source>Écriture impossible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive: %1</translation>
     </message>
     <message>
         <source>Ouvrir JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn JSON</translation>
     </message>
     <message>
         <source>Import JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér JSON</translation>
     </message>
     <message>
         <source>Fichier invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig fil: %1</translation>
     </message>
 </context>
 <context>
     <name>ActionLinker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Actions disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgængelige handlinger</translation>
     </message>
     <message>
         <source>Cliquez une action puis appuyez sur un bouton.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik på en handling, og tryk derefter på en knap.</translation>
     </message>
     <message>
         <source>Aucune action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen handling</translation>
     </message>
     <message>
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på en knap for at tildele &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>ActionStepRow</name>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
 </context>
 <context>
     <name>ActionTaskBlockWidget</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>condition</source>
-        <translation type="unfinished"></translation>
+        <translation>betingelse</translation>
     </message>
     <message>
         <source>when</source>
-        <translation type="unfinished"></translation>
+        <translation>når</translation>
     </message>
     <message>
         <source>Choisir une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en handling</translation>
     </message>
     <message>
         <source>&lt;defaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;standard&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionToolBox</translation>
     </message>
 </context>
 <context>
     <name>AdminApprovalDialog</name>
     <message>
         <source>Confirmation administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorbekræftelse</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Dev- eller Admin-konto skal bekræftes af en administrator.</translation>
     </message>
     <message>
         <source>Pseudo administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorens brugernavn</translation>
     </message>
     <message>
         <source>Mot de passe administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorens adgangskode</translation>
     </message>
     <message>
         <source>Confirmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>AlgoManagerTabs</name>
     <message>
         <source>%1 · %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2/%3</translation>
     </message>
     <message>
         <source>Presets ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillinger ▾</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>Enregistrer la configuration sur le device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem konfigurationen på enheden (%1)</translation>
     </message>
     <message>
         <source>Enregistrer comme preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som forudindstilling…</translation>
     </message>
     <message>
         <source>Recharger depuis le device</source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs fra enheden</translation>
     </message>
     <message>
         <source>Supprimer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet…</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn mappen med forudindstillinger</translation>
     </message>
     <message>
         <source>Nom du preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillingens navn</translation>
     </message>
     <message>
         <source>Nom du preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillingens navn:</translation>
     </message>
     <message>
         <source>preset_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>preset_%1</translation>
     </message>
     <message>
         <source>Remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat?</translation>
     </message>
     <message>
         <source>Le preset « %1 » existe déjà.
 Le remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillingen &quot;%1&quot; findes allerede.
+Vil du erstatte den?</translation>
     </message>
     <message>
         <source>Impossible d&apos;enregistrer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillingen kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>Impossible de supprimer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillingen kunne ikke slettes.</translation>
     </message>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
 </context>
 <context>
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>
-        <translation type="unfinished"></translation>
+        <translation>ugyldigt svar på login</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDialog</name>
     <message>
         <source>Mise a jour automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk opdatering</translation>
     </message>
     <message>
         <source>Connexion au boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder til enheden...</translation>
     </message>
     <message>
         <source>Connexion en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder...</translation>
     </message>
     <message>
         <source>Connexion echouee: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsen mislykkedes: %1</translation>
     </message>
     <message>
         <source>Session expiree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen er udløbet.</translation>
     </message>
     <message>
         <source>Aucun paquet disponible pour cette plateforme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen pakke til denne platform.</translation>
     </message>
     <message>
         <source>Paquet refuse: le manifeste ne donne pas son empreinte SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakken er afvist: manifestet angiver ikke dens SHA-256-hash.</translation>
     </message>
     <message>
         <source>Telechargement du paquet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter pakken...</translation>
     </message>
     <message>
         <source>Impossible de creer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette %1</translation>
     </message>
     <message>
         <source>Telechargement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1/%2 MB</translation>
     </message>
     <message>
         <source>Telechargement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download mislykkedes: %1</translation>
     </message>
     <message>
         <source>le paquet depasse la taille annoncee par le manifeste (%1 octets)</source>
-        <translation type="unfinished"></translation>
+        <translation>pakken overskrider den størrelse, manifestet angiver (%1 byte)</translation>
     </message>
     <message>
         <source>Erreur d&apos;ecriture locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal skrivefejl.</translation>
     </message>
     <message>
         <source>%1 octets recus, le manifeste en annonce %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte modtaget, manifestet angiver %2</translation>
     </message>
     <message>
         <source>empreinte SHA-256 differente de celle du manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256-hashen afviger fra manifestets</translation>
     </message>
     <message>
         <source>Connexion non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsen er ikke tilgængelig.</translation>
     </message>
     <message>
         <source>Televersement vers le boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfører til enheden...</translation>
     </message>
     <message>
         <source>Televersement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførsel: %1/%2 MB</translation>
     </message>
     <message>
         <source>Televersement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførsel mislykkedes: %1</translation>
     </message>
     <message>
         <source>Verification de signature...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer signaturen...</translation>
     </message>
     <message>
         <source>Signature invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig signatur: %1</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installerer...</translation>
     </message>
     <message>
         <source>Installation echouee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationen mislykkedes.</translation>
     </message>
     <message>
         <source>Termine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig.</translation>
     </message>
     <message>
         <source>Update Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater Ferrolt</translation>
     </message>
     <message>
         <source>Boitier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed: %1</translation>
     </message>
     <message>
         <source>Version cible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Målversion: %1</translation>
     </message>
     <message>
         <source>PRET</source>
-        <translation type="unfinished"></translation>
+        <translation>KLAR</translation>
     </message>
     <message>
         <source>1  Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Forbindelse</translation>
     </message>
     <message>
         <source>2  Telechargement</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Download</translation>
     </message>
     <message>
         <source>3  Televersement</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Overførsel</translation>
     </message>
     <message>
         <source>4  Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>4  Kontrol</translation>
     </message>
     <message>
         <source>5  Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>5  Installation</translation>
     </message>
     <message>
         <source>CONNEXION</source>
-        <translation type="unfinished"></translation>
+        <translation>FORBINDELSE</translation>
     </message>
     <message>
         <source>INSTALLATION SUCCES</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATIONEN LYKKEDES</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORBIND</translation>
     </message>
     <message>
         <source>TELECHARGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>HENTER</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD</translation>
     </message>
     <message>
         <source>TELEVERSEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERFØRER</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERFØR</translation>
     </message>
     <message>
         <source>VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROL</translation>
     </message>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLLÉR</translation>
     </message>
     <message>
         <source>INSTALLATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION</translation>
     </message>
     <message>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLÉR</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FÆRDIG</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEJL</translation>
     </message>
     <message>
         <source>aucune donnee recue pendant %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen data modtaget i %1 s</translation>
     </message>
     <message>
         <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>pakken overskrider %1 byte, og manifestet angiver ingen størrelse</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>%1 o</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 Go</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>ConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Configuration Panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationspanel:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkonfiguration</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Page_Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Page_Name</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>
     <name>Control</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet kamera fundet</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Optagelse</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen optagetilstand er aktiveret.
+Aktivér lokal optagelse eller optagelse på Ferrolt i indstillingerne.</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIER</translation>
     </message>
     <message>
         <source>LATEST REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>SENESTE FJERNE</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen enhed valgt</translation>
     </message>
     <message>
         <source>go to media -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>gå til medier -&gt;</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Login mislykkedes: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen er udløbet</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl: %1</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser...</translation>
     </message>
     <message>
         <source>No media found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen medier fundet</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem medie</translation>
     </message>
     <message>
         <source>Delete selected media?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet det valgte medie?</translation>
     </message>
     <message>
         <source>The picture of the page could not be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidens billede kunne ikke tages.</translation>
     </message>
     <message>
         <source>There is no video to record. Start the recording again once a camera shows a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen video at optage. Start optagelsen igen, så snart et kamera viser et billede.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kan ikke oprettes. Kontrollér, at dens disk er tilsluttet og skrivbar, og prøv igen.</translation>
     </message>
     <message>
         <source>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoen %1 viser endnu intet billede og optages derfor ikke. Kontrollér, at kameraet streamer, og start optagelsen igen.</translation>
     </message>
 </context>
 <context>
     <name>ControlCommandOverlay</name>
     <message>
         <source>Retour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>EO</source>
-        <translation type="unfinished"></translation>
+        <translation>EO</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>i alt</translation>
     </message>
     <message>
         <source>Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx</translation>
     </message>
     <message>
         <source>Mo/s</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>Rx</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Caméra infrarouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarødt kamera</translation>
     </message>
     <message>
         <source>Incrustation</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede i billede</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Carte</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort</translation>
     </message>
     <message>
         <source>Médias</source>
-        <translation type="unfinished"></translation>
+        <translation>Medier</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag</translation>
     </message>
 </context>
 <context>
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Gimball</source>
-        <translation type="unfinished"></translation>
+        <translation>Gimbal</translation>
     </message>
     <message>
         <source>Drift kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftkompensation</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvunget</translation>
     </message>
     <message>
         <source>Linked Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Koblet zoom</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserpointer</translation>
     </message>
     <message>
         <source>Arm laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Armér laseren</translation>
     </message>
     <message>
         <source>FIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>AFFYR</translation>
     </message>
     <message>
         <source>Laser Range Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserafstandsmåler</translation>
     </message>
     <message>
         <source>Type mesurment</source>
-        <translation type="unfinished"></translation>
+        <translation>Måletype</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>maks</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraindstillinger</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Day cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagkamera</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>On zoom changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ved zoomændring</translation>
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidet dynamik</translation>
     </message>
     <message>
         <source>Icr filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ICR-filter</translation>
     </message>
     <message>
         <source>Night Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Natkamera</translation>
     </message>
     <message>
         <source>NUC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC-type</translation>
     </message>
     <message>
         <source>white hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvid varm</translation>
     </message>
     <message>
         <source>Black hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort varm</translation>
     </message>
     <message>
         <source>Custum palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret palet</translation>
     </message>
     <message>
         <source>Video Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobehandling</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilisering</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nat</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Typografier</translation>
     </message>
     <message>
         <source>Navigation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsindstillinger</translation>
     </message>
     <message>
         <source>Navigation mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationstilstand: </translation>
     </message>
     <message>
         <source>NavBox  </source>
-        <translation type="unfinished"></translation>
+        <translation>NavBox  </translation>
     </message>
     <message>
         <source>  Other</source>
-        <translation type="unfinished"></translation>
+        <translation>  Andet</translation>
     </message>
     <message>
         <source>Laser Striker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasermålmarkør</translation>
     </message>
     <message>
         <source>Pulse code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulskode:</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Armér</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>+10s</source>
-        <translation type="unfinished"></translation>
+        <translation>+10s</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Affyr</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Velocity pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoreringshastighed</translation>
     </message>
     <message>
         <source>Velocity tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilthastighed</translation>
     </message>
     <message>
         <source>Reverse command</source>
-        <translation type="unfinished"></translation>
+        <translation>Vend styringen om</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporing</translation>
     </message>
     <message>
         <source>BBox Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammebredde</translation>
     </message>
     <message>
         <source>BBox Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammehøjde</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Optagelse</translation>
     </message>
     <message>
         <source>Localy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalt</translation>
     </message>
     <message>
         <source>On Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>På Ferrolt</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Nuc IR lens + Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC IR-objektiv + gimbal</translation>
     </message>
     <message>
         <source>Nuc IR lens</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC IR-objektiv</translation>
     </message>
     <message>
         <source>Nuc Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC gimbal</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>Auto 1hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 1hz</translation>
     </message>
     <message>
         <source>Auto 4hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 4hz</translation>
     </message>
     <message>
         <source>Auto 10hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 10hz</translation>
     </message>
     <message>
         <source>Auto 20hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 20hz</translation>
     </message>
     <message>
         <source>Fire 15s</source>
-        <translation type="unfinished"></translation>
+        <translation>Affyr 15 s</translation>
     </message>
     <message>
         <source>Fire 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Affyr 25 s</translation>
     </message>
     <message>
         <source>Fire 35s</source>
-        <translation type="unfinished"></translation>
+        <translation>Affyr 35 s</translation>
     </message>
     <message>
         <source>Fire 50s</source>
-        <translation type="unfinished"></translation>
+        <translation>Affyr 50 s</translation>
     </message>
     <message>
         <source>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Styringsindstillingerne kunne ikke gemmes i %1. Frigør diskplads, eller gør filen skrivbar; værdierne bliver i kontrolelementerne og gemmes ved næste ændring.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
 </context>
 <context>
     <name>DebugAndTuning</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>DebugLogWindow</name>
     <message>
         <source>Choisir un fichier de log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en logfil</translation>
     </message>
     <message>
         <source>Fichiers texte (*.txt);;Tous (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstfiler (*.txt);;Alle (*.*)</translation>
     </message>
     <message>
         <source>Console de debug - QLoggingCategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlsøgningskonsol - QLoggingCategory</translation>
     </message>
     <message>
         <source>Filtrer les catégories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrér kategorier...</translation>
     </message>
     <message>
         <source>Tout activer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér alle</translation>
     </message>
     <message>
         <source>Tout désactiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiver alle</translation>
     </message>
     <message>
         <source>Auto-scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk rulning</translation>
     </message>
     <message>
         <source>Enregistrer dans un fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem i en fil</translation>
     </message>
     <message>
         <source>Chemin du fichier log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti til logfilen</translation>
     </message>
     <message>
         <source>Mo/session</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/session</translation>
     </message>
     <message>
         <source>Catégorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiveret</translation>
     </message>
 </context>
 <context>
     <name>DeviceLinker</name>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port i brug</translation>
     </message>
     <message>
         <source>Le port UDP %1 est deja utilise par:
 %2
 
 Voulez-vous fermer ce(s) processus et reessayer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port %1 bruges allerede af:
+%2
+
+Vil du lukke disse processer og prøve igen?</translation>
     </message>
 </context>
 <context>
     <name>DeviceRequestHandlers</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering</translation>
     </message>
     <message>
         <source>No IP address found for the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet nogen IP-adresse for den valgte enhed.</translation>
     </message>
     <message>
         <source>Update manifest not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsmanifestet er endnu ikke tilgængeligt.</translation>
     </message>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet nogen kompatibel opdateringspakke.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilslut netværk</translation>
     </message>
     <message>
         <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsadressen %1 er ikke en IPv4-adresse: dens netværk kan ikke tilsluttes.</translation>
     </message>
     <message>
         <source>Ferrolt - Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt - Konfiguration</translation>
     </message>
 </context>
 <context>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern denne fil</translation>
     </message>
 </context>
 <context>
     <name>FerroltConfig</name>
     <message>
         <source>Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::ActionToolBox</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>&lt;par défaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;standard&gt;</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::DeviceItemDelegate</name>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Uden navn&gt;</translation>
     </message>
     <message>
         <source>No controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kontrolelementer</translation>
     </message>
     <message>
         <source>Désélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Fravælg</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Interface: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænseflade: forbundet</translation>
     </message>
     <message>
         <source>Interface: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænseflade: forbinder</translation>
     </message>
     <message>
         <source>Interface: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænseflade: afbrudt</translation>
     </message>
 </context>
 <context>
     <name>GamepadDefinder</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Chargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser</translation>
     </message>
     <message>
         <source>Impossible de charger la configuration : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke indlæse konfigurationen: %1</translation>
     </message>
     <message>
         <source>Format de configuration non reconnu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsformatet blev ikke genkendt.</translation>
     </message>
     <message>
         <source>Sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>Nouveau gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny gamepad</translation>
     </message>
     <message>
         <source>Nom du gamepad :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepadens navn:</translation>
     </message>
     <message>
         <source>Choisir l’image du gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg gamepadens billede</translation>
     </message>
     <message>
         <source>Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilknytning</translation>
     </message>
     <message>
         <source>Cette manette est déjà associée à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne gamepad er allerede tilknyttet en anden profil.</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt navn:</translation>
     </message>
     <message>
         <source>Impossible d’écrire meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive meta.json: %1</translation>
     </message>
     <message>
         <source>Choisir une nouvelle image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg et nyt billede</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliker</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Supprimer « %1 » ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Nouveau…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny…</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb…</translation>
     </message>
     <message>
         <source>Changer l’image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift billede…</translation>
     </message>
     <message>
         <source>Couverture complète</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuld dækning</translation>
     </message>
     <message>
         <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gamepads, der er tilsluttet nu, er allerede tilknyttet en profil.</translation>
     </message>
     <message>
         <source>« %1 » est déjà associé à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; er allerede tilknyttet en anden profil.</translation>
     </message>
     <message>
         <source>Association manette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilknytning af gamepad</translation>
     </message>
     <message>
         <source>Toutes les manettes connectées sont déjà associées.
 Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle tilsluttede gamepads er allerede tilknyttet.
+Du kan oprette en profil uden gamepad og tilknytte den senere.</translation>
     </message>
     <message>
         <source>Choisir la manette à lier :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg den gamepad, der skal tilknyttes:</translation>
     </message>
     <message>
         <source>Gâchette détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Aftrækker registreret</translation>
     </message>
     <message>
         <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
 Que souhaitez-vous utiliser ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne aftrækker sender en akse (%1) og en knap (%2).
+Hvilken vil du bruge?</translation>
     </message>
     <message>
         <source>Utiliser l’axe (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug aksen (%1)</translation>
     </message>
     <message>
         <source>Utiliser le bouton (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug knappen (%1)</translation>
     </message>
     <message>
         <source>Se souvenir pour « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>Husk for &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Impossible d’écrire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1</translation>
     </message>
     <message>
         <source>Impossible d’écrire la configuration par défaut : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive standardkonfigurationen: %1</translation>
     </message>
     <message>
         <source>Echec ecriture mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelingen kunne ikke skrives: %1</translation>
     </message>
     <message>
         <source> (copie)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kopi)</translation>
     </message>
     <message>
         <source>Impossible de copier la configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke kopiere konfigurationen.</translation>
     </message>
     <message>
         <source>Echec copie mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelingen kunne ikke kopieres: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde config : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen kunne ikke gemmes: %1</translation>
     </message>
     <message>
         <source>Echec sauvegarde mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelingen kunne ikke gemmes: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde meta : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meta.json kunne ikke gemmes: %1</translation>
     </message>
     <message>
         <source>Écriture incomplète dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufuldstændig skrivning til %1</translation>
     </message>
     <message>
         <source>Impossible d’ouvrir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne %1</translation>
     </message>
     <message>
         <source>pas un objet</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke et objekt</translation>
     </message>
     <message>
         <source>JSON invalide dans %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig JSON i %1 (%2)</translation>
     </message>
     <message>
         <source>Impossible de copier l’image %1 vers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke kopiere billedet %1 til %2</translation>
     </message>
     <message>
         <source>Échec écriture image %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet %1 kunne ikke skrives (%2)</translation>
     </message>
     <message>
         <source>Image
 absente</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet
+billede</translation>
     </message>
     <message>
         <source>Overlay vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomt overlay.</translation>
     </message>
     <message>
         <source>Importer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér…</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt</translation>
     </message>
     <message>
         <source>Exporter…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér…</translation>
     </message>
     <message>
         <source>Snapshot PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-øjebliksbillede…</translation>
     </message>
     <message>
         <source>Snapshots PNG (tous)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-øjebliksbilleder (alle)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne profil er bundet til en gamepad. Kopiér og indsæt er kun tilgængelige for ubundne profiler.</translation>
     </message>
     <message>
         <source>Exporter le gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér gamepaden</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek-konfiguration (*.talvek.json)</translation>
     </message>
     <message>
         <source>Échec export : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport mislykkedes: %1</translation>
     </message>
     <message>
         <source>Importer un gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér en gamepad</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek-konfiguration (*.talvek.json);;JSON (*.json)</translation>
     </message>
     <message>
         <source>fichier trop volumineux</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er for stor</translation>
     </message>
     <message>
         <source>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne fil er bundet til en gamepad. Indsæt og import er kun tilladt for ubundne profiler.</translation>
     </message>
     <message>
         <source>Impossible d’importer ce fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke importere denne fil.</translation>
     </message>
     <message>
         <source>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne profil er bundet til &quot;%1&quot;. Kopiér og indsæt er forbeholdt ubundne profiler.</translation>
     </message>
     <message>
         <source>Le presse‑papier ne contient pas de configuration Talvek valide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udklipsholderen indeholder ingen gyldig Talvek-konfiguration.</translation>
     </message>
     <message>
         <source>Aucune configuration Talvek trouvée dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet nogen Talvek-konfiguration i udklipsholderen.</translation>
     </message>
     <message>
         <source>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne profil er bundet til en gamepad. Indsæt er kun tilladt for ubundne profiler.</translation>
     </message>
     <message>
         <source>Impossible de créer le gamepad à partir des données.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette gamepaden ud fra dataene.</translation>
     </message>
     <message>
         <source>Exporter snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér PNG-øjebliksbillede</translation>
     </message>
     <message>
         <source>Images PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-billeder (*.png)</translation>
     </message>
     <message>
         <source>Snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-øjebliksbillede</translation>
     </message>
     <message>
         <source>Impossible de générer le snapshot : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lave øjebliksbilledet: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-filen kunne ikke gemmes: %1</translation>
     </message>
     <message>
         <source>Dossier de sortie vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom outputmappe.</translation>
     </message>
     <message>
         <source>Impossible de sauvegarder la configuration en cours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke gemme den aktuelle konfiguration.</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette mappen: %1</translation>
     </message>
     <message>
         <source>Choisir un dossier pour les snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en mappe til øjebliksbillederne</translation>
     </message>
     <message>
         <source>Snapshots PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-øjebliksbilleder</translation>
     </message>
     <message>
         <source>Impossible de générer les snapshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lave øjebliksbillederne.</translation>
     </message>
     <message>
         <source>Snapshots générés : %1
 Erreurs :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Øjebliksbilleder lavet: %1
+Fejl:
+%2</translation>
     </message>
     <message>
         <source>Snapshots générés : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Øjebliksbilleder lavet: %1</translation>
     </message>
     <message>
         <source>Données presse‑papier invalides (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldige data i udklipsholderen (%1)</translation>
     </message>
     <message>
         <source>trop volumineuses</source>
-        <translation type="unfinished"></translation>
+        <translation>for store</translation>
     </message>
     <message>
         <source>Type inattendu dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uventet type i udklipsholderen.</translation>
     </message>
     <message>
         <source>Gamepad importé</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeret gamepad</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-filen kunne ikke gemmes</translation>
     </message>
     <message>
         <source>Échec écriture image : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet kunne ikke skrives: %1</translation>
     </message>
     <message>
         <source>Échec écriture overlay.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>overlay.json kunne ikke skrives: %1</translation>
     </message>
     <message>
         <source>Échec écriture meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meta.json kunne ikke skrives: %1</translation>
     </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen blev ikke fundet</translation>
     </message>
 </context>
 <context>
     <name>HandsetComPlugin</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
 </context>
 <context>
     <name>HardRecording</name>
     <message>
         <source>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken er fuld: optagelsen %1 er stoppet.</translation>
     </message>
     <message>
         <source>L&apos;enregistrement %1 s&apos;est arrêté : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Optagelsen %1 er stoppet: %2</translation>
     </message>
 </context>
 <context>
@@ -1712,1317 +1722,1325 @@ Erreurs :
     <message>
         <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Låsen, der holder programmet til én forekomst, kan ikke oprettes der.
+Opstart annulleret.</translation>
     </message>
     <message>
         <source>%1 déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kører allerede</translation>
     </message>
     <message>
         <source>Une autre instance de %1 est en cours d&apos;exécution.
 Voulez-vous la fermer et démarrer cette instance ?</source>
-        <translation type="unfinished"></translation>
+        <translation>En anden forekomst af %1 kører.
+Vil du lukke den og starte denne forekomst?</translation>
     </message>
     <message>
         <source>Impossible de fermer l&apos;autre instance.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lukke den anden forekomst.
+Opstart annulleret.</translation>
     </message>
 </context>
 <context>
     <name>InteractiveOverlay</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en markør her</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs funktioner (ref)...</translation>
     </message>
     <message>
         <source>Exporter mapping JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér tildeling som JSON...</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs funktioner (ref)</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>No &apos;ref&apos; array found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet noget &apos;ref&apos;-array i %1</translation>
     </message>
     <message>
         <source>Loaded %1 functions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 funktioner indlæst</translation>
     </message>
     <message>
         <source>Exporter mapping JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér tildeling som JSON</translation>
     </message>
     <message>
         <source>Exporter mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér tildeling</translation>
     </message>
     <message>
         <source>%1 could not be read: it is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke læses: den gemmes som %2.</translation>
     </message>
     <message>
         <source>Mapping exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildeling eksporteret til %1</translation>
     </message>
 </context>
 <context>
     <name>JsonSchemaForm</name>
     <message>
         <source>Nouvelle clé…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny nøgle…</translation>
     </message>
     <message>
         <source>Valeur (JSON)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi (JSON)…</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Propriété libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Fri egenskab</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny post</translation>
     </message>
     <message>
         <source>Clé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøgle: %1</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Élément %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1</translation>
     </message>
 </context>
 <context>
     <name>LinkerDeviceModel</name>
     <message>
         <source>Liste des équipements</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsliste</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsfilen %1 kan ikke læses: den er lagt til side som %2, og listen starter tom.</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsfilen %1 kan ikke læses og kunne ikke lægges til side: listen starter tom.</translation>
     </message>
     <message>
         <source>le dossier %1 ne peut être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen %1 kan ikke oprettes.</translation>
     </message>
     <message>
         <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
 
 Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedslisten kunne ikke gemmes: %1
+
+Så længe den ikke kan gemmes, går dens ændringer (fjernede enheder, navne, valg) tabt, når programmet lukkes.</translation>
     </message>
     <message>
         <source>Liste des manettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepadliste</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepadfilen %1 kan ikke læses: den er lagt til side som %2, og listen starter tom.</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepadfilen %1 kan ikke læses og kunne ikke lægges til side: listen starter tom.</translation>
     </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
     <message>
         <source>Ajouter une ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en linje</translation>
     </message>
     <message>
         <source>Supprimer la sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern markeringen</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny post</translation>
     </message>
     <message>
         <source>Libellé :</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket:</translation>
     </message>
 </context>
 <context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 er skrivebeskyttet.</translation>
     </message>
     <message>
         <source>Accès refusé au dossier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgang til mappen %1 nægtet.</translation>
     </message>
     <message>
         <source>Le disque du dossier %1 est plein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken for mappen %1 er fuld.</translation>
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke oprettes.</translation>
     </message>
 </context>
 <context>
     <name>LoginMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>SignIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilmeld</translation>
     </message>
     <message>
         <source>LogIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ind</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Basculer plein écran</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå fuld skærm til/fra</translation>
     </message>
 </context>
 <context>
     <name>ManetteConfigurationWidget</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Action designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlingsdesigner</translation>
     </message>
 </context>
 <context>
     <name>MapCatalogPage</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cartes (Map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Lien URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-link</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>Ajouter / Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj / Opdater</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Zones hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Offlinezoner</translation>
     </message>
     <message>
         <source>Carte / Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort / Zone</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fliser</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 <context>
     <name>MapConfig</name>
     <message>
         <source>Zones off-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Offlinezoner</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér et offlinekort</translation>
     </message>
     <message>
         <source>Zoom %1  ·  %2 zone(s)  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1  ·  %2 zone(r)  ·  %3</translation>
     </message>
     <message>
         <source>Carte inconnue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt kort</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>X %1-%2  ·  Y %3-%4  ·  Zoom %5</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1-%2  ·  Y %3-%4  ·  Zoom %5</translation>
     </message>
     <message>
         <source>Zones offline (%1) - %2 tuiles - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Offlinezoner (%1) - %2 fliser - %3</translation>
     </message>
     <message>
         <source>Supprimer la selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet markeringen</translation>
     </message>
     <message>
         <source>Exporter en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér som .pirrak</translation>
     </message>
     <message>
         <source>Importer un .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér en .pirrak</translation>
     </message>
     <message>
         <source>Supprimer toutes les zones z%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet alle zoner z%1</translation>
     </message>
     <message>
         <source>Exporter zones en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér zoner som .pirrak</translation>
     </message>
     <message>
         <source>Échec de l&apos;export .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak-eksport mislykkedes</translation>
     </message>
     <message>
         <source>Importer des zones .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér .pirrak-zoner</translation>
     </message>
     <message>
         <source>Aucune zone importée</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen zone importeret</translation>
     </message>
     <message>
         <source>Fichier Pirrak (*.pirrak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirrak-fil (*.pirrak)</translation>
     </message>
     <message>
         <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak-eksport: henter de manglende fliser...</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>MapZoneCard</name>
     <message>
         <source>Carte #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort nr. %1</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>Tuiles : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fliser: %1</translation>
     </message>
     <message>
         <source>Élévation : 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Højdedata: 0</translation>
     </message>
     <message>
         <source>Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Højdedata: %1</translation>
     </message>
     <message>
         <source>Taille : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse: %1</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerWidget</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Téléchargement terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fuldført.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter %1 (%2/%3)</translation>
     </message>
     <message>
         <source>Cannot write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive til %1.</translation>
     </message>
     <message>
         <source>Download failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden kunne ikke startes.</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download mislykkedes: %1</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig.</translation>
     </message>
     <message>
         <source>Import terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførsel fuldført.</translation>
     </message>
     <message>
         <source>MEDIA EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIESTIFINDER</translation>
     </message>
     <message>
         <source>REMOTE STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>FJERNLAGER</translation>
     </message>
     <message>
         <source>REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>FJERN</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>Chemin distant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernsti…</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Modifié le</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændret</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig slette disse elementer?</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt navn:</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem medie</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg downloadmappe</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som</translation>
     </message>
 </context>
 <context>
     <name>MediaPageWidget</name>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen enhed valgt</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Login mislykkedes: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen er udløbet</translation>
     </message>
 </context>
 <context>
     <name>MediaService</name>
     <message>
         <source>le fichier temporaire ne peut être créé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den midlertidige fil kan ikke oprettes: %1</translation>
     </message>
     <message>
         <source>le fichier temporaire ne peut être écrit : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den midlertidige fil kan ikke skrives: %1</translation>
     </message>
     <message>
         <source>aucun téléchargement dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen download i %1</translation>
     </message>
 </context>
 <context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilslut netværk - %1</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilslut netværk</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed: %1</translation>
     </message>
     <message>
         <source>Interface: &lt;unknown&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænseflade: &lt;ukendt&gt;</translation>
     </message>
     <message>
         <source>Interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænseflade: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislykkedes: %1</translation>
     </message>
     <message>
         <source>no network interface is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen netværksgrænseflade hedder %1.</translation>
     </message>
     <message>
         <source>Failed to request elevation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke anmode om udvidede rettigheder.</translation>
     </message>
     <message>
         <source>Failed to start the network tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværksværktøjet kunne ikke startes.</translation>
     </message>
 </context>
 <context>
     <name>OnboardAccountBar</name>
     <message>
         <source>Compte du calculateur de bord :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordcomputerens konto:</translation>
     </message>
     <message>
         <source>E-mail de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>API-e-mail</translation>
     </message>
     <message>
         <source>Mot de passe de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>API-adgangskode</translation>
     </message>
     <message>
         <source>Mot de passe sudo</source>
-        <translation type="unfinished"></translation>
+        <translation>sudo-adgangskode</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind</translation>
     </message>
     <message>
         <source>Connexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbundet</translation>
     </message>
     <message>
         <source>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</source>
-        <translation type="unfinished"></translation>
+        <translation>Login afvist: angiv bordcomputerens API-e-mail og -adgangskode</translation>
     </message>
     <message>
         <source>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Login afvist: kontrollér API-e-mail og -adgangskode (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen er udløbet: genopretter forbindelse…</translation>
     </message>
 </context>
 <context>
     <name>OsdOverlayConfiguration</name>
     <message>
         <source>Chargement de l&apos;éditeur…</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser editoren…</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdateWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakke:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændringslog</translation>
     </message>
     <message>
         <source>System Informations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemoplysninger:</translation>
     </message>
     <message>
         <source>Installer Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplysninger om installationsprogrammet</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signatur:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Connexion en cours…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbundet</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbrudt</translation>
     </message>
     <message>
         <source>Sélectionner le paquet .deb</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg .deb-pakken</translation>
     </message>
     <message>
         <source>Nom de fichier invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt filnavn</translation>
     </message>
     <message>
         <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
 Veuillez le renommer puis reessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet på .deb-filen må ikke indeholde mellemrum.
+Omdøb den, og prøv igen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Téléversement du paquet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfører pakken…</translation>
     </message>
     <message>
         <source>✅ Téléversement terminé</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Overførsel fuldført</translation>
     </message>
     <message>
         <source>❌ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ %1</translation>
     </message>
     <message>
         <source>Valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyldig</translation>
     </message>
     <message>
         <source>KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig</translation>
     </message>
     <message>
         <source>🛈 Mise à jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>🛈 Opdatering tilgængelig</translation>
     </message>
     <message>
         <source>✔️ Déjà à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>✔️ Allerede opdateret</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installerer...</translation>
     </message>
     <message>
         <source>✅ Installation réussie</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Installationen lykkedes</translation>
     </message>
     <message>
         <source>❌ Échec de l’installation</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Installationen mislykkedes</translation>
     </message>
     <message>
         <source>Reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Genopretter forbindelse…</translation>
     </message>
     <message>
         <source>Session expirée</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen er udløbet</translation>
     </message>
     <message>
         <source>Connexion refusée: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Login afvist: %1</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdater</name>
     <message>
         <source>Un téléversement est déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>En overførsel er allerede i gang</translation>
     </message>
     <message>
         <source>Le téléversement n’a pas pu démarrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførslen kunne ikke starte</translation>
     </message>
     <message>
         <source>Annulé</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulleret</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsprogrammets signatur er forkert — installationen er afbrudt.</translation>
     </message>
     <message>
         <source>Phrase magique incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forkert magisk sætning — installationen er afbrudt.</translation>
     </message>
     <message>
         <source>Signature invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig signatur</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte.
 Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsprogrammets signatur er forkert.
+Hvis du kender den magiske sætning, kan du gennemtvinge installationen.</translation>
     </message>
     <message>
         <source>Phrase magique requise</source>
-        <translation type="unfinished"></translation>
+        <translation>Magisk sætning påkrævet</translation>
     </message>
     <message>
         <source>Entrez la phrase magique pour poursuivre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv den magiske sætning for at fortsætte:</translation>
     </message>
     <message>
         <source>Installation annulée</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationen er annulleret</translation>
     </message>
     <message>
         <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den pakke, bordcomputeren modtog, er ikke den, der blev sendt (størrelse eller hash)</translation>
     </message>
 </context>
 <context>
     <name>PluginInterface</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Plugin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-in-navn</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg:</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>&amp;Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;Non</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nej</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Port UDP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port %1: %2</translation>
     </message>
     <message>
         <source>Impossible de lier le port UDP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke binde UDP-porten.</translation>
     </message>
     <message>
         <source>Fermeture des processus refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukning af processerne blev afvist.</translation>
     </message>
     <message>
         <source>Impossible de fermer tous les processus. Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lukke alle processerne. UDP-port %1 er stadig i brug.</translation>
     </message>
     <message>
         <source>Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port %1 er stadig i brug.</translation>
     </message>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port i brug</translation>
     </message>
     <message>
         <source>MAJ</source>
-        <translation type="unfinished"></translation>
+        <translation>OPD</translation>
     </message>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Uden navn&gt;</translation>
     </message>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen video</translation>
     </message>
     <message>
         <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: forbundet</translation>
     </message>
     <message>
         <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: forbinder</translation>
     </message>
     <message>
         <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: afbrudt</translation>
     </message>
     <message>
         <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering tilgængelig</translation>
     </message>
     <message>
         <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering tilgængelig: %1</translation>
     </message>
     <message>
         <source>
 Actuel : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Aktuel: %1</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fravælg</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater til %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilslut netværk</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart</translation>
     </message>
     <message>
         <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværk: andet undernet</translation>
     </message>
     <message>
         <source>DeviceLinker: echec bind UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: UDP-binding mislykkedes</translation>
     </message>
     <message>
         <source>min: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>min: %1</translation>
     </message>
     <message>
         <source>max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>maks: %1</translation>
     </message>
     <message>
         <source>def: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>std.: %1</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne %1</translation>
     </message>
     <message>
         <source>Invalid JSON in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig JSON i %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1</translation>
     </message>
     <message>
         <source>The file there could not be read nor kept aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen der kunne hverken læses eller lægges til side som %1.</translation>
     </message>
 </context>
 <context>
     <name>ResizableContainer</name>
     <message>
         <source>Détacher / Re-docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Frigør / Fastgør igen</translation>
     </message>
 </context>
 <context>
     <name>RosParamEditorWidget</name>
     <message>
         <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne værdi passer ikke til parameterens type (%1): den sendes ikke.</translation>
     </message>
     <message>
         <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufuldstændig værdi eller værdi uden for området: den sendes ikke.</translation>
     </message>
 </context>
 <context>
     <name>RosParamValue</name>
     <message>
         <source>valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>værdi</translation>
     </message>
     <message>
         <source>vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>sand eller falsk</translation>
     </message>
     <message>
         <source>nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>heltal</translation>
     </message>
     <message>
         <source>nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>decimaltal</translation>
     </message>
     <message>
         <source>texte</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst</translation>
     </message>
     <message>
         <source>liste d’octets</source>
-        <translation type="unfinished"></translation>
+        <translation>liste af byte</translation>
     </message>
     <message>
         <source>liste de vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>liste af sand eller falsk</translation>
     </message>
     <message>
         <source>liste de nombres entiers</source>
-        <translation type="unfinished"></translation>
+        <translation>liste af heltal</translation>
     </message>
     <message>
         <source>liste de nombres décimaux</source>
-        <translation type="unfinished"></translation>
+        <translation>liste af decimaltal</translation>
     </message>
     <message>
         <source>liste de textes</source>
-        <translation type="unfinished"></translation>
+        <translation>liste af tekster</translation>
     </message>
 </context>
 <context>
     <name>SSDPDeviceFinder</name>
     <message>
         <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] Kan ikke tilslutte gruppen %1 på de aktive grænseflader.</translation>
     </message>
     <message>
         <source>[SSDP] listening on %1 multicast %2 (thread %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] listening on %1 multicast %2 (thread %3)</translation>
     </message>
     <message>
         <source>[SSDP] bind(%1) a échoué: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] bind(%1) mislykkedes: %2</translation>
     </message>
     <message>
         <source>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH envoi échoué: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] Afsendelse af M-SEARCH mislykkedes: %1</translation>
     </message>
 </context>
 <context>
     <name>SignUpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogboks</translation>
     </message>
     <message>
         <source>Pseudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternavn</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>At list 6 caracters </source>
-        <translation type="unfinished"></translation>
+        <translation>Mindst 6 tegn </translation>
     </message>
     <message>
         <source>Both passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoderne stemmer ikke overens</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger</translation>
     </message>
     <message>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvikler</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ind</translation>
     </message>
     <message>
         <source>Inscription</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilmeld</translation>
     </message>
     <message>
         <source>Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ind</translation>
     </message>
     <message>
         <source>Créer le compte</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret kontoen</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ind</translation>
     </message>
     <message>
         <source>Champs manquants</source>
-        <translation type="unfinished"></translation>
+        <translation>Manglende felter</translation>
     </message>
     <message>
         <source>Veuillez saisir le pseudo et le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv brugernavn og adgangskode.</translation>
     </message>
     <message>
         <source>Échec connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Login mislykkedes</translation>
     </message>
     <message>
         <source>Pseudo ou mot de passe incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forkert brugernavn eller adgangskode.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette brugernavn er allerede taget.</translation>
     </message>
     <message>
         <source>Le mot de passe doit contenir au moins 6 caractères.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden skal have mindst 6 tegn.</translation>
     </message>
     <message>
         <source>Erreur interne durant l’enregistrement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern fejl under lagring af kontoen.</translation>
     </message>
     <message>
         <source>Confirmation administrateur refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorbekræftelse afvist.</translation>
     </message>
     <message>
         <source>Aucun compte ne peut être vérifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen konto kan verificeres.</translation>
     </message>
     <message>
         <source>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen administrator kan bekræfte en Dev- eller Admin-konto.</translation>
     </message>
     <message>
         <source>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontofilen kunne ikke læses: den er lagt til side som %1, og en ny fil er påbegyndt.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontofilen %1 kan ikke læses.</translation>
     </message>
 </context>
 <context>
     <name>SkelvaneSplashScreen</name>
     <message>
         <source>Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta</translation>
     </message>
     <message>
         <source>OPERATIONAL OMBRIX SUITE</source>
-        <translation type="unfinished"></translation>
+        <translation>OMBRIX OPERATIV SUITE</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiserer</translation>
     </message>
 </context>
 <context>
     <name>Stanag4609</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid (UTC)</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Platform heading (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Platformens kurs (°)</translation>
     </message>
     <message>
         <source>Pitch (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitch (°)</translation>
     </message>
     <message>
         <source>Roll (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krængning (°)</translation>
     </message>
     <message>
         <source>Sensor latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorens breddegrad</translation>
     </message>
     <message>
         <source>Sensor longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorens længdegrad</translation>
     </message>
     <message>
         <source>Sensor altitude (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorens højde (m)</translation>
     </message>
     <message>
         <source>Slant range (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrå afstand (m)</translation>
     </message>
     <message>
         <source>Frame centre latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breddegrad for billedets midte</translation>
     </message>
     <message>
         <source>Frame centre longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Længdegrad for billedets midte</translation>
     </message>
     <message>
         <source>VMTI targets</source>
-        <translation type="unfinished"></translation>
+        <translation>VMTI-mål</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser fejlsøgningskonsollen QLoggingCategory.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen %1 kan delvist ikke læses og kunne ikke kopieres: de ulæselige indstillinger går tabt ved næste ændring.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen %1 kan delvist ikke læses: en kopi er gemt som %2. De ulæselige indstillinger vender tilbage til deres standardværdier.</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
 </context>
 <context>
     <name>SystemControlClient</name>
     <message numerus="yes">
         <source>the onboard computer at %1 did not answer within %n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bordcomputeren på %1 svarede ikke inden for %n s</numerusform>
+            <numerusform>bordcomputeren på %1 svarede ikke inden for %n s</numerusform>
         </translation>
     </message>
 </context>
@@ -3030,688 +3048,693 @@ Actuel : %1</source>
     <name>SystemInfoOverlay</name>
     <message>
         <source>Laser armé</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser armeret</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>Dérive détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Drift registreret</translation>
     </message>
 </context>
 <context>
     <name>SystemTabWidget</name>
     <message>
         <source>CPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-belastning</translation>
     </message>
     <message>
         <source>GPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-belastning</translation>
     </message>
     <message>
         <source>CPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-temp.</translation>
     </message>
     <message>
         <source>GPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-temp.</translation>
     </message>
     <message>
         <source>RAM usage</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-forbrug</translation>
     </message>
     <message>
         <source>VDD_IN</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_IN</translation>
     </message>
     <message>
         <source>VDD_CPU_GPU_CV</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_CPU_GPU_CV</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på forbindelse...</translation>
     </message>
     <message>
         <source>CPU%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU%1</translation>
     </message>
     <message>
         <source>CPU avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU gns.</translation>
     </message>
     <message>
         <source>Now: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu: --</translation>
     </message>
     <message>
         <source>Cursor: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Markør: --</translation>
     </message>
     <message>
         <source>Cursor: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Markør: %1 s</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serier</translation>
     </message>
     <message>
         <source>Follow live</source>
-        <translation type="unfinished"></translation>
+        <translation>Følg live</translation>
     </message>
     <message>
         <source>Now: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu: %1 s</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværksindstillinger</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>IP/CIDR</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/CIDR</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbrudt</translation>
     </message>
     <message>
         <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig IP/CIDR: %1 (forventer en adresse med præfiks, f.eks. 192.168.1.10/24)</translation>
     </message>
     <message>
         <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig gateway: %1 (forventer en adresse, f.eks. 192.168.1.1)</translation>
     </message>
     <message>
         <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig DNS: %1 (forventer adresser adskilt af kommaer, f.eks. 1.1.1.1,8.8.8.8)</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke forbundet</translation>
     </message>
     <message>
         <source>Connection name required</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsesnavn påkrævet</translation>
     </message>
     <message>
         <source>No network changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen netværksændringer</translation>
     </message>
     <message>
         <source>Applying network config...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvender netværkskonfiguration...</translation>
     </message>
     <message>
         <source>Failed to read network info</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværksoplysningerne kunne ikke læses</translation>
     </message>
     <message>
         <source>Network config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværkskonfigurationen mislykkedes</translation>
     </message>
     <message>
         <source>Network config applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværkskonfigurationen er anvendt</translation>
     </message>
     <message>
         <source>Private debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat fejlsøgning</translation>
     </message>
     <message>
         <source>Waiting for debug parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på fejlsøgningsparametre...</translation>
     </message>
     <message>
         <source>No private debug parameters found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen private fejlsøgningsparametre fundet</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen er udløbet</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Login mislykkedes: %1</translation>
     </message>
     <message>
         <source>System logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlogge</translation>
     </message>
     <message>
         <source>Ferrolt Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt-log</translation>
     </message>
     <message>
         <source>System Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Systembelastning</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Corvane logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-logge</translation>
     </message>
     <message>
         <source>Terminal hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal skjult</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbundet</translation>
     </message>
     <message>
         <source>System Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemtidslinje</translation>
     </message>
 </context>
 <context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>
     <name>TaskCardWidget</name>
     <message>
         <source>Tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgave</translation>
     </message>
     <message>
         <source>Tâche %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgave %1</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliker</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
 </context>
 <context>
     <name>TaskEditorWidget</name>
     <message>
         <source>Tâche ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionManager-opgave</translation>
     </message>
     <message>
         <source>Type de tâche :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgavetype:</translation>
     </message>
     <message>
         <source>invoke (Objet.methode)</source>
-        <translation type="unfinished"></translation>
+        <translation>invoke (Objekt.metode)</translation>
     </message>
     <message>
         <source>prop (Qt property)</source>
-        <translation type="unfinished"></translation>
+        <translation>prop (Qt-egenskab)</translation>
     </message>
     <message>
         <source>device (setValue)</source>
-        <translation type="unfinished"></translation>
+        <translation>device (setValue)</translation>
     </message>
     <message>
         <source>Objet Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt-objekt</translation>
     </message>
     <message>
         <source>Méthode</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode</translation>
     </message>
     <message>
         <source>Propriété</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskab</translation>
     </message>
     <message>
         <source>Value (optionnel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi (valgfri)</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>værdi</translation>
     </message>
     <message>
         <source>Ciblage</source>
-        <translation type="unfinished"></translation>
+        <translation>Målvalg</translation>
     </message>
     <message>
         <source>Par IDs (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter id&apos;er (deviceId / packetId)</translation>
     </message>
     <message>
         <source>Par Noms (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter navne (deviceId / packetId)</translation>
     </message>
 </context>
 <context>
     <name>TaskGroupEditor</name>
     <message>
         <source>Grappe de tâches</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgavegruppe</translation>
     </message>
     <message>
         <source>Ajouter une tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en opgave</translation>
     </message>
     <message>
         <source>Aucune tâche.
 Clique sur + pour ajouter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opgave.
+Klik på + for at tilføje en.</translation>
     </message>
 </context>
 <context>
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen højdeflise %1/%2/%3</translation>
     </message>
     <message>
         <source>Missing Mapbox access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapbox-adgangstoken mangler</translation>
     </message>
     <message>
         <source>Empty elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom højdeflise %1/%2/%3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Højdeflise %1/%2/%3: %4</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3 is no tile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Højdeflisen %1/%2/%3 er ikke et flisebillede</translation>
     </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
     <message>
         <source>Tessera plugin does not provide geocoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera-plug-in&apos;et tilbyder ikke geokodning.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide routing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera-plug-in&apos;et tilbyder ikke ruteplanlægning.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera-plug-in&apos;et tilbyder ikke stedsøgning.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTileFetcher</name>
     <message>
         <source>Tile engine unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flisemotoren er ikke tilgængelig.</translation>
     </message>
     <message>
         <source>Unknown map style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt kortstil.</translation>
     </message>
     <message>
         <source>Invalid upstream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig URL til kildeserveren.</translation>
     </message>
     <message>
         <source>Tile URL unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flise-URL ikke fundet.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTiledMapReply</name>
     <message>
         <source>Empty network reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomt netværkssvar.</translation>
     </message>
     <message>
         <source>Tile reply detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flisesvar frakoblet.</translation>
     </message>
     <message>
         <source>Tile transfer timed out: no data for %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout for fliseoverførsel: ingen data i %1 ms.</translation>
     </message>
     <message>
         <source>Empty tile payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomme flisedata.</translation>
     </message>
     <message>
         <source>Tile transfer stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fliseoverførsel stoppet: %1.</translation>
     </message>
 </context>
 <context>
     <name>TouchArea</name>
     <message>
         <source>Arrêter l&apos;écoute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop med at lytte</translation>
     </message>
     <message>
         <source>Écouter un nom (vert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyt efter et navn (grøn)</translation>
     </message>
     <message>
         <source>Désactiver (gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiver (grå)</translation>
     </message>
     <message>
         <source>Activer (unique, gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér (enkelt, grå)</translation>
     </message>
     <message>
         <source>Forme circulaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund form</translation>
     </message>
     <message>
         <source>Forme ovale</source>
-        <translation type="unfinished"></translation>
+        <translation>Oval form</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb…</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb markøren</translation>
     </message>
     <message>
         <source>Nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
 </context>
 <context>
     <name>UdpPeerDevice</name>
     <message>
         <source>No payload address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen adresse på nyttelasten at sende til</translation>
     </message>
 </context>
 <context>
     <name>UiOverlay</name>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Følg</translation>
     </message>
 </context>
 <context>
     <name>UpdateManifest</name>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet nogen kompatibel opdateringspakke.</translation>
     </message>
 </context>
 <context>
     <name>UserAccess</name>
     <message>
         <source>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen kunne ikke gemmes i %1: disken er fuld, eller filen er skrivebeskyttet. Ved næste start er sessionen den, der var før denne ændring.</translation>
     </message>
 </context>
 <context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ud</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>À propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Déconnexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ud</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
     <name>UserRepository</name>
     <message>
         <source>Le fichier des comptes est occupé par un autre programme. Réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontofilen bruges af et andet program. Prøv igen.</translation>
     </message>
     <message>
         <source>Les comptes n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontiene kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontofilen %1 kan ikke læses og kunne ikke lægges til side.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette brugernavn er allerede i brug.</translation>
     </message>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoen %1 er beskadiget i kontofilen %2.</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Dev- eller Admin-konto skal bekræftes af en administrator.</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Follow us on LinkedIn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Følg os på LinkedIn.</translation>
     </message>
     <message>
         <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproget kunne ikke gemmes i %1: det gælder, indtil programmet lukkes, og ved næste start bruges det tidligere sprog. Frigør diskplads, eller gør filen skrivbar, og vælg derefter sproget igen.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprog</translation>
     </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
     <message>
         <source>Archive refusée : la carte %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv afvist: kortet %1 ligger uden for flisemappen</translation>
     </message>
     <message>
         <source>Archive refusée : la tuile %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv afvist: flisen %1 ligger uden for flisemappen</translation>
     </message>
     <message>
         <source>Archive refusée : %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv afvist: %1 ligger uden for flisemappen</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette mappen til %1</translation>
     </message>
 </context>
 <context>
     <name>ZoneConfigWidget</name>
     <message>
         <source>Zone hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Offlinezone</translation>
     </message>
     <message>
         <source>Définissez le nom et le zoom puis lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv navn og zoom, og start derefter downloaden.</translation>
     </message>
     <message>
         <source>Nom de la zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonens navn</translation>
     </message>
     <message>
         <source>Zoom maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal zoom</translation>
     </message>
     <message>
         <source>Télécharger également l&apos;élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent også højdedata</translation>
     </message>
     <message>
         <source>Cartographie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortfliser</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter</translation>
     </message>
     <message>
         <source>Élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Højdedata</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Lancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Ajustez le nom et lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas navnet, og start downloaden.</translation>
     </message>
     <message>
         <source>Téléchargement en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter...</translation>
     </message>
     <message>
         <source>Zone prête. Fermez pour revenir au configurateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonen er klar. Luk for at vende tilbage til konfiguratoren.</translation>
     </message>
     <message>
         <source>Emprise ~%1 × %2
 Lat %3 → %4  |  Lon %5 → %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Udstrækning ~%1 × %2
+Br. %3 → %4  |  Lg. %5 → %6</translation>
     </message>
     <message>
         <source>activée</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiveret</translation>
     </message>
     <message>
         <source>désactivée</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiveret</translation>
     </message>
     <message>
         <source>Estimations fournies par le plugin…
 Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skøn leveret af plug-in&apos;et…
+Højdedata: %1</translation>
     </message>
     <message>
         <source>Impossible de calculer les estimations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke beregne skønnene.</translation>
     </message>
     <message>
         <source>Cartes : %1 tuiles (~%2)
 Élévation : %3 tuiles (~%4)
 Total estimé : ~%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort: %1 fliser (~%2)
+Højdedata: %3 fliser (~%4)
+Skønnet i alt: ~%5</translation>
     </message>
     <message>
         <source>0 / %1 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1 fliser</translation>
     </message>
     <message>
         <source>0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1</translation>
     </message>
     <message>
         <source>%1 / %2 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 fliser</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Erreur : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl: %1</translation>
     </message>
     <message>
         <source>%1 · %2 en échec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 mislykkedes</translation>
     </message>
 </context>
 <context>
     <name>ZoneController</name>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 </TS>

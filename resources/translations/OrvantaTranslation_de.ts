@@ -5,1706 +5,1716 @@
     <name>ActionDesignerWidget</name>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kopie)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Ajouter une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion hinzufügen</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Dupliquer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion duplizieren</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Supprimer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion löschen</translation>
     </message>
     <message>
         <source>Nom de l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Aktion</translation>
     </message>
     <message>
         <source>ex: LockOn</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. LockOn</translation>
     </message>
     <message>
         <source>Definissez les etapes (ref + args + when).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte festlegen (ref + args + when).</translation>
     </message>
     <message>
         <source>+ Etape</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Schritt</translation>
     </message>
 </context>
 <context>
     <name>ActionJsonDesigner</name>
     <message>
         <source>Importer JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON importieren...</translation>
     </message>
     <message>
         <source>Exporter JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON exportieren...</translation>
     </message>
     <message>
         <source>Rafraîchir interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellen aktualisieren</translation>
     </message>
     <message>
         <source>Rescanner widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets neu einlesen</translation>
     </message>
     <message>
         <source>Objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>ObjectName</source>
-        <translation type="unfinished"></translation>
+        <translation>ObjectName</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Signaux de l’objet sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale des ausgewählten Objekts</translation>
     </message>
     <message>
         <source>Signal (QSignalSpy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal (QSignalSpy)</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh</translation>
     </message>
     <message>
         <source>Créer Workflow (Signal) depuis sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow (Signal) aus Auswahl erstellen</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale</translation>
     </message>
     <message>
         <source>Source devices / packets / keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellgeräte / Pakete / Schlüssel</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Créer Workflow (Bridge) depuis clé sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow (Bridge) aus ausgewähltem Schlüssel erstellen</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>timerName</source>
-        <translation type="unfinished"></translation>
+        <translation>timerName</translation>
     </message>
     <message>
         <source>periodMs</source>
-        <translation type="unfinished"></translation>
+        <translation>periodMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow (Timer) erstellen</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>afterMs</source>
-        <translation type="unfinished"></translation>
+        <translation>afterMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Startup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow (Startup) erstellen</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message>
         <source>Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflows</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message>
         <source>objectName</source>
-        <translation type="unfinished"></translation>
+        <translation>objectName</translation>
     </message>
     <message>
         <source>signalName</source>
-        <translation type="unfinished"></translation>
+        <translation>signalName</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>deviceId</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceId</translation>
     </message>
     <message>
         <source>packetId</source>
-        <translation type="unfinished"></translation>
+        <translation>packetId</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>Condition (optionnelle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung (optional)</translation>
     </message>
     <message>
         <source>Activer edge pour invoke (bridges)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanke für invoke aktivieren (Bridges)</translation>
     </message>
     <message>
         <source>Activer expression transform(...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck transform(...) aktivieren</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Value/Expr</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert/Ausdr.</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatz</translation>
     </message>
     <message>
         <source>Ajouter action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion hinzufügen</translation>
     </message>
     <message>
         <source>Supprimer action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion entfernen</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Aperçu JSON ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Vorschau ActionManager</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Enregistrer JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON speichern</translation>
     </message>
     <message>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON exportieren</translation>
     </message>
     <message>
         <source>Écriture impossible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben nicht möglich: %1</translation>
     </message>
     <message>
         <source>Ouvrir JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON öffnen</translation>
     </message>
     <message>
         <source>Import JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON importieren</translation>
     </message>
     <message>
         <source>Fichier invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Datei: %1</translation>
     </message>
 </context>
 <context>
     <name>ActionLinker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Actions disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Aktionen</translation>
     </message>
     <message>
         <source>Cliquez une action puis appuyez sur un bouton.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Aktion und drücken Sie dann eine Taste.</translation>
     </message>
     <message>
         <source>Aucune action</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aktion</translation>
     </message>
     <message>
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie eine Taste, um „%1“ zuzuordnen.</translation>
     </message>
 </context>
 <context>
     <name>ActionStepRow</name>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>ActionTaskBlockWidget</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung</translation>
     </message>
     <message>
         <source>when</source>
-        <translation type="unfinished"></translation>
+        <translation>wenn</translation>
     </message>
     <message>
         <source>Choisir une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion auswählen</translation>
     </message>
     <message>
         <source>&lt;defaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Standard&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionToolBox</translation>
     </message>
 </context>
 <context>
     <name>AdminApprovalDialog</name>
     <message>
         <source>Confirmation administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorbestätigung</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dev- oder Admin-Konto muss von einem Administrator bestätigt werden.</translation>
     </message>
     <message>
         <source>Pseudo administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername des Administrators</translation>
     </message>
     <message>
         <source>Mot de passe administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorpasswort</translation>
     </message>
     <message>
         <source>Confirmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>AlgoManagerTabs</name>
     <message>
         <source>%1 · %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2/%3</translation>
     </message>
     <message>
         <source>Presets ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen ▾</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Enregistrer la configuration sur le device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration auf dem Gerät speichern (%1)</translation>
     </message>
     <message>
         <source>Enregistrer comme preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Voreinstellung speichern…</translation>
     </message>
     <message>
         <source>Recharger depuis le device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät neu laden</translation>
     </message>
     <message>
         <source>Supprimer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen…</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Voreinstellungen öffnen</translation>
     </message>
     <message>
         <source>Nom du preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Voreinstellung</translation>
     </message>
     <message>
         <source>Nom du preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Voreinstellung:</translation>
     </message>
     <message>
         <source>preset_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>preset_%1</translation>
     </message>
     <message>
         <source>Remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen?</translation>
     </message>
     <message>
         <source>Le preset « %1 » existe déjà.
 Le remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung „%1“ existiert bereits.
+Ersetzen?</translation>
     </message>
     <message>
         <source>Impossible d&apos;enregistrer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Impossible de supprimer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Antwort auf die Anmeldung</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDialog</name>
     <message>
         <source>Mise a jour automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Aktualisierung</translation>
     </message>
     <message>
         <source>Connexion au boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zur Einheit wird hergestellt...</translation>
     </message>
     <message>
         <source>Connexion en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <source>Connexion echouee: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Session expiree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgelaufen.</translation>
     </message>
     <message>
         <source>Aucun paquet disponible pour cette plateforme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Plattform ist kein Paket verfügbar.</translation>
     </message>
     <message>
         <source>Paquet refuse: le manifeste ne donne pas son empreinte SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket abgelehnt: Das Manifest enthält keinen SHA-256-Hashwert.</translation>
     </message>
     <message>
         <source>Telechargement du paquet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Impossible de creer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Telechargement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1/%2 MB</translation>
     </message>
     <message>
         <source>Telechargement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>le paquet depasse la taille annoncee par le manifeste (%1 octets)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket überschreitet die im Manifest angegebene Größe (%1 Byte)</translation>
     </message>
     <message>
         <source>Erreur d&apos;ecriture locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Schreibfehler.</translation>
     </message>
     <message>
         <source>%1 octets recus, le manifeste en annonce %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte empfangen, das Manifest gibt %2 an</translation>
     </message>
     <message>
         <source>empreinte SHA-256 differente de celle du manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256-Hashwert weicht vom Manifest ab</translation>
     </message>
     <message>
         <source>Connexion non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung nicht verfügbar.</translation>
     </message>
     <message>
         <source>Televersement vers le boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload zur Einheit...</translation>
     </message>
     <message>
         <source>Televersement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload: %1/%2 MB</translation>
     </message>
     <message>
         <source>Televersement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Verification de signature...</source>
-        <translation type="unfinished"></translation>
+        <translation>Signatur wird geprüft...</translation>
     </message>
     <message>
         <source>Signature invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Signatur: %1</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation läuft...</translation>
     </message>
     <message>
         <source>Installation echouee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Termine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <source>Update Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt aktualisieren</translation>
     </message>
     <message>
         <source>Boitier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit: %1</translation>
     </message>
     <message>
         <source>Version cible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielversion: %1</translation>
     </message>
     <message>
         <source>PRET</source>
-        <translation type="unfinished"></translation>
+        <translation>BEREIT</translation>
     </message>
     <message>
         <source>1  Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Verbindung</translation>
     </message>
     <message>
         <source>2  Telechargement</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Download</translation>
     </message>
     <message>
         <source>3  Televersement</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Upload</translation>
     </message>
     <message>
         <source>4  Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>4  Prüfung</translation>
     </message>
     <message>
         <source>5  Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>5  Installation</translation>
     </message>
     <message>
         <source>CONNEXION</source>
-        <translation type="unfinished"></translation>
+        <translation>VERBINDUNG</translation>
     </message>
     <message>
         <source>INSTALLATION SUCCES</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION ERFOLGREICH</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>VERBINDEN</translation>
     </message>
     <message>
         <source>TELECHARGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD LÄUFT</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD</translation>
     </message>
     <message>
         <source>TELEVERSEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>UPLOAD LÄUFT</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>UPLOAD</translation>
     </message>
     <message>
         <source>VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFUNG</translation>
     </message>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFEN</translation>
     </message>
     <message>
         <source>INSTALLATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION</translation>
     </message>
     <message>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLIEREN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>aucune donnee recue pendant %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>seit %1 s keine Daten empfangen</translation>
     </message>
     <message>
         <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket überschreitet %1 Byte und das Manifest nennt keine Größe</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>%1 o</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 Go</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>ConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Configuration Panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsbereich:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenkonfiguration</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Page_Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Page_Name</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>
     <name>Control</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera gefunden</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Aufnahmemodus ist aktiviert.
+Aktivieren Sie die lokale oder die Ferrolt-Aufnahme in den Einstellungen.</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIEN</translation>
     </message>
     <message>
         <source>LATEST REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUESTE ENTFERNTE</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät ausgewählt</translation>
     </message>
     <message>
         <source>go to media -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>zu den Medien -&gt;</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgelaufen</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <source>No media found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Medien gefunden</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium speichern</translation>
     </message>
     <message>
         <source>Delete selected media?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Medium löschen?</translation>
     </message>
     <message>
         <source>The picture of the page could not be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild der Seite konnte nicht aufgenommen werden.</translation>
     </message>
     <message>
         <source>There is no video to record. Start the recording again once a camera shows a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Video zum Aufnehmen. Starten Sie die Aufnahme erneut, sobald eine Kamera ein Bild zeigt.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht erstellt werden. Prüfen Sie, ob das Laufwerk angeschlossen und beschreibbar ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video %1 zeigt noch kein Bild und wird daher nicht aufgenommen. Prüfen Sie, ob die Kamera sendet, und starten Sie die Aufnahme erneut.</translation>
     </message>
 </context>
 <context>
     <name>ControlCommandOverlay</name>
     <message>
         <source>Retour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>EO</source>
-        <translation type="unfinished"></translation>
+        <translation>EO</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>gesamt</translation>
     </message>
     <message>
         <source>Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx</translation>
     </message>
     <message>
         <source>Mo/s</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>Rx</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Caméra infrarouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarotkamera</translation>
     </message>
     <message>
         <source>Incrustation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild im Bild</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Carte</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>Médias</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
 </context>
 <context>
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Gimball</source>
-        <translation type="unfinished"></translation>
+        <translation>Gimbal</translation>
     </message>
     <message>
         <source>Drift kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftkompensation</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungen</translation>
     </message>
     <message>
         <source>Linked Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelter Zoom</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserpointer</translation>
     </message>
     <message>
         <source>Arm laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser scharf schalten</translation>
     </message>
     <message>
         <source>FIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>FEUER</translation>
     </message>
     <message>
         <source>Laser Range Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser-Entfernungsmesser</translation>
     </message>
     <message>
         <source>Type mesurment</source>
-        <translation type="unfinished"></translation>
+        <translation>Messart</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraeinstellungen</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Day cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskamera</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>On zoom changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Zoomänderung</translation>
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Dynamik</translation>
     </message>
     <message>
         <source>Icr filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ICR-Filter</translation>
     </message>
     <message>
         <source>Night Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtkamera</translation>
     </message>
     <message>
         <source>NUC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC-Typ</translation>
     </message>
     <message>
         <source>white hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß heiß</translation>
     </message>
     <message>
         <source>Black hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz heiß</translation>
     </message>
     <message>
         <source>Custum palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Palette</translation>
     </message>
     <message>
         <source>Video Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoverarbeitung</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilisierung</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Navigation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationseinstellungen</translation>
     </message>
     <message>
         <source>Navigation mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsmodus: </translation>
     </message>
     <message>
         <source>NavBox  </source>
-        <translation type="unfinished"></translation>
+        <translation>NavBox  </translation>
     </message>
     <message>
         <source>  Other</source>
-        <translation type="unfinished"></translation>
+        <translation>  Sonstige</translation>
     </message>
     <message>
         <source>Laser Striker</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserzielbeleuchter</translation>
     </message>
     <message>
         <source>Pulse code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulscode:</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharfschalten</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>+10s</source>
-        <translation type="unfinished"></translation>
+        <translation>+10s</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Velocity pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwenkgeschwindigkeit</translation>
     </message>
     <message>
         <source>Velocity tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigegeschwindigkeit</translation>
     </message>
     <message>
         <source>Reverse command</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung umkehren</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgung</translation>
     </message>
     <message>
         <source>BBox Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenbreite</translation>
     </message>
     <message>
         <source>BBox Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenhöhe</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Localy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <source>On Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Ferrolt</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOPP</translation>
     </message>
     <message>
         <source>Nuc IR lens + Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC IR-Objektiv + Gimbal</translation>
     </message>
     <message>
         <source>Nuc IR lens</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC IR-Objektiv</translation>
     </message>
     <message>
         <source>Nuc Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC Gimbal</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Auto 1hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 1hz</translation>
     </message>
     <message>
         <source>Auto 4hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 4hz</translation>
     </message>
     <message>
         <source>Auto 10hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 10hz</translation>
     </message>
     <message>
         <source>Auto 20hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 20hz</translation>
     </message>
     <message>
         <source>Fire 15s</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuer 15 s</translation>
     </message>
     <message>
         <source>Fire 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuer 25 s</translation>
     </message>
     <message>
         <source>Fire 35s</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuer 35 s</translation>
     </message>
     <message>
         <source>Fire 50s</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuer 50 s</translation>
     </message>
     <message>
         <source>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerungseinstellungen konnten nicht in %1 gespeichert werden. Geben Sie Speicherplatz frei oder machen Sie die Datei beschreibbar; die Werte bleiben in den Bedienelementen erhalten und werden bei der nächsten Änderung gespeichert.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>DebugAndTuning</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>DebugLogWindow</name>
     <message>
         <source>Choisir un fichier de log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei auswählen</translation>
     </message>
     <message>
         <source>Fichiers texte (*.txt);;Tous (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle (*.*)</translation>
     </message>
     <message>
         <source>Console de debug - QLoggingCategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Konsole - QLoggingCategory</translation>
     </message>
     <message>
         <source>Filtrer les catégories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien filtern...</translation>
     </message>
     <message>
         <source>Tout activer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivieren</translation>
     </message>
     <message>
         <source>Tout désactiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deaktivieren</translation>
     </message>
     <message>
         <source>Auto-scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch scrollen</translation>
     </message>
     <message>
         <source>Enregistrer dans un fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Chemin du fichier log</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Protokolldatei</translation>
     </message>
     <message>
         <source>Mo/session</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/Sitzung</translation>
     </message>
     <message>
         <source>Catégorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
 </context>
 <context>
     <name>DeviceLinker</name>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-Port belegt</translation>
     </message>
     <message>
         <source>Le port UDP %1 est deja utilise par:
 %2
 
 Voulez-vous fermer ce(s) processus et reessayer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der UDP-Port %1 wird bereits verwendet von:
+%2
+
+Möchten Sie diese Prozesse beenden und es erneut versuchen?</translation>
     </message>
 </context>
 <context>
     <name>DeviceRequestHandlers</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>No IP address found for the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das ausgewählte Gerät wurde keine IP-Adresse gefunden.</translation>
     </message>
     <message>
         <source>Update manifest not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktualisierungsmanifest ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein kompatibles Aktualisierungspaket gefunden.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk beitreten</translation>
     </message>
     <message>
         <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geräteadresse %1 ist keine IPv4-Adresse: Ihrem Netzwerk kann nicht beigetreten werden.</translation>
     </message>
     <message>
         <source>Ferrolt - Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt - Konfiguration</translation>
     </message>
 </context>
 <context>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei entfernen</translation>
     </message>
 </context>
 <context>
     <name>FerroltConfig</name>
     <message>
         <source>Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::ActionToolBox</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>&lt;par défaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Standard&gt;</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::DeviceItemDelegate</name>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ohne Namen&gt;</translation>
     </message>
     <message>
         <source>No controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bedienelemente</translation>
     </message>
     <message>
         <source>Désélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwählen</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Interface: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle: verbunden</translation>
     </message>
     <message>
         <source>Interface: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle: Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>Interface: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle: getrennt</translation>
     </message>
 </context>
 <context>
     <name>GamepadDefinder</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Chargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>Impossible de charger la configuration : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration kann nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>Format de configuration non reconnu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsformat nicht erkannt.</translation>
     </message>
     <message>
         <source>Sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Nouveau gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Gamepad</translation>
     </message>
     <message>
         <source>Nom du gamepad :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Gamepads:</translation>
     </message>
     <message>
         <source>Choisir l’image du gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Gamepads auswählen</translation>
     </message>
     <message>
         <source>Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>Cette manette est déjà associée à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gamepad ist bereits einem anderen Profil zugeordnet.</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellung</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Impossible d’écrire meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meta.json kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Choisir une nouvelle image</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Bild auswählen</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Supprimer « %1 » ?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ löschen?</translation>
     </message>
     <message>
         <source>Nouveau…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu…</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
         <source>Changer l’image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ändern…</translation>
     </message>
     <message>
         <source>Couverture complète</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Abdeckung</translation>
     </message>
     <message>
         <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle derzeit angeschlossenen Gamepads sind bereits einem Profil zugeordnet.</translation>
     </message>
     <message>
         <source>« %1 » est déjà associé à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist bereits einem anderen Profil zugeordnet.</translation>
     </message>
     <message>
         <source>Association manette</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad-Zuordnung</translation>
     </message>
     <message>
         <source>Toutes les manettes connectées sont déjà associées.
 Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle angeschlossenen Gamepads sind bereits zugeordnet.
+Sie können ein Profil ohne Gamepad erstellen und es später zuordnen.</translation>
     </message>
     <message>
         <source>Choisir la manette à lier :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuzuordnendes Gamepad auswählen:</translation>
     </message>
     <message>
         <source>Gâchette détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzug erkannt</translation>
     </message>
     <message>
         <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
 Que souhaitez-vous utiliser ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Abzug sendet eine Achse (%1) und eine Taste (%2).
+Was möchten Sie verwenden?</translation>
     </message>
     <message>
         <source>Utiliser l’axe (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse verwenden (%1)</translation>
     </message>
     <message>
         <source>Utiliser le bouton (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste verwenden (%1)</translation>
     </message>
     <message>
         <source>Se souvenir pour « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ merken</translation>
     </message>
     <message>
         <source>Impossible d’écrire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Impossible d’écrire la configuration par défaut : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardkonfiguration kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Echec ecriture mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zuordnung konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source> (copie)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kopie)</translation>
     </message>
     <message>
         <source>Impossible de copier la configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Echec copie mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zuordnung konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde config : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Echec sauvegarde mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zuordnung konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde meta : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meta.json konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Écriture incomplète dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständiger Schreibvorgang in %1</translation>
     </message>
     <message>
         <source>Impossible d’ouvrir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>pas un objet</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Objekt</translation>
     </message>
     <message>
         <source>JSON invalide dans %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON in %1 (%2)</translation>
     </message>
     <message>
         <source>Impossible de copier l’image %1 vers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 kann nicht nach %2 kopiert werden</translation>
     </message>
     <message>
         <source>Échec écriture image %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>Image
 absente</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein
+Bild</translation>
     </message>
     <message>
         <source>Overlay vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeres Overlay.</translation>
     </message>
     <message>
         <source>Importer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren…</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Exporter…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>Snapshot PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Schnappschuss…</translation>
     </message>
     <message>
         <source>Snapshots PNG (tous)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Schnappschüsse (alle)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Profil ist an ein Gamepad gebunden. Kopieren und Einfügen sind nur für ungebundene Profile verfügbar.</translation>
     </message>
     <message>
         <source>Exporter le gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad exportieren</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek-Konfiguration (*.talvek.json)</translation>
     </message>
     <message>
         <source>Échec export : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Importer un gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad importieren</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek-Konfiguration (*.talvek.json);;JSON (*.json)</translation>
     </message>
     <message>
         <source>fichier trop volumineux</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zu groß</translation>
     </message>
     <message>
         <source>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist an ein Gamepad gebunden. Einfügen und Importieren sind nur für ungebundene Profile erlaubt.</translation>
     </message>
     <message>
         <source>Impossible d’importer ce fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht importiert werden.</translation>
     </message>
     <message>
         <source>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Profil ist an „%1“ gebunden. Kopieren und Einfügen sind ungebundenen Profilen vorbehalten.</translation>
     </message>
     <message>
         <source>Le presse‑papier ne contient pas de configuration Talvek valide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine gültige Talvek-Konfiguration.</translation>
     </message>
     <message>
         <source>Aucune configuration Talvek trouvée dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Talvek-Konfiguration in der Zwischenablage gefunden.</translation>
     </message>
     <message>
         <source>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Profil ist an ein Gamepad gebunden. Einfügen ist nur für ungebundene Profile erlaubt.</translation>
     </message>
     <message>
         <source>Impossible de créer le gamepad à partir des données.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gamepad kann aus den Daten nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Exporter snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Schnappschuss exportieren</translation>
     </message>
     <message>
         <source>Images PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>Snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Schnappschuss</translation>
     </message>
     <message>
         <source>Impossible de générer le snapshot : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnappschuss kann nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der PNG-Datei fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Dossier de sortie vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Ausgabeordner.</translation>
     </message>
     <message>
         <source>Impossible de sauvegarder la configuration en cours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Konfiguration kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Choisir un dossier pour les snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für die Schnappschüsse auswählen</translation>
     </message>
     <message>
         <source>Snapshots PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Schnappschüsse</translation>
     </message>
     <message>
         <source>Impossible de générer les snapshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnappschüsse können nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Snapshots générés : %1
 Erreurs :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellte Schnappschüsse: %1
+Fehler:
+%2</translation>
     </message>
     <message>
         <source>Snapshots générés : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellte Schnappschüsse: %1</translation>
     </message>
     <message>
         <source>Données presse‑papier invalides (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten in der Zwischenablage (%1)</translation>
     </message>
     <message>
         <source>trop volumineuses</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>Type inattendu dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Typ in der Zwischenablage.</translation>
     </message>
     <message>
         <source>Gamepad importé</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiertes Gamepad</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der PNG-Datei fehlgeschlagen</translation>
     </message>
     <message>
         <source>Échec écriture image : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben des Bildes fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Échec écriture overlay.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben von overlay.json fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Échec écriture meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben von meta.json fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>HandsetComPlugin</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
 </context>
 <context>
     <name>HardRecording</name>
     <message>
         <source>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk ist voll: Die Aufnahme %1 wurde beendet.</translation>
     </message>
     <message>
         <source>L&apos;enregistrement %1 s&apos;est arrêté : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme %1 wurde beendet: %2</translation>
     </message>
 </context>
 <context>
@@ -1712,1317 +1722,1325 @@ Erreurs :
     <message>
         <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperre, die das Programm auf eine einzige Instanz beschränkt, kann dort nicht erstellt werden.
+Start abgebrochen.</translation>
     </message>
     <message>
         <source>%1 déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft bereits</translation>
     </message>
     <message>
         <source>Une autre instance de %1 est en cours d&apos;exécution.
 Voulez-vous la fermer et démarrer cette instance ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Instanz von %1 wird ausgeführt.
+Möchten Sie sie schließen und diese Instanz starten?</translation>
     </message>
     <message>
         <source>Impossible de fermer l&apos;autre instance.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die andere Instanz kann nicht geschlossen werden.
+Start abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>InteractiveOverlay</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier eine Markierung hinzufügen</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen laden (ref)...</translation>
     </message>
     <message>
         <source>Exporter mapping JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung als JSON exportieren...</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen laden (ref)</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>No &apos;ref&apos; array found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein &apos;ref&apos;-Array in %1 gefunden</translation>
     </message>
     <message>
         <source>Loaded %1 functions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Funktionen geladen</translation>
     </message>
     <message>
         <source>Exporter mapping JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung als JSON exportieren</translation>
     </message>
     <message>
         <source>Exporter mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung exportieren</translation>
     </message>
     <message>
         <source>%1 could not be read: it is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: Die Datei wird als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Mapping exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung nach %1 exportiert</translation>
     </message>
 </context>
 <context>
     <name>JsonSchemaForm</name>
     <message>
         <source>Nouvelle clé…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Schlüssel…</translation>
     </message>
     <message>
         <source>Valeur (JSON)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert (JSON)…</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Propriété libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Eigenschaft</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Eintrag</translation>
     </message>
     <message>
         <source>Clé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel: %1</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Élément %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1</translation>
     </message>
 </context>
 <context>
     <name>LinkerDeviceModel</name>
     <message>
         <source>Liste des équipements</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteliste</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gerätedatei %1 ist nicht lesbar: Sie wurde als %2 beiseitegelegt, und die Liste beginnt leer.</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gerätedatei %1 ist nicht lesbar und konnte nicht beiseitegelegt werden: Die Liste beginnt leer.</translation>
     </message>
     <message>
         <source>le dossier %1 ne peut être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
 
 Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geräteliste konnte nicht gespeichert werden: %1
+
+Solange dies nicht möglich ist, gehen ihre Änderungen (entfernte Geräte, Namen, Auswahl) beim Schließen des Programms verloren.</translation>
     </message>
     <message>
         <source>Liste des manettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad-Liste</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gamepad-Datei %1 ist nicht lesbar: Sie wurde als %2 beiseitegelegt, und die Liste beginnt leer.</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gamepad-Datei %1 ist nicht lesbar und konnte nicht beiseitegelegt werden: Die Liste beginnt leer.</translation>
     </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
     <message>
         <source>Ajouter une ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile hinzufügen</translation>
     </message>
     <message>
         <source>Supprimer la sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl entfernen</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Eintrag</translation>
     </message>
     <message>
         <source>Libellé :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung:</translation>
     </message>
 </context>
 <context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Accès refusé au dossier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf den Ordner %1 wird verweigert.</translation>
     </message>
     <message>
         <source>Le disque du dossier %1 est plein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk des Ordners %1 ist voll.</translation>
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>LoginMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>SignIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>LogIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Basculer plein écran</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild umschalten</translation>
     </message>
 </context>
 <context>
     <name>ManetteConfigurationWidget</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>Action designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsdesigner</translation>
     </message>
 </context>
 <context>
     <name>MapCatalogPage</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cartes (Map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Lien URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Link</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Ajouter / Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen / Aktualisieren</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Zones hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Zonen</translation>
     </message>
     <message>
         <source>Carte / Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte / Zone</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 <context>
     <name>MapConfig</name>
     <message>
         <source>Zones off-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Zonen</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Karte importieren</translation>
     </message>
     <message>
         <source>Zoom %1  ·  %2 zone(s)  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1  ·  %2 Zone(n)  ·  %3</translation>
     </message>
     <message>
         <source>Carte inconnue</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Karte</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>X %1-%2  ·  Y %3-%4  ·  Zoom %5</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1-%2  ·  Y %3-%4  ·  Zoom %5</translation>
     </message>
     <message>
         <source>Zones offline (%1) - %2 tuiles - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Zonen (%1) - %2 Kacheln - %3</translation>
     </message>
     <message>
         <source>Supprimer la selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>Exporter en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Als .pirrak exportieren</translation>
     </message>
     <message>
         <source>Importer un .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak importieren</translation>
     </message>
     <message>
         <source>Supprimer toutes les zones z%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zonen z%1 löschen</translation>
     </message>
     <message>
         <source>Exporter zones en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonen als .pirrak exportieren</translation>
     </message>
     <message>
         <source>Échec de l&apos;export .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak-Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Importer des zones .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak-Zonen importieren</translation>
     </message>
     <message>
         <source>Aucune zone importée</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zone importiert</translation>
     </message>
     <message>
         <source>Fichier Pirrak (*.pirrak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirrak-Datei (*.pirrak)</translation>
     </message>
     <message>
         <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak-Export: fehlende Kacheln werden heruntergeladen...</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>MapZoneCard</name>
     <message>
         <source>Carte #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte Nr. %1</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>Tuiles : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln: %1</translation>
     </message>
     <message>
         <source>Élévation : 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhendaten: 0</translation>
     </message>
     <message>
         <source>Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhendaten: %1</translation>
     </message>
     <message>
         <source>Taille : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %1</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerWidget</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Téléchargement terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen (%2/%3)</translation>
     </message>
     <message>
         <source>Cannot write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Download failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <source>Import terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload abgeschlossen.</translation>
     </message>
     <message>
         <source>MEDIA EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIEN-EXPLORER</translation>
     </message>
     <message>
         <source>REMOTE STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTFERNTER SPEICHER</translation>
     </message>
     <message>
         <source>REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTFERNT</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Chemin distant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernter Pfad…</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Modifié le</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert am</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium speichern</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner auswählen</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
 </context>
 <context>
     <name>MediaPageWidget</name>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät ausgewählt</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgelaufen</translation>
     </message>
 </context>
 <context>
     <name>MediaService</name>
     <message>
         <source>le fichier temporaire ne peut être créé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die temporäre Datei kann nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>le fichier temporaire ne peut être écrit : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die temporäre Datei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>aucun téléchargement dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Download in %1</translation>
     </message>
 </context>
 <context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk beitreten - %1</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk beitreten</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät: %1</translation>
     </message>
     <message>
         <source>Interface: &lt;unknown&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle: &lt;unbekannt&gt;</translation>
     </message>
     <message>
         <source>Interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>no network interface is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Netzwerkschnittstelle heißt %1.</translation>
     </message>
     <message>
         <source>Failed to request elevation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rechteerweiterung konnte nicht angefordert werden.</translation>
     </message>
     <message>
         <source>Failed to start the network tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerkwerkzeug konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>OnboardAccountBar</name>
     <message>
         <source>Compte du calculateur de bord :</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto des Bordrechners:</translation>
     </message>
     <message>
         <source>E-mail de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>API-E-Mail</translation>
     </message>
     <message>
         <source>Mot de passe de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Passwort</translation>
     </message>
     <message>
         <source>Mot de passe sudo</source>
-        <translation type="unfinished"></translation>
+        <translation>sudo-Passwort</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Connexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung abgelehnt: Geben Sie die API-E-Mail und das API-Passwort des Bordrechners ein</translation>
     </message>
     <message>
         <source>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung abgelehnt: Prüfen Sie API-E-Mail und Passwort (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgelaufen: erneute Verbindung…</translation>
     </message>
 </context>
 <context>
     <name>OsdOverlayConfiguration</name>
     <message>
         <source>Chargement de l&apos;éditeur…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor wird geladen…</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdateWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>System Informations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen:</translation>
     </message>
     <message>
         <source>Installer Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum Installationsprogramm</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signatur:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Connexion en cours…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Sélectionner le paquet .deb</source>
-        <translation type="unfinished"></translation>
+        <translation>.deb-Paket auswählen</translation>
     </message>
     <message>
         <source>Nom de fichier invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
 Veuillez le renommer puis reessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der .deb-Datei darf kein Leerzeichen enthalten.
+Bitte benennen Sie sie um und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Téléversement du paquet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket wird hochgeladen…</translation>
     </message>
     <message>
         <source>✅ Téléversement terminé</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Upload abgeschlossen</translation>
     </message>
     <message>
         <source>❌ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ %1</translation>
     </message>
     <message>
         <source>Valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig</translation>
     </message>
     <message>
         <source>KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig</translation>
     </message>
     <message>
         <source>🛈 Mise à jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>🛈 Aktualisierung verfügbar</translation>
     </message>
     <message>
         <source>✔️ Déjà à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>✔️ Bereits aktuell</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation läuft...</translation>
     </message>
     <message>
         <source>✅ Installation réussie</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Installation erfolgreich</translation>
     </message>
     <message>
         <source>❌ Échec de l’installation</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Installation fehlgeschlagen</translation>
     </message>
     <message>
         <source>Reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneute Verbindung…</translation>
     </message>
     <message>
         <source>Session expirée</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgelaufen</translation>
     </message>
     <message>
         <source>Connexion refusée: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung abgelehnt: %1</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdater</name>
     <message>
         <source>Un téléversement est déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Upload läuft bereits</translation>
     </message>
     <message>
         <source>Le téléversement n’a pas pu démarrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Upload konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Annulé</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Signatur des Installationsprogramms ist falsch — Installation abgebrochen.</translation>
     </message>
     <message>
         <source>Phrase magique incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Zauberphrase — Installation abgebrochen.</translation>
     </message>
     <message>
         <source>Signature invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Signatur</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte.
 Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Signatur des Installationsprogramms ist falsch.
+Wenn Sie die Zauberphrase kennen, können Sie die Installation erzwingen.</translation>
     </message>
     <message>
         <source>Phrase magique requise</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauberphrase erforderlich</translation>
     </message>
     <message>
         <source>Entrez la phrase magique pour poursuivre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Zauberphrase ein, um fortzufahren:</translation>
     </message>
     <message>
         <source>Installation annulée</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation abgebrochen</translation>
     </message>
     <message>
         <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das vom Bordrechner empfangene Paket ist nicht das gesendete (Größe oder Hashwert)</translation>
     </message>
 </context>
 <context>
     <name>PluginInterface</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Plugin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Plug-ins</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche:</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;Non</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Port UDP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-Port %1: %2</translation>
     </message>
     <message>
         <source>Impossible de lier le port UDP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der UDP-Port kann nicht gebunden werden.</translation>
     </message>
     <message>
         <source>Fermeture des processus refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beenden der Prozesse wurde abgelehnt.</translation>
     </message>
     <message>
         <source>Impossible de fermer tous les processus. Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Prozesse können beendet werden. Der UDP-Port %1 ist weiterhin belegt.</translation>
     </message>
     <message>
         <source>Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der UDP-Port %1 ist weiterhin belegt.</translation>
     </message>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-Port belegt</translation>
     </message>
     <message>
         <source>MAJ</source>
-        <translation type="unfinished"></translation>
+        <translation>UPD</translation>
     </message>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ohne Namen&gt;</translation>
     </message>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Video</translation>
     </message>
     <message>
         <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: verbunden</translation>
     </message>
     <message>
         <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: getrennt</translation>
     </message>
     <message>
         <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung verfügbar</translation>
     </message>
     <message>
         <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung verfügbar: %1</translation>
     </message>
     <message>
         <source>
 Actuel : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Aktuell: %1</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwählen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 aktualisieren</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk beitreten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk: anderes Subnetz</translation>
     </message>
     <message>
         <source>DeviceLinker: echec bind UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: UDP-Bindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>min: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>min: %1</translation>
     </message>
     <message>
         <source>max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>max: %1</translation>
     </message>
     <message>
         <source>def: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.: %1</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Invalid JSON in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON in %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The file there could not be read nor kept aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die dortige Datei konnte weder gelesen noch als %1 beiseitegelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>ResizableContainer</name>
     <message>
         <source>Détacher / Re-docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdocken / Wieder andocken</translation>
     </message>
 </context>
 <context>
     <name>RosParamEditorWidget</name>
     <message>
         <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wert passt nicht zum Typ des Parameters (%1): Er wird nicht gesendet.</translation>
     </message>
     <message>
         <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständiger oder außerhalb des Bereichs liegender Wert: Er wird nicht gesendet.</translation>
     </message>
 </context>
 <context>
     <name>RosParamValue</name>
     <message>
         <source>valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>wahr oder falsch</translation>
     </message>
     <message>
         <source>nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahl</translation>
     </message>
     <message>
         <source>nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalzahl</translation>
     </message>
     <message>
         <source>texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>liste d’octets</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste von Bytes</translation>
     </message>
     <message>
         <source>liste de vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste von wahr oder falsch</translation>
     </message>
     <message>
         <source>liste de nombres entiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste von Ganzzahlen</translation>
     </message>
     <message>
         <source>liste de nombres décimaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste von Dezimalzahlen</translation>
     </message>
     <message>
         <source>liste de textes</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste von Texten</translation>
     </message>
 </context>
 <context>
     <name>SSDPDeviceFinder</name>
     <message>
         <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] Gruppe %1 kann auf den aktiven Schnittstellen nicht beigetreten werden.</translation>
     </message>
     <message>
         <source>[SSDP] listening on %1 multicast %2 (thread %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] listening on %1 multicast %2 (thread %3)</translation>
     </message>
     <message>
         <source>[SSDP] bind(%1) a échoué: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] bind(%1) fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH envoi échoué: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] Senden von M-SEARCH fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>SignUpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Pseudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>At list 6 caracters </source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 6 Zeichen </translation>
     </message>
     <message>
         <source>Both passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Inscription</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Créer le compte</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto erstellen</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Champs manquants</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Felder</translation>
     </message>
     <message>
         <source>Veuillez saisir le pseudo et le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Benutzername und Passwort ein.</translation>
     </message>
     <message>
         <source>Échec connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Pseudo ou mot de passe incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Benutzername oder falsches Passwort.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Benutzername ist bereits vergeben.</translation>
     </message>
     <message>
         <source>Le mot de passe doit contenir au moins 6 caractères.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens 6 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Erreur interne durant l’enregistrement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler beim Speichern des Kontos.</translation>
     </message>
     <message>
         <source>Confirmation administrateur refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorbestätigung abgelehnt.</translation>
     </message>
     <message>
         <source>Aucun compte ne peut être vérifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Konto kann überprüft werden.</translation>
     </message>
     <message>
         <source>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Administrator kann ein Dev- oder Admin-Konto bestätigen.</translation>
     </message>
     <message>
         <source>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontendatei war nicht lesbar: Sie wurde als %1 beiseitegelegt, und eine neue Datei wurde angelegt.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontendatei %1 ist nicht lesbar.</translation>
     </message>
 </context>
 <context>
     <name>SkelvaneSplashScreen</name>
     <message>
         <source>Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta</translation>
     </message>
     <message>
         <source>OPERATIONAL OMBRIX SUITE</source>
-        <translation type="unfinished"></translation>
+        <translation>OMBRIX-EINSATZSUITE</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
 </context>
 <context>
     <name>Stanag4609</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (UTC)</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Platform heading (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs der Plattform (°)</translation>
     </message>
     <message>
         <source>Pitch (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickwinkel (°)</translation>
     </message>
     <message>
         <source>Roll (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollwinkel (°)</translation>
     </message>
     <message>
         <source>Sensor latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad des Sensors</translation>
     </message>
     <message>
         <source>Sensor longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad des Sensors</translation>
     </message>
     <message>
         <source>Sensor altitude (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Sensors (m)</translation>
     </message>
     <message>
         <source>Slant range (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrägentfernung (m)</translation>
     </message>
     <message>
         <source>Frame centre latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad der Bildmitte</translation>
     </message>
     <message>
         <source>Frame centre longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad der Bildmitte</translation>
     </message>
     <message>
         <source>VMTI targets</source>
-        <translation type="unfinished"></translation>
+        <translation>VMTI-Ziele</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Debug-Konsole QLoggingCategory an.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist teilweise nicht lesbar und konnte nicht kopiert werden: Die nicht lesbaren Einstellungen gehen bei der nächsten Änderung verloren.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist teilweise nicht lesbar: Eine Kopie wurde als %2 aufbewahrt. Die nicht lesbaren Einstellungen werden auf ihre Standardwerte zurückgesetzt.</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>SystemControlClient</name>
     <message numerus="yes">
         <source>the onboard computer at %1 did not answer within %n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der Bordrechner unter %1 hat nicht innerhalb von %n s geantwortet</numerusform>
+            <numerusform>der Bordrechner unter %1 hat nicht innerhalb von %n s geantwortet</numerusform>
         </translation>
     </message>
 </context>
@@ -3030,688 +3048,693 @@ Actuel : %1</source>
     <name>SystemInfoOverlay</name>
     <message>
         <source>Laser armé</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser scharf</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>Dérive détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Drift erkannt</translation>
     </message>
 </context>
 <context>
     <name>SystemTabWidget</name>
     <message>
         <source>CPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Last</translation>
     </message>
     <message>
         <source>GPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Last</translation>
     </message>
     <message>
         <source>CPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Temp.</translation>
     </message>
     <message>
         <source>GPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Temp.</translation>
     </message>
     <message>
         <source>RAM usage</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Auslastung</translation>
     </message>
     <message>
         <source>VDD_IN</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_IN</translation>
     </message>
     <message>
         <source>VDD_CPU_GPU_CV</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_CPU_GPU_CV</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Verbindung...</translation>
     </message>
     <message>
         <source>CPU%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU%1</translation>
     </message>
     <message>
         <source>CPU avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU Ø</translation>
     </message>
     <message>
         <source>Now: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt: --</translation>
     </message>
     <message>
         <source>Cursor: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor: --</translation>
     </message>
     <message>
         <source>Cursor: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor: %1 s</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenreihen</translation>
     </message>
     <message>
         <source>Follow live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live folgen</translation>
     </message>
     <message>
         <source>Now: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt: %1 s</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>IP/CIDR</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/CIDR</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige IP/CIDR: %1 (erwartet wird eine Adresse mit Präfix, z. B. 192.168.1.10/24)</translation>
     </message>
     <message>
         <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Gateway: %1 (erwartet wird eine Adresse, z. B. 192.168.1.1)</translation>
     </message>
     <message>
         <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger DNS: %1 (erwartet werden durch Kommas getrennte Adressen, z. B. 1.1.1.1,8.8.8.8)</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Connection name required</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsname erforderlich</translation>
     </message>
     <message>
         <source>No network changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Netzwerkänderungen</translation>
     </message>
     <message>
         <source>Applying network config...</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkkonfiguration wird angewendet...</translation>
     </message>
     <message>
         <source>Failed to read network info</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkinformationen konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Network config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
         <source>Network config applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkkonfiguration angewendet</translation>
     </message>
     <message>
         <source>Private debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Privates Debugging</translation>
     </message>
     <message>
         <source>Waiting for debug parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Debug-Parameter...</translation>
     </message>
     <message>
         <source>No private debug parameters found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine privaten Debug-Parameter gefunden</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung abgelaufen</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>System logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemprotokolle</translation>
     </message>
     <message>
         <source>Ferrolt Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt-Protokoll</translation>
     </message>
     <message>
         <source>System Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlast</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Corvane logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Protokolle</translation>
     </message>
     <message>
         <source>Terminal hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal ausgeblendet</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>System Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzeitachse</translation>
     </message>
 </context>
 <context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>
     <name>TaskCardWidget</name>
     <message>
         <source>Tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Tâche %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
 </context>
 <context>
     <name>TaskEditorWidget</name>
     <message>
         <source>Tâche ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionManager-Aufgabe</translation>
     </message>
     <message>
         <source>Type de tâche :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabentyp:</translation>
     </message>
     <message>
         <source>invoke (Objet.methode)</source>
-        <translation type="unfinished"></translation>
+        <translation>invoke (Objekt.Methode)</translation>
     </message>
     <message>
         <source>prop (Qt property)</source>
-        <translation type="unfinished"></translation>
+        <translation>prop (Qt-Eigenschaft)</translation>
     </message>
     <message>
         <source>device (setValue)</source>
-        <translation type="unfinished"></translation>
+        <translation>device (setValue)</translation>
     </message>
     <message>
         <source>Objet Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt-Objekt</translation>
     </message>
     <message>
         <source>Méthode</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Propriété</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Value (optionnel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert (optional)</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Ciblage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielauswahl</translation>
     </message>
     <message>
         <source>Par IDs (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach IDs (deviceId / packetId)</translation>
     </message>
     <message>
         <source>Par Noms (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Namen (deviceId / packetId)</translation>
     </message>
 </context>
 <context>
     <name>TaskGroupEditor</name>
     <message>
         <source>Grappe de tâches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabengruppe</translation>
     </message>
     <message>
         <source>Ajouter une tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe hinzufügen</translation>
     </message>
     <message>
         <source>Aucune tâche.
 Clique sur + pour ajouter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufgabe.
+Klicken Sie auf +, um eine hinzuzufügen.</translation>
     </message>
 </context>
 <context>
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Höhenkachel %1/%2/%3</translation>
     </message>
     <message>
         <source>Missing Mapbox access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapbox-Zugriffstoken fehlt</translation>
     </message>
     <message>
         <source>Empty elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Höhenkachel %1/%2/%3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenkachel %1/%2/%3: %4</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3 is no tile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höhenkachel %1/%2/%3 ist kein Kachelbild</translation>
     </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
     <message>
         <source>Tessera plugin does not provide geocoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tessera-Plug-in bietet keine Geokodierung.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide routing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tessera-Plug-in bietet keine Routenberechnung.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tessera-Plug-in bietet keine Ortssuche.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTileFetcher</name>
     <message>
         <source>Tile engine unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachel-Engine nicht verfügbar.</translation>
     </message>
     <message>
         <source>Unknown map style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Kartenstil.</translation>
     </message>
     <message>
         <source>Invalid upstream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige URL des Quellservers.</translation>
     </message>
     <message>
         <source>Tile URL unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachel-URL nicht aufgelöst.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTiledMapReply</name>
     <message>
         <source>Empty network reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Netzwerkantwort.</translation>
     </message>
     <message>
         <source>Tile reply detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelantwort getrennt.</translation>
     </message>
     <message>
         <source>Tile transfer timed out: no data for %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Kachelübertragung: seit %1 ms keine Daten.</translation>
     </message>
     <message>
         <source>Empty tile payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Kacheldaten.</translation>
     </message>
     <message>
         <source>Tile transfer stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelübertragung beendet: %1.</translation>
     </message>
 </context>
 <context>
     <name>TouchArea</name>
     <message>
         <source>Arrêter l&apos;écoute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören beenden</translation>
     </message>
     <message>
         <source>Écouter un nom (vert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einen Namen hören (grün)</translation>
     </message>
     <message>
         <source>Désactiver (gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren (grau)</translation>
     </message>
     <message>
         <source>Activer (unique, gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren (einzeln, grau)</translation>
     </message>
     <message>
         <source>Forme circulaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde Form</translation>
     </message>
     <message>
         <source>Forme ovale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovale Form</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung umbenennen</translation>
     </message>
     <message>
         <source>Nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>
     <name>UdpPeerDevice</name>
     <message>
         <source>No payload address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Adresse der Nutzlast zum Senden</translation>
     </message>
 </context>
 <context>
     <name>UiOverlay</name>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgen</translation>
     </message>
 </context>
 <context>
     <name>UpdateManifest</name>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein kompatibles Aktualisierungspaket gefunden.</translation>
     </message>
 </context>
 <context>
     <name>UserAccess</name>
     <message>
         <source>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung konnte nicht in %1 gespeichert werden: Das Laufwerk ist voll oder die Datei ist schreibgeschützt. Beim nächsten Start gilt die Sitzung vor dieser Änderung.</translation>
     </message>
 </context>
 <context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>À propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Déconnexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>UserRepository</name>
     <message>
         <source>Le fichier des comptes est occupé par un autre programme. Réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontendatei wird von einem anderen Programm verwendet. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Les comptes n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontendatei %1 ist nicht lesbar und konnte nicht beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Benutzername wird bereits verwendet.</translation>
     </message>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto %1 ist in der Kontendatei %2 beschädigt.</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dev- oder Admin-Konto muss von einem Administrator bestätigt werden.</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Follow us on LinkedIn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgen Sie uns auf LinkedIn.</translation>
     </message>
     <message>
         <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden: Sie gilt bis zum Beenden des Programms, und beim nächsten Start wird die vorherige Sprache verwendet. Geben Sie Speicherplatz frei oder machen Sie die Datei beschreibbar, und wählen Sie die Sprache dann erneut.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
     <message>
         <source>Archive refusée : la carte %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv abgelehnt: Die Karte %1 liegt außerhalb des Kachelordners</translation>
     </message>
     <message>
         <source>Archive refusée : la tuile %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv abgelehnt: Die Kachel %1 liegt außerhalb des Kachelordners</translation>
     </message>
     <message>
         <source>Archive refusée : %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv abgelehnt: %1 liegt außerhalb des Kachelordners</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für %1 kann nicht erstellt werden</translation>
     </message>
 </context>
 <context>
     <name>ZoneConfigWidget</name>
     <message>
         <source>Zone hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Zone</translation>
     </message>
     <message>
         <source>Définissez le nom et le zoom puis lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie Name und Zoom fest und starten Sie dann den Download.</translation>
     </message>
     <message>
         <source>Nom de la zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Zone</translation>
     </message>
     <message>
         <source>Zoom maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Zoom</translation>
     </message>
     <message>
         <source>Télécharger également l&apos;élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Höhendaten herunterladen</translation>
     </message>
     <message>
         <source>Cartographie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenkacheln</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>Élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhendaten</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Lancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Ajustez le nom et lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passen Sie den Namen an und starten Sie den Download.</translation>
     </message>
     <message>
         <source>Téléchargement en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download läuft...</translation>
     </message>
     <message>
         <source>Zone prête. Fermez pour revenir au configurateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone bereit. Schließen Sie, um zum Konfigurator zurückzukehren.</translation>
     </message>
     <message>
         <source>Emprise ~%1 × %2
 Lat %3 → %4  |  Lon %5 → %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdehnung ~%1 × %2
+Breite %3 → %4  |  Länge %5 → %6</translation>
     </message>
     <message>
         <source>activée</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiviert</translation>
     </message>
     <message>
         <source>désactivée</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>Estimations fournies par le plugin…
 Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Plug-in bereitgestellte Schätzungen…
+Höhendaten: %1</translation>
     </message>
     <message>
         <source>Impossible de calculer les estimations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schätzungen können nicht berechnet werden.</translation>
     </message>
     <message>
         <source>Cartes : %1 tuiles (~%2)
 Élévation : %3 tuiles (~%4)
 Total estimé : ~%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten: %1 Kacheln (~%2)
+Höhendaten: %3 Kacheln (~%4)
+Geschätzte Summe: ~%5</translation>
     </message>
     <message>
         <source>0 / %1 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1 Kacheln</translation>
     </message>
     <message>
         <source>0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1</translation>
     </message>
     <message>
         <source>%1 / %2 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 Kacheln</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Erreur : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>%1 · %2 en échec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>ZoneController</name>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 </TS>

@@ -5,1706 +5,1716 @@
     <name>ActionDesignerWidget</name>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (copia)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Ajouter une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una acción</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Dupliquer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar la acción</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Supprimer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la acción</translation>
     </message>
     <message>
         <source>Nom de l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la acción</translation>
     </message>
     <message>
         <source>ex: LockOn</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej.: LockOn</translation>
     </message>
     <message>
         <source>Definissez les etapes (ref + args + when).</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina los pasos (ref + args + when).</translation>
     </message>
     <message>
         <source>+ Etape</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Paso</translation>
     </message>
 </context>
 <context>
     <name>ActionJsonDesigner</name>
     <message>
         <source>Importer JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar JSON...</translation>
     </message>
     <message>
         <source>Exporter JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON...</translation>
     </message>
     <message>
         <source>Rafraîchir interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar interfaces</translation>
     </message>
     <message>
         <source>Rescanner widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a explorar widgets</translation>
     </message>
     <message>
         <source>Objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>ObjectName</source>
-        <translation type="unfinished"></translation>
+        <translation>ObjectName</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>Signaux de l’objet sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Señales del objeto seleccionado</translation>
     </message>
     <message>
         <source>Signal (QSignalSpy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal (QSignalSpy)</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin procesar</translation>
     </message>
     <message>
         <source>Créer Workflow (Signal) depuis sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear workflow (Signal) desde la selección</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Señales</translation>
     </message>
     <message>
         <source>Source devices / packets / keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos / paquetes / claves de origen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Créer Workflow (Bridge) depuis clé sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear workflow (Bridge) desde la clave seleccionada</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>timerName</source>
-        <translation type="unfinished"></translation>
+        <translation>timerName</translation>
     </message>
     <message>
         <source>periodMs</source>
-        <translation type="unfinished"></translation>
+        <translation>periodMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear workflow (Timer)</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>afterMs</source>
-        <translation type="unfinished"></translation>
+        <translation>afterMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Startup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear workflow (Startup)</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparadores</translation>
     </message>
     <message>
         <source>Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflows</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparador</translation>
     </message>
     <message>
         <source>objectName</source>
-        <translation type="unfinished"></translation>
+        <translation>objectName</translation>
     </message>
     <message>
         <source>signalName</source>
-        <translation type="unfinished"></translation>
+        <translation>signalName</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>deviceId</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceId</translation>
     </message>
     <message>
         <source>packetId</source>
-        <translation type="unfinished"></translation>
+        <translation>packetId</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>Condition (optionnelle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición (opcional)</translation>
     </message>
     <message>
         <source>Activer edge pour invoke (bridges)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar flanco para invoke (bridges)</translation>
     </message>
     <message>
         <source>Activer expression transform(...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar expresión transform(...)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Value/Expr</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor/Expr.</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Ajouter action</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir acción</translation>
     </message>
     <message>
         <source>Supprimer action</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar acción</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Aperçu JSON ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa JSON de ActionManager</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Enregistrer JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar JSON</translation>
     </message>
     <message>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON</translation>
     </message>
     <message>
         <source>Écriture impossible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir: %1</translation>
     </message>
     <message>
         <source>Ouvrir JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir JSON</translation>
     </message>
     <message>
         <source>Import JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar JSON</translation>
     </message>
     <message>
         <source>Fichier invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no válido: %1</translation>
     </message>
 </context>
 <context>
     <name>ActionLinker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Actions disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones disponibles</translation>
     </message>
     <message>
         <source>Cliquez une action puis appuyez sur un bouton.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una acción y luego pulse un botón.</translation>
     </message>
     <message>
         <source>Aucune action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna acción</translation>
     </message>
     <message>
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse un botón para asignar «%1».</translation>
     </message>
 </context>
 <context>
     <name>ActionStepRow</name>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>ActionTaskBlockWidget</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>condition</source>
-        <translation type="unfinished"></translation>
+        <translation>condición</translation>
     </message>
     <message>
         <source>when</source>
-        <translation type="unfinished"></translation>
+        <translation>cuando</translation>
     </message>
     <message>
         <source>Choisir une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una acción</translation>
     </message>
     <message>
         <source>&lt;defaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;predeterminado&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionToolBox</translation>
     </message>
 </context>
 <context>
     <name>AdminApprovalDialog</name>
     <message>
         <source>Confirmation administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación del administrador</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta Dev o Admin debe ser confirmada por un administrador.</translation>
     </message>
     <message>
         <source>Pseudo administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario del administrador</translation>
     </message>
     <message>
         <source>Mot de passe administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del administrador</translation>
     </message>
     <message>
         <source>Confirmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AlgoManagerTabs</name>
     <message>
         <source>%1 · %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2/%3</translation>
     </message>
     <message>
         <source>Presets ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes ▾</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Enregistrer la configuration sur le device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la configuración en el equipo (%1)</translation>
     </message>
     <message>
         <source>Enregistrer comme preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como preajuste…</translation>
     </message>
     <message>
         <source>Recharger depuis le device</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar desde el equipo</translation>
     </message>
     <message>
         <source>Supprimer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar…</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de preajustes</translation>
     </message>
     <message>
         <source>Nom du preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del preajuste</translation>
     </message>
     <message>
         <source>Nom du preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del preajuste:</translation>
     </message>
     <message>
         <source>preset_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>preset_%1</translation>
     </message>
     <message>
         <source>Remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar?</translation>
     </message>
     <message>
         <source>Le preset « %1 » existe déjà.
 Le remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>El preajuste «%1» ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Impossible d&apos;enregistrer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el preajuste.</translation>
     </message>
     <message>
         <source>Impossible de supprimer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el preajuste.</translation>
     </message>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>
-        <translation type="unfinished"></translation>
+        <translation>respuesta de inicio de sesión no válida</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDialog</name>
     <message>
         <source>Mise a jour automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización automática</translation>
     </message>
     <message>
         <source>Connexion au boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con la unidad...</translation>
     </message>
     <message>
         <source>Connexion en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Connexion echouee: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión: %1</translation>
     </message>
     <message>
         <source>Session expiree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión caducada.</translation>
     </message>
     <message>
         <source>Aucun paquet disponible pour cette plateforme.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún paquete disponible para esta plataforma.</translation>
     </message>
     <message>
         <source>Paquet refuse: le manifeste ne donne pas son empreinte SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete rechazado: el manifiesto no indica su huella SHA-256.</translation>
     </message>
     <message>
         <source>Telechargement du paquet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el paquete...</translation>
     </message>
     <message>
         <source>Impossible de creer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear %1</translation>
     </message>
     <message>
         <source>Telechargement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga: %1/%2 MB</translation>
     </message>
     <message>
         <source>Telechargement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga: %1</translation>
     </message>
     <message>
         <source>le paquet depasse la taille annoncee par le manifeste (%1 octets)</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete supera el tamaño anunciado por el manifiesto (%1 bytes)</translation>
     </message>
     <message>
         <source>Erreur d&apos;ecriture locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura local.</translation>
     </message>
     <message>
         <source>%1 octets recus, le manifeste en annonce %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes recibidos, el manifiesto anuncia %2</translation>
     </message>
     <message>
         <source>empreinte SHA-256 differente de celle du manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>la huella SHA-256 no coincide con la del manifiesto</translation>
     </message>
     <message>
         <source>Connexion non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión no disponible.</translation>
     </message>
     <message>
         <source>Televersement vers le boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando a la unidad...</translation>
     </message>
     <message>
         <source>Televersement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío: %1/%2 MB</translation>
     </message>
     <message>
         <source>Televersement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de envío: %1</translation>
     </message>
     <message>
         <source>Verification de signature...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la firma...</translation>
     </message>
     <message>
         <source>Signature invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma no válida: %1</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando...</translation>
     </message>
     <message>
         <source>Installation echouee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de instalación.</translation>
     </message>
     <message>
         <source>Termine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado.</translation>
     </message>
     <message>
         <source>Update Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar Ferrolt</translation>
     </message>
     <message>
         <source>Boitier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad: %1</translation>
     </message>
     <message>
         <source>Version cible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de destino: %1</translation>
     </message>
     <message>
         <source>PRET</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>1  Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Conexión</translation>
     </message>
     <message>
         <source>2  Telechargement</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Descarga</translation>
     </message>
     <message>
         <source>3  Televersement</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Envío</translation>
     </message>
     <message>
         <source>4  Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>4  Verificación</translation>
     </message>
     <message>
         <source>5  Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>5  Instalación</translation>
     </message>
     <message>
         <source>CONNEXION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONEXIÓN</translation>
     </message>
     <message>
         <source>INSTALLATION SUCCES</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALACIÓN CORRECTA</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONECTAR</translation>
     </message>
     <message>
         <source>TELECHARGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCARGANDO</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCARGAR</translation>
     </message>
     <message>
         <source>TELEVERSEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIANDO</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIAR</translation>
     </message>
     <message>
         <source>VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICACIÓN</translation>
     </message>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICAR</translation>
     </message>
     <message>
         <source>INSTALLATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALACIÓN</translation>
     </message>
     <message>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALAR</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINADO</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>aucune donnee recue pendant %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han recibido datos durante %1 s</translation>
     </message>
     <message>
         <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete supera %1 bytes y el manifiesto no indica ningún tamaño</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>%1 o</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 Go</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>ConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Configuration Panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de configuración:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del mapa</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Page_Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Page_Name</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>
     <name>Control</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna cámara</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún modo de grabación activado.
+Active la grabación local o en Ferrolt en los ajustes.</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MULTIMEDIA</translation>
     </message>
     <message>
         <source>LATEST REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÚLTIMOS REMOTOS</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún equipo seleccionado</translation>
     </message>
     <message>
         <source>go to media -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ir a multimedia -&gt;</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión caducada</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>No media found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún archivo multimedia</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo multimedia</translation>
     </message>
     <message>
         <source>Delete selected media?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el archivo multimedia seleccionado?</translation>
     </message>
     <message>
         <source>The picture of the page could not be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo tomar la imagen de la página.</translation>
     </message>
     <message>
         <source>There is no video to record. Start the recording again once a camera shows a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay vídeo que grabar. Vuelva a iniciar la grabación en cuanto una cámara muestre imagen.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1. Compruebe que su disco está conectado y tiene permiso de escritura y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo %1 todavía no muestra imagen, por lo que no se graba. Compruebe que la cámara está transmitiendo y vuelva a iniciar la grabación.</translation>
     </message>
 </context>
 <context>
     <name>ControlCommandOverlay</name>
     <message>
         <source>Retour</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>EO</source>
-        <translation type="unfinished"></translation>
+        <translation>EO</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx</translation>
     </message>
     <message>
         <source>Mo/s</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>Rx</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Caméra infrarouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara infrarroja</translation>
     </message>
     <message>
         <source>Incrustation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen en imagen</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Carte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Médias</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
 </context>
 <context>
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Gimball</source>
-        <translation type="unfinished"></translation>
+        <translation>Gimbal</translation>
     </message>
     <message>
         <source>Drift kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de deriva</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzada</translation>
     </message>
     <message>
         <source>Linked Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom vinculado</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntero láser</translation>
     </message>
     <message>
         <source>Arm laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Armar el láser</translation>
     </message>
     <message>
         <source>FIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPARO</translation>
     </message>
     <message>
         <source>Laser Range Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Telémetro láser</translation>
     </message>
     <message>
         <source>Type mesurment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de medida</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>mín</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>máx</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de cámara</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Day cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara diurna</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>On zoom changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cambiar el zoom</translation>
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplio rango dinámico</translation>
     </message>
     <message>
         <source>Icr filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro ICR</translation>
     </message>
     <message>
         <source>Night Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara nocturna</translation>
     </message>
     <message>
         <source>NUC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de NUC</translation>
     </message>
     <message>
         <source>white hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco caliente</translation>
     </message>
     <message>
         <source>Black hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro caliente</translation>
     </message>
     <message>
         <source>Custum palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta personalizada</translation>
     </message>
     <message>
         <source>Video Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento de vídeo</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilización</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>Navigation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de navegación</translation>
     </message>
     <message>
         <source>Navigation mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de navegación: </translation>
     </message>
     <message>
         <source>NavBox  </source>
-        <translation type="unfinished"></translation>
+        <translation>NavBox  </translation>
     </message>
     <message>
         <source>  Other</source>
-        <translation type="unfinished"></translation>
+        <translation>  Otro</translation>
     </message>
     <message>
         <source>Laser Striker</source>
-        <translation type="unfinished"></translation>
+        <translation>Designador láser</translation>
     </message>
     <message>
         <source>Pulse code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de pulsos:</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Armar</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>+10s</source>
-        <translation type="unfinished"></translation>
+        <translation>+10s</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando</translation>
     </message>
     <message>
         <source>Velocity pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de giro</translation>
     </message>
     <message>
         <source>Velocity tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de inclinación</translation>
     </message>
     <message>
         <source>Reverse command</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir los mandos</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento</translation>
     </message>
     <message>
         <source>BBox Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del recuadro</translation>
     </message>
     <message>
         <source>BBox Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del recuadro</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Localy</source>
-        <translation type="unfinished"></translation>
+        <translation>En local</translation>
     </message>
     <message>
         <source>On Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>En el Ferrolt</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAR</translation>
     </message>
     <message>
         <source>Nuc IR lens + Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC objetivo IR + gimbal</translation>
     </message>
     <message>
         <source>Nuc IR lens</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC objetivo IR</translation>
     </message>
     <message>
         <source>Nuc Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC gimbal</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Auto 1hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 1hz</translation>
     </message>
     <message>
         <source>Auto 4hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 4hz</translation>
     </message>
     <message>
         <source>Auto 10hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 10hz</translation>
     </message>
     <message>
         <source>Auto 20hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 20hz</translation>
     </message>
     <message>
         <source>Fire 15s</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo 15 s</translation>
     </message>
     <message>
         <source>Fire 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo 25 s</translation>
     </message>
     <message>
         <source>Fire 35s</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo 35 s</translation>
     </message>
     <message>
         <source>Fire 50s</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo 50 s</translation>
     </message>
     <message>
         <source>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes de control en %1. Libere espacio en el disco o haga que el archivo admita escritura; los valores permanecen en los controles y se guardarán con el próximo cambio.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>DebugAndTuning</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>DebugLogWindow</name>
     <message>
         <source>Choisir un fichier de log</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un archivo de registro</translation>
     </message>
     <message>
         <source>Fichiers texte (*.txt);;Tous (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt);;Todos (*.*)</translation>
     </message>
     <message>
         <source>Console de debug - QLoggingCategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola de depuración - QLoggingCategory</translation>
     </message>
     <message>
         <source>Filtrer les catégories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar las categorías...</translation>
     </message>
     <message>
         <source>Tout activer</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todo</translation>
     </message>
     <message>
         <source>Tout désactiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todo</translation>
     </message>
     <message>
         <source>Auto-scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento automático</translation>
     </message>
     <message>
         <source>Enregistrer dans un fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en un archivo</translation>
     </message>
     <message>
         <source>Chemin du fichier log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del archivo de registro</translation>
     </message>
     <message>
         <source>Mo/session</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/sesión</translation>
     </message>
     <message>
         <source>Catégorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activada</translation>
     </message>
 </context>
 <context>
     <name>DeviceLinker</name>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto UDP en uso</translation>
     </message>
     <message>
         <source>Le port UDP %1 est deja utilise par:
 %2
 
 Voulez-vous fermer ce(s) processus et reessayer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto UDP %1 ya está en uso por:
+%2
+
+¿Desea cerrar estos procesos y volver a intentarlo?</translation>
     </message>
 </context>
 <context>
     <name>DeviceRequestHandlers</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>No IP address found for the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna dirección IP para el equipo seleccionado.</translation>
     </message>
     <message>
         <source>Update manifest not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de actualización aún no está disponible.</translation>
     </message>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún paquete de actualización compatible.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la red</translation>
     </message>
     <message>
         <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección del equipo %1 no es una dirección IPv4: no es posible unirse a su red.</translation>
     </message>
     <message>
         <source>Ferrolt - Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt - Configuración</translation>
     </message>
 </context>
 <context>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este archivo</translation>
     </message>
 </context>
 <context>
     <name>FerroltConfig</name>
     <message>
         <source>Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::ActionToolBox</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>&lt;par défaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;predeterminado&gt;</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::DeviceItemDelegate</name>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Sin nombre&gt;</translation>
     </message>
     <message>
         <source>No controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin controles</translation>
     </message>
     <message>
         <source>Désélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Interface: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz: conectada</translation>
     </message>
     <message>
         <source>Interface: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz: conectando</translation>
     </message>
     <message>
         <source>Interface: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz: desconectada</translation>
     </message>
 </context>
 <context>
     <name>GamepadDefinder</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Chargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Impossible de charger la configuration : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la configuración: %1</translation>
     </message>
     <message>
         <source>Format de configuration non reconnu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de configuración no reconocido.</translation>
     </message>
     <message>
         <source>Sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Nouveau gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo mando</translation>
     </message>
     <message>
         <source>Nom du gamepad :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del mando:</translation>
     </message>
     <message>
         <source>Choisir l’image du gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la imagen del mando</translation>
     </message>
     <message>
         <source>Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociación</translation>
     </message>
     <message>
         <source>Cette manette est déjà associée à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mando ya está asociado a otro perfil.</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>Impossible d’écrire meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir meta.json: %1</translation>
     </message>
     <message>
         <source>Choisir une nouvelle image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una nueva imagen</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Supprimer « %1 » ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar «%1»?</translation>
     </message>
     <message>
         <source>Nouveau…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo…</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre…</translation>
     </message>
     <message>
         <source>Changer l’image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la imagen…</translation>
     </message>
     <message>
         <source>Couverture complète</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura completa</translation>
     </message>
     <message>
         <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los mandos conectados ya están asociados a un perfil.</translation>
     </message>
     <message>
         <source>« %1 » est déjà associé à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya está asociado a otro perfil.</translation>
     </message>
     <message>
         <source>Association manette</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociación de mando</translation>
     </message>
     <message>
         <source>Toutes les manettes connectées sont déjà associées.
 Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los mandos conectados ya están asociados.
+Puede crear un perfil sin mando y asociarlo más tarde.</translation>
     </message>
     <message>
         <source>Choisir la manette à lier :</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el mando que desea asociar:</translation>
     </message>
     <message>
         <source>Gâchette détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatillo detectado</translation>
     </message>
     <message>
         <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
 Que souhaitez-vous utiliser ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este gatillo envía un eje (%1) y un botón (%2).
+¿Cuál desea utilizar?</translation>
     </message>
     <message>
         <source>Utiliser l’axe (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el eje (%1)</translation>
     </message>
     <message>
         <source>Utiliser le bouton (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el botón (%1)</translation>
     </message>
     <message>
         <source>Se souvenir pour « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar para «%1»</translation>
     </message>
     <message>
         <source>Impossible d’écrire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <source>Impossible d’écrire la configuration par défaut : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la configuración predeterminada: %1</translation>
     </message>
     <message>
         <source>Echec ecriture mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir la asignación: %1</translation>
     </message>
     <message>
         <source> (copie)</source>
-        <translation type="unfinished"></translation>
+        <translation> (copia)</translation>
     </message>
     <message>
         <source>Impossible de copier la configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede copiar la configuración.</translation>
     </message>
     <message>
         <source>Echec copie mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar la asignación: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde config : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la configuración: %1</translation>
     </message>
     <message>
         <source>Echec sauvegarde mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la asignación: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde meta : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar meta.json: %1</translation>
     </message>
     <message>
         <source>Écriture incomplète dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura incompleta en %1</translation>
     </message>
     <message>
         <source>Impossible d’ouvrir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1</translation>
     </message>
     <message>
         <source>pas un objet</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un objeto</translation>
     </message>
     <message>
         <source>JSON invalide dans %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON no válido en %1 (%2)</translation>
     </message>
     <message>
         <source>Impossible de copier l’image %1 vers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede copiar la imagen %1 en %2</translation>
     </message>
     <message>
         <source>Échec écriture image %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir la imagen %1 (%2)</translation>
     </message>
     <message>
         <source>Image
 absente</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin
+imagen</translation>
     </message>
     <message>
         <source>Overlay vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición vacía.</translation>
     </message>
     <message>
         <source>Importer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar…</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Exporter…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Snapshot PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura PNG…</translation>
     </message>
     <message>
         <source>Snapshots PNG (tous)</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas PNG (todas)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil está vinculado a un mando. Copiar y pegar solo están disponibles para perfiles no vinculados.</translation>
     </message>
     <message>
         <source>Exporter le gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el mando</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración Talvek (*.talvek.json)</translation>
     </message>
     <message>
         <source>Échec export : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación: %1</translation>
     </message>
     <message>
         <source>Importer un gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar un mando</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración Talvek (*.talvek.json);;JSON (*.json)</translation>
     </message>
     <message>
         <source>fichier trop volumineux</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo demasiado grande</translation>
     </message>
     <message>
         <source>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo está vinculado a un mando. Pegar e importar solo se permiten en perfiles no vinculados.</translation>
     </message>
     <message>
         <source>Impossible d’importer ce fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar este archivo.</translation>
     </message>
     <message>
         <source>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil está vinculado a «%1». Copiar y pegar están reservados a los perfiles no vinculados.</translation>
     </message>
     <message>
         <source>Le presse‑papier ne contient pas de configuration Talvek valide.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ninguna configuración Talvek válida.</translation>
     </message>
     <message>
         <source>Aucune configuration Talvek trouvée dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna configuración Talvek en el portapapeles.</translation>
     </message>
     <message>
         <source>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil está vinculado a un mando. Pegar solo se permite en perfiles no vinculados.</translation>
     </message>
     <message>
         <source>Impossible de créer le gamepad à partir des données.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el mando a partir de los datos.</translation>
     </message>
     <message>
         <source>Exporter snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar captura PNG</translation>
     </message>
     <message>
         <source>Images PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>Snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura PNG</translation>
     </message>
     <message>
         <source>Impossible de générer le snapshot : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede generar la captura: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el PNG: %1</translation>
     </message>
     <message>
         <source>Dossier de sortie vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida vacía.</translation>
     </message>
     <message>
         <source>Impossible de sauvegarder la configuration en cours.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la configuración actual.</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta: %1</translation>
     </message>
     <message>
         <source>Choisir un dossier pour les snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una carpeta para las capturas</translation>
     </message>
     <message>
         <source>Snapshots PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas PNG</translation>
     </message>
     <message>
         <source>Impossible de générer les snapshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden generar las capturas.</translation>
     </message>
     <message>
         <source>Snapshots générés : %1
 Erreurs :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas generadas: %1
+Errores:
+%2</translation>
     </message>
     <message>
         <source>Snapshots générés : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas generadas: %1</translation>
     </message>
     <message>
         <source>Données presse‑papier invalides (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del portapapeles no válidos (%1)</translation>
     </message>
     <message>
         <source>trop volumineuses</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grandes</translation>
     </message>
     <message>
         <source>Type inattendu dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo inesperado en el portapapeles.</translation>
     </message>
     <message>
         <source>Gamepad importé</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando importado</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el PNG</translation>
     </message>
     <message>
         <source>Échec écriture image : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir la imagen: %1</translation>
     </message>
     <message>
         <source>Échec écriture overlay.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir overlay.json: %1</translation>
     </message>
     <message>
         <source>Échec écriture meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir meta.json: %1</translation>
     </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección no encontrada</translation>
     </message>
 </context>
 <context>
     <name>HandsetComPlugin</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando</translation>
     </message>
 </context>
 <context>
     <name>HardRecording</name>
     <message>
         <source>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno: la grabación %1 se ha detenido.</translation>
     </message>
     <message>
         <source>L&apos;enregistrement %1 s&apos;est arrêté : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación %1 se ha detenido: %2</translation>
     </message>
 </context>
 <context>
@@ -1712,1317 +1722,1325 @@ Erreurs :
     <message>
         <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear ahí el bloqueo que mantiene el programa en una sola instancia.
+Inicio cancelado.</translation>
     </message>
     <message>
         <source>%1 déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está en ejecución</translation>
     </message>
     <message>
         <source>Une autre instance de %1 est en cours d&apos;exécution.
 Voulez-vous la fermer et démarrer cette instance ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay otra instancia de %1 en ejecución.
+¿Desea cerrarla e iniciar esta instancia?</translation>
     </message>
     <message>
         <source>Impossible de fermer l&apos;autre instance.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cerrar la otra instancia.
+Inicio cancelado.</translation>
     </message>
 </context>
 <context>
     <name>InteractiveOverlay</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un marcador aquí</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar funciones (ref)...</translation>
     </message>
     <message>
         <source>Exporter mapping JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar asignación JSON...</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar funciones (ref)</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>No &apos;ref&apos; array found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna matriz &apos;ref&apos; en %1</translation>
     </message>
     <message>
         <source>Loaded %1 functions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 funciones cargadas</translation>
     </message>
     <message>
         <source>Exporter mapping JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar asignación JSON</translation>
     </message>
     <message>
         <source>Exporter mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar asignación</translation>
     </message>
     <message>
         <source>%1 could not be read: it is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: se conserva como %2.</translation>
     </message>
     <message>
         <source>Mapping exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación exportada a %1</translation>
     </message>
 </context>
 <context>
     <name>JsonSchemaForm</name>
     <message>
         <source>Nouvelle clé…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva clave…</translation>
     </message>
     <message>
         <source>Valeur (JSON)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor (JSON)…</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Propriété libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad libre</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva entrada</translation>
     </message>
     <message>
         <source>Clé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave: %1</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Élément %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento %1</translation>
     </message>
 </context>
 <context>
     <name>LinkerDeviceModel</name>
     <message>
         <source>Liste des équipements</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de equipos</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de equipos %1 no se puede leer: se ha apartado como %2 y la lista empieza vacía.</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de equipos %1 no se puede leer y no se ha podido apartar: la lista empieza vacía.</translation>
     </message>
     <message>
         <source>le dossier %1 ne peut être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
 
 Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lista de equipos: %1
+
+Mientras no se pueda guardar, sus cambios (equipos eliminados, nombres, selección) se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Liste des manettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de mandos</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de mandos %1 no se puede leer: se ha apartado como %2 y la lista empieza vacía.</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de mandos %1 no se puede leer y no se ha podido apartar: la lista empieza vacía.</translation>
     </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
     <message>
         <source>Ajouter une ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una línea</translation>
     </message>
     <message>
         <source>Supprimer la sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la selección</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva entrada</translation>
     </message>
     <message>
         <source>Libellé :</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta:</translation>
     </message>
 </context>
 <context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 es de solo lectura.</translation>
     </message>
     <message>
         <source>Accès refusé au dossier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado a la carpeta %1.</translation>
     </message>
     <message>
         <source>Le disque du dossier %1 est plein.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco de la carpeta %1 está lleno.</translation>
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo %1.</translation>
     </message>
 </context>
 <context>
     <name>LoginMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>SignIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>LogIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Basculer plein écran</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar pantalla completa</translation>
     </message>
 </context>
 <context>
     <name>ManetteConfigurationWidget</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación</translation>
     </message>
     <message>
         <source>Action designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñador de acciones</translation>
     </message>
 </context>
 <context>
     <name>MapCatalogPage</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cartes (Map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Lien URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace URL</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Ajouter / Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir / Actualizar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Zones hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas sin conexión</translation>
     </message>
     <message>
         <source>Carte / Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa / Zona</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Teselas</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona %1</translation>
     </message>
 </context>
 <context>
     <name>MapConfig</name>
     <message>
         <source>Zones off-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas sin conexión</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar un mapa sin conexión</translation>
     </message>
     <message>
         <source>Zoom %1  ·  %2 zone(s)  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1  ·  %2 zona(s)  ·  %3</translation>
     </message>
     <message>
         <source>Carte inconnue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa desconocido</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>X %1-%2  ·  Y %3-%4  ·  Zoom %5</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1-%2  ·  Y %3-%4  ·  Zoom %5</translation>
     </message>
     <message>
         <source>Zones offline (%1) - %2 tuiles - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas sin conexión (%1) - %2 teselas - %3</translation>
     </message>
     <message>
         <source>Supprimer la selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la selección</translation>
     </message>
     <message>
         <source>Exporter en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como .pirrak</translation>
     </message>
     <message>
         <source>Importer un .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar un .pirrak</translation>
     </message>
     <message>
         <source>Supprimer toutes les zones z%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las zonas z%1</translation>
     </message>
     <message>
         <source>Exporter zones en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar zonas como .pirrak</translation>
     </message>
     <message>
         <source>Échec de l&apos;export .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la exportación .pirrak</translation>
     </message>
     <message>
         <source>Importer des zones .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar zonas .pirrak</translation>
     </message>
     <message>
         <source>Aucune zone importée</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado ninguna zona</translation>
     </message>
     <message>
         <source>Fichier Pirrak (*.pirrak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo Pirrak (*.pirrak)</translation>
     </message>
     <message>
         <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación .pirrak: descargando las teselas que faltan...</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MapZoneCard</name>
     <message>
         <source>Carte #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa n.º %1</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>Tuiles : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teselas: %1</translation>
     </message>
     <message>
         <source>Élévation : 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevación: 0</translation>
     </message>
     <message>
         <source>Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevación: %1</translation>
     </message>
     <message>
         <source>Taille : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño: %1</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerWidget</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Téléchargement terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga completada.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1 (%2/%3)</translation>
     </message>
     <message>
         <source>Cannot write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1.</translation>
     </message>
     <message>
         <source>Download failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la descarga.</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga: %1</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado.</translation>
     </message>
     <message>
         <source>Import terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío completado.</translation>
     </message>
     <message>
         <source>MEDIA EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPLORADOR MULTIMEDIA</translation>
     </message>
     <message>
         <source>REMOTE STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ALMACENAMIENTO REMOTO</translation>
     </message>
     <message>
         <source>REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTO</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Chemin distant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta remota…</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Modifié le</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar estos elementos?</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo multimedia</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la carpeta de descarga</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
     <name>MediaPageWidget</name>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún equipo seleccionado</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión caducada</translation>
     </message>
 </context>
 <context>
     <name>MediaService</name>
     <message>
         <source>le fichier temporaire ne peut être créé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el archivo temporal: %1</translation>
     </message>
     <message>
         <source>le fichier temporaire ne peut être écrit : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el archivo temporal: %1</translation>
     </message>
     <message>
         <source>aucun téléchargement dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna descarga en %1</translation>
     </message>
 </context>
 <context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la red - %1</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la red</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo: %1</translation>
     </message>
     <message>
         <source>Interface: &lt;unknown&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz: &lt;desconocida&gt;</translation>
     </message>
     <message>
         <source>Interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>no network interface is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna interfaz de red se llama %1.</translation>
     </message>
     <message>
         <source>Failed to request elevation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo solicitar la elevación de privilegios.</translation>
     </message>
     <message>
         <source>Failed to start the network tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la herramienta de red.</translation>
     </message>
 </context>
 <context>
     <name>OnboardAccountBar</name>
     <message>
         <source>Compte du calculateur de bord :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta del ordenador de a bordo:</translation>
     </message>
     <message>
         <source>E-mail de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico de la API</translation>
     </message>
     <message>
         <source>Mot de passe de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de la API</translation>
     </message>
     <message>
         <source>Mot de passe sudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de sudo</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Connexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión rechazado: introduzca el correo electrónico y la contraseña de la API del ordenador de a bordo</translation>
     </message>
     <message>
         <source>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión rechazado: compruebe el correo electrónico y la contraseña de la API (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión caducada: reconectando…</translation>
     </message>
 </context>
 <context>
     <name>OsdOverlayConfiguration</name>
     <message>
         <source>Chargement de l&apos;éditeur…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el editor…</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdateWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión</translation>
     </message>
     <message>
         <source>System Informations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del sistema:</translation>
     </message>
     <message>
         <source>Installer Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del instalador</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Connexion en cours…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Sélectionner le paquet .deb</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el paquete .deb</translation>
     </message>
     <message>
         <source>Nom de fichier invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
 Veuillez le renommer puis reessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo .deb no debe contener espacios.
+Cámbielo y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Téléversement du paquet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el paquete…</translation>
     </message>
     <message>
         <source>✅ Téléversement terminé</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Envío completado</translation>
     </message>
     <message>
         <source>❌ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ %1</translation>
     </message>
     <message>
         <source>Valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Válida</translation>
     </message>
     <message>
         <source>KO</source>
-        <translation type="unfinished"></translation>
+        <translation>No válida</translation>
     </message>
     <message>
         <source>🛈 Mise à jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>🛈 Actualización disponible</translation>
     </message>
     <message>
         <source>✔️ Déjà à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>✔️ Ya está actualizado</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando...</translation>
     </message>
     <message>
         <source>✅ Installation réussie</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Instalación correcta</translation>
     </message>
     <message>
         <source>❌ Échec de l’installation</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error de instalación</translation>
     </message>
     <message>
         <source>Reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando…</translation>
     </message>
     <message>
         <source>Session expirée</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión caducada</translation>
     </message>
     <message>
         <source>Connexion refusée: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión rechazado: %1</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdater</name>
     <message>
         <source>Un téléversement est déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un envío en curso</translation>
     </message>
     <message>
         <source>Le téléversement n’a pas pu démarrer</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el envío</translation>
     </message>
     <message>
         <source>Annulé</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma del instalador es incorrecta — instalación interrumpida.</translation>
     </message>
     <message>
         <source>Phrase magique incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase mágica incorrecta — instalación interrumpida.</translation>
     </message>
     <message>
         <source>Signature invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma no válida</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte.
 Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma del instalador es incorrecta.
+Si conoce la frase mágica, puede forzar la instalación.</translation>
     </message>
     <message>
         <source>Phrase magique requise</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere la frase mágica</translation>
     </message>
     <message>
         <source>Entrez la phrase magique pour poursuivre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la frase mágica para continuar:</translation>
     </message>
     <message>
         <source>Installation annulée</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación cancelada</translation>
     </message>
     <message>
         <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete recibido por el ordenador de a bordo no es el que se envió (tamaño o huella)</translation>
     </message>
 </context>
 <context>
     <name>PluginInterface</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Plugin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del plugin</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Non</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Port UDP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto UDP %1: %2</translation>
     </message>
     <message>
         <source>Impossible de lier le port UDP.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede vincular el puerto UDP.</translation>
     </message>
     <message>
         <source>Fermeture des processus refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha rechazado el cierre de los procesos.</translation>
     </message>
     <message>
         <source>Impossible de fermer tous les processus. Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden cerrar todos los procesos. El puerto UDP %1 sigue en uso.</translation>
     </message>
     <message>
         <source>Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto UDP %1 sigue en uso.</translation>
     </message>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto UDP en uso</translation>
     </message>
     <message>
         <source>MAJ</source>
-        <translation type="unfinished"></translation>
+        <translation>ACT</translation>
     </message>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Sin nombre&gt;</translation>
     </message>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vídeo</translation>
     </message>
     <message>
         <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: conectado</translation>
     </message>
     <message>
         <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: conectando</translation>
     </message>
     <message>
         <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: desconectado</translation>
     </message>
     <message>
         <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible: %1</translation>
     </message>
     <message>
         <source>
 Actuel : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Actual: %1</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar a %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la red</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
+        <translation>Red: subred diferente</translation>
     </message>
     <message>
         <source>DeviceLinker: echec bind UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: error al vincular UDP</translation>
     </message>
     <message>
         <source>min: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mín: %1</translation>
     </message>
     <message>
         <source>max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>máx: %1</translation>
     </message>
     <message>
         <source>def: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pred.: %1</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1</translation>
     </message>
     <message>
         <source>Invalid JSON in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON no válido en %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <source>The file there could not be read nor kept aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo existente no se pudo leer ni apartar como %1.</translation>
     </message>
 </context>
 <context>
     <name>ResizableContainer</name>
     <message>
         <source>Détacher / Re-docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Desacoplar / Volver a acoplar</translation>
     </message>
 </context>
 <context>
     <name>RosParamEditorWidget</name>
     <message>
         <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor no corresponde al tipo del parámetro (%1): no se enviará.</translation>
     </message>
     <message>
         <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor incompleto o fuera de rango: no se enviará.</translation>
     </message>
 </context>
 <context>
     <name>RosParamValue</name>
     <message>
         <source>valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>verdadero o falso</translation>
     </message>
     <message>
         <source>nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>número entero</translation>
     </message>
     <message>
         <source>nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>número decimal</translation>
     </message>
     <message>
         <source>texte</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>liste d’octets</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de bytes</translation>
     </message>
     <message>
         <source>liste de vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de verdadero o falso</translation>
     </message>
     <message>
         <source>liste de nombres entiers</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de números enteros</translation>
     </message>
     <message>
         <source>liste de nombres décimaux</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de números decimales</translation>
     </message>
     <message>
         <source>liste de textes</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de textos</translation>
     </message>
 </context>
 <context>
     <name>SSDPDeviceFinder</name>
     <message>
         <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] No se puede unir al grupo %1 en las interfaces activas.</translation>
     </message>
     <message>
         <source>[SSDP] listening on %1 multicast %2 (thread %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] listening on %1 multicast %2 (thread %3)</translation>
     </message>
     <message>
         <source>[SSDP] bind(%1) a échoué: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] bind(%1) ha fallado: %2</translation>
     </message>
     <message>
         <source>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH envoi échoué: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] Error al enviar M-SEARCH: %1</translation>
     </message>
 </context>
 <context>
     <name>SignUpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Pseudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>At list 6 caracters </source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos 6 caracteres </translation>
     </message>
     <message>
         <source>Both passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas no coinciden</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollador</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Inscription</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Créer le compte</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear la cuenta</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Champs manquants</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan campos</translation>
     </message>
     <message>
         <source>Veuillez saisir le pseudo et le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el usuario y la contraseña.</translation>
     </message>
     <message>
         <source>Échec connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión</translation>
     </message>
     <message>
         <source>Pseudo ou mot de passe incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña incorrectos.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este usuario ya está en uso.</translation>
     </message>
     <message>
         <source>Le mot de passe doit contenir au moins 6 caractères.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
         <source>Erreur interne durant l’enregistrement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno al guardar la cuenta.</translation>
     </message>
     <message>
         <source>Confirmation administrateur refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación del administrador rechazada.</translation>
     </message>
     <message>
         <source>Aucun compte ne peut être vérifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede verificar ninguna cuenta.</translation>
     </message>
     <message>
         <source>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún administrador puede confirmar una cuenta Dev o Admin.</translation>
     </message>
     <message>
         <source>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de cuentas no se podía leer: se ha apartado como %1 y se ha creado un archivo nuevo.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de cuentas %1 no se puede leer.</translation>
     </message>
 </context>
 <context>
     <name>SkelvaneSplashScreen</name>
     <message>
         <source>Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta</translation>
     </message>
     <message>
         <source>OPERATIONAL OMBRIX SUITE</source>
-        <translation type="unfinished"></translation>
+        <translation>SUITE OPERATIVA OMBRIX</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando</translation>
     </message>
 </context>
 <context>
     <name>Stanag4609</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora (UTC)</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Platform heading (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumbo de la plataforma (°)</translation>
     </message>
     <message>
         <source>Pitch (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeceo (°)</translation>
     </message>
     <message>
         <source>Roll (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alabeo (°)</translation>
     </message>
     <message>
         <source>Sensor latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud del sensor</translation>
     </message>
     <message>
         <source>Sensor longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del sensor</translation>
     </message>
     <message>
         <source>Sensor altitude (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud del sensor (m)</translation>
     </message>
     <message>
         <source>Slant range (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia oblicua (m)</translation>
     </message>
     <message>
         <source>Frame centre latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud del centro de la imagen</translation>
     </message>
     <message>
         <source>Frame centre longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del centro de la imagen</translation>
     </message>
     <message>
         <source>VMTI targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos VMTI</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la consola de depuración QLoggingCategory.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 es parcialmente ilegible y no se pudo copiar: los ajustes ilegibles se perderán con el próximo cambio.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 es parcialmente ilegible: se ha guardado una copia como %2. Los ajustes ilegibles vuelven a su valor predeterminado.</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>SystemControlClient</name>
     <message numerus="yes">
         <source>the onboard computer at %1 did not answer within %n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el ordenador de a bordo en %1 no ha respondido en %n s</numerusform>
+            <numerusform>el ordenador de a bordo en %1 no ha respondido en %n s</numerusform>
         </translation>
     </message>
 </context>
@@ -3030,688 +3048,693 @@ Actuel : %1</source>
     <name>SystemInfoOverlay</name>
     <message>
         <source>Laser armé</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser armado</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>Dérive détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva detectada</translation>
     </message>
 </context>
 <context>
     <name>SystemTabWidget</name>
     <message>
         <source>CPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de CPU</translation>
     </message>
     <message>
         <source>GPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de GPU</translation>
     </message>
     <message>
         <source>CPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. CPU</translation>
     </message>
     <message>
         <source>GPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. GPU</translation>
     </message>
     <message>
         <source>RAM usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de RAM</translation>
     </message>
     <message>
         <source>VDD_IN</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_IN</translation>
     </message>
     <message>
         <source>VDD_CPU_GPU_CV</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_CPU_GPU_CV</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la conexión...</translation>
     </message>
     <message>
         <source>CPU%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU%1</translation>
     </message>
     <message>
         <source>CPU avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU media</translation>
     </message>
     <message>
         <source>Now: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: --</translation>
     </message>
     <message>
         <source>Cursor: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor: --</translation>
     </message>
     <message>
         <source>Cursor: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor: %1 s</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>Follow live</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir en directo</translation>
     </message>
     <message>
         <source>Now: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: %1 s</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de red</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>IP/CIDR</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/CIDR</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de enlace</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/CIDR no válida: %1 (se espera una dirección y un prefijo, como 192.168.1.10/24)</translation>
     </message>
     <message>
         <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de enlace no válida: %1 (se espera una dirección, como 192.168.1.1)</translation>
     </message>
     <message>
         <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS no válido: %1 (se esperan direcciones separadas por comas, como 1.1.1.1,8.8.8.8)</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <source>Connection name required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere el nombre de la conexión</translation>
     </message>
     <message>
         <source>No network changes</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cambios de red</translation>
     </message>
     <message>
         <source>Applying network config...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando la configuración de red...</translation>
     </message>
     <message>
         <source>Failed to read network info</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la información de red</translation>
     </message>
     <message>
         <source>Network config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la configuración de red</translation>
     </message>
     <message>
         <source>Network config applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de red aplicada</translation>
     </message>
     <message>
         <source>Private debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración privada</translation>
     </message>
     <message>
         <source>Waiting for debug parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando los parámetros de depuración...</translation>
     </message>
     <message>
         <source>No private debug parameters found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado parámetros de depuración privados</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión caducada</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión: %1</translation>
     </message>
     <message>
         <source>System logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros del sistema</translation>
     </message>
     <message>
         <source>Ferrolt Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de Ferrolt</translation>
     </message>
     <message>
         <source>System Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga del sistema</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Corvane logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de Corvane</translation>
     </message>
     <message>
         <source>Terminal hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal oculto</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>System Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronología del sistema</translation>
     </message>
 </context>
 <context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>
     <name>TaskCardWidget</name>
     <message>
         <source>Tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea</translation>
     </message>
     <message>
         <source>Tâche %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea %1</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
 </context>
 <context>
     <name>TaskEditorWidget</name>
     <message>
         <source>Tâche ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de ActionManager</translation>
     </message>
     <message>
         <source>Type de tâche :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de tarea:</translation>
     </message>
     <message>
         <source>invoke (Objet.methode)</source>
-        <translation type="unfinished"></translation>
+        <translation>invoke (Objeto.método)</translation>
     </message>
     <message>
         <source>prop (Qt property)</source>
-        <translation type="unfinished"></translation>
+        <translation>prop (propiedad Qt)</translation>
     </message>
     <message>
         <source>device (setValue)</source>
-        <translation type="unfinished"></translation>
+        <translation>device (setValue)</translation>
     </message>
     <message>
         <source>Objet Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto Qt</translation>
     </message>
     <message>
         <source>Méthode</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Propriété</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad</translation>
     </message>
     <message>
         <source>Value (optionnel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor (opcional)</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>Ciblage</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de destino</translation>
     </message>
     <message>
         <source>Par IDs (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ID (deviceId / packetId)</translation>
     </message>
     <message>
         <source>Par Noms (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Por nombres (deviceId / packetId)</translation>
     </message>
 </context>
 <context>
     <name>TaskGroupEditor</name>
     <message>
         <source>Grappe de tâches</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de tareas</translation>
     </message>
     <message>
         <source>Ajouter une tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una tarea</translation>
     </message>
     <message>
         <source>Aucune tâche.
 Clique sur + pour ajouter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tarea.
+Haga clic en + para añadir una.</translation>
     </message>
 </context>
 <context>
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay tesela de elevación %1/%2/%3</translation>
     </message>
     <message>
         <source>Missing Mapbox access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el token de acceso de Mapbox</translation>
     </message>
     <message>
         <source>Empty elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesela de elevación %1/%2/%3 vacía</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesela de elevación %1/%2/%3: %4</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3 is no tile image</source>
-        <translation type="unfinished"></translation>
+        <translation>La tesela de elevación %1/%2/%3 no es una imagen de tesela</translation>
     </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
     <message>
         <source>Tessera plugin does not provide geocoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plugin Tessera no ofrece geocodificación.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide routing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plugin Tessera no ofrece cálculo de rutas.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide places.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plugin Tessera no ofrece búsqueda de lugares.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTileFetcher</name>
     <message>
         <source>Tile engine unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor de teselas no disponible.</translation>
     </message>
     <message>
         <source>Unknown map style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de mapa desconocido.</translation>
     </message>
     <message>
         <source>Invalid upstream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del servidor de origen no válida.</translation>
     </message>
     <message>
         <source>Tile URL unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de tesela no resuelta.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTiledMapReply</name>
     <message>
         <source>Empty network reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta de red vacía.</translation>
     </message>
     <message>
         <source>Tile reply detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta de tesela separada.</translation>
     </message>
     <message>
         <source>Tile transfer timed out: no data for %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de transferencia de la tesela agotado: sin datos durante %1 ms.</translation>
     </message>
     <message>
         <source>Empty tile payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de tesela vacíos.</translation>
     </message>
     <message>
         <source>Tile transfer stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia de tesela detenida: %1.</translation>
     </message>
 </context>
 <context>
     <name>TouchArea</name>
     <message>
         <source>Arrêter l&apos;écoute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de escuchar</translation>
     </message>
     <message>
         <source>Écouter un nom (vert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchar un nombre (verde)</translation>
     </message>
     <message>
         <source>Désactiver (gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar (gris)</translation>
     </message>
     <message>
         <source>Activer (unique, gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar (único, gris)</translation>
     </message>
     <message>
         <source>Forme circulaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma redonda</translation>
     </message>
     <message>
         <source>Forme ovale</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma ovalada</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre…</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del marcador</translation>
     </message>
     <message>
         <source>Nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
 </context>
 <context>
     <name>UdpPeerDevice</name>
     <message>
         <source>No payload address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dirección de la carga útil a la que enviar</translation>
     </message>
 </context>
 <context>
     <name>UiOverlay</name>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
 </context>
 <context>
     <name>UpdateManifest</name>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún paquete de actualización compatible.</translation>
     </message>
 </context>
 <context>
     <name>UserAccess</name>
     <message>
         <source>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la sesión en %1: el disco está lleno o el archivo es de solo lectura. En el próximo inicio, la sesión será la anterior a este cambio.</translation>
     </message>
 </context>
 <context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>À propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>Déconnexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>UserRepository</name>
     <message>
         <source>Le fichier des comptes est occupé par un autre programme. Réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el archivo de cuentas. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Les comptes n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las cuentas.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de cuentas %1 no se puede leer y no se ha podido apartar.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este usuario ya está en uso.</translation>
     </message>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta %1 está dañada en el archivo de cuentas %2.</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta Dev o Admin debe ser confirmada por un administrador.</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Follow us on LinkedIn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síganos en LinkedIn.</translation>
     </message>
     <message>
         <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el idioma en %1: se aplica hasta que se cierre el programa y el próximo inicio usará el idioma anterior. Libere espacio en el disco o haga que el archivo admita escritura y vuelva a elegir el idioma.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
     <message>
         <source>Archive refusée : la carte %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo comprimido rechazado: el mapa %1 queda fuera de la carpeta de teselas</translation>
     </message>
     <message>
         <source>Archive refusée : la tuile %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo comprimido rechazado: la tesela %1 queda fuera de la carpeta de teselas</translation>
     </message>
     <message>
         <source>Archive refusée : %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo comprimido rechazado: %1 queda fuera de la carpeta de teselas</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta para %1</translation>
     </message>
 </context>
 <context>
     <name>ZoneConfigWidget</name>
     <message>
         <source>Zone hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona sin conexión</translation>
     </message>
     <message>
         <source>Définissez le nom et le zoom puis lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina el nombre y el zoom y, a continuación, inicie la descarga.</translation>
     </message>
     <message>
         <source>Nom de la zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la zona</translation>
     </message>
     <message>
         <source>Zoom maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom máximo</translation>
     </message>
     <message>
         <source>Télécharger également l&apos;élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar también la elevación</translation>
     </message>
     <message>
         <source>Cartographie</source>
-        <translation type="unfinished"></translation>
+        <translation>Teselas del mapa</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>Élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevación</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Lancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Ajustez le nom et lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste el nombre e inicie la descarga.</translation>
     </message>
     <message>
         <source>Téléchargement en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando...</translation>
     </message>
     <message>
         <source>Zone prête. Fermez pour revenir au configurateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona lista. Cierre para volver al configurador.</translation>
     </message>
     <message>
         <source>Emprise ~%1 × %2
 Lat %3 → %4  |  Lon %5 → %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión ~%1 × %2
+Lat %3 → %4  |  Lon %5 → %6</translation>
     </message>
     <message>
         <source>activée</source>
-        <translation type="unfinished"></translation>
+        <translation>activada</translation>
     </message>
     <message>
         <source>désactivée</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <source>Estimations fournies par le plugin…
 Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimaciones proporcionadas por el plugin…
+Elevación: %1</translation>
     </message>
     <message>
         <source>Impossible de calculer les estimations.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden calcular las estimaciones.</translation>
     </message>
     <message>
         <source>Cartes : %1 tuiles (~%2)
 Élévation : %3 tuiles (~%4)
 Total estimé : ~%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas: %1 teselas (~%2)
+Elevación: %3 teselas (~%4)
+Total estimado: ~%5</translation>
     </message>
     <message>
         <source>0 / %1 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1 teselas</translation>
     </message>
     <message>
         <source>0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1</translation>
     </message>
     <message>
         <source>%1 / %2 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 teselas</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Erreur : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>%1 · %2 en échec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 con error</translation>
     </message>
 </context>
 <context>
     <name>ZoneController</name>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona %1</translation>
     </message>
 </context>
 </TS>

@@ -5,1706 +5,1716 @@
     <name>ActionDesignerWidget</name>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (koopia)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimingud</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Ajouter une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa toiming</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubleeri</translation>
     </message>
     <message>
         <source>Dupliquer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubleeri toiming</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Supprimer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta toiming</translation>
     </message>
     <message>
         <source>Nom de l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimingu nimi</translation>
     </message>
     <message>
         <source>ex: LockOn</source>
-        <translation type="unfinished"></translation>
+        <translation>nt LockOn</translation>
     </message>
     <message>
         <source>Definissez les etapes (ref + args + when).</source>
-        <translation type="unfinished"></translation>
+        <translation>Määrake sammud (ref + args + when).</translation>
     </message>
     <message>
         <source>+ Etape</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Samm</translation>
     </message>
 </context>
 <context>
     <name>ActionJsonDesigner</name>
     <message>
         <source>Importer JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impordi JSON...</translation>
     </message>
     <message>
         <source>Exporter JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi JSON...</translation>
     </message>
     <message>
         <source>Rafraîchir interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskenda liideseid</translation>
     </message>
     <message>
         <source>Rescanner widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanni vidinad uuesti</translation>
     </message>
     <message>
         <source>Objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektid</translation>
     </message>
     <message>
         <source>ObjectName</source>
-        <translation type="unfinished"></translation>
+        <translation>ObjectName</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klass</translation>
     </message>
     <message>
         <source>Signaux de l’objet sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud objekti signaalid</translation>
     </message>
     <message>
         <source>Signal (QSignalSpy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaal (QSignalSpy)</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Toores</translation>
     </message>
     <message>
         <source>Créer Workflow (Signal) depuis sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo workflow (Signal) valikust</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalid</translation>
     </message>
     <message>
         <source>Source devices / packets / keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähteseadmed / paketid / võtmed</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüüp</translation>
     </message>
     <message>
         <source>Créer Workflow (Bridge) depuis clé sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo workflow (Bridge) valitud võtmest</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadmed</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Taimer</translation>
     </message>
     <message>
         <source>timerName</source>
-        <translation type="unfinished"></translation>
+        <translation>timerName</translation>
     </message>
     <message>
         <source>periodMs</source>
-        <translation type="unfinished"></translation>
+        <translation>periodMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo workflow (Timer)</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Käivitus</translation>
     </message>
     <message>
         <source>afterMs</source>
-        <translation type="unfinished"></translation>
+        <translation>afterMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Startup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo workflow (Startup)</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Päästikud</translation>
     </message>
     <message>
         <source>Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow&apos;d</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Päästik</translation>
     </message>
     <message>
         <source>objectName</source>
-        <translation type="unfinished"></translation>
+        <translation>objectName</translation>
     </message>
     <message>
         <source>signalName</source>
-        <translation type="unfinished"></translation>
+        <translation>signalName</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>deviceId</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceId</translation>
     </message>
     <message>
         <source>packetId</source>
-        <translation type="unfinished"></translation>
+        <translation>packetId</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>Condition (optionnelle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tingimus (valikuline)</translation>
     </message>
     <message>
         <source>Activer edge pour invoke (bridges)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luba front invoke&apos;i jaoks (bridges)</translation>
     </message>
     <message>
         <source>Activer expression transform(...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luba avaldis transform(...)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimingud</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtmärk</translation>
     </message>
     <message>
         <source>Value/Expr</source>
-        <translation type="unfinished"></translation>
+        <translation>Väärtus/Avaldis</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa</translation>
     </message>
     <message>
         <source>Ajouter action</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa toiming</translation>
     </message>
     <message>
         <source>Supprimer action</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda toiming</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta üles</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta alla</translation>
     </message>
     <message>
         <source>Aperçu JSON ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionManageri JSON-eelvaade</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Enregistrer JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta JSON</translation>
     </message>
     <message>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi JSON</translation>
     </message>
     <message>
         <source>Écriture impossible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei saa kirjutada: %1</translation>
     </message>
     <message>
         <source>Ouvrir JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ava JSON</translation>
     </message>
     <message>
         <source>Import JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Impordi JSON</translation>
     </message>
     <message>
         <source>Fichier invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane fail: %1</translation>
     </message>
 </context>
 <context>
     <name>ActionLinker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>Actions disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Saadaolevad toimingud</translation>
     </message>
     <message>
         <source>Cliquez une action puis appuyez sur un bouton.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klõpsake toimingul ja vajutage seejärel nuppu.</translation>
     </message>
     <message>
         <source>Aucune action</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiming puudub</translation>
     </message>
     <message>
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vajutage nuppu, et siduda „%1”.</translation>
     </message>
 </context>
 <context>
     <name>ActionStepRow</name>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta üles</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta alla</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
 </context>
 <context>
     <name>ActionTaskBlockWidget</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiming</translation>
     </message>
     <message>
         <source>condition</source>
-        <translation type="unfinished"></translation>
+        <translation>tingimus</translation>
     </message>
     <message>
         <source>when</source>
-        <translation type="unfinished"></translation>
+        <translation>millal</translation>
     </message>
     <message>
         <source>Choisir une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige toiming</translation>
     </message>
     <message>
         <source>&lt;defaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;vaikimisi&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionToolBox</translation>
     </message>
 </context>
 <context>
     <name>AdminApprovalDialog</name>
     <message>
         <source>Confirmation administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Administraatori kinnitus</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dev- või Admin-konto peab kinnitama administraator.</translation>
     </message>
     <message>
         <source>Pseudo administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Administraatori kasutajanimi</translation>
     </message>
     <message>
         <source>Mot de passe administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Administraatori parool</translation>
     </message>
     <message>
         <source>Confirmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinnita</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista</translation>
     </message>
 </context>
 <context>
     <name>AlgoManagerTabs</name>
     <message>
         <source>%1 · %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2/%3</translation>
     </message>
     <message>
         <source>Presets ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelseadistused ▾</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi</translation>
     </message>
     <message>
         <source>Enregistrer la configuration sur le device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta konfiguratsioon seadmesse (%1)</translation>
     </message>
     <message>
         <source>Enregistrer comme preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta eelseadistusena…</translation>
     </message>
     <message>
         <source>Recharger depuis le device</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi seadmest uuesti</translation>
     </message>
     <message>
         <source>Supprimer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta…</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ava eelseadistuste kaust</translation>
     </message>
     <message>
         <source>Nom du preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelseadistuse nimi</translation>
     </message>
     <message>
         <source>Nom du preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelseadistuse nimi:</translation>
     </message>
     <message>
         <source>preset_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>preset_%1</translation>
     </message>
     <message>
         <source>Remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas asendada?</translation>
     </message>
     <message>
         <source>Le preset « %1 » existe déjà.
 Le remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelseadistus „%1” on juba olemas.
+Kas asendada see?</translation>
     </message>
     <message>
         <source>Impossible d&apos;enregistrer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelseadistust ei õnnestunud salvestada.</translation>
     </message>
     <message>
         <source>Impossible de supprimer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelseadistust ei õnnestunud kustutada.</translation>
     </message>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Viga</translation>
     </message>
 </context>
 <context>
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>
-        <translation type="unfinished"></translation>
+        <translation>vigane sisselogimise vastus</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDialog</name>
     <message>
         <source>Mise a jour automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaatne uuendus</translation>
     </message>
     <message>
         <source>Connexion au boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendumine üksusega...</translation>
     </message>
     <message>
         <source>Connexion en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendumine...</translation>
     </message>
     <message>
         <source>Connexion echouee: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus nurjus: %1</translation>
     </message>
     <message>
         <source>Session expiree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegus.</translation>
     </message>
     <message>
         <source>Aucun paquet disponible pour cette plateforme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selle platvormi jaoks pole paketti saadaval.</translation>
     </message>
     <message>
         <source>Paquet refuse: le manifeste ne donne pas son empreinte SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakett lükati tagasi: manifest ei esita selle SHA-256 räsi.</translation>
     </message>
     <message>
         <source>Telechargement du paquet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketi allalaadimine...</translation>
     </message>
     <message>
         <source>Impossible de creer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei saa luua</translation>
     </message>
     <message>
         <source>Telechargement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimine: %1/%2 MB</translation>
     </message>
     <message>
         <source>Telechargement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimine nurjus: %1</translation>
     </message>
     <message>
         <source>le paquet depasse la taille annoncee par le manifeste (%1 octets)</source>
-        <translation type="unfinished"></translation>
+        <translation>pakett ületab manifestis teatatud suuruse (%1 baiti)</translation>
     </message>
     <message>
         <source>Erreur d&apos;ecriture locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohalik kirjutusviga.</translation>
     </message>
     <message>
         <source>%1 octets recus, le manifeste en annonce %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastu võetud %1 baiti, manifest teatab %2</translation>
     </message>
     <message>
         <source>empreinte SHA-256 differente de celle du manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 räsi erineb manifestis olevast</translation>
     </message>
     <message>
         <source>Connexion non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus pole saadaval.</translation>
     </message>
     <message>
         <source>Televersement vers le boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimine üksusesse...</translation>
     </message>
     <message>
         <source>Televersement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimine: %1/%2 MB</translation>
     </message>
     <message>
         <source>Televersement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimine nurjus: %1</translation>
     </message>
     <message>
         <source>Verification de signature...</source>
-        <translation type="unfinished"></translation>
+        <translation>Allkirja kontrollimine...</translation>
     </message>
     <message>
         <source>Signature invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane allkiri: %1</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paigaldamine...</translation>
     </message>
     <message>
         <source>Installation echouee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paigaldamine nurjus.</translation>
     </message>
     <message>
         <source>Termine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis.</translation>
     </message>
     <message>
         <source>Update Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenda Ferrolti</translation>
     </message>
     <message>
         <source>Boitier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Üksus: %1</translation>
     </message>
     <message>
         <source>Version cible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtversioon: %1</translation>
     </message>
     <message>
         <source>PRET</source>
-        <translation type="unfinished"></translation>
+        <translation>VALMIS</translation>
     </message>
     <message>
         <source>1  Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Ühendus</translation>
     </message>
     <message>
         <source>2  Telechargement</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Allalaadimine</translation>
     </message>
     <message>
         <source>3  Televersement</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Üleslaadimine</translation>
     </message>
     <message>
         <source>4  Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>4  Kontroll</translation>
     </message>
     <message>
         <source>5  Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>5  Paigaldamine</translation>
     </message>
     <message>
         <source>CONNEXION</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜHENDUS</translation>
     </message>
     <message>
         <source>INSTALLATION SUCCES</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIGALDAMINE ÕNNESTUS</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulge</translation>
     </message>
     <message>
         <source>CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜHENDA</translation>
     </message>
     <message>
         <source>TELECHARGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLALAADIMINE</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>LAADI ALLA</translation>
     </message>
     <message>
         <source>TELEVERSEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜLESLAADIMINE</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>LAADI ÜLES</translation>
     </message>
     <message>
         <source>VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLL</translation>
     </message>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLLI</translation>
     </message>
     <message>
         <source>INSTALLATION</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIGALDAMINE</translation>
     </message>
     <message>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIGALDA</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALMIS</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>VIGA</translation>
     </message>
     <message>
         <source>aucune donnee recue pendant %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s jooksul ei saadud andmeid</translation>
     </message>
     <message>
         <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>pakett ületab %1 baiti ja manifest ei esita suurust</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>%1 o</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 Go</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>ConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>Configuration Panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioonipaneel:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaardi konfiguratsioon</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Page_Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Page_Name</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>
     <name>Control</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaamerat ei leitud</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ükski salvestusrežiim pole lubatud.
+Lubage seadetes kohalik või Ferrolti salvestamine.</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MEEDIA</translation>
     </message>
     <message>
         <source>LATEST REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>VIIMASED KAUGFAILID</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadet pole valitud</translation>
     </message>
     <message>
         <source>go to media -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>mine meediasse -&gt;</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi alla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskenda</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendumine...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine nurjus: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegus</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viga: %1</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadimine...</translation>
     </message>
     <message>
         <source>No media found</source>
-        <translation type="unfinished"></translation>
+        <translation>Meediat ei leitud</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta meedia</translation>
     </message>
     <message>
         <source>Delete selected media?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas kustutada valitud meedia?</translation>
     </message>
     <message>
         <source>The picture of the page could not be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehe pilti ei õnnestunud teha.</translation>
     </message>
     <message>
         <source>There is no video to record. Start the recording again once a camera shows a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestatavat videot pole. Käivitage salvestamine uuesti, kui mõni kaamera näitab pilti.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kausta %1 ei saa luua. Kontrollige, et selle ketas on ühendatud ja kirjutatav, ning proovige uuesti.</translation>
     </message>
     <message>
         <source>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video %1 ei näita veel pilti, seega seda ei salvestata. Kontrollige, et kaamera edastab, ja käivitage salvestamine uuesti.</translation>
     </message>
 </context>
 <context>
     <name>ControlCommandOverlay</name>
     <message>
         <source>Retour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagasi</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>EO</source>
-        <translation type="unfinished"></translation>
+        <translation>EO</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>kokku</translation>
     </message>
     <message>
         <source>Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx</translation>
     </message>
     <message>
         <source>Mo/s</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>Rx</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seaded</translation>
     </message>
     <message>
         <source>Caméra infrarouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrapunakaamera</translation>
     </message>
     <message>
         <source>Incrustation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilt pildis</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhtkang</translation>
     </message>
     <message>
         <source>Carte</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart</translation>
     </message>
     <message>
         <source>Médias</source>
-        <translation type="unfinished"></translation>
+        <translation>Meedia</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Jäädvusta</translation>
     </message>
 </context>
 <context>
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Gimball</source>
-        <translation type="unfinished"></translation>
+        <translation>Gimbal</translation>
     </message>
     <message>
         <source>Drift kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Triivi kompenseerimine</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunnitud</translation>
     </message>
     <message>
         <source>Linked Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Seotud suum</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserosuti</translation>
     </message>
     <message>
         <source>Arm laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi laser</translation>
     </message>
     <message>
         <source>FIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>TULI</translation>
     </message>
     <message>
         <source>Laser Range Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserkaugusmõõtur</translation>
     </message>
     <message>
         <source>Type mesurment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mõõtmise tüüp</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaamera seaded</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Teravustamine</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Day cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Päevakaamera</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsitsi</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaatne</translation>
     </message>
     <message>
         <source>On zoom changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suumi muutmisel</translation>
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lai dünaamiline ulatus</translation>
     </message>
     <message>
         <source>Icr filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ICR-filter</translation>
     </message>
     <message>
         <source>Night Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Öökaamera</translation>
     </message>
     <message>
         <source>NUC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC tüüp</translation>
     </message>
     <message>
         <source>white hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Valge kuum</translation>
     </message>
     <message>
         <source>Black hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Must kuum</translation>
     </message>
     <message>
         <source>Custum palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohandatud palett</translation>
     </message>
     <message>
         <source>Video Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotöötlus</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliseerimine</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Päev</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Öö</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiilid</translation>
     </message>
     <message>
         <source>Navigation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigeerimise seaded</translation>
     </message>
     <message>
         <source>Navigation mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Navigeerimisrežiim: </translation>
     </message>
     <message>
         <source>NavBox  </source>
-        <translation type="unfinished"></translation>
+        <translation>NavBox  </translation>
     </message>
     <message>
         <source>  Other</source>
-        <translation type="unfinished"></translation>
+        <translation>  Muu</translation>
     </message>
     <message>
         <source>Laser Striker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasersihtmärgi tähistaja</translation>
     </message>
     <message>
         <source>Pulse code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsskood:</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>+10s</source>
-        <translation type="unfinished"></translation>
+        <translation>+10s</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuli</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiska</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhtkang</translation>
     </message>
     <message>
         <source>Velocity pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pöördekiirus</translation>
     </message>
     <message>
         <source>Velocity tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kallutuskiirus</translation>
     </message>
     <message>
         <source>Reverse command</source>
-        <translation type="unfinished"></translation>
+        <translation>Pööra juhtimine ümber</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Jälgimine</translation>
     </message>
     <message>
         <source>BBox Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Raami laius</translation>
     </message>
     <message>
         <source>BBox Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Raami kõrgus</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine</translation>
     </message>
     <message>
         <source>Localy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohalikult</translation>
     </message>
     <message>
         <source>On Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolti</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>SEISKA</translation>
     </message>
     <message>
         <source>Nuc IR lens + Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC IR-objektiiv + gimbal</translation>
     </message>
     <message>
         <source>Nuc IR lens</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC IR-objektiiv</translation>
     </message>
     <message>
         <source>Nuc Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC gimbal</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Väljas</translation>
     </message>
     <message>
         <source>Auto 1hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 1hz</translation>
     </message>
     <message>
         <source>Auto 4hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 4hz</translation>
     </message>
     <message>
         <source>Auto 10hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 10hz</translation>
     </message>
     <message>
         <source>Auto 20hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 20hz</translation>
     </message>
     <message>
         <source>Fire 15s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuli 15 s</translation>
     </message>
     <message>
         <source>Fire 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuli 25 s</translation>
     </message>
     <message>
         <source>Fire 35s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuli 35 s</translation>
     </message>
     <message>
         <source>Fire 50s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuli 50 s</translation>
     </message>
     <message>
         <source>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhtimisseadeid ei õnnestunud salvestada faili %1. Vabastage kettaruumi või muutke fail kirjutatavaks; väärtused jäävad juhtelementidesse ja salvestatakse järgmisel muudatusel.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Seaded</translation>
     </message>
 </context>
 <context>
     <name>DebugAndTuning</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
 </context>
 <context>
     <name>DebugLogWindow</name>
     <message>
         <source>Choisir un fichier de log</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige logifail</translation>
     </message>
     <message>
         <source>Fichiers texte (*.txt);;Tous (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstifailid (*.txt);;Kõik (*.*)</translation>
     </message>
     <message>
         <source>Console de debug - QLoggingCategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Silumiskonsool - QLoggingCategory</translation>
     </message>
     <message>
         <source>Filtrer les catégories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreeri kategooriaid...</translation>
     </message>
     <message>
         <source>Tout activer</source>
-        <translation type="unfinished"></translation>
+        <translation>Luba kõik</translation>
     </message>
     <message>
         <source>Tout désactiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Keela kõik</translation>
     </message>
     <message>
         <source>Auto-scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaatne kerimine</translation>
     </message>
     <message>
         <source>Enregistrer dans un fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta faili</translation>
     </message>
     <message>
         <source>Chemin du fichier log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logifaili asukoht</translation>
     </message>
     <message>
         <source>Mo/session</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/seanss</translation>
     </message>
     <message>
         <source>Catégorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategooria</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lubatud</translation>
     </message>
 </context>
 <context>
     <name>DeviceLinker</name>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port on kasutusel</translation>
     </message>
     <message>
         <source>Le port UDP %1 est deja utilise par:
 %2
 
 Voulez-vous fermer ce(s) processus et reessayer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-porti %1 kasutab juba:
+%2
+
+Kas sulgeda need protsessid ja proovida uuesti?</translation>
     </message>
 </context>
 <context>
     <name>DeviceRequestHandlers</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuendus</translation>
     </message>
     <message>
         <source>No IP address found for the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud seadme IP-aadressi ei leitud.</translation>
     </message>
     <message>
         <source>Update manifest not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduse manifest pole veel saadaval.</translation>
     </message>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühilduvat uuenduspaketti ei leitud.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguga liitumine</translation>
     </message>
     <message>
         <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadme aadress %1 ei ole IPv4-aadress: selle võrguga ei saa liituda.</translation>
     </message>
     <message>
         <source>Ferrolt - Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt - Konfiguratsioon</translation>
     </message>
 </context>
 <context>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda see fail</translation>
     </message>
 </context>
 <context>
     <name>FerroltConfig</name>
     <message>
         <source>Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::ActionToolBox</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiming</translation>
     </message>
     <message>
         <source>&lt;par défaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;vaikimisi&gt;</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::DeviceItemDelegate</name>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nimetu&gt;</translation>
     </message>
     <message>
         <source>No controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhtelemente pole</translation>
     </message>
     <message>
         <source>Désélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista valik</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadista</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda</translation>
     </message>
     <message>
         <source>Interface: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Liides: ühendatud</translation>
     </message>
     <message>
         <source>Interface: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Liides: ühendumine</translation>
     </message>
     <message>
         <source>Interface: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Liides: ühendus katkestatud</translation>
     </message>
 </context>
 <context>
     <name>GamepadDefinder</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Chargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadimine</translation>
     </message>
     <message>
         <source>Impossible de charger la configuration : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsiooni ei saa laadida: %1</translation>
     </message>
     <message>
         <source>Format de configuration non reconnu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioonivormingut ei tuvastatud.</translation>
     </message>
     <message>
         <source>Sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildid</translation>
     </message>
     <message>
         <source>Nouveau gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus mängupult</translation>
     </message>
     <message>
         <source>Nom du gamepad :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängupuldi nimi:</translation>
     </message>
     <message>
         <source>Choisir l’image du gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige mängupuldi pilt</translation>
     </message>
     <message>
         <source>Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidumine</translation>
     </message>
     <message>
         <source>Cette manette est déjà associée à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>See mängupult on juba seotud teise profiiliga.</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Loomine</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeta ümber</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus nimi:</translation>
     </message>
     <message>
         <source>Impossible d’écrire meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meta.json-i ei saa kirjutada: %1</translation>
     </message>
     <message>
         <source>Choisir une nouvelle image</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige uus pilt</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilt</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubleeri</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Supprimer « %1 » ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas kustutada „%1”?</translation>
     </message>
     <message>
         <source>Nouveau…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus…</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeta ümber…</translation>
     </message>
     <message>
         <source>Changer l’image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuda pilti…</translation>
     </message>
     <message>
         <source>Couverture complète</source>
-        <translation type="unfinished"></translation>
+        <translation>Täielik katvus</translation>
     </message>
     <message>
         <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik praegu ühendatud mängupuldid on juba profiiliga seotud.</translation>
     </message>
     <message>
         <source>« %1 » est déjà associé à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” on juba seotud teise profiiliga.</translation>
     </message>
     <message>
         <source>Association manette</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängupuldi sidumine</translation>
     </message>
     <message>
         <source>Toutes les manettes connectées sont déjà associées.
 Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik ühendatud mängupuldid on juba seotud.
+Saate luua profiili ilma mängupuldita ja siduda selle hiljem.</translation>
     </message>
     <message>
         <source>Choisir la manette à lier :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige seotav mängupult:</translation>
     </message>
     <message>
         <source>Gâchette détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Päästik tuvastatud</translation>
     </message>
     <message>
         <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
 Que souhaitez-vous utiliser ?</source>
-        <translation type="unfinished"></translation>
+        <translation>See päästik saadab telje (%1) ja nupu (%2).
+Kumba soovite kasutada?</translation>
     </message>
     <message>
         <source>Utiliser l’axe (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasuta telge (%1)</translation>
     </message>
     <message>
         <source>Utiliser le bouton (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasuta nuppu (%1)</translation>
     </message>
     <message>
         <source>Se souvenir pour « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>Jäta meelde „%1” jaoks</translation>
     </message>
     <message>
         <source>Impossible d’écrire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei saa kirjutada</translation>
     </message>
     <message>
         <source>Impossible d’écrire la configuration par défaut : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaikekonfiguratsiooni ei saa kirjutada: %1</translation>
     </message>
     <message>
         <source>Echec ecriture mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastenduse kirjutamine nurjus: %1</translation>
     </message>
     <message>
         <source> (copie)</source>
-        <translation type="unfinished"></translation>
+        <translation> (koopia)</translation>
     </message>
     <message>
         <source>Impossible de copier la configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsiooni ei saa kopeerida.</translation>
     </message>
     <message>
         <source>Echec copie mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastenduse kopeerimine nurjus: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde config : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsiooni salvestamine nurjus: %1</translation>
     </message>
     <message>
         <source>Echec sauvegarde mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastenduse salvestamine nurjus: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde meta : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meta.json-i salvestamine nurjus: %1</translation>
     </message>
     <message>
         <source>Écriture incomplète dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittetäielik kirjutamine faili %1</translation>
     </message>
     <message>
         <source>Impossible d’ouvrir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei saa avada</translation>
     </message>
     <message>
         <source>pas un objet</source>
-        <translation type="unfinished"></translation>
+        <translation>ei ole objekt</translation>
     </message>
     <message>
         <source>JSON invalide dans %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane JSON failis %1 (%2)</translation>
     </message>
     <message>
         <source>Impossible de copier l’image %1 vers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilti %1 ei saa kopeerida asukohta %2</translation>
     </message>
     <message>
         <source>Échec écriture image %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildi %1 kirjutamine nurjus (%2)</translation>
     </message>
     <message>
         <source>Image
 absente</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilt
+puudub</translation>
     </message>
     <message>
         <source>Overlay vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühi ülekate.</translation>
     </message>
     <message>
         <source>Importer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impordi…</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleebi</translation>
     </message>
     <message>
         <source>Exporter…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi…</translation>
     </message>
     <message>
         <source>Snapshot PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-hetktõmmis…</translation>
     </message>
     <message>
         <source>Snapshots PNG (tous)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-hetktõmmised (kõik)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Impordi</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi</translation>
     </message>
     <message>
         <source>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>See profiil on seotud mängupuldiga. Kopeerimine ja kleepimine on saadaval ainult sidumata profiilidele.</translation>
     </message>
     <message>
         <source>Exporter le gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi mängupult</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talveki konfiguratsioon (*.talvek.json)</translation>
     </message>
     <message>
         <source>Échec export : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport nurjus: %1</translation>
     </message>
     <message>
         <source>Importer un gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Impordi mängupult</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talveki konfiguratsioon (*.talvek.json);;JSON (*.json)</translation>
     </message>
     <message>
         <source>fichier trop volumineux</source>
-        <translation type="unfinished"></translation>
+        <translation>fail on liiga suur</translation>
     </message>
     <message>
         <source>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>See fail on seotud mängupuldiga. Kleepimine ja importimine on lubatud ainult sidumata profiilidele.</translation>
     </message>
     <message>
         <source>Impossible d’importer ce fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seda faili ei saa importida.</translation>
     </message>
     <message>
         <source>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>See profiil on seotud „%1”-ga. Kopeerimine ja kleepimine on ette nähtud sidumata profiilidele.</translation>
     </message>
     <message>
         <source>Le presse‑papier ne contient pas de configuration Talvek valide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõikelaud ei sisalda kehtivat Talveki konfiguratsiooni.</translation>
     </message>
     <message>
         <source>Aucune configuration Talvek trouvée dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõikelaualt ei leitud Talveki konfiguratsiooni.</translation>
     </message>
     <message>
         <source>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>See profiil on seotud mängupuldiga. Kleepimine on lubatud ainult sidumata profiilidele.</translation>
     </message>
     <message>
         <source>Impossible de créer le gamepad à partir des données.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andmetest ei saa mängupulti luua.</translation>
     </message>
     <message>
         <source>Exporter snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi PNG-hetktõmmis</translation>
     </message>
     <message>
         <source>Images PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-pildid (*.png)</translation>
     </message>
     <message>
         <source>Snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-hetktõmmis</translation>
     </message>
     <message>
         <source>Impossible de générer le snapshot : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hetktõmmist ei saa teha: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG salvestamine nurjus: %1</translation>
     </message>
     <message>
         <source>Dossier de sortie vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Väljundkaust on tühi.</translation>
     </message>
     <message>
         <source>Impossible de sauvegarder la configuration en cours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Praegust konfiguratsiooni ei saa salvestada.</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kausta ei saa luua: %1</translation>
     </message>
     <message>
         <source>Choisir un dossier pour les snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige hetktõmmiste kaust</translation>
     </message>
     <message>
         <source>Snapshots PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-hetktõmmised</translation>
     </message>
     <message>
         <source>Impossible de générer les snapshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hetktõmmiseid ei saa teha.</translation>
     </message>
     <message>
         <source>Snapshots générés : %1
 Erreurs :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehtud hetktõmmiseid: %1
+Vead:
+%2</translation>
     </message>
     <message>
         <source>Snapshots générés : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehtud hetktõmmiseid: %1</translation>
     </message>
     <message>
         <source>Données presse‑papier invalides (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigased lõikelaua andmed (%1)</translation>
     </message>
     <message>
         <source>trop volumineuses</source>
-        <translation type="unfinished"></translation>
+        <translation>liiga suured</translation>
     </message>
     <message>
         <source>Type inattendu dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ootamatu tüüp lõikelaual.</translation>
     </message>
     <message>
         <source>Gamepad importé</source>
-        <translation type="unfinished"></translation>
+        <translation>Imporditud mängupult</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG salvestamine nurjus</translation>
     </message>
     <message>
         <source>Échec écriture image : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildi kirjutamine nurjus: %1</translation>
     </message>
     <message>
         <source>Échec écriture overlay.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>overlay.json-i kirjutamine nurjus: %1</translation>
     </message>
     <message>
         <source>Échec écriture meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meta.json-i kirjutamine nurjus: %1</translation>
     </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aadressi ei leitud</translation>
     </message>
 </context>
 <context>
     <name>HandsetComPlugin</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängupult</translation>
     </message>
 </context>
 <context>
     <name>HardRecording</name>
     <message>
         <source>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ketas on täis: salvestus %1 peatus.</translation>
     </message>
     <message>
         <source>L&apos;enregistrement %1 s&apos;est arrêté : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestus %1 peatus: %2</translation>
     </message>
 </context>
 <context>
@@ -1712,1317 +1722,1325 @@ Erreurs :
     <message>
         <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukku, mis hoiab programmi ühes eksemplaris, ei saa sinna luua.
+Käivitamine tühistati.</translation>
     </message>
     <message>
         <source>%1 déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 juba töötab</translation>
     </message>
     <message>
         <source>Une autre instance de %1 est en cours d&apos;exécution.
 Voulez-vous la fermer et démarrer cette instance ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Töötab veel üks %1 eksemplar.
+Kas soovite selle sulgeda ja käivitada selle eksemplari?</translation>
     </message>
     <message>
         <source>Impossible de fermer l&apos;autre instance.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teist eksemplari ei saa sulgeda.
+Käivitamine tühistati.</translation>
     </message>
 </context>
 <context>
     <name>InteractiveOverlay</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiming</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa siia marker</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi funktsioonid (ref)...</translation>
     </message>
     <message>
         <source>Exporter mapping JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi vastendus JSON-ina...</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi funktsioonid (ref)</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktsioonid</translation>
     </message>
     <message>
         <source>No &apos;ref&apos; array found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failist %1 ei leitud &apos;ref&apos;-massiivi</translation>
     </message>
     <message>
         <source>Loaded %1 functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Laaditud funktsioone: %1</translation>
     </message>
     <message>
         <source>Exporter mapping JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi vastendus JSON-ina</translation>
     </message>
     <message>
         <source>Exporter mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi vastendus</translation>
     </message>
     <message>
         <source>%1 could not be read: it is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili %1 ei saanud lugeda: see säilitatakse nimega %2.</translation>
     </message>
     <message>
         <source>Mapping exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastendus eksporditi faili %1</translation>
     </message>
 </context>
 <context>
     <name>JsonSchemaForm</name>
     <message>
         <source>Nouvelle clé…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus võti…</translation>
     </message>
     <message>
         <source>Valeur (JSON)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Väärtus (JSON)…</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa</translation>
     </message>
     <message>
         <source>Propriété libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaba omadus</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus kirje</translation>
     </message>
     <message>
         <source>Clé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Võti: %1</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Élément %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1</translation>
     </message>
 </context>
 <context>
     <name>LinkerDeviceModel</name>
     <message>
         <source>Liste des équipements</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadmete loend</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadmefail %1 on loetamatu: see pandi kõrvale nimega %2 ja loend algab tühjana.</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadmefail %1 on loetamatu ja seda ei õnnestunud kõrvale panna: loend algab tühjana.</translation>
     </message>
     <message>
         <source>le dossier %1 ne peut être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>kausta %1 ei saa luua.</translation>
     </message>
     <message>
         <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
 
 Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadmete loendit ei õnnestunud salvestada: %1
+
+Kuni see ei õnnestu, lähevad selle muudatused (eemaldatud seadmed, nimed, valik) programmi sulgemisel kaotsi.</translation>
     </message>
     <message>
         <source>Liste des manettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängupultide loend</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängupultide fail %1 on loetamatu: see pandi kõrvale nimega %2 ja loend algab tühjana.</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängupultide fail %1 on loetamatu ja seda ei õnnestunud kõrvale panna: loend algab tühjana.</translation>
     </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
     <message>
         <source>Ajouter une ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa rida</translation>
     </message>
     <message>
         <source>Supprimer la sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda valik</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus kirje</translation>
     </message>
     <message>
         <source>Libellé :</source>
-        <translation type="unfinished"></translation>
+        <translation>Silt:</translation>
     </message>
 </context>
 <context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaust %1 on kirjutuskaitstud.</translation>
     </message>
     <message>
         <source>Accès refusé au dossier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juurdepääs kaustale %1 on keelatud.</translation>
     </message>
     <message>
         <source>Le disque du dossier %1 est plein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kausta %1 ketas on täis.</translation>
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili %1 ei õnnestunud luua.</translation>
     </message>
 </context>
 <context>
     <name>LoginMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>SignIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreeru</translation>
     </message>
     <message>
         <source>LogIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi sisse</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Basculer plein écran</source>
-        <translation type="unfinished"></translation>
+        <translation>Lülita täisekraan</translation>
     </message>
 </context>
 <context>
     <name>ManetteConfigurationWidget</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängupult</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastendus</translation>
     </message>
     <message>
         <source>Action designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimingute kujundaja</translation>
     </message>
 </context>
 <context>
     <name>MapCatalogPage</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cartes (Map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaardid</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Lien URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-link</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus</translation>
     </message>
     <message>
         <source>Ajouter / Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa / Uuenda</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Zones hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguühenduseta alad</translation>
     </message>
     <message>
         <source>Carte / Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart / Ala</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum</translation>
     </message>
     <message>
         <source>Tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Paanid</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurus</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskenda</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala %1</translation>
     </message>
 </context>
 <context>
     <name>MapConfig</name>
     <message>
         <source>Zones off-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguühenduseta alad</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Impordi võrguühenduseta kaart</translation>
     </message>
     <message>
         <source>Zoom %1  ·  %2 zone(s)  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum %1  ·  %2 ala  ·  %3</translation>
     </message>
     <message>
         <source>Carte inconnue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tundmatu kaart</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum %1</translation>
     </message>
     <message>
         <source>X %1-%2  ·  Y %3-%4  ·  Zoom %5</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1-%2  ·  Y %3-%4  ·  Suum %5</translation>
     </message>
     <message>
         <source>Zones offline (%1) - %2 tuiles - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguühenduseta alad (%1) - %2 paani - %3</translation>
     </message>
     <message>
         <source>Supprimer la selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta valik</translation>
     </message>
     <message>
         <source>Exporter en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi .pirrak-failina</translation>
     </message>
     <message>
         <source>Importer un .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Impordi .pirrak</translation>
     </message>
     <message>
         <source>Supprimer toutes les zones z%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta kõik alad z%1</translation>
     </message>
     <message>
         <source>Exporter zones en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi alad .pirrak-failina</translation>
     </message>
     <message>
         <source>Échec de l&apos;export .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak-eksport nurjus</translation>
     </message>
     <message>
         <source>Importer des zones .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Impordi .pirrak-alad</translation>
     </message>
     <message>
         <source>Aucune zone importée</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühtegi ala ei imporditud</translation>
     </message>
     <message>
         <source>Fichier Pirrak (*.pirrak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirraki fail (*.pirrak)</translation>
     </message>
     <message>
         <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
-        <translation type="unfinished"></translation>
+        <translation>.pirrak-eksport: puuduvate paanide allalaadimine...</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista</translation>
     </message>
 </context>
 <context>
     <name>MapZoneCard</name>
     <message>
         <source>Carte #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart nr %1</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum %1</translation>
     </message>
     <message>
         <source>Tuiles : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paanid: %1</translation>
     </message>
     <message>
         <source>Élévation : 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõrgusandmed: 0</translation>
     </message>
     <message>
         <source>Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõrgusandmed: %1</translation>
     </message>
     <message>
         <source>Taille : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurus: %1</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerWidget</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi alla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista</translation>
     </message>
     <message>
         <source>Téléchargement terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimine on lõpetatud.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 allalaadimine (%2/%3)</translation>
     </message>
     <message>
         <source>Cannot write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asukohta %1 ei saa kirjutada.</translation>
     </message>
     <message>
         <source>Download failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimist ei õnnestunud alustada.</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimine nurjus: %1</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi alla</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeta ümber</translation>
     </message>
     <message>
         <source>Terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis.</translation>
     </message>
     <message>
         <source>Import terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimine on lõpetatud.</translation>
     </message>
     <message>
         <source>MEDIA EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>MEEDIAHALDUR</translation>
     </message>
     <message>
         <source>REMOTE STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>KAUGSALVESTUS</translation>
     </message>
     <message>
         <source>REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>KAUG</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleebi</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskenda</translation>
     </message>
     <message>
         <source>Chemin distant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaugasukoht…</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Modifié le</source>
-        <translation type="unfinished"></translation>
+        <translation>Muudetud</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüüp</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurus</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaust</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Meedia</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite need üksused tõesti kustutada?</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus nimi:</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta meedia</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige allalaadimiskaust</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta nimega</translation>
     </message>
 </context>
 <context>
     <name>MediaPageWidget</name>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadet pole valitud</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendumine...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine nurjus: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegus</translation>
     </message>
 </context>
 <context>
     <name>MediaService</name>
     <message>
         <source>le fichier temporaire ne peut être créé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajutist faili ei saa luua: %1</translation>
     </message>
     <message>
         <source>le fichier temporaire ne peut être écrit : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajutisse faili ei saa kirjutada: %1</translation>
     </message>
     <message>
         <source>aucun téléchargement dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>asukohas %1 pole allalaadimist</translation>
     </message>
 </context>
 <context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguga liitumine - %1</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguga liitumine</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seade: %1</translation>
     </message>
     <message>
         <source>Interface: &lt;unknown&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Liides: &lt;tundmatu&gt;</translation>
     </message>
     <message>
         <source>Interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liides: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenda</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nurjus: %1</translation>
     </message>
     <message>
         <source>no network interface is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>võrguliidest nimega %1 pole.</translation>
     </message>
     <message>
         <source>Failed to request elevation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Õiguste tõstmist ei õnnestunud taotleda.</translation>
     </message>
     <message>
         <source>Failed to start the network tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrgutööriista ei õnnestunud käivitada.</translation>
     </message>
 </context>
 <context>
     <name>OnboardAccountBar</name>
     <message>
         <source>Compte du calculateur de bord :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pardaarvuti konto:</translation>
     </message>
     <message>
         <source>E-mail de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>API e-post</translation>
     </message>
     <message>
         <source>Mot de passe de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>API parool</translation>
     </message>
     <message>
         <source>Mot de passe sudo</source>
-        <translation type="unfinished"></translation>
+        <translation>sudo parool</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühenda</translation>
     </message>
     <message>
         <source>Connexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendumine…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendatud</translation>
     </message>
     <message>
         <source>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine keelati: sisestage pardaarvuti API e-post ja parool</translation>
     </message>
     <message>
         <source>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine keelati: kontrollige API e-posti ja parooli (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegus: taasühendumine…</translation>
     </message>
 </context>
 <context>
     <name>OsdOverlayConfiguration</name>
     <message>
         <source>Chargement de l&apos;éditeur…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktori laadimine…</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdateWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>Package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakett:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioon:</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Muudatuste logi</translation>
     </message>
     <message>
         <source>System Informations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Süsteemi teave:</translation>
     </message>
     <message>
         <source>Installer Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Paigaldusprogrammi teave</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuendus</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Allkiri:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Puudub</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Olek:</translation>
     </message>
     <message>
         <source>Connexion en cours…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendumine…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendatud</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus katkestatud</translation>
     </message>
     <message>
         <source>Sélectionner le paquet .deb</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige .deb-pakett</translation>
     </message>
     <message>
         <source>Nom de fichier invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane failinimi</translation>
     </message>
     <message>
         <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
 Veuillez le renommer puis reessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>.deb-faili nimi ei tohi sisaldada tühikut.
+Nimetage see ümber ja proovige uuesti.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista</translation>
     </message>
     <message>
         <source>Téléversement du paquet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketi üleslaadimine…</translation>
     </message>
     <message>
         <source>✅ Téléversement terminé</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Üleslaadimine on lõpetatud</translation>
     </message>
     <message>
         <source>❌ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ %1</translation>
     </message>
     <message>
         <source>Valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehtiv</translation>
     </message>
     <message>
         <source>KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehtetu</translation>
     </message>
     <message>
         <source>🛈 Mise à jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>🛈 Uuendus on saadaval</translation>
     </message>
     <message>
         <source>✔️ Déjà à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>✔️ Juba ajakohane</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paigaldamine...</translation>
     </message>
     <message>
         <source>✅ Installation réussie</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Paigaldamine õnnestus</translation>
     </message>
     <message>
         <source>❌ Échec de l’installation</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Paigaldamine nurjus</translation>
     </message>
     <message>
         <source>Reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taasühendumine…</translation>
     </message>
     <message>
         <source>Session expirée</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegus</translation>
     </message>
     <message>
         <source>Connexion refusée: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine keelati: %1</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdater</name>
     <message>
         <source>Un téléversement est déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimine on juba käimas</translation>
     </message>
     <message>
         <source>Le téléversement n’a pas pu démarrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimist ei õnnestunud alustada</translation>
     </message>
     <message>
         <source>Annulé</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühistatud</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paigaldusprogrammi allkiri on vale — paigaldamine katkestati.</translation>
     </message>
     <message>
         <source>Phrase magique incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale võlufraas — paigaldamine katkestati.</translation>
     </message>
     <message>
         <source>Signature invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane allkiri</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte.
 Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paigaldusprogrammi allkiri on vale.
+Kui teate võlufraasi, saate paigaldamise jõuga läbi viia.</translation>
     </message>
     <message>
         <source>Phrase magique requise</source>
-        <translation type="unfinished"></translation>
+        <translation>Võlufraas on nõutav</translation>
     </message>
     <message>
         <source>Entrez la phrase magique pour poursuivre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jätkamiseks sisestage võlufraas:</translation>
     </message>
     <message>
         <source>Installation annulée</source>
-        <translation type="unfinished"></translation>
+        <translation>Paigaldamine tühistati</translation>
     </message>
     <message>
         <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pardaarvuti vastu võetud pakett ei ole see, mis saadeti (suurus või räsi)</translation>
     </message>
 </context>
 <context>
     <name>PluginInterface</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>Plugin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistikprogrammi nimi</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsing:</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tühista</translation>
     </message>
     <message>
         <source>&amp;Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jah</translation>
     </message>
     <message>
         <source>&amp;Non</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ei</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Port UDP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port %1: %2</translation>
     </message>
     <message>
         <source>Impossible de lier le port UDP.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-porti ei saa siduda.</translation>
     </message>
     <message>
         <source>Fermeture des processus refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protsesside sulgemisest keelduti.</translation>
     </message>
     <message>
         <source>Impossible de fermer tous les processus. Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõiki protsesse ei saa sulgeda. UDP-port %1 on endiselt kasutusel.</translation>
     </message>
     <message>
         <source>Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port %1 on endiselt kasutusel.</translation>
     </message>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-port on kasutusel</translation>
     </message>
     <message>
         <source>MAJ</source>
-        <translation type="unfinished"></translation>
+        <translation>UUE</translation>
     </message>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nimetu&gt;</translation>
     </message>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videot pole</translation>
     </message>
     <message>
         <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: ühendatud</translation>
     </message>
     <message>
         <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: ühendumine</translation>
     </message>
     <message>
         <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: ühendus katkestatud</translation>
     </message>
     <message>
         <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuendus on saadaval</translation>
     </message>
     <message>
         <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuendus on saadaval: %1</translation>
     </message>
     <message>
         <source>
 Actuel : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Praegune: %1</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista valik</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenda</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenda versioonile %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Seaded</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguga liitumine</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Taaskäivita</translation>
     </message>
     <message>
         <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrk: erinev alamvõrk</translation>
     </message>
     <message>
         <source>DeviceLinker: echec bind UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: UDP sidumine nurjus</translation>
     </message>
     <message>
         <source>min: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>min: %1</translation>
     </message>
     <message>
         <source>max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>max: %1</translation>
     </message>
     <message>
         <source>def: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vaikimisi: %1</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei saa avada</translation>
     </message>
     <message>
         <source>Invalid JSON in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane JSON failis %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei saa kirjutada</translation>
     </message>
     <message>
         <source>The file there could not be read nor kept aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seal olevat faili ei saanud lugeda ega nimega %1 kõrvale panna.</translation>
     </message>
 </context>
 <context>
     <name>ResizableContainer</name>
     <message>
         <source>Détacher / Re-docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Eralda / Kinnita uuesti</translation>
     </message>
 </context>
 <context>
     <name>RosParamEditorWidget</name>
     <message>
         <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>See väärtus ei sobi parameetri tüübiga (%1): seda ei saadeta.</translation>
     </message>
     <message>
         <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittetäielik või vahemikust väljas väärtus: seda ei saadeta.</translation>
     </message>
 </context>
 <context>
     <name>RosParamValue</name>
     <message>
         <source>valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>väärtus</translation>
     </message>
     <message>
         <source>vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>tõene või väär</translation>
     </message>
     <message>
         <source>nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>täisarv</translation>
     </message>
     <message>
         <source>nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>kümnendarv</translation>
     </message>
     <message>
         <source>texte</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst</translation>
     </message>
     <message>
         <source>liste d’octets</source>
-        <translation type="unfinished"></translation>
+        <translation>baitide loend</translation>
     </message>
     <message>
         <source>liste de vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>tõese või väära loend</translation>
     </message>
     <message>
         <source>liste de nombres entiers</source>
-        <translation type="unfinished"></translation>
+        <translation>täisarvude loend</translation>
     </message>
     <message>
         <source>liste de nombres décimaux</source>
-        <translation type="unfinished"></translation>
+        <translation>kümnendarvude loend</translation>
     </message>
     <message>
         <source>liste de textes</source>
-        <translation type="unfinished"></translation>
+        <translation>tekstide loend</translation>
     </message>
 </context>
 <context>
     <name>SSDPDeviceFinder</name>
     <message>
         <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] Grupiga %1 ei saa aktiivsetel liidestel liituda.</translation>
     </message>
     <message>
         <source>[SSDP] listening on %1 multicast %2 (thread %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] listening on %1 multicast %2 (thread %3)</translation>
     </message>
     <message>
         <source>[SSDP] bind(%1) a échoué: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] bind(%1) nurjus: %2</translation>
     </message>
     <message>
         <source>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH envoi échoué: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] M-SEARCH saatmine nurjus: %1</translation>
     </message>
 </context>
 <context>
     <name>SignUpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Pseudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutajanimi</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eesnimi</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Perekonnanimi</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>At list 6 caracters </source>
-        <translation type="unfinished"></translation>
+        <translation>Vähemalt 6 märki </translation>
     </message>
     <message>
         <source>Both passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>Paroolid ei kattu</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutaja</translation>
     </message>
     <message>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Arendaja</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administraator</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi sisse</translation>
     </message>
     <message>
         <source>Inscription</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreeru</translation>
     </message>
     <message>
         <source>Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi sisse</translation>
     </message>
     <message>
         <source>Créer le compte</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo konto</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi sisse</translation>
     </message>
     <message>
         <source>Champs manquants</source>
-        <translation type="unfinished"></translation>
+        <translation>Puuduvad väljad</translation>
     </message>
     <message>
         <source>Veuillez saisir le pseudo et le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage kasutajanimi ja parool.</translation>
     </message>
     <message>
         <source>Échec connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine nurjus</translation>
     </message>
     <message>
         <source>Pseudo ou mot de passe incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale kasutajanimi või parool.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>See kasutajanimi on juba võetud.</translation>
     </message>
     <message>
         <source>Le mot de passe doit contenir au moins 6 caractères.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool peab olema vähemalt 6 märki pikk.</translation>
     </message>
     <message>
         <source>Erreur interne durant l’enregistrement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisemine viga konto salvestamisel.</translation>
     </message>
     <message>
         <source>Confirmation administrateur refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Administraatori kinnitus keelati.</translation>
     </message>
     <message>
         <source>Aucun compte ne peut être vérifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühtegi kontot ei saa kontrollida.</translation>
     </message>
     <message>
         <source>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ükski administraator ei saa kinnitada Dev- või Admin-kontot.</translation>
     </message>
     <message>
         <source>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontode fail oli loetamatu: see pandi kõrvale nimega %1 ja alustati uut faili.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontode fail %1 on loetamatu.</translation>
     </message>
 </context>
 <context>
     <name>SkelvaneSplashScreen</name>
     <message>
         <source>Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta</translation>
     </message>
     <message>
         <source>OPERATIONAL OMBRIX SUITE</source>
-        <translation type="unfinished"></translation>
+        <translation>OMBRIX OPERATIIVKOMPLEKT</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtestamine</translation>
     </message>
 </context>
 <context>
     <name>Stanag4609</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aeg (UTC)</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Andur</translation>
     </message>
     <message>
         <source>Platform heading (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Platvormi kurss (°)</translation>
     </message>
     <message>
         <source>Pitch (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalle pikiteljel (°)</translation>
     </message>
     <message>
         <source>Roll (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalle põikiteljel (°)</translation>
     </message>
     <message>
         <source>Sensor latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Anduri laiuskraad</translation>
     </message>
     <message>
         <source>Sensor longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Anduri pikkuskraad</translation>
     </message>
     <message>
         <source>Sensor altitude (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anduri kõrgus (m)</translation>
     </message>
     <message>
         <source>Slant range (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldkaugus (m)</translation>
     </message>
     <message>
         <source>Frame centre latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaadri keskpunkti laiuskraad</translation>
     </message>
     <message>
         <source>Frame centre longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaadri keskpunkti pikkuskraad</translation>
     </message>
     <message>
         <source>VMTI targets</source>
-        <translation type="unfinished"></translation>
+        <translation>VMTI sihtmärgid</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvab silumiskonsooli QLoggingCategory.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadete fail %1 on osaliselt loetamatu ja seda ei õnnestunud kopeerida: loetamatud seaded lähevad järgmisel muudatusel kaotsi.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seadete fail %1 on osaliselt loetamatu: koopia säilitati nimega %2. Loetamatud seaded saavad tagasi vaikeväärtused.</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seaded</translation>
     </message>
 </context>
 <context>
     <name>SystemControlClient</name>
     <message numerus="yes">
         <source>the onboard computer at %1 did not answer within %n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pardaarvuti aadressil %1 ei vastanud %n sekundi jooksul</numerusform>
+            <numerusform>pardaarvuti aadressil %1 ei vastanud %n sekundi jooksul</numerusform>
         </translation>
     </message>
 </context>
@@ -3030,688 +3048,693 @@ Actuel : %1</source>
     <name>SystemInfoOverlay</name>
     <message>
         <source>Laser armé</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser laetud</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>Dérive détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Triiv tuvastatud</translation>
     </message>
 </context>
 <context>
     <name>SystemTabWidget</name>
     <message>
         <source>CPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU koormus</translation>
     </message>
     <message>
         <source>GPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU koormus</translation>
     </message>
     <message>
         <source>CPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU temp.</translation>
     </message>
     <message>
         <source>GPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU temp.</translation>
     </message>
     <message>
         <source>RAM usage</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-i kasutus</translation>
     </message>
     <message>
         <source>VDD_IN</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_IN</translation>
     </message>
     <message>
         <source>VDD_CPU_GPU_CV</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_CPU_GPU_CV</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühenduse ootamine...</translation>
     </message>
     <message>
         <source>CPU%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU%1</translation>
     </message>
     <message>
         <source>CPU avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU keskm.</translation>
     </message>
     <message>
         <source>Now: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Praegu: --</translation>
     </message>
     <message>
         <source>Cursor: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor: --</translation>
     </message>
     <message>
         <source>Cursor: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor: %1 s</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Seeriad</translation>
     </message>
     <message>
         <source>Follow live</source>
-        <translation type="unfinished"></translation>
+        <translation>Jälgi otse</translation>
     </message>
     <message>
         <source>Now: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Praegu: %1 s</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguseaded</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenda</translation>
     </message>
     <message>
         <source>IP/CIDR</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/CIDR</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüüs</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus katkestatud</translation>
     </message>
     <message>
         <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane IP/CIDR: %1 (oodatakse aadressi ja prefiksit, nt 192.168.1.10/24)</translation>
     </message>
     <message>
         <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane lüüs: %1 (oodatakse aadressi, nt 192.168.1.1)</translation>
     </message>
     <message>
         <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane DNS: %1 (oodatakse komadega eraldatud aadresse, nt 1.1.1.1,8.8.8.8)</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole ühendatud</translation>
     </message>
     <message>
         <source>Connection name required</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühenduse nimi on nõutav</translation>
     </message>
     <message>
         <source>No network changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrgumuudatusi pole</translation>
     </message>
     <message>
         <source>Applying network config...</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrgukonfiguratsiooni rakendamine...</translation>
     </message>
     <message>
         <source>Failed to read network info</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguteavet ei õnnestunud lugeda</translation>
     </message>
     <message>
         <source>Network config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrgukonfiguratsioon nurjus</translation>
     </message>
     <message>
         <source>Network config applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrgukonfiguratsioon rakendati</translation>
     </message>
     <message>
         <source>Private debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Privaatne silumine</translation>
     </message>
     <message>
         <source>Waiting for debug parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Silumisparameetrite ootamine...</translation>
     </message>
     <message>
         <source>No private debug parameters found</source>
-        <translation type="unfinished"></translation>
+        <translation>Privaatseid silumisparameetreid ei leitud</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegus</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine nurjus: %1</translation>
     </message>
     <message>
         <source>System logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Süsteemilogid</translation>
     </message>
     <message>
         <source>Ferrolt Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolti logi</translation>
     </message>
     <message>
         <source>System Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Süsteemi koormus</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Corvane logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane&apos;i logid</translation>
     </message>
     <message>
         <source>Terminal hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal on peidetud</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendatud</translation>
     </message>
     <message>
         <source>System Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Süsteemi ajatelg</translation>
     </message>
 </context>
 <context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>
     <name>TaskCardWidget</name>
     <message>
         <source>Tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülesanne</translation>
     </message>
     <message>
         <source>Tâche %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülesanne %1</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubleeri</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta üles</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta alla</translation>
     </message>
 </context>
 <context>
     <name>TaskEditorWidget</name>
     <message>
         <source>Tâche ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionManageri ülesanne</translation>
     </message>
     <message>
         <source>Type de tâche :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülesande tüüp:</translation>
     </message>
     <message>
         <source>invoke (Objet.methode)</source>
-        <translation type="unfinished"></translation>
+        <translation>invoke (Objekt.meetod)</translation>
     </message>
     <message>
         <source>prop (Qt property)</source>
-        <translation type="unfinished"></translation>
+        <translation>prop (Qt omadus)</translation>
     </message>
     <message>
         <source>device (setValue)</source>
-        <translation type="unfinished"></translation>
+        <translation>device (setValue)</translation>
     </message>
     <message>
         <source>Objet Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt objekt</translation>
     </message>
     <message>
         <source>Méthode</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetod</translation>
     </message>
     <message>
         <source>Propriété</source>
-        <translation type="unfinished"></translation>
+        <translation>Omadus</translation>
     </message>
     <message>
         <source>Value (optionnel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Väärtus (valikuline)</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>väärtus</translation>
     </message>
     <message>
         <source>Ciblage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihtimine</translation>
     </message>
     <message>
         <source>Par IDs (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-de järgi (deviceId / packetId)</translation>
     </message>
     <message>
         <source>Par Noms (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimede järgi (deviceId / packetId)</translation>
     </message>
 </context>
 <context>
     <name>TaskGroupEditor</name>
     <message>
         <source>Grappe de tâches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülesannete rühm</translation>
     </message>
     <message>
         <source>Ajouter une tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa ülesanne</translation>
     </message>
     <message>
         <source>Aucune tâche.
 Clique sur + pour ajouter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülesandeid pole.
+Lisamiseks klõpsake +.</translation>
     </message>
 </context>
 <context>
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõrgusandmete paani %1/%2/%3 pole</translation>
     </message>
     <message>
         <source>Missing Mapbox access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapboxi juurdepääsuluba puudub</translation>
     </message>
     <message>
         <source>Empty elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühi kõrgusandmete paan %1/%2/%3</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei saa kirjutada</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõrgusandmete paan %1/%2/%3: %4</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3 is no tile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõrgusandmete paan %1/%2/%3 ei ole paanipilt</translation>
     </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
     <message>
         <source>Tessera plugin does not provide geocoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera pistikprogramm ei paku geokodeerimist.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide routing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera pistikprogramm ei paku marsruutimist.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera pistikprogramm ei paku kohtade otsingut.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTileFetcher</name>
     <message>
         <source>Tile engine unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paanimootor pole saadaval.</translation>
     </message>
     <message>
         <source>Unknown map style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tundmatu kaardistiil.</translation>
     </message>
     <message>
         <source>Invalid upstream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane lähteserveri URL.</translation>
     </message>
     <message>
         <source>Tile URL unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paani URL-i ei lahendatud.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTiledMapReply</name>
     <message>
         <source>Empty network reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühi võrguvastus.</translation>
     </message>
     <message>
         <source>Tile reply detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paani vastus eraldati.</translation>
     </message>
     <message>
         <source>Tile transfer timed out: no data for %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paani edastamise ajalõpp: %1 ms jooksul andmeid pole.</translation>
     </message>
     <message>
         <source>Empty tile payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühjad paaniandmed.</translation>
     </message>
     <message>
         <source>Tile transfer stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paani edastamine peatus: %1.</translation>
     </message>
 </context>
 <context>
     <name>TouchArea</name>
     <message>
         <source>Arrêter l&apos;écoute</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta kuulamine</translation>
     </message>
     <message>
         <source>Écouter un nom (vert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuula nime (roheline)</translation>
     </message>
     <message>
         <source>Désactiver (gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiveeri (hall)</translation>
     </message>
     <message>
         <source>Activer (unique, gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiveeri (üksik, hall)</translation>
     </message>
     <message>
         <source>Forme circulaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Ümar kuju</translation>
     </message>
     <message>
         <source>Forme ovale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaalne kuju</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeta ümber…</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeta marker ümber</translation>
     </message>
     <message>
         <source>Nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi:</translation>
     </message>
 </context>
 <context>
     <name>UdpPeerDevice</name>
     <message>
         <source>No payload address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasuliku koormuse aadress saatmiseks puudub</translation>
     </message>
 </context>
 <context>
     <name>UiOverlay</name>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jälgi</translation>
     </message>
 </context>
 <context>
     <name>UpdateManifest</name>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühilduvat uuenduspaketti ei leitud.</translation>
     </message>
 </context>
 <context>
     <name>UserAccess</name>
     <message>
         <source>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanssi ei õnnestunud salvestada faili %1: ketas on täis või fail on kirjutuskaitstud. Järgmisel käivitamisel on seanss see, mis oli enne seda muudatust.</translation>
     </message>
 </context>
 <context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi välja</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Teave</translation>
     </message>
     <message>
         <source>À propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 teave</translation>
     </message>
     <message>
         <source>Déconnexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi välja</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulge</translation>
     </message>
 </context>
 <context>
     <name>UserRepository</name>
     <message>
         <source>Le fichier des comptes est occupé par un autre programme. Réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontode faili kasutab teine programm. Proovige uuesti.</translation>
     </message>
     <message>
         <source>Les comptes n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontosid ei õnnestunud salvestada.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontode fail %1 on loetamatu ja seda ei õnnestunud kõrvale panna.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>See kasutajanimi on juba kasutusel.</translation>
     </message>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto %1 on kontode failis %2 kahjustatud.</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dev- või Admin-konto peab kinnitama administraator.</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <source>Follow us on LinkedIn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jälgige meid LinkedInis.</translation>
     </message>
     <message>
         <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelt ei õnnestunud salvestada faili %1: see kehtib programmi sulgemiseni ja järgmisel käivitamisel kasutatakse eelmist keelt. Vabastage kettaruumi või muutke fail kirjutatavaks ja valige seejärel keel uuesti.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel</translation>
     </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
     <message>
         <source>Archive refusée : la carte %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiiv lükati tagasi: kaart %1 asub väljaspool paanide kausta</translation>
     </message>
     <message>
         <source>Archive refusée : la tuile %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiiv lükati tagasi: paan %1 asub väljaspool paanide kausta</translation>
     </message>
     <message>
         <source>Archive refusée : %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiiv lükati tagasi: %1 asub väljaspool paanide kausta</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jaoks ei saa kausta luua</translation>
     </message>
 </context>
 <context>
     <name>ZoneConfigWidget</name>
     <message>
         <source>Zone hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguühenduseta ala</translation>
     </message>
     <message>
         <source>Définissez le nom et le zoom puis lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Määrake nimi ja suum ning alustage seejärel allalaadimist.</translation>
     </message>
     <message>
         <source>Nom de la zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala nimi</translation>
     </message>
     <message>
         <source>Zoom maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimaalne suum</translation>
     </message>
     <message>
         <source>Télécharger également l&apos;élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi alla ka kõrgusandmed</translation>
     </message>
     <message>
         <source>Cartographie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaardipaanid</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>Ootel</translation>
     </message>
     <message>
         <source>Élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõrgusandmed</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista</translation>
     </message>
     <message>
         <source>Lancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulge</translation>
     </message>
     <message>
         <source>Ajustez le nom et lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohandage nime ja alustage allalaadimist.</translation>
     </message>
     <message>
         <source>Téléchargement en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Allalaadimine...</translation>
     </message>
     <message>
         <source>Zone prête. Fermez pour revenir au configurateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala on valmis. Sulgege, et naasta konfiguraatorisse.</translation>
     </message>
     <message>
         <source>Emprise ~%1 × %2
 Lat %3 → %4  |  Lon %5 → %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulatus ~%1 × %2
+Lai %3 → %4  |  Pikk %5 → %6</translation>
     </message>
     <message>
         <source>activée</source>
-        <translation type="unfinished"></translation>
+        <translation>lubatud</translation>
     </message>
     <message>
         <source>désactivée</source>
-        <translation type="unfinished"></translation>
+        <translation>keelatud</translation>
     </message>
     <message>
         <source>Estimations fournies par le plugin…
 Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistikprogrammi esitatud hinnangud…
+Kõrgusandmed: %1</translation>
     </message>
     <message>
         <source>Impossible de calculer les estimations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinnanguid ei saa arvutada.</translation>
     </message>
     <message>
         <source>Cartes : %1 tuiles (~%2)
 Élévation : %3 tuiles (~%4)
 Total estimé : ~%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaardid: %1 paani (~%2)
+Kõrgusandmed: %3 paani (~%4)
+Hinnanguliselt kokku: ~%5</translation>
     </message>
     <message>
         <source>0 / %1 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1 paani</translation>
     </message>
     <message>
         <source>0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1</translation>
     </message>
     <message>
         <source>%1 / %2 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 paani</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Erreur : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viga: %1</translation>
     </message>
     <message>
         <source>%1 · %2 en échec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 nurjus</translation>
     </message>
 </context>
 <context>
     <name>ZoneController</name>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala %1</translation>
     </message>
 </context>
 </TS>

@@ -5,1706 +5,1716 @@
     <name>ActionDesignerWidget</name>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cópia)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Ajouter une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma ação</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Dupliquer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar a ação</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Supprimer l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a ação</translation>
     </message>
     <message>
         <source>Nom de l&apos;action</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da ação</translation>
     </message>
     <message>
         <source>ex: LockOn</source>
-        <translation type="unfinished"></translation>
+        <translation>ex.: LockOn</translation>
     </message>
     <message>
         <source>Definissez les etapes (ref + args + when).</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina as etapas (ref + args + when).</translation>
     </message>
     <message>
         <source>+ Etape</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Etapa</translation>
     </message>
 </context>
 <context>
     <name>ActionJsonDesigner</name>
     <message>
         <source>Importer JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar JSON...</translation>
     </message>
     <message>
         <source>Exporter JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON...</translation>
     </message>
     <message>
         <source>Rafraîchir interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar interfaces</translation>
     </message>
     <message>
         <source>Rescanner widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar widgets novamente</translation>
     </message>
     <message>
         <source>Objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>ObjectName</source>
-        <translation type="unfinished"></translation>
+        <translation>ObjectName</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Signaux de l’objet sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais do objeto selecionado</translation>
     </message>
     <message>
         <source>Signal (QSignalSpy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal (QSignalSpy)</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruto</translation>
     </message>
     <message>
         <source>Créer Workflow (Signal) depuis sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar workflow (Signal) a partir da seleção</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais</translation>
     </message>
     <message>
         <source>Source devices / packets / keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos / pacotes / chaves de origem</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Créer Workflow (Bridge) depuis clé sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar workflow (Bridge) a partir da chave selecionada</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>timerName</source>
-        <translation type="unfinished"></translation>
+        <translation>timerName</translation>
     </message>
     <message>
         <source>periodMs</source>
-        <translation type="unfinished"></translation>
+        <translation>periodMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar workflow (Timer)</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização</translation>
     </message>
     <message>
         <source>afterMs</source>
-        <translation type="unfinished"></translation>
+        <translation>afterMs</translation>
     </message>
     <message>
         <source>Créer Workflow (Startup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar workflow (Startup)</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatilhos</translation>
     </message>
     <message>
         <source>Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflows</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatilho</translation>
     </message>
     <message>
         <source>objectName</source>
-        <translation type="unfinished"></translation>
+        <translation>objectName</translation>
     </message>
     <message>
         <source>signalName</source>
-        <translation type="unfinished"></translation>
+        <translation>signalName</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>deviceId</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceId</translation>
     </message>
     <message>
         <source>packetId</source>
-        <translation type="unfinished"></translation>
+        <translation>packetId</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>Condition (optionnelle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição (opcional)</translation>
     </message>
     <message>
         <source>Activer edge pour invoke (bridges)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar borda para invoke (bridges)</translation>
     </message>
     <message>
         <source>Activer expression transform(...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar expressão transform(...)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Value/Expr</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor/Expr.</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Ajouter action</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ação</translation>
     </message>
     <message>
         <source>Supprimer action</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover ação</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Aperçu JSON ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização JSON do ActionManager</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Enregistrer JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar JSON</translation>
     </message>
     <message>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON</translation>
     </message>
     <message>
         <source>Écriture impossible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar: %1</translation>
     </message>
     <message>
         <source>Ouvrir JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir JSON</translation>
     </message>
     <message>
         <source>Import JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar JSON</translation>
     </message>
     <message>
         <source>Fichier invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo inválido: %1</translation>
     </message>
 </context>
 <context>
     <name>ActionLinker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Actions disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações disponíveis</translation>
     </message>
     <message>
         <source>Cliquez une action puis appuyez sur un bouton.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em uma ação e depois pressione um botão.</translation>
     </message>
     <message>
         <source>Aucune action</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ação</translation>
     </message>
     <message>
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione um botão para mapear &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>ActionStepRow</name>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>ActionTaskBlockWidget</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>condition</source>
-        <translation type="unfinished"></translation>
+        <translation>condição</translation>
     </message>
     <message>
         <source>when</source>
-        <translation type="unfinished"></translation>
+        <translation>quando</translation>
     </message>
     <message>
         <source>Choisir une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma ação</translation>
     </message>
     <message>
         <source>&lt;defaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;padrão&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActionToolBox</name>
     <message>
         <source>ActionToolBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ActionToolBox</translation>
     </message>
 </context>
 <context>
     <name>AdminApprovalDialog</name>
     <message>
         <source>Confirmation administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmação do administrador</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma conta Dev ou Admin deve ser confirmada por um administrador.</translation>
     </message>
     <message>
         <source>Pseudo administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário do administrador</translation>
     </message>
     <message>
         <source>Mot de passe administrateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do administrador</translation>
     </message>
     <message>
         <source>Confirmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AlgoManagerTabs</name>
     <message>
         <source>%1 · %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2/%3</translation>
     </message>
     <message>
         <source>Presets ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinições ▾</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Enregistrer la configuration sur le device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a configuração no dispositivo (%1)</translation>
     </message>
     <message>
         <source>Enregistrer comme preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como predefinição…</translation>
     </message>
     <message>
         <source>Recharger depuis le device</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar do dispositivo</translation>
     </message>
     <message>
         <source>Supprimer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir…</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta de predefinições</translation>
     </message>
     <message>
         <source>Nom du preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da predefinição</translation>
     </message>
     <message>
         <source>Nom du preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da predefinição:</translation>
     </message>
     <message>
         <source>preset_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>preset_%1</translation>
     </message>
     <message>
         <source>Remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir?</translation>
     </message>
     <message>
         <source>Le preset « %1 » existe déjà.
 Le remplacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>A predefinição &quot;%1&quot; já existe.
+Deseja substituí-la?</translation>
     </message>
     <message>
         <source>Impossible d&apos;enregistrer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a predefinição.</translation>
     </message>
     <message>
         <source>Impossible de supprimer le preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir a predefinição.</translation>
     </message>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
     <name>ApiSession</name>
     <message>
         <source>invalid login reply</source>
-        <translation type="unfinished"></translation>
+        <translation>resposta de login inválida</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDialog</name>
     <message>
         <source>Mise a jour automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização automática</translation>
     </message>
     <message>
         <source>Connexion au boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando à unidade...</translation>
     </message>
     <message>
         <source>Connexion en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Connexion echouee: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conexão: %1</translation>
     </message>
     <message>
         <source>Session expiree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão expirada.</translation>
     </message>
     <message>
         <source>Aucun paquet disponible pour cette plateforme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pacote disponível para esta plataforma.</translation>
     </message>
     <message>
         <source>Paquet refuse: le manifeste ne donne pas son empreinte SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote recusado: o manifesto não informa seu hash SHA-256.</translation>
     </message>
     <message>
         <source>Telechargement du paquet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando o pacote...</translation>
     </message>
     <message>
         <source>Impossible de creer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar %1</translation>
     </message>
     <message>
         <source>Telechargement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1/%2 MB</translation>
     </message>
     <message>
         <source>Telechargement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <source>le paquet depasse la taille annoncee par le manifeste (%1 octets)</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote excede o tamanho anunciado pelo manifesto (%1 bytes)</translation>
     </message>
     <message>
         <source>Erreur d&apos;ecriture locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de gravação local.</translation>
     </message>
     <message>
         <source>%1 octets recus, le manifeste en annonce %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes recebidos, o manifesto anuncia %2</translation>
     </message>
     <message>
         <source>empreinte SHA-256 differente de celle du manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>o hash SHA-256 difere do informado no manifesto</translation>
     </message>
     <message>
         <source>Connexion non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão indisponível.</translation>
     </message>
     <message>
         <source>Televersement vers le boitier...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando para a unidade...</translation>
     </message>
     <message>
         <source>Televersement: %1/%2 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio: %1/%2 MB</translation>
     </message>
     <message>
         <source>Televersement echoue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no envio: %1</translation>
     </message>
     <message>
         <source>Verification de signature...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a assinatura...</translation>
     </message>
     <message>
         <source>Signature invalide: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura inválida: %1</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando...</translation>
     </message>
     <message>
         <source>Installation echouee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na instalação.</translation>
     </message>
     <message>
         <source>Termine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído.</translation>
     </message>
     <message>
         <source>Update Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar Ferrolt</translation>
     </message>
     <message>
         <source>Boitier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade: %1</translation>
     </message>
     <message>
         <source>Version cible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão de destino: %1</translation>
     </message>
     <message>
         <source>PRET</source>
-        <translation type="unfinished"></translation>
+        <translation>PRONTO</translation>
     </message>
     <message>
         <source>1  Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Conexão</translation>
     </message>
     <message>
         <source>2  Telechargement</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Download</translation>
     </message>
     <message>
         <source>3  Televersement</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Envio</translation>
     </message>
     <message>
         <source>4  Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>4  Verificação</translation>
     </message>
     <message>
         <source>5  Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>5  Instalação</translation>
     </message>
     <message>
         <source>CONNEXION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONEXÃO</translation>
     </message>
     <message>
         <source>INSTALLATION SUCCES</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALAÇÃO CONCLUÍDA</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONECTAR</translation>
     </message>
     <message>
         <source>TELECHARGEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>BAIXANDO</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD</translation>
     </message>
     <message>
         <source>TELEVERSEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIANDO</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIO</translation>
     </message>
     <message>
         <source>VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICAÇÃO</translation>
     </message>
     <message>
         <source>VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICAR</translation>
     </message>
     <message>
         <source>INSTALLATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALAÇÃO</translation>
     </message>
     <message>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALAR</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONCLUÍDO</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO</translation>
     </message>
     <message>
         <source>aucune donnee recue pendant %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum dado recebido por %1 s</translation>
     </message>
     <message>
         <source>le paquet depasse %1 octets sans taille annoncee par le manifeste</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote excede %1 bytes e o manifesto não informa tamanho</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>%1 o</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 Go</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>ConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Configuration Panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel de configuração:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Map Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do mapa</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Page_Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Page_Name</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>
     <name>Control</name>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera encontrada</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>No recording mode is enabled.
 Enable Local or Ferrolt recording in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum modo de gravação está ativado.
+Ative a gravação local ou no Ferrolt nas configurações.</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MÍDIA</translation>
     </message>
     <message>
         <source>LATEST REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÚLTIMOS REMOTOS</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo selecionado</translation>
     </message>
     <message>
         <source>go to media -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ir para a mídia -&gt;</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão expirada</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>No media found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma mídia encontrada</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar mídia</translation>
     </message>
     <message>
         <source>Delete selected media?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a mídia selecionada?</translation>
     </message>
     <message>
         <source>The picture of the page could not be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível capturar a imagem da página.</translation>
     </message>
     <message>
         <source>There is no video to record. Start the recording again once a camera shows a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há vídeo para gravar. Reinicie a gravação assim que uma câmera exibir imagem.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created. Check that its disk is connected and writable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1. Verifique se o disco está conectado e gravável e tente novamente.</translation>
     </message>
     <message>
         <source>The video %1 shows no picture yet, so it is not recorded. Check that the camera is streaming, then start the recording again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O vídeo %1 ainda não exibe imagem, portanto não está sendo gravado. Verifique se a câmera está transmitindo e reinicie a gravação.</translation>
     </message>
 </context>
 <context>
     <name>ControlCommandOverlay</name>
     <message>
         <source>Retour</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>EO</source>
-        <translation type="unfinished"></translation>
+        <translation>EO</translation>
     </message>
     <message>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx</translation>
     </message>
     <message>
         <source>Mo/s</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>Rx</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Caméra infrarouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera infravermelha</translation>
     </message>
     <message>
         <source>Incrustation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem na imagem</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Carte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Médias</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
 </context>
 <context>
     <name>ControlConfig</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Gimball</source>
-        <translation type="unfinished"></translation>
+        <translation>Gimbal</translation>
     </message>
     <message>
         <source>Drift kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensação de deriva</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçada</translation>
     </message>
     <message>
         <source>Linked Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom vinculado</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Apontador laser</translation>
     </message>
     <message>
         <source>Arm laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Armar o laser</translation>
     </message>
     <message>
         <source>FIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPARO</translation>
     </message>
     <message>
         <source>Laser Range Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Telêmetro laser</translation>
     </message>
     <message>
         <source>Type mesurment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de medição</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>mín</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>máx</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações da câmera</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Day cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera diurna</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>On zoom changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao alterar o zoom</translation>
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampla faixa dinâmica</translation>
     </message>
     <message>
         <source>Icr filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro ICR</translation>
     </message>
     <message>
         <source>Night Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera noturna</translation>
     </message>
     <message>
         <source>NUC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de NUC</translation>
     </message>
     <message>
         <source>white hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco quente</translation>
     </message>
     <message>
         <source>Black hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto quente</translation>
     </message>
     <message>
         <source>Custum palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta personalizada</translation>
     </message>
     <message>
         <source>Video Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento de vídeo</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilização</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noite</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>Navigation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de navegação</translation>
     </message>
     <message>
         <source>Navigation mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de navegação: </translation>
     </message>
     <message>
         <source>NavBox  </source>
-        <translation type="unfinished"></translation>
+        <translation>NavBox  </translation>
     </message>
     <message>
         <source>  Other</source>
-        <translation type="unfinished"></translation>
+        <translation>  Outro</translation>
     </message>
     <message>
         <source>Laser Striker</source>
-        <translation type="unfinished"></translation>
+        <translation>Designador laser</translation>
     </message>
     <message>
         <source>Pulse code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de pulso:</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Armar</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>+10s</source>
-        <translation type="unfinished"></translation>
+        <translation>+10s</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle</translation>
     </message>
     <message>
         <source>Velocity pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de giro</translation>
     </message>
     <message>
         <source>Velocity tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de inclinação</translation>
     </message>
     <message>
         <source>Reverse command</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter os comandos</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreamento</translation>
     </message>
     <message>
         <source>BBox Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da caixa</translation>
     </message>
     <message>
         <source>BBox Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da caixa</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Localy</source>
-        <translation type="unfinished"></translation>
+        <translation>Localmente</translation>
     </message>
     <message>
         <source>On Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>No Ferrolt</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAR</translation>
     </message>
     <message>
         <source>Nuc IR lens + Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC lente IR + gimbal</translation>
     </message>
     <message>
         <source>Nuc IR lens</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC lente IR</translation>
     </message>
     <message>
         <source>Nuc Gimbal</source>
-        <translation type="unfinished"></translation>
+        <translation>NUC gimbal</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Auto 1hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 1hz</translation>
     </message>
     <message>
         <source>Auto 4hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 4hz</translation>
     </message>
     <message>
         <source>Auto 10hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 10hz</translation>
     </message>
     <message>
         <source>Auto 20hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto 20hz</translation>
     </message>
     <message>
         <source>Fire 15s</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo 15 s</translation>
     </message>
     <message>
         <source>Fire 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo 25 s</translation>
     </message>
     <message>
         <source>Fire 35s</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo 35 s</translation>
     </message>
     <message>
         <source>Fire 50s</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo 50 s</translation>
     </message>
     <message>
         <source>The control settings could not be saved to %1. Free some disk space or make the file writable; the values stay in the controls and are saved at the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações de controle em %1. Libere espaço em disco ou torne o arquivo gravável; os valores permanecem nos controles e serão salvos na próxima alteração.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>DebugAndTuning</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>DebugLogWindow</name>
     <message>
         <source>Choisir un fichier de log</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo de log</translation>
     </message>
     <message>
         <source>Fichiers texte (*.txt);;Tous (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt);;Todos (*.*)</translation>
     </message>
     <message>
         <source>Console de debug - QLoggingCategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Console de depuração - QLoggingCategory</translation>
     </message>
     <message>
         <source>Filtrer les catégories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar as categorias...</translation>
     </message>
     <message>
         <source>Tout activer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar tudo</translation>
     </message>
     <message>
         <source>Tout désactiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar tudo</translation>
     </message>
     <message>
         <source>Auto-scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolagem automática</translation>
     </message>
     <message>
         <source>Enregistrer dans un fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em um arquivo</translation>
     </message>
     <message>
         <source>Chemin du fichier log</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do arquivo de log</translation>
     </message>
     <message>
         <source>Mo/session</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/sessão</translation>
     </message>
     <message>
         <source>Catégorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativada</translation>
     </message>
 </context>
 <context>
     <name>DeviceLinker</name>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta UDP em uso</translation>
     </message>
     <message>
         <source>Le port UDP %1 est deja utilise par:
 %2
 
 Voulez-vous fermer ce(s) processus et reessayer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta UDP %1 já está em uso por:
+%2
+
+Deseja fechar esses processos e tentar novamente?</translation>
     </message>
 </context>
 <context>
     <name>DeviceRequestHandlers</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização</translation>
     </message>
     <message>
         <source>No IP address found for the selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum endereço IP encontrado para o dispositivo selecionado.</translation>
     </message>
     <message>
         <source>Update manifest not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O manifesto de atualização ainda não está disponível.</translation>
     </message>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pacote de atualização compatível encontrado.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressar na rede</translation>
     </message>
     <message>
         <source>The device address %1 is not an IPv4 address: its network cannot be joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do dispositivo %1 não é um endereço IPv4: não é possível ingressar na sua rede.</translation>
     </message>
     <message>
         <source>Ferrolt - Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt - Configuração</translation>
     </message>
 </context>
 <context>
     <name>DropArea</name>
     <message>
         <source>Supprimer ce fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover este arquivo</translation>
     </message>
 </context>
 <context>
     <name>FerroltConfig</name>
     <message>
         <source>Ferrolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrolt</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::ActionToolBox</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>&lt;par défaut&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;padrão&gt;</translation>
     </message>
 </context>
 <context>
     <name>Gamepad::DeviceItemDelegate</name>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Sem nome&gt;</translation>
     </message>
     <message>
         <source>No controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem controles</translation>
     </message>
     <message>
         <source>Désélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Interface: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface: conectada</translation>
     </message>
     <message>
         <source>Interface: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface: conectando</translation>
     </message>
     <message>
         <source>Interface: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface: desconectada</translation>
     </message>
 </context>
 <context>
     <name>GamepadDefinder</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Chargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>Impossible de charger la configuration : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a configuração: %1</translation>
     </message>
     <message>
         <source>Format de configuration non reconnu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de configuração não reconhecido.</translation>
     </message>
     <message>
         <source>Sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Nouveau gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo gamepad</translation>
     </message>
     <message>
         <source>Nom du gamepad :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do gamepad:</translation>
     </message>
     <message>
         <source>Choisir l’image du gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a imagem do gamepad</translation>
     </message>
     <message>
         <source>Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Associação</translation>
     </message>
     <message>
         <source>Cette manette est déjà associée à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este gamepad já está associado a outro perfil.</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Criação</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nome:</translation>
     </message>
     <message>
         <source>Impossible d’écrire meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar meta.json: %1</translation>
     </message>
     <message>
         <source>Choisir une nouvelle image</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma nova imagem</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Supprimer « %1 » ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Nouveau…</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo…</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear…</translation>
     </message>
     <message>
         <source>Changer l’image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar imagem…</translation>
     </message>
     <message>
         <source>Couverture complète</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura completa</translation>
     </message>
     <message>
         <source>Toutes les manettes actuellement connectées sont déjà associées à des profils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os gamepads conectados no momento já estão associados a um perfil.</translation>
     </message>
     <message>
         <source>« %1 » est déjà associé à un autre profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; já está associado a outro perfil.</translation>
     </message>
     <message>
         <source>Association manette</source>
-        <translation type="unfinished"></translation>
+        <translation>Associação de gamepad</translation>
     </message>
     <message>
         <source>Toutes les manettes connectées sont déjà associées.
 Vous pouvez créer un profil sans liaison et l’associer plus tard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os gamepads conectados já estão associados.
+Você pode criar um perfil sem gamepad e associá-lo depois.</translation>
     </message>
     <message>
         <source>Choisir la manette à lier :</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o gamepad a associar:</translation>
     </message>
     <message>
         <source>Gâchette détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatilho detectado</translation>
     </message>
     <message>
         <source>Cette gâchette envoie un axe (%1) et un bouton (%2).
 Que souhaitez-vous utiliser ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este gatilho envia um eixo (%1) e um botão (%2).
+Qual deseja usar?</translation>
     </message>
     <message>
         <source>Utiliser l’axe (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o eixo (%1)</translation>
     </message>
     <message>
         <source>Utiliser le bouton (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o botão (%1)</translation>
     </message>
     <message>
         <source>Se souvenir pour « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar para &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Impossible d’écrire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1</translation>
     </message>
     <message>
         <source>Impossible d’écrire la configuration par défaut : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar a configuração padrão: %1</translation>
     </message>
     <message>
         <source>Echec ecriture mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar o mapeamento: %1</translation>
     </message>
     <message>
         <source> (copie)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cópia)</translation>
     </message>
     <message>
         <source>Impossible de copier la configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível copiar a configuração.</translation>
     </message>
     <message>
         <source>Echec copie mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar o mapeamento: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde config : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar a configuração: %1</translation>
     </message>
     <message>
         <source>Echec sauvegarde mapping : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o mapeamento: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde meta : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar meta.json: %1</translation>
     </message>
     <message>
         <source>Écriture incomplète dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação incompleta em %1</translation>
     </message>
     <message>
         <source>Impossible d’ouvrir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1</translation>
     </message>
     <message>
         <source>pas un objet</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um objeto</translation>
     </message>
     <message>
         <source>JSON invalide dans %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON inválido em %1 (%2)</translation>
     </message>
     <message>
         <source>Impossible de copier l’image %1 vers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível copiar a imagem %1 para %2</translation>
     </message>
     <message>
         <source>Échec écriture image %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar a imagem %1 (%2)</translation>
     </message>
     <message>
         <source>Image
 absente</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem
+imagem</translation>
     </message>
     <message>
         <source>Overlay vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreposição vazia.</translation>
     </message>
     <message>
         <source>Importer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar…</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Exporter…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Snapshot PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura PNG…</translation>
     </message>
     <message>
         <source>Snapshots PNG (tous)</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas PNG (todas)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Ce profil est associé à une manette. Le copier/coller n’est disponible que pour les profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil está vinculado a um gamepad. Copiar e colar estão disponíveis apenas para perfis não vinculados.</translation>
     </message>
     <message>
         <source>Exporter le gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar o gamepad</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração Talvek (*.talvek.json)</translation>
     </message>
     <message>
         <source>Échec export : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação: %1</translation>
     </message>
     <message>
         <source>Importer un gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar um gamepad</translation>
     </message>
     <message>
         <source>Configuration Talvek (*.talvek.json);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração Talvek (*.talvek.json);;JSON (*.json)</translation>
     </message>
     <message>
         <source>fichier trop volumineux</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo grande demais</translation>
     </message>
     <message>
         <source>Ce fichier est lié à une manette. Le coller/importe n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo está vinculado a um gamepad. Colar e importar são permitidos apenas para perfis não vinculados.</translation>
     </message>
     <message>
         <source>Impossible d’importer ce fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar este arquivo.</translation>
     </message>
     <message>
         <source>Ce profil est associé à « %1 ». Le copier/coller est réservé aux profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil está vinculado a &quot;%1&quot;. Copiar e colar são reservados a perfis não vinculados.</translation>
     </message>
     <message>
         <source>Le presse‑papier ne contient pas de configuration Talvek valide.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém uma configuração Talvek válida.</translation>
     </message>
     <message>
         <source>Aucune configuration Talvek trouvée dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma configuração Talvek encontrada na área de transferência.</translation>
     </message>
     <message>
         <source>Ce profil est lié à une manette. Le coller n’est autorisé que pour des profils non liés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil está vinculado a um gamepad. Colar é permitido apenas para perfis não vinculados.</translation>
     </message>
     <message>
         <source>Impossible de créer le gamepad à partir des données.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o gamepad a partir dos dados.</translation>
     </message>
     <message>
         <source>Exporter snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar captura PNG</translation>
     </message>
     <message>
         <source>Images PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
         <source>Snapshot PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura PNG</translation>
     </message>
     <message>
         <source>Impossible de générer le snapshot : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gerar a captura: %1</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o PNG: %1</translation>
     </message>
     <message>
         <source>Dossier de sortie vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída vazia.</translation>
     </message>
     <message>
         <source>Impossible de sauvegarder la configuration en cours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar a configuração atual.</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta: %1</translation>
     </message>
     <message>
         <source>Choisir un dossier pour les snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma pasta para as capturas</translation>
     </message>
     <message>
         <source>Snapshots PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas PNG</translation>
     </message>
     <message>
         <source>Impossible de générer les snapshots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gerar as capturas.</translation>
     </message>
     <message>
         <source>Snapshots générés : %1
 Erreurs :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas geradas: %1
+Erros:
+%2</translation>
     </message>
     <message>
         <source>Snapshots générés : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas geradas: %1</translation>
     </message>
     <message>
         <source>Données presse‑papier invalides (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados inválidos na área de transferência (%1)</translation>
     </message>
     <message>
         <source>trop volumineuses</source>
-        <translation type="unfinished"></translation>
+        <translation>grandes demais</translation>
     </message>
     <message>
         <source>Type inattendu dans le presse‑papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo inesperado na área de transferência.</translation>
     </message>
     <message>
         <source>Gamepad importé</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad importado</translation>
     </message>
     <message>
         <source>Échec sauvegarde PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o PNG</translation>
     </message>
     <message>
         <source>Échec écriture image : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar a imagem: %1</translation>
     </message>
     <message>
         <source>Échec écriture overlay.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar overlay.json: %1</translation>
     </message>
     <message>
         <source>Échec écriture meta.json : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar meta.json: %1</translation>
     </message>
 </context>
 <context>
     <name>GeoCoder</name>
     <message>
         <source>Adresse introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço não encontrado</translation>
     </message>
 </context>
 <context>
     <name>HandsetComPlugin</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
 </context>
 <context>
     <name>HardRecording</name>
     <message>
         <source>Le disque est plein : l&apos;enregistrement %1 s&apos;est arrêté.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está cheio: a gravação %1 foi interrompida.</translation>
     </message>
     <message>
         <source>L&apos;enregistrement %1 s&apos;est arrêté : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação %1 foi interrompida: %2</translation>
     </message>
 </context>
 <context>
@@ -1712,1317 +1722,1325 @@ Erreurs :
     <message>
         <source>Le verrou qui garantit une seule instance du programme ne peut pas y être créé.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar ali o bloqueio que mantém o programa em uma única instância.
+Inicialização cancelada.</translation>
     </message>
     <message>
         <source>%1 déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já está em execução</translation>
     </message>
     <message>
         <source>Une autre instance de %1 est en cours d&apos;exécution.
 Voulez-vous la fermer et démarrer cette instance ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra instância de %1 está em execução.
+Deseja fechá-la e iniciar esta instância?</translation>
     </message>
     <message>
         <source>Impossible de fermer l&apos;autre instance.
 Démarrage annulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fechar a outra instância.
+Inicialização cancelada.</translation>
     </message>
 </context>
 <context>
     <name>InteractiveOverlay</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um marcador aqui</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar funções (ref)...</translation>
     </message>
     <message>
         <source>Exporter mapping JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mapeamento JSON...</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar funções (ref)</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções</translation>
     </message>
     <message>
         <source>No &apos;ref&apos; array found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum array &apos;ref&apos; encontrado em %1</translation>
     </message>
     <message>
         <source>Loaded %1 functions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 funções carregadas</translation>
     </message>
     <message>
         <source>Exporter mapping JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mapeamento JSON</translation>
     </message>
     <message>
         <source>Exporter mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mapeamento</translation>
     </message>
     <message>
         <source>%1 could not be read: it is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %1: ele foi mantido como %2.</translation>
     </message>
     <message>
         <source>Mapping exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeamento exportado para %1</translation>
     </message>
 </context>
 <context>
     <name>JsonSchemaForm</name>
     <message>
         <source>Nouvelle clé…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova chave…</translation>
     </message>
     <message>
         <source>Valeur (JSON)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor (JSON)…</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Propriété libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedade livre</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova entrada</translation>
     </message>
     <message>
         <source>Clé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave: %1</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Élément %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1</translation>
     </message>
 </context>
 <context>
     <name>LinkerDeviceModel</name>
     <message>
         <source>Liste des équipements</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de dispositivos</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de dispositivos %1 está ilegível: foi separado como %2 e a lista começa vazia.</translation>
     </message>
     <message>
         <source>Le fichier des équipements %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de dispositivos %1 está ilegível e não pôde ser separado: a lista começa vazia.</translation>
     </message>
     <message>
         <source>le dossier %1 ne peut être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>La liste des équipements n&apos;a pas pu être enregistrée : %1
 
 Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements supprimés, noms, sélection) seront perdus à la fermeture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a lista de dispositivos: %1
+
+Enquanto isso não for possível, suas alterações (dispositivos removidos, nomes, seleção) serão perdidas ao fechar o programa.</translation>
     </message>
     <message>
         <source>Liste des manettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de gamepads</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible : il a été mis de côté sous %2, et la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de gamepads %1 está ilegível: foi separado como %2 e a lista começa vazia.</translation>
     </message>
     <message>
         <source>Le fichier des manettes %1 est illisible et n&apos;a pas pu être mis de côté : la liste repart vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de gamepads %1 está ilegível e não pôde ser separado: a lista começa vazia.</translation>
     </message>
 </context>
 <context>
     <name>ListWidgetWidget</name>
     <message>
         <source>Ajouter une ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma linha</translation>
     </message>
     <message>
         <source>Supprimer la sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a seleção</translation>
     </message>
     <message>
         <source>Nouvelle entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova entrada</translation>
     </message>
     <message>
         <source>Libellé :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo:</translation>
     </message>
 </context>
 <context>
     <name>LockProblem</name>
     <message>
         <source>Le dossier %1 est en lecture seule.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 é somente leitura.</translation>
     </message>
     <message>
         <source>Accès refusé au dossier %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso negado à pasta %1.</translation>
     </message>
     <message>
         <source>Le disque du dossier %1 est plein.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco da pasta %1 está cheio.</translation>
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo %1.</translation>
     </message>
 </context>
 <context>
     <name>LoginMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>SignIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastrar-se</translation>
     </message>
     <message>
         <source>LogIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Basculer plein écran</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar tela cheia</translation>
     </message>
 </context>
 <context>
     <name>ManetteConfigurationWidget</name>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeamento</translation>
     </message>
     <message>
         <source>Action designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Designer de ações</translation>
     </message>
 </context>
 <context>
     <name>MapCatalogPage</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cartes (Map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Lien URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Link URL</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Ajouter / Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar / Atualizar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Zones hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas offline</translation>
     </message>
     <message>
         <source>Carte / Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa / Zona</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona %1</translation>
     </message>
 </context>
 <context>
     <name>MapConfig</name>
     <message>
         <source>Zones off-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas offline</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Import offline map</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar um mapa offline</translation>
     </message>
     <message>
         <source>Zoom %1  ·  %2 zone(s)  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1  ·  %2 zona(s)  ·  %3</translation>
     </message>
     <message>
         <source>Carte inconnue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa desconhecido</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>X %1-%2  ·  Y %3-%4  ·  Zoom %5</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1-%2  ·  Y %3-%4  ·  Zoom %5</translation>
     </message>
     <message>
         <source>Zones offline (%1) - %2 tuiles - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas offline (%1) - %2 blocos - %3</translation>
     </message>
     <message>
         <source>Supprimer la selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a seleção</translation>
     </message>
     <message>
         <source>Exporter en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como .pirrak</translation>
     </message>
     <message>
         <source>Importer un .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar um .pirrak</translation>
     </message>
     <message>
         <source>Supprimer toutes les zones z%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todas as zonas z%1</translation>
     </message>
     <message>
         <source>Exporter zones en .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar zonas como .pirrak</translation>
     </message>
     <message>
         <source>Échec de l&apos;export .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação .pirrak</translation>
     </message>
     <message>
         <source>Importer des zones .pirrak</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar zonas .pirrak</translation>
     </message>
     <message>
         <source>Aucune zone importée</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma zona importada</translation>
     </message>
     <message>
         <source>Fichier Pirrak (*.pirrak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo Pirrak (*.pirrak)</translation>
     </message>
     <message>
         <source>Export .pirrak : téléchargement des tuiles manquantes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação .pirrak: baixando os blocos ausentes...</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MapZoneCard</name>
     <message>
         <source>Carte #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa nº %1</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>Tuiles : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos: %1</translation>
     </message>
     <message>
         <source>Élévation : 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevação: 0</translation>
     </message>
     <message>
         <source>Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevação: %1</translation>
     </message>
     <message>
         <source>Taille : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho: %1</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerWidget</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Téléchargement terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído.</translation>
     </message>
     <message>
         <source>Downloading %1 (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando %1 (%2/%3)</translation>
     </message>
     <message>
         <source>Cannot write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em %1.</translation>
     </message>
     <message>
         <source>Download failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o download.</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído.</translation>
     </message>
     <message>
         <source>Import terminé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio concluído.</translation>
     </message>
     <message>
         <source>MEDIA EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPLORADOR DE MÍDIA</translation>
     </message>
     <message>
         <source>REMOTE STORAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARMAZENAMENTO REMOTO</translation>
     </message>
     <message>
         <source>REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTO</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Rafraîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Chemin distant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho remoto…</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Modifié le</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado em</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente excluir estes itens?</translation>
     </message>
     <message>
         <source>Nouveau nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nome:</translation>
     </message>
     <message>
         <source>Save Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar mídia</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta de download</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
 </context>
 <context>
     <name>MediaPageWidget</name>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo selecionado</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login: %1</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão expirada</translation>
     </message>
 </context>
 <context>
     <name>MediaService</name>
     <message>
         <source>le fichier temporaire ne peut être créé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar o arquivo temporário: %1</translation>
     </message>
     <message>
         <source>le fichier temporaire ne peut être écrit : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar o arquivo temporário: %1</translation>
     </message>
     <message>
         <source>aucun téléchargement dans %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum download em %1</translation>
     </message>
 </context>
 <context>
     <name>NetworkJoinDialog</name>
     <message>
         <source>Network Join - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressar na rede - %1</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressar na rede</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: %1</translation>
     </message>
     <message>
         <source>Interface: &lt;unknown&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface: &lt;desconhecida&gt;</translation>
     </message>
     <message>
         <source>Interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha: %1</translation>
     </message>
     <message>
         <source>no network interface is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma interface de rede se chama %1.</translation>
     </message>
     <message>
         <source>Failed to request elevation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível solicitar a elevação de privilégios.</translation>
     </message>
     <message>
         <source>Failed to start the network tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a ferramenta de rede.</translation>
     </message>
 </context>
 <context>
     <name>OnboardAccountBar</name>
     <message>
         <source>Compte du calculateur de bord :</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta do computador de bordo:</translation>
     </message>
     <message>
         <source>E-mail de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail da API</translation>
     </message>
     <message>
         <source>Mot de passe de l’API</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha da API</translation>
     </message>
     <message>
         <source>Mot de passe sudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do sudo</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Connexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord</source>
-        <translation type="unfinished"></translation>
+        <translation>Login recusado: informe o e-mail e a senha da API do computador de bordo</translation>
     </message>
     <message>
         <source>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Login recusado: verifique o e-mail e a senha da API (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão expirada: reconectando…</translation>
     </message>
 </context>
 <context>
     <name>OsdOverlayConfiguration</name>
     <message>
         <source>Chargement de l&apos;éditeur…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando o editor…</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdateWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão:</translation>
     </message>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas da versão</translation>
     </message>
     <message>
         <source>System Informations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do sistema:</translation>
     </message>
     <message>
         <source>Installer Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do instalador</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Connexion en cours…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Sélectionner le paquet .deb</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o pacote .deb</translation>
     </message>
     <message>
         <source>Nom de fichier invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de arquivo inválido</translation>
     </message>
     <message>
         <source>Le nom du fichier .deb ne doit pas contenir d&apos;espace.
 Veuillez le renommer puis reessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo .deb não pode conter espaços.
+Renomeie-o e tente novamente.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Téléversement du paquet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando o pacote…</translation>
     </message>
     <message>
         <source>✅ Téléversement terminé</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Envio concluído</translation>
     </message>
     <message>
         <source>❌ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ %1</translation>
     </message>
     <message>
         <source>Valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Válida</translation>
     </message>
     <message>
         <source>KO</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválida</translation>
     </message>
     <message>
         <source>🛈 Mise à jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>🛈 Atualização disponível</translation>
     </message>
     <message>
         <source>✔️ Déjà à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>✔️ Já atualizado</translation>
     </message>
     <message>
         <source>Installation en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando...</translation>
     </message>
     <message>
         <source>✅ Installation réussie</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Instalação concluída</translation>
     </message>
     <message>
         <source>❌ Échec de l’installation</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Falha na instalação</translation>
     </message>
     <message>
         <source>Reconnexion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando…</translation>
     </message>
     <message>
         <source>Session expirée</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão expirada</translation>
     </message>
     <message>
         <source>Connexion refusée: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Login recusado: %1</translation>
     </message>
 </context>
 <context>
     <name>PackageUpdater</name>
     <message>
         <source>Un téléversement est déjà en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Um envio já está em andamento</translation>
     </message>
     <message>
         <source>Le téléversement n’a pas pu démarrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o envio</translation>
     </message>
     <message>
         <source>Annulé</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>A assinatura do instalador está incorreta — instalação interrompida.</translation>
     </message>
     <message>
         <source>Phrase magique incorrecte — installation interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase mágica incorreta — instalação interrompida.</translation>
     </message>
     <message>
         <source>Signature invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura inválida</translation>
     </message>
     <message>
         <source>La signature de l’installateur est incorrecte.
 Si vous connaissez la phrase magique, vous pouvez forcer l’installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>A assinatura do instalador está incorreta.
+Se você souber a frase mágica, poderá forçar a instalação.</translation>
     </message>
     <message>
         <source>Phrase magique requise</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase mágica necessária</translation>
     </message>
     <message>
         <source>Entrez la phrase magique pour poursuivre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a frase mágica para continuar:</translation>
     </message>
     <message>
         <source>Installation annulée</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação cancelada</translation>
     </message>
     <message>
         <source>Le paquet reçu par le calculateur de bord n’est pas celui qui a été envoyé (taille ou empreinte)</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote recebido pelo computador de bordo não é o que foi enviado (tamanho ou hash)</translation>
     </message>
 </context>
 <context>
     <name>PluginInterface</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Plugin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do plugin</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar:</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Non</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Port UDP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta UDP %1: %2</translation>
     </message>
     <message>
         <source>Impossible de lier le port UDP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível vincular a porta UDP.</translation>
     </message>
     <message>
         <source>Fermeture des processus refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>O encerramento dos processos foi recusado.</translation>
     </message>
     <message>
         <source>Impossible de fermer tous les processus. Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível encerrar todos os processos. A porta UDP %1 continua em uso.</translation>
     </message>
     <message>
         <source>Le port UDP %1 reste occupe.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta UDP %1 continua em uso.</translation>
     </message>
     <message>
         <source>Port UDP utilise</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta UDP em uso</translation>
     </message>
     <message>
         <source>MAJ</source>
-        <translation type="unfinished"></translation>
+        <translation>ATU</translation>
     </message>
     <message>
         <source>&lt;Sans nom&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Sem nome&gt;</translation>
     </message>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vídeo</translation>
     </message>
     <message>
         <source>DeviceLinker: connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: conectado</translation>
     </message>
     <message>
         <source>DeviceLinker: connexion en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: conectando</translation>
     </message>
     <message>
         <source>DeviceLinker: déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: desconectado</translation>
     </message>
     <message>
         <source>Mise a jour disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível</translation>
     </message>
     <message>
         <source>Mise a jour disponible : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível: %1</translation>
     </message>
     <message>
         <source>
 Actuel : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Atual: %1</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar para %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Network Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressar na rede</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Reseau: sous-reseau different</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede: sub-rede diferente</translation>
     </message>
     <message>
         <source>DeviceLinker: echec bind UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceLinker: falha ao vincular UDP</translation>
     </message>
     <message>
         <source>min: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mín: %1</translation>
     </message>
     <message>
         <source>max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>máx: %1</translation>
     </message>
     <message>
         <source>def: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>padrão: %1</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1</translation>
     </message>
     <message>
         <source>Invalid JSON in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON inválido em %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1</translation>
     </message>
     <message>
         <source>The file there could not be read nor kept aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo existente não pôde ser lido nem separado como %1.</translation>
     </message>
 </context>
 <context>
     <name>ResizableContainer</name>
     <message>
         <source>Détacher / Re-docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Desacoplar / Reacoplar</translation>
     </message>
 </context>
 <context>
     <name>RosParamEditorWidget</name>
     <message>
         <source>Cette valeur ne convient pas au type du paramètre (%1) : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor não corresponde ao tipo do parâmetro (%1): ele não será enviado.</translation>
     </message>
     <message>
         <source>Valeur incomplète ou hors limites : elle ne sera pas envoyée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor incompleto ou fora do intervalo: ele não será enviado.</translation>
     </message>
 </context>
 <context>
     <name>RosParamValue</name>
     <message>
         <source>valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>verdadeiro ou falso</translation>
     </message>
     <message>
         <source>nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>número inteiro</translation>
     </message>
     <message>
         <source>nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>número decimal</translation>
     </message>
     <message>
         <source>texte</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>liste d’octets</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de bytes</translation>
     </message>
     <message>
         <source>liste de vrai ou faux</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de verdadeiro ou falso</translation>
     </message>
     <message>
         <source>liste de nombres entiers</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de números inteiros</translation>
     </message>
     <message>
         <source>liste de nombres décimaux</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de números decimais</translation>
     </message>
     <message>
         <source>liste de textes</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de textos</translation>
     </message>
 </context>
 <context>
     <name>SSDPDeviceFinder</name>
     <message>
         <source>[SSDP] Impossible de joindre le groupe %1 sur les interfaces actives.</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] Não é possível ingressar no grupo %1 nas interfaces ativas.</translation>
     </message>
     <message>
         <source>[SSDP] listening on %1 multicast %2 (thread %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] listening on %1 multicast %2 (thread %3)</translation>
     </message>
     <message>
         <source>[SSDP] bind(%1) a échoué: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] bind(%1) falhou: %2</translation>
     </message>
     <message>
         <source>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] leaveMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joinMulticastGroup FAIL on &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] joined %1 on iface &apos;%2&apos; ip %3</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] M-SEARCH sent via &apos;%1&apos; (ST=%2 MX=%3)</translation>
     </message>
     <message>
         <source>[SSDP] M-SEARCH envoi échoué: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SSDP] Falha no envio de M-SEARCH: %1</translation>
     </message>
 </context>
 <context>
     <name>SignUpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Pseudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrenome</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>At list 6 caracters </source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos 6 caracteres </translation>
     </message>
     <message>
         <source>Both passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas não coincidem</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvedor</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Inscription</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastrar-se</translation>
     </message>
     <message>
         <source>Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Créer le compte</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar a conta</translation>
     </message>
     <message>
         <source>Se connecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Champs manquants</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos ausentes</translation>
     </message>
     <message>
         <source>Veuillez saisir le pseudo et le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o usuário e a senha.</translation>
     </message>
     <message>
         <source>Échec connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login</translation>
     </message>
     <message>
         <source>Pseudo ou mot de passe incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário ou senha incorretos.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este usuário já está em uso.</translation>
     </message>
     <message>
         <source>Le mot de passe doit contenir au moins 6 caractères.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha deve ter pelo menos 6 caracteres.</translation>
     </message>
     <message>
         <source>Erreur interne durant l’enregistrement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro interno ao salvar a conta.</translation>
     </message>
     <message>
         <source>Confirmation administrateur refusée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmação do administrador recusada.</translation>
     </message>
     <message>
         <source>Aucun compte ne peut être vérifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conta pode ser verificada.</translation>
     </message>
     <message>
         <source>Aucun administrateur ne peut confirmer un compte Dev ou Admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum administrador pode confirmar uma conta Dev ou Admin.</translation>
     </message>
     <message>
         <source>Le fichier des comptes était illisible : il a été mis de côté sous %1, et un nouveau fichier a été commencé.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de contas estava ilegível: foi separado como %1 e um novo arquivo foi criado.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de contas %1 está ilegível.</translation>
     </message>
 </context>
 <context>
     <name>SkelvaneSplashScreen</name>
     <message>
         <source>Orvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta</translation>
     </message>
     <message>
         <source>OPERATIONAL OMBRIX SUITE</source>
-        <translation type="unfinished"></translation>
+        <translation>SUÍTE OPERACIONAL OMBRIX</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando</translation>
     </message>
 </context>
 <context>
     <name>Stanag4609</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora (UTC)</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Platform heading (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumo da plataforma (°)</translation>
     </message>
     <message>
         <source>Pitch (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arfagem (°)</translation>
     </message>
     <message>
         <source>Roll (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolagem (°)</translation>
     </message>
     <message>
         <source>Sensor latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude do sensor</translation>
     </message>
     <message>
         <source>Sensor longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude do sensor</translation>
     </message>
     <message>
         <source>Sensor altitude (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude do sensor (m)</translation>
     </message>
     <message>
         <source>Slant range (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância oblíqua (m)</translation>
     </message>
     <message>
         <source>Frame centre latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude do centro da imagem</translation>
     </message>
     <message>
         <source>Frame centre longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude do centro da imagem</translation>
     </message>
     <message>
         <source>VMTI targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvos VMTI</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Affiche la console de debug QLoggingCategory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe o console de depuração QLoggingCategory.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible et n&apos;a pas pu être copié : les réglages illisibles seront perdus à la prochaine modification.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 está parcialmente ilegível e não pôde ser copiado: as configurações ilegíveis serão perdidas na próxima alteração.</translation>
     </message>
     <message>
         <source>Le fichier des réglages %1 est en partie illisible : une copie en a été gardée sous %2. Les réglages illisibles reprennent leur valeur par défaut.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 está parcialmente ilegível: uma cópia foi mantida como %2. As configurações ilegíveis voltam aos valores padrão.</translation>
     </message>
     <message>
         <source>Réglages</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>SystemControlClient</name>
     <message numerus="yes">
         <source>the onboard computer at %1 did not answer within %n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o computador de bordo em %1 não respondeu em %n s</numerusform>
+            <numerusform>o computador de bordo em %1 não respondeu em %n s</numerusform>
         </translation>
     </message>
 </context>
@@ -3030,688 +3048,693 @@ Actuel : %1</source>
     <name>SystemInfoOverlay</name>
     <message>
         <source>Laser armé</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser armado</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>Dérive détectée</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva detectada</translation>
     </message>
 </context>
 <context>
     <name>SystemTabWidget</name>
     <message>
         <source>CPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga da CPU</translation>
     </message>
     <message>
         <source>GPU load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga da GPU</translation>
     </message>
     <message>
         <source>CPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. CPU</translation>
     </message>
     <message>
         <source>GPU temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. GPU</translation>
     </message>
     <message>
         <source>RAM usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de RAM</translation>
     </message>
     <message>
         <source>VDD_IN</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_IN</translation>
     </message>
     <message>
         <source>VDD_CPU_GPU_CV</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD_CPU_GPU_CV</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando conexão...</translation>
     </message>
     <message>
         <source>CPU%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU%1</translation>
     </message>
     <message>
         <source>CPU avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU média</translation>
     </message>
     <message>
         <source>Now: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora: --</translation>
     </message>
     <message>
         <source>Cursor: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor: --</translation>
     </message>
     <message>
         <source>Cursor: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor: %1 s</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Follow live</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanhar ao vivo</translation>
     </message>
     <message>
         <source>Now: %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora: %1 s</translation>
     </message>
     <message>
         <source>Network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de rede</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>IP/CIDR</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/CIDR</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Invalid IP/CIDR: %1 (expected an address and prefix such as 192.168.1.10/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/CIDR inválido: %1 (esperado um endereço com prefixo, como 192.168.1.10/24)</translation>
     </message>
     <message>
         <source>Invalid gateway: %1 (expected an address such as 192.168.1.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway inválido: %1 (esperado um endereço, como 192.168.1.1)</translation>
     </message>
     <message>
         <source>Invalid DNS: %1 (expected addresses separated by commas, such as 1.1.1.1,8.8.8.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS inválido: %1 (esperados endereços separados por vírgulas, como 1.1.1.1,8.8.8.8)</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado</translation>
     </message>
     <message>
         <source>Connection name required</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da conexão obrigatório</translation>
     </message>
     <message>
         <source>No network changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma alteração de rede</translation>
     </message>
     <message>
         <source>Applying network config...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando a configuração de rede...</translation>
     </message>
     <message>
         <source>Failed to read network info</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler as informações de rede</translation>
     </message>
     <message>
         <source>Network config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na configuração de rede</translation>
     </message>
     <message>
         <source>Network config applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de rede aplicada</translation>
     </message>
     <message>
         <source>Private debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração privada</translation>
     </message>
     <message>
         <source>Waiting for debug parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando os parâmetros de depuração...</translation>
     </message>
     <message>
         <source>No private debug parameters found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum parâmetro de depuração privado encontrado</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão expirada</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login: %1</translation>
     </message>
     <message>
         <source>System logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs do sistema</translation>
     </message>
     <message>
         <source>Ferrolt Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log do Ferrolt</translation>
     </message>
     <message>
         <source>System Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga do sistema</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Corvane logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs do Corvane</translation>
     </message>
     <message>
         <source>Terminal hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal oculto</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>System Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do tempo do sistema</translation>
     </message>
 </context>
 <context>
     <name>TalvekMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>
     <name>TaskCardWidget</name>
     <message>
         <source>Tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa</translation>
     </message>
     <message>
         <source>Tâche %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa %1</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
 </context>
 <context>
     <name>TaskEditorWidget</name>
     <message>
         <source>Tâche ActionManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa do ActionManager</translation>
     </message>
     <message>
         <source>Type de tâche :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de tarefa:</translation>
     </message>
     <message>
         <source>invoke (Objet.methode)</source>
-        <translation type="unfinished"></translation>
+        <translation>invoke (Objeto.método)</translation>
     </message>
     <message>
         <source>prop (Qt property)</source>
-        <translation type="unfinished"></translation>
+        <translation>prop (propriedade Qt)</translation>
     </message>
     <message>
         <source>device (setValue)</source>
-        <translation type="unfinished"></translation>
+        <translation>device (setValue)</translation>
     </message>
     <message>
         <source>Objet Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto Qt</translation>
     </message>
     <message>
         <source>Méthode</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Propriété</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedade</translation>
     </message>
     <message>
         <source>Value (optionnel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor (opcional)</translation>
     </message>
     <message>
         <source>deviceType</source>
-        <translation type="unfinished"></translation>
+        <translation>deviceType</translation>
     </message>
     <message>
         <source>stringKey</source>
-        <translation type="unfinished"></translation>
+        <translation>stringKey</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>Ciblage</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção do destino</translation>
     </message>
     <message>
         <source>Par IDs (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Por IDs (deviceId / packetId)</translation>
     </message>
     <message>
         <source>Par Noms (deviceId / packetId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Por nomes (deviceId / packetId)</translation>
     </message>
 </context>
 <context>
     <name>TaskGroupEditor</name>
     <message>
         <source>Grappe de tâches</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de tarefas</translation>
     </message>
     <message>
         <source>Ajouter une tâche</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma tarefa</translation>
     </message>
     <message>
         <source>Aucune tâche.
 Clique sur + pour ajouter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tarefa.
+Clique em + para adicionar uma.</translation>
     </message>
 </context>
 <context>
     <name>TerrainRgbProvider</name>
     <message>
         <source>No elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum bloco de elevação %1/%2/%3</translation>
     </message>
     <message>
         <source>Missing Mapbox access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de acesso do Mapbox ausente</translation>
     </message>
     <message>
         <source>Empty elevation tile %1/%2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de elevação %1/%2/%3 vazio</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de elevação %1/%2/%3: %4</translation>
     </message>
     <message>
         <source>Elevation tile %1/%2/%3 is no tile image</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloco de elevação %1/%2/%3 não é uma imagem de bloco</translation>
     </message>
 </context>
 <context>
     <name>TesseraPluginFactory</name>
     <message>
         <source>Tessera plugin does not provide geocoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin Tessera não oferece geocodificação.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide routing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin Tessera não oferece cálculo de rotas.</translation>
     </message>
     <message>
         <source>Tessera plugin does not provide places.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin Tessera não oferece busca de locais.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTileFetcher</name>
     <message>
         <source>Tile engine unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismo de blocos indisponível.</translation>
     </message>
     <message>
         <source>Unknown map style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de mapa desconhecido.</translation>
     </message>
     <message>
         <source>Invalid upstream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do servidor de origem inválida.</translation>
     </message>
     <message>
         <source>Tile URL unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do bloco não resolvida.</translation>
     </message>
 </context>
 <context>
     <name>TileServerTiledMapReply</name>
     <message>
         <source>Empty network reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta de rede vazia.</translation>
     </message>
     <message>
         <source>Tile reply detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta do bloco desanexada.</translation>
     </message>
     <message>
         <source>Tile transfer timed out: no data for %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado na transferência do bloco: nenhum dado há %1 ms.</translation>
     </message>
     <message>
         <source>Empty tile payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do bloco vazios.</translation>
     </message>
     <message>
         <source>Tile transfer stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência do bloco interrompida: %1.</translation>
     </message>
 </context>
 <context>
     <name>TouchArea</name>
     <message>
         <source>Arrêter l&apos;écoute</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de escutar</translation>
     </message>
     <message>
         <source>Écouter un nom (vert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escutar um nome (verde)</translation>
     </message>
     <message>
         <source>Désactiver (gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar (cinza)</translation>
     </message>
     <message>
         <source>Activer (unique, gris)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar (único, cinza)</translation>
     </message>
     <message>
         <source>Forme circulaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma redonda</translation>
     </message>
     <message>
         <source>Forme ovale</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma oval</translation>
     </message>
     <message>
         <source>Renommer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear…</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear o marcador</translation>
     </message>
     <message>
         <source>Nom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
 </context>
 <context>
     <name>UdpPeerDevice</name>
     <message>
         <source>No payload address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum endereço de carga útil para envio</translation>
     </message>
 </context>
 <context>
     <name>UiOverlay</name>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
 </context>
 <context>
     <name>UpdateManifest</name>
     <message>
         <source>No compatible update package found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pacote de atualização compatível encontrado.</translation>
     </message>
 </context>
 <context>
     <name>UserAccess</name>
     <message>
         <source>La session n&apos;a pas pu être enregistrée dans %1 : le disque est plein ou le fichier est en lecture seule. Au prochain démarrage, la session sera celle d&apos;avant ce changement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a sessão em %1: o disco está cheio ou o arquivo é somente leitura. Na próxima inicialização, a sessão será a anterior a esta alteração.</translation>
     </message>
 </context>
 <context>
     <name>UserMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>À propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>Déconnexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>UserRepository</name>
     <message>
         <source>Le fichier des comptes est occupé par un autre programme. Réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de contas está em uso por outro programa. Tente novamente.</translation>
     </message>
     <message>
         <source>Les comptes n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as contas.</translation>
     </message>
     <message>
         <source>Le fichier des comptes %1 est illisible et n&apos;a pas pu être mis de côté.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de contas %1 está ilegível e não pôde ser separado.</translation>
     </message>
     <message>
         <source>Ce pseudo est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este usuário já está em uso.</translation>
     </message>
     <message>
         <source>Le compte %1 est endommagé dans le fichier des comptes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conta %1 está danificada no arquivo de contas %2.</translation>
     </message>
     <message>
         <source>Un compte Dev ou Admin doit être confirmé par un administrateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma conta Dev ou Admin deve ser confirmada por um administrador.</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Follow us on LinkedIn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siga-nos no LinkedIn.</translation>
     </message>
     <message>
         <source>The language could not be saved to %1: it applies until the program ends, and the next start uses the former language. Free some disk space or make the file writable, then choose the language again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o idioma em %1: ele vale até o programa ser fechado, e a próxima inicialização usará o idioma anterior. Libere espaço em disco ou torne o arquivo gravável e escolha o idioma novamente.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>ZoneArchiveImport</name>
     <message>
         <source>Archive refusée : la carte %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo compactado recusado: o mapa %1 está fora da pasta de blocos</translation>
     </message>
     <message>
         <source>Archive refusée : la tuile %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo compactado recusado: o bloco %1 está fora da pasta de blocos</translation>
     </message>
     <message>
         <source>Archive refusée : %1 sort du dossier des tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo compactado recusado: %1 está fora da pasta de blocos</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta para %1</translation>
     </message>
 </context>
 <context>
     <name>ZoneConfigWidget</name>
     <message>
         <source>Zone hors-ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona offline</translation>
     </message>
     <message>
         <source>Définissez le nom et le zoom puis lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o nome e o zoom e, em seguida, inicie o download.</translation>
     </message>
     <message>
         <source>Nom de la zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da zona</translation>
     </message>
     <message>
         <source>Zoom maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom máximo</translation>
     </message>
     <message>
         <source>Télécharger également l&apos;élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar também a elevação</translation>
     </message>
     <message>
         <source>Cartographie</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos do mapa</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando</translation>
     </message>
     <message>
         <source>Élévation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevação</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Lancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Ajustez le nom et lancez le téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste o nome e inicie o download.</translation>
     </message>
     <message>
         <source>Téléchargement en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando...</translation>
     </message>
     <message>
         <source>Zone prête. Fermez pour revenir au configurateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona pronta. Feche para voltar ao configurador.</translation>
     </message>
     <message>
         <source>Emprise ~%1 × %2
 Lat %3 → %4  |  Lon %5 → %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão ~%1 × %2
+Lat %3 → %4  |  Lon %5 → %6</translation>
     </message>
     <message>
         <source>activée</source>
-        <translation type="unfinished"></translation>
+        <translation>ativada</translation>
     </message>
     <message>
         <source>désactivée</source>
-        <translation type="unfinished"></translation>
+        <translation>desativada</translation>
     </message>
     <message>
         <source>Estimations fournies par le plugin…
 Élévation : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimativas fornecidas pelo plugin…
+Elevação: %1</translation>
     </message>
     <message>
         <source>Impossible de calculer les estimations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calcular as estimativas.</translation>
     </message>
     <message>
         <source>Cartes : %1 tuiles (~%2)
 Élévation : %3 tuiles (~%4)
 Total estimé : ~%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas: %1 blocos (~%2)
+Elevação: %3 blocos (~%4)
+Total estimado: ~%5</translation>
     </message>
     <message>
         <source>0 / %1 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1 blocos</translation>
     </message>
     <message>
         <source>0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %1</translation>
     </message>
     <message>
         <source>%1 / %2 tuiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 blocos</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Erreur : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>%1 · %2 en échec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 com falha</translation>
     </message>
 </context>
 <context>
     <name>ZoneController</name>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona %1</translation>
     </message>
 </context>
 </TS>

@@ -9,26 +9,43 @@
 
 LaptopScreen::~LaptopScreen()
 {
-    if (m_server > 0) {
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
+    stop();
 }
 
 bool LaptopScreen::start()
+{
+    // The display is chosen here, from a range set by the process id, and
+    // not by the server's own search (-displayfd alone): that search takes no
+    // lock file and judges a number free by its sockets as this network
+    // namespace sees them, so servers of two namespaces can share a number
+    // and replace each other's socket file. A number named here is locked
+    // machine-wide; one already taken fails at once and the next is tried.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int number = 200 + int((getpid() * 7 + attempt * 13) % 3000);
+        if (startOn(number) && reachable())
+            return true;
+        stop();
+    }
+    return false;
+}
+
+bool LaptopScreen::startOn(int number)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return false;
     // Everything the child needs is made before the fork.
+    const QByteArray display = ':' + QByteArray::number(number);
     const QByteArray fd = QByteArray::number(pipeFds[1]);
     const QByteArray screen = QByteArray::number(laptopScreenSize.width()) + 'x'
                               + QByteArray::number(laptopScreenSize.height()) + "x24";
     m_server = fork();
     if (m_server == 0) {
         close(pipeFds[0]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", screen.constData(), "-nolisten", "tcp",
-               static_cast<char *>(nullptr));
+        // -noreset: a server whose last client leaves starts over and refuses
+        // connections meanwhile, while the test's tools come and go.
+        execlp("Xvfb", "Xvfb", display.constData(), "-displayfd", fd.constData(), "-screen", "0", screen.constData(),
+               "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
@@ -38,15 +55,30 @@ bool LaptopScreen::start()
     }
     // The server writes its display number once it takes connections; the
     // pipe ends without one when it fails to start.
-    QByteArray number;
+    QByteArray written;
     char c = 0;
     while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        number += c;
+        written += c;
     close(pipeFds[0]);
-    if (number.isEmpty())
+    if (written.isEmpty())
         return false;
-    m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    m_display = QStringLiteral(":") + QString::fromLatin1(written);
     return true;
+}
+
+bool LaptopScreen::reachable() const
+{
+    return xdotool({QStringLiteral("getdisplaygeometry")});
+}
+
+void LaptopScreen::stop()
+{
+    if (m_server > 0) {
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+    }
+    m_server = -1;
+    m_display.clear();
 }
 
 QString LaptopScreen::display() const

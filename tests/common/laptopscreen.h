@@ -45,6 +45,10 @@ public:
     bool key(const QString &keys) const;
 
 private:
+    bool startOn(int number);
+    // Whether a client reaches the server.
+    bool reachable() const;
+    void stop();
     bool xdotool(const QStringList &arguments) const;
 
     pid_t m_server = -1;

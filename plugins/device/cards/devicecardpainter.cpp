@@ -3,6 +3,8 @@
 #include "cardpixmaps.h"
 #include "videochip.h"
 
+#include <support/sharedicons.h>
+
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QObject>
@@ -11,10 +13,10 @@
 
 #include <algorithm>
 
-const QString DeviceCardPainter::warningIconPath = QStringLiteral(":/new_icons/Ressources/new_icons/warning.png");
-const QString DeviceCardPainter::closeIconPath = QStringLiteral(":/new_icons/Ressources/new_icons/close.png");
-const QString DeviceCardPainter::noLinkIconPath = QStringLiteral(":/new_icons/Ressources/new_icons/noCom.png");
-const QString DeviceCardPainter::devicePicturePath = QStringLiteral(":/new_icons/Ressources/new_icons/device.png");
+const QString DeviceCardPainter::warningIconPath = SharedIcons::path(QLatin1String("warning.png"));
+const QString DeviceCardPainter::closeIconPath = SharedIcons::path(QLatin1String("close.png"));
+const QString DeviceCardPainter::noLinkIconPath = SharedIcons::path(QLatin1String("noCom.png"));
+const QString DeviceCardPainter::devicePicturePath = SharedIcons::path(QLatin1String("device.png"));
 
 namespace {
 

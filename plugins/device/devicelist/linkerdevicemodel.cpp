@@ -6,6 +6,7 @@
 #include <device/discovery/ssdpdeviceprovider.h>
 #include <device/link/styledmessagebox.h>
 #include <device/updates/deviceupdateservice.h>
+#include <support/sharedicons.h>
 
 #include <QDateTime>
 #include <QDebug>
@@ -29,10 +30,10 @@ const QList<int> selectionRoles = {LinkerDeviceModel::SelectedRole, LinkerDevice
 QString productPicture(const QString &product)
 {
     if (product.compare(QLatin1String("Zephral"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral(":/new_icons/Ressources/new_icons/zephral.png");
+        return SharedIcons::path(QLatin1String("zephral.png"));
     if (product.compare(QLatin1String("Ostrel"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral(":/new_icons/Ressources/new_icons/ostrel.png");
-    return QStringLiteral(":/new_icons/Ressources/new_icons/device.png");
+        return SharedIcons::path(QLatin1String("ostrel.png"));
+    return SharedIcons::path(QLatin1String("device.png"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <support/sharedicons.h>
+
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -31,8 +33,8 @@ struct CardRow
 namespace CardPictures {
 inline const QString Axis = QStringLiteral(":/icones/ressources/gp_axis.png");
 inline const QString Button = QStringLiteral(":/icones/ressources/gp_button.png");
-inline const QString Warning = QStringLiteral(":/new_icons/Ressources/new_icons/warning.png");
-inline const QString Close = QStringLiteral(":/new_icons/Ressources/new_icons/close.png");
+inline const QString Warning = SharedIcons::path(QLatin1String("warning.png"));
+inline const QString Close = SharedIcons::path(QLatin1String("close.png"));
 } // namespace CardPictures
 
 // Pictures through the process-wide pixmap cache, so that a picture is
