@@ -1750,7 +1750,7 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>إضافة لوحة لمس هنا</translation>
+        <translation>إضافة علامة هنا</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3488,7 +3488,7 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>إعادة تسمية اللوحة</translation>
+        <translation>إعادة تسمية العلامة</translation>
     </message>
     <message>
         <source>Nom :</source>

@@ -1750,7 +1750,7 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>ここにパッドを追加</translation>
+        <translation>ここにマーカーを追加</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3483,7 +3483,7 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>パッドの名前を変更</translation>
+        <translation>マーカーの名前を変更</translation>
     </message>
     <message>
         <source>Nom :</source>

@@ -1750,7 +1750,7 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>여기에 패드 추가</translation>
+        <translation>여기에 마커 추가</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3483,7 +3483,7 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>패드 이름 바꾸기</translation>
+        <translation>마커 이름 바꾸기</translation>
     </message>
     <message>
         <source>Nom :</source>

@@ -1750,7 +1750,7 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>צוגעבן דאָ אַ טאַפּפֿלעך</translation>
+        <translation>צוגעבן דאָ אַ צייכן</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3484,7 +3484,7 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>איבערנאָמענען דאָס טאַפּפֿלעך</translation>
+        <translation>איבערנאָמענען דעם צייכן</translation>
     </message>
     <message>
         <source>Nom :</source>

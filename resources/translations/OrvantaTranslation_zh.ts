@@ -1750,7 +1750,7 @@ Démarrage annulé.</source>
     </message>
     <message>
         <source>Ajouter une pastille ici</source>
-        <translation>在此添加按键区</translation>
+        <translation>在此添加标记</translation>
     </message>
     <message>
         <source>Charger fonctions (ref)...</source>
@@ -3483,7 +3483,7 @@ Clique sur + pour ajouter.</source>
     </message>
     <message>
         <source>Renommer la pastille</source>
-        <translation>重命名按键区</translation>
+        <translation>重命名标记</translation>
     </message>
     <message>
         <source>Nom :</source>
