@@ -127,6 +127,7 @@ void loadStartupLanguage(QTranslator &translator, QApplication &app)
         }
     }
     app.installTranslator(&translator);
+    app.setLayoutDirection(LanguageList::direction(translator));
 }
 
 UnreadableSettings keepUnreadableSettingsAside()

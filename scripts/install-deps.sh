@@ -22,6 +22,12 @@ build_packages=(
   qt6-image-formats-plugins
   libx11-dev
   clang-format-14
+  # DejaVu Sans covers Latin, Greek, Cyrillic, Arabic and Hebrew (Yiddish);
+  # WenQuanYi Micro Hei, the smallest font Debian has for them, covers
+  # Chinese, Japanese and Korean; Loma the Thai name in the language list;
+  # Symbola the status symbols of the package update tab (U+2705, U+274C,
+  # U+1F6C8): no text shows as empty boxes.
+  fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-symbola
 )
 
 test_packages=(

@@ -1,6 +1,7 @@
 #include "languagelist.h"
 
 #include <QLocale>
+#include <QTranslator>
 
 const QList<LanguageList::Entry> &LanguageList::entries()
 {
@@ -52,4 +53,11 @@ QString LanguageList::systemCode()
     if (system.language() == QLocale::C)
         return QStringLiteral("en");
     return system.name().section(QLatin1Char('_'), 0, 0);
+}
+
+Qt::LayoutDirection LanguageList::direction(const QTranslator &translator)
+{
+    if (translator.isEmpty())
+        return Qt::LeftToRight;
+    return QLocale(translator.language()).textDirection();
 }

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <Qt>
+
+class QTranslator;
 
 // The languages the operator can choose on the welcome page, in the order
 // shown, and where their compiled translations live in the resources. The
@@ -28,4 +31,11 @@ public:
 
     // ":/langue/Ressources/translation/bin/OrvantaTranslation_<code>.qm"
     static QString translationPath(const QString &code);
+
+    // The direction the language of a loaded translation is written in:
+    // right to left for Arabic and Yiddish, left to right when none is
+    // loaded. The program sets it itself rather than asking the translators
+    // for Qt's direction text: a translation missing that text would let an
+    // earlier one of the other direction answer.
+    static Qt::LayoutDirection direction(const QTranslator &translator);
 };

@@ -99,6 +99,7 @@ void placeBelowRight(WidgetToolButton *button)
 Welcome::Welcome(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::Welcome)
+    , startupDirection(QGuiApplication::layoutDirection())
 {
     // The page's gradients and glows are its own dark design, not theme
     // colours: the page keeps it whole in every theme, with all it opens.
@@ -308,6 +309,10 @@ void Welcome::initLanguage()
 {
     const QString saved = QSettings().value(LanguageList::settingsKey()).toString();
     ui->comboBoxLanguage->setIconSize(QSize(20, 14));
+    // Each entry is a language's own name, flag first, the same in every
+    // interface language; mirrored under Arabic or Yiddish, the styled box
+    // drew the name under its drop-down arrow, cut to its last letters.
+    ui->comboBoxLanguage->setLayoutDirection(Qt::LeftToRight);
     for (const LanguageList::Entry &entry : LanguageList::entries())
         ui->comboBoxLanguage->addItem(QIcon(entry.flag), entry.name, entry.code);
     for (const LanguageList::Entry &entry : LanguageList::entries()) {
@@ -350,10 +355,13 @@ void Welcome::loadLanguage(QString languageCode)
     QCoreApplication::removeTranslator(&translator);
     const QString path = LanguageList::translationPath(languageCode);
     qDebug().noquote() << QStringLiteral("Chemin de la ressource langue: ") + path;
-    if (translator.load(path))
+    if (translator.load(path)) {
         QCoreApplication::installTranslator(&translator);
-    else
+        QGuiApplication::setLayoutDirection(LanguageList::direction(translator));
+    } else {
         qDebug() << "Erreur: Impossible de charger le fichier de langue";
+        QGuiApplication::setLayoutDirection(startupDirection);
+    }
 }
 
 void Welcome::updateSystemDateTime()

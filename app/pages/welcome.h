@@ -44,6 +44,9 @@ private:
 
     Ui::Welcome *ui;
     QTranslator translator;
+    // The direction of start-up's language, in force again when the page's
+    // own translation is gone.
+    const Qt::LayoutDirection startupDirection;
     QTimer clock;
     LoginMenu *m_loginMenu = nullptr;
     UserMenu *m_userMenu = nullptr;

@@ -1,5 +1,6 @@
 #include "overlaywidget.h"
 
+#include "layoutmarginmirror.h"
 #include "overlaycatalogue.h"
 #include "overlaytextcatalogue.h"
 #include "widgetcatalogoverridinguiloader.h"
@@ -157,6 +158,7 @@ void OverlayWidget::tryCreateOverlay()
         return;
     }
     m_root = root;
+    LayoutMarginMirror::attach(root);
     root->setAttribute(Qt::WA_NoSystemBackground);
     root->setAttribute(Qt::WA_StyledBackground);
     root->setMouseTracking(true);

@@ -3,11 +3,13 @@
 #include <app/pages/languagelist.h>
 #include <app/pages/welcome.h>
 #include <app/shellprompts.h>
+#include <app/startup.h>
 #include <control/overlay/overlaywidget.h>
 #include <devicehost/devicemanager.h>
 #include <logcapture.h>
 #include <scratchdisk.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -253,6 +255,49 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray onDisk = file.readAll();
         QVERIFY2(onDisk.contains("currentLanguage=fr"), onDisk.constData());
+    }
+
+    // Arabic and Yiddish lay out right to left, whichever way they came in:
+    // at start-up, or chosen on the page; a choice without a file brings back
+    // the direction of start-up's language with its texts.
+    void directionFollowsTheLanguageInForce_data()
+    {
+        QTest::addColumn<QString>("startup");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("Arabic at start-up") << "ar" << QStringList {} << Qt::RightToLeft;
+        QTest::newRow("Yiddish at start-up") << "yi" << QStringList {} << Qt::RightToLeft;
+        QTest::newRow("French at start-up") << "fr" << QStringList {} << Qt::LeftToRight;
+        QTest::newRow("Arabic chosen") << "fr" << QStringList {"ar"} << Qt::RightToLeft;
+        QTest::newRow("Yiddish chosen") << "en" << QStringList {"yi"} << Qt::RightToLeft;
+        QTest::newRow("Japanese after Arabic") << "ar" << QStringList {"ja"} << Qt::LeftToRight;
+        QTest::newRow("French after Yiddish") << "fr" << QStringList {"yi", "fr"} << Qt::LeftToRight;
+        QTest::newRow("no file after Arabic") << "fr" << QStringList {"ar", "sv"} << Qt::LeftToRight;
+        QTest::newRow("no file on Arabic") << "ar" << QStringList {"en", "sv"} << Qt::RightToLeft;
+    }
+
+    void directionFollowsTheLanguageInForce()
+    {
+        QFETCH(QString, startup);
+        QFETCH(QStringList, chosen);
+        QFETCH(Qt::LayoutDirection, direction);
+        QTranslator startupTranslator;
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&startupTranslator);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        QSettings().setValue(QStringLiteral("currentLanguage"), startup);
+        loadStartupLanguage(startupTranslator, *qApp);
+        QCOMPARE(startupTranslator.language().left(2), startup);
+
+        Welcome page;
+        for (const QString &code : std::as_const(chosen))
+            page.loadLanguage(code);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        QCOMPARE(page.layoutDirection(), direction);
+        // The list of languages, each in its own script, reads the same in
+        // every direction: mirrored, its styled box hid the name's start.
+        QCOMPARE(languages(page)->layoutDirection(), Qt::LeftToRight);
     }
 
     void thePageTakesItsTranslatorAlong()

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -297,6 +298,24 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(text("labelInfo"), QStringLiteral("Altitude"));
         QCOMPARE(text("pushButtonOwn"), QStringLiteral("Menu"));
+    }
+
+    // A form keeps room for the side bar with a wider left margin: right to
+    // left, that room is on the right, where the side bar then is.
+    void marginsFollowTheDirection()
+    {
+        Stage stage("margins");
+        QVERIFY(stage.show());
+        QWidget *panel = stage.overlay->findChildWidget(QStringLiteral("labelPanel"));
+        QVERIFY(panel);
+        const auto left = [&] { return panel->mapTo(stage.overlay, QPoint(0, 0)).x(); };
+        const auto right = [&] { return stage.overlay->width() - left() - panel->width(); };
+        QTRY_COMPARE(left(), 80);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QTRY_COMPARE(right(), 80);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QTRY_COMPARE(left(), 80);
     }
 
     void languageChangeWithoutAForm()

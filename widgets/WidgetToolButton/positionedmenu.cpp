@@ -2,13 +2,36 @@
 
 #include "widgettoolbutton.h"
 
+#include <QActionEvent>
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QWidgetAction>
 
 PositionedMenu::PositionedMenu(WidgetToolButton *button)
     : QMenu(button)
     , m_button(button)
 {
+    connect(this, &QMenu::aboutToShow, this, &PositionedMenu::fitContent);
+}
+
+void PositionedMenu::fitContent()
+{
+    QWidget *content = this->content();
+    if (!content)
+        return;
+    // The menu measures its widget once and keeps that size: measured before
+    // the widget's style sheet applied, or before a change of language, it
+    // cut the longer texts (Arabic "Log in" lost its first letter). Each
+    // pop-up measures it again, as its texts now are.
+    content->ensurePolished();
+    QActionEvent changed(QEvent::ActionChanged, actions().constFirst());
+    QCoreApplication::sendEvent(this, &changed);
+}
+
+QWidget *PositionedMenu::content() const
+{
+    const auto *action = actions().isEmpty() ? nullptr : qobject_cast<QWidgetAction *>(actions().constFirst());
+    return action ? action->defaultWidget() : nullptr;
 }
 
 void PositionedMenu::showEvent(QShowEvent *event)
@@ -40,8 +63,7 @@ void PositionedMenu::showEvent(QShowEvent *event)
 
 void PositionedMenu::clipToContent()
 {
-    const auto *action = actions().isEmpty() ? nullptr : qobject_cast<QWidgetAction *>(actions().constFirst());
-    QWidget *content = action ? action->defaultWidget() : nullptr;
+    QWidget *content = this->content();
     if (!content)
         return;
     // Without a compositor a transparent window shows black where nothing is

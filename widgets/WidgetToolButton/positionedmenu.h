@@ -19,7 +19,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void fitContent();
     void clipToContent();
+    QWidget *content() const;
 
     QPointer<WidgetToolButton> m_button;
 };
