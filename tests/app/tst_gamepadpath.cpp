@@ -61,6 +61,8 @@ const QColor buttonColour(28, 44, 56);
 const QColor comboColour(13, 23, 32);
 const QPoint firstActionEnd(280, 129);
 const QColor listColour(16, 26, 35);
+// Inside Mapping's list, below its actions.
+const QPoint listInside(170, 400);
 const QColor pendingColour(47, 122, 67);
 
 QString appData()
@@ -124,6 +126,10 @@ private:
     bool makeProgramFolder();
     // Writes the joystick script whole, so the plug-in never reads half of it.
     bool plugPad(const QList<int> &pressed = {});
+    bool unplugPad() { return writeScript({}); }
+    bool writeScript(const QJsonArray &joysticks);
+    // Presses the button and waits for the payload to receive the stow.
+    bool pressStows(PayloadSimProcess &payload, ProgramRun &program);
     // The pad's profile, made earlier in the library: one pastille standing
     // for the button, no bridge yet.
     void writeProfile();
@@ -204,9 +210,14 @@ bool tst_GamepadPath::plugPad(const QList<int> &pressed)
         buttons.append(b);
     const QJsonObject pad {{"slot", 0}, {"name", padName}, {"vendorId", 0x45e}, {"productId", 0x28e},
                            {"axes", 2}, {"buttons", 12},   {"pressed", buttons}};
+    return writeScript(QJsonArray {pad});
+}
+
+bool tst_GamepadPath::writeScript(const QJsonArray &joysticks)
+{
     QSaveFile file(m_script);
     return file.open(QIODevice::WriteOnly)
-           && file.write(QJsonDocument(QJsonObject {{"joysticks", QJsonArray {pad}}}).toJson()) > 0 && file.commit();
+           && file.write(QJsonDocument(QJsonObject {{"joysticks", joysticks}}).toJson()) > 0 && file.commit();
 }
 
 void tst_GamepadPath::writeProfile()
@@ -328,21 +339,40 @@ void tst_GamepadPath::buttonBoundInTheWindowDrivesThePayload()
     keepShot(QStringLiteral("gamepadpath-mapping"));
 
     // The button now stows the gimbal: the payload receives the command.
-    payload.clearEvents();
-    QVERIFY(plugPad({button}));
-    QVERIFY2(payload.waitFor(
-                 [&] {
-                     const QList<QJsonObject> modes = payload.receivedBlocs(QStringLiteral("MODE"));
-                     return !modes.isEmpty() && modes.last().value(QStringLiteral("Mode")).toInt() == 2;
-                 },
-                 stepBoundMs()),
-             qPrintable(program.output().right(4000)));
+    QVERIFY(pressStows(payload, program));
+
+    // Unplugged, the pad's actions leave Mapping; plugged again, they are
+    // back, and the button still stows the gimbal.
+    QVERIFY(unplugPad());
+    QVERIFY(waitStep(QStringLiteral("Mapping without the pad's actions"),
+                     [&] { return !showsColour(listInside, listColour); }));
     QVERIFY(plugPad());
+    QVERIFY(waitStep(QStringLiteral("Mapping with the pad's actions again"),
+                     [&] { return showsColour(listInside, listColour); }));
+    QVERIFY(pressStows(payload, program));
 
     const QString unknown = QStringLiteral("[ActionManager] ref inconnue");
     QVERIFY2(!program.output().contains(unknown), qPrintable(program.output()));
     QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
     QVERIFY(program.waitForEnd());
+}
+
+bool tst_GamepadPath::pressStows(PayloadSimProcess &payload, ProgramRun &program)
+{
+    payload.clearEvents();
+    if (!plugPad({button}))
+        return false;
+    const bool stowed = boundedStep(QStringLiteral("the payload to receive the stow"), [&](int bound) {
+        return payload.waitFor(
+            [&] {
+                const QList<QJsonObject> modes = payload.receivedBlocs(QStringLiteral("MODE"));
+                return !modes.isEmpty() && modes.last().value(QStringLiteral("Mode")).toInt() == 2;
+            },
+            bound);
+    });
+    if (!stowed)
+        qWarning().noquote() << program.output().right(4000);
+    return plugPad() && stowed;
 }
 
 QTEST_GUILESS_MAIN(tst_GamepadPath)
