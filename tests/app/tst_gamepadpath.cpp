@@ -343,12 +343,21 @@ void tst_GamepadPath::buttonBoundInTheWindowDrivesThePayload()
 
     // Unplugged, the pad's actions leave Mapping; plugged again, they are
     // back, and the button still stows the gimbal.
+    const QString ready = QStringLiteral("[ready] all present axes calibrated");
+    const int readyBefore = program.output().count(ready);
+    const int loadsBeforeUnplug = program.output().count(loaded(mappingFile));
     QVERIFY(unplugPad());
     QVERIFY(waitStep(QStringLiteral("Mapping without the pad's actions"),
                      [&] { return !showsColour(listInside, listColour); }));
     QVERIFY(plugPad());
     QVERIFY(waitStep(QStringLiteral("Mapping with the pad's actions again"),
                      [&] { return showsColour(listInside, listColour); }));
+    // The pad publishes again once it has calibrated its axes at rest, and
+    // the engine has its profile again.
+    QVERIFY(waitStep(QStringLiteral("the pad plugged again to be calibrated and its profile loaded"), [&] {
+        return program.output().count(ready) > readyBefore
+               && program.output().count(loaded(mappingFile)) > loadsBeforeUnplug;
+    }));
     QVERIFY(pressStows(payload, program));
 
     const QString unknown = QStringLiteral("[ActionManager] ref inconnue");

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -419,6 +420,11 @@ void tst_ActionLinker::configurationWindow()
 
     QTabWidget *tabs = window.tabs();
     QCOMPARE(tabs->count(), 3);
+    // The library's list holds its tiles whole: none is cut, nothing scrolls
+    // sideways, whatever the window's style sheet adds around the list.
+    auto *library = tabs->widget(0)->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QTRY_VERIFY(library->viewport()->rect().contains(library->visualItemRect(library->item(0)))
+                && !library->horizontalScrollBar()->isVisible());
     QCOMPARE(tabs->tabText(1), QStringLiteral("Mapping"));
     QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("ManageGamepade"));
     // The linker's catalogue is the designer's named actions, and it shows
