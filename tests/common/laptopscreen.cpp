@@ -1,5 +1,6 @@
 #include "laptopscreen.h"
 
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -7,15 +8,46 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+void stopServer(pid_t server)
+{
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+}
+
+} // namespace
+
 LaptopScreen::~LaptopScreen()
 {
-    if (m_server > 0) {
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
+    if (m_server > 0)
+        stopServer(m_server);
 }
 
 bool LaptopScreen::start()
+{
+    // Xvfb can name a display whose socket another server already holds (it
+    // then says "server already running") and serve nobody there. Such a
+    // server keeps its number taken while the next one starts, and goes
+    // once a server that answers is found.
+    QList<pid_t> deaf;
+    bool answered = false;
+    for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
+        if (!startServer())
+            break;
+        answered = xdotool({QStringLiteral("getdisplaygeometry")});
+        if (!answered) {
+            deaf.append(m_server);
+            m_server = -1;
+            m_display.clear();
+        }
+    }
+    for (pid_t server : std::as_const(deaf))
+        stopServer(server);
+    return answered;
+}
+
+bool LaptopScreen::startServer()
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)

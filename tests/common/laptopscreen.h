@@ -48,6 +48,9 @@ public:
     bool key(const QString &keys) const;
 
 private:
+    // Starts one server and reads the display it took; false when it did
+    // not start.
+    bool startServer();
     bool xdotool(const QStringList &arguments) const;
 
     pid_t m_server = -1;
