@@ -281,6 +281,10 @@
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
         <translation>اضغط على زر لربط «%1».</translation>
     </message>
+    <message>
+        <source>Mapping non enregistré : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ActionStepRow</name>

@@ -281,6 +281,10 @@
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
         <translation>Tryk på en knap for at tildele &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Mapping non enregistré : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ActionStepRow</name>

@@ -281,6 +281,10 @@
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
         <translation>Drücken Sie eine Taste, um „%1“ zuzuordnen.</translation>
     </message>
+    <message>
+        <source>Mapping non enregistré : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ActionStepRow</name>

@@ -281,6 +281,10 @@
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
         <translation>Press a button to map &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Mapping non enregistré : %1</source>
+        <translation>Mapping not saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>ActionStepRow</name>

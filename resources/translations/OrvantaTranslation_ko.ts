@@ -281,6 +281,10 @@
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
         <translation>&quot;%1&quot;에 할당할 버튼을 누르십시오.</translation>
     </message>
+    <message>
+        <source>Mapping non enregistré : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ActionStepRow</name>

@@ -281,6 +281,10 @@
         <source>Appuyez sur un bouton pour mapper &quot;%1&quot;.</source>
         <translation>דריקט אַ קנעפּל צו פֿאַרבינדן „%1“.</translation>
     </message>
+    <message>
+        <source>Mapping non enregistré : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ActionStepRow</name>

@@ -139,19 +139,6 @@ bool mapShows(const QString &output, qsizetype from, double lat, double lon)
     return false;
 }
 
-// The decoded values of the blocs named `bloc` that the payload received.
-QList<QJsonObject> received(const PayloadSimProcess &payload, const QString &bloc)
-{
-    QList<QJsonObject> values;
-    for (const QJsonObject &message : payload.events(QStringLiteral("message"))) {
-        for (const QJsonValue &b : message.value(QStringLiteral("blocs")).toArray()) {
-            if (b.toObject().value(QStringLiteral("blocName")).toString() == bloc)
-                values.append(b.toObject().value(QStringLiteral("values")).toObject());
-        }
-    }
-    return values;
-}
-
 // What the payload made of its commands of `bloc`: the status items each
 // one changed.
 QList<QJsonObject> applied(const PayloadSimProcess &payload, const QString &bloc)
@@ -367,27 +354,30 @@ void tst_PayloadControls::controlsDriveThePayload()
     // is held, and stops it when let go.
     payload.clearEvents();
     QVERIFY(m_screen.press(m_window.topLeft() + stickCentre, m_window.topLeft() + stickCentre + QPoint(30, -20)));
-    QVERIFY(payload.waitFor([&] { return received(payload, QStringLiteral("VELOCITY")).size() >= 10; }, programStepMs));
-    const QJsonObject held = received(payload, QStringLiteral("VELOCITY")).last();
+    QVERIFY(
+        payload.waitFor([&] { return payload.receivedBlocs(QStringLiteral("VELOCITY")).size() >= 10; }, programStepMs));
+    const QJsonObject held = payload.receivedBlocs(QStringLiteral("VELOCITY")).last();
     QVERIFY2(held.value(QStringLiteral("Azi")).toDouble() > 5 && held.value(QStringLiteral("Ele")).toDouble() > 3,
              QJsonDocument(held).toJson().constData());
     QVERIFY(held.value(QStringLiteral("Azi")).toDouble() <= 40);
     QVERIFY(m_screen.release());
     QVERIFY(payload.waitFor(
         [&] {
-            const QList<QJsonObject> rates = received(payload, QStringLiteral("VELOCITY"));
+            const QList<QJsonObject> rates = payload.receivedBlocs(QStringLiteral("VELOCITY"));
             return rates.last().value(QStringLiteral("Azi")).toDouble() == 0
                    && rates.last().value(QStringLiteral("Ele")).toDouble() == 0;
         },
         programStepMs));
     QVERIFY(!applied(payload, QStringLiteral("VELOCITY")).isEmpty());
-    QCOMPARE(received(payload, QStringLiteral("MODE")).last().value(QStringLiteral("Mode")).toInt(), 0);
+    QCOMPARE(payload.receivedBlocs(QStringLiteral("MODE")).last().value(QStringLiteral("Mode")).toInt(), 0);
 
     // The zoom's plus asks one step more, and the camera's answer moves the
     // zoom shown; a drag on the slider asks for more.
     QVERIFY(click(zoomPlus));
-    QVERIFY(payload.waitFor([&] { return !received(payload, QStringLiteral("DZOOMPOS")).isEmpty(); }, programStepMs));
-    QCOMPARE(received(payload, QStringLiteral("DZOOMPOS")).last().value(QStringLiteral("ZoomRatio")).toDouble(), 1.1);
+    QVERIFY(
+        payload.waitFor([&] { return !payload.receivedBlocs(QStringLiteral("DZOOMPOS")).isEmpty(); }, programStepMs));
+    QCOMPARE(payload.receivedBlocs(QStringLiteral("DZOOMPOS")).last().value(QStringLiteral("ZoomRatio")).toDouble(),
+             1.1);
     QVERIFY(payload.waitFor(
         [&] {
             const QList<QJsonObject> zooms = applied(payload, QStringLiteral("DZOOMPOS"));
@@ -398,7 +388,10 @@ void tst_PayloadControls::controlsDriveThePayload()
     QVERIFY(m_screen.release());
     QVERIFY(payload.waitFor(
         [&] {
-            return received(payload, QStringLiteral("DZOOMPOS")).last().value(QStringLiteral("ZoomRatio")).toDouble()
+            return payload.receivedBlocs(QStringLiteral("DZOOMPOS"))
+                       .last()
+                       .value(QStringLiteral("ZoomRatio"))
+                       .toDouble()
                    > 5;
         },
         programStepMs));
@@ -408,14 +401,14 @@ void tst_PayloadControls::controlsDriveThePayload()
     // its own, so do the buttons.
     QVERIFY(!checked(cam2));
     QVERIFY(click(cam2));
-    QVERIFY(payload.waitFor([&] { return !received(payload, cameraBloc).isEmpty(); }, programStepMs));
-    QCOMPARE(received(payload, cameraBloc).last().value(cameraItem).toInt(), 1);
+    QVERIFY(payload.waitFor([&] { return !payload.receivedBlocs(cameraBloc).isEmpty(); }, programStepMs));
+    QCOMPARE(payload.receivedBlocs(cameraBloc).last().value(cameraItem).toInt(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(checked(cam2) && !checked(cam1), programStepMs);
     QVERIFY(payload.command(QStringLiteral("set %1=0").arg(cameraStatus)));
     QTRY_VERIFY_WITH_TIMEOUT(checked(cam1) && !checked(cam2), programStepMs);
     QVERIFY(click(cam1));
-    QVERIFY(payload.waitFor([&] { return received(payload, cameraBloc).size() >= 2; }, programStepMs));
-    QCOMPARE(received(payload, cameraBloc).last().value(cameraItem).toInt(), 0);
+    QVERIFY(payload.waitFor([&] { return payload.receivedBlocs(cameraBloc).size() >= 2; }, programStepMs));
+    QCOMPARE(payload.receivedBlocs(cameraBloc).last().value(cameraItem).toInt(), 0);
 
     // Tracking starts a tracker on what the centre cross shows; ">" puts it
     // on the first target of the metadata; tracking again lets it go. The
@@ -425,27 +418,29 @@ void tst_PayloadControls::controlsDriveThePayload()
     // two screenshots, long enough for the view to count its frames.
     QVERIFY(QTest::qWaitFor([&] { return videoShown() && videoShown(); }, programStepMs));
     QVERIFY(click(tracking));
-    QVERIFY(payload.waitFor([&] { return !received(payload, QStringLiteral("AddTracker")).isEmpty(); }, programStepMs));
-    QJsonObject tracker = received(payload, QStringLiteral("AddTracker")).last();
+    QVERIFY(
+        payload.waitFor([&] { return !payload.receivedBlocs(QStringLiteral("AddTracker")).isEmpty(); }, programStepMs));
+    QJsonObject tracker = payload.receivedBlocs(QStringLiteral("AddTracker")).last();
     QCOMPARE(tracker.value(QStringLiteral("TrackingPosX")).toDouble(), frameWidth / 2.0);
     QCOMPARE(tracker.value(QStringLiteral("TrackingPosY")).toDouble(), frameHeight / 2.0);
     QCOMPARE(tracker.value(QStringLiteral("roiHeight")).toDouble(), frameHeight / 8.0);
     QCOMPARE(tracker.value(QStringLiteral("CamId")).toInt(), 0);
 
     QVERIFY(click(follow));
-    QVERIFY(payload.waitFor([&] { return !received(payload, QStringLiteral("FollowMe")).isEmpty(); }, programStepMs));
-    QCOMPARE(received(payload, QStringLiteral("FollowMe")).last().value(QStringLiteral("Enable")).toInt(), 1);
-    QVERIFY(click(detection));
     QVERIFY(
-        payload.waitFor([&] { return !received(payload, QStringLiteral("SetDetection")).isEmpty(); }, programStepMs));
-    const QJsonObject detecting = received(payload, QStringLiteral("SetDetection")).last();
+        payload.waitFor([&] { return !payload.receivedBlocs(QStringLiteral("FollowMe")).isEmpty(); }, programStepMs));
+    QCOMPARE(payload.receivedBlocs(QStringLiteral("FollowMe")).last().value(QStringLiteral("Enable")).toInt(), 1);
+    QVERIFY(click(detection));
+    QVERIFY(payload.waitFor([&] { return !payload.receivedBlocs(QStringLiteral("SetDetection")).isEmpty(); },
+                            programStepMs));
+    const QJsonObject detecting = payload.receivedBlocs(QStringLiteral("SetDetection")).last();
     QCOMPARE(detecting.value(QStringLiteral("Enable")).toInt(), 1);
     QCOMPARE(detecting.value(QStringLiteral("Threshold")).toDouble(), 0.5);
 
     QVERIFY(click(nextTarget));
-    QVERIFY(
-        payload.waitFor([&] { return received(payload, QStringLiteral("AddTracker")).size() >= 2; }, programStepMs));
-    tracker = received(payload, QStringLiteral("AddTracker")).last();
+    QVERIFY(payload.waitFor([&] { return payload.receivedBlocs(QStringLiteral("AddTracker")).size() >= 2; },
+                            programStepMs));
+    tracker = payload.receivedBlocs(QStringLiteral("AddTracker")).last();
     QCOMPARE(tracker.value(QStringLiteral("TrackingPosX")).toDouble(), double(targetColumn));
     QCOMPARE(tracker.value(QStringLiteral("TrackingPosY")).toDouble(), double(targetRow));
     QCOMPARE(tracker.value(QStringLiteral("roiWidth")).toDouble(), double(targetWidth));
@@ -468,7 +463,10 @@ void tst_PayloadControls::controlsDriveThePayload()
     QVERIFY(click(tracking));
     QVERIFY(payload.waitFor(
         [&] {
-            return received(payload, QStringLiteral("AddTracker")).last().value(QStringLiteral("roiWidth")).toDouble()
+            return payload.receivedBlocs(QStringLiteral("AddTracker"))
+                       .last()
+                       .value(QStringLiteral("roiWidth"))
+                       .toDouble()
                    == 0;
         },
         programStepMs));

@@ -108,6 +108,21 @@ bool LaptopScreen::click(const QPoint &at) const
                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool LaptopScreen::rightClick(const QPoint &at) const
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("3")});
+}
+
+bool LaptopScreen::scroll(const QPoint &at, int notches) const
+{
+    // X gives the wheel as buttons: 5 turns it towards the operator, 4 away.
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                    QString::number(qAbs(notches)), QStringLiteral("--delay"), QStringLiteral("100"),
+                    notches > 0 ? QStringLiteral("5") : QStringLiteral("4")});
+}
+
 bool LaptopScreen::hover(const QPoint &at) const
 {
     return xdotool(

@@ -33,6 +33,9 @@ public:
     // taken.
     QImage shot() const;
     bool click(const QPoint &at) const;
+    bool rightClick(const QPoint &at) const;
+    // Turns the wheel at `at` by `notches`, down the page when positive.
+    bool scroll(const QPoint &at, int notches) const;
     bool hover(const QPoint &at) const;
     // Presses the left button at `from`, moves to `to` in `steps` moves and
     // holds the button there, as an operator holds a stick; release() lets it

@@ -23,9 +23,11 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void pendingSaveIsKept_data();
     void pendingSaveIsKept();
     void refreshRewritesStoredBridges();
+    void fullDiskKeepsTheFormerMapping_data();
     void fullDiskKeepsTheFormerMapping();
     void servicesMerge();
     void systemReferences_data();
@@ -309,8 +312,16 @@ void tst_ActionLinker::refreshRewritesStoredBridges()
     QVERIFY(!readObject(m_root + "/stray/configActionGamepad.json")["bridges"][0].toObject().contains("action"));
 }
 
+void tst_ActionLinker::fullDiskKeepsTheFormerMapping_data()
+{
+    QTest::addColumn<bool>("closedAtOnce");
+    QTest::newRow("tab closed before the save") << true;
+    QTest::newRow("saved on its timer") << false;
+}
+
 void tst_ActionLinker::fullDiskKeepsTheFormerMapping()
 {
+    QFETCH(bool, closedAtOnce);
     ScratchDisk disk(2 * 1024 * 1024);
     if (!disk.isValid())
         QSKIP(qPrintable(disk.why()));
@@ -335,9 +346,15 @@ void tst_ActionLinker::fullDiskKeepsTheFormerMapping()
     Q_EMIT pad->buttonChanged(6, true);
     QVERIFY(disk.fill());
 
-    // Closing the tab writes the waiting save at once: it fails, says so, and
-    // the host keeps the former rules.
+    // Closing the tab writes the waiting save at once; else it runs on its
+    // timer. It fails, says so, and the host keeps the former rules.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ActionLinker\\] mapping save failed:")));
+    if (!closedAtOnce) {
+        // The pastille shows the binding: the tab tells the operator it was
+        // not kept.
+        auto *hint = m_linker->findChild<QLabel *>(QStringLiteral("mappingActionsHint"));
+        QTRY_VERIFY(hint->text().contains(path));
+    }
     m_linker.reset();
     QCOMPARE(TestFiles::read(path), former);
     QCOMPARE(republished.size(), 0);
@@ -419,6 +436,11 @@ void tst_ActionLinker::configurationWindow()
 
     QTabWidget *tabs = window.tabs();
     QCOMPARE(tabs->count(), 3);
+    // The library's list holds its tiles whole: none is cut, nothing scrolls
+    // sideways, whatever the window's style sheet adds around the list.
+    auto *library = tabs->widget(0)->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QTRY_VERIFY(library->viewport()->rect().contains(library->visualItemRect(library->item(0)))
+                && !library->horizontalScrollBar()->isVisible());
     QCOMPARE(tabs->tabText(1), QStringLiteral("Mapping"));
     QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("ManageGamepade"));
     // The linker's catalogue is the designer's named actions, and it shows

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -218,6 +219,14 @@ void tst_HandsetComPlugin::configurationWindowFollowsItsLife()
     QPointer<QMainWindow> shown = qobject_cast<QMainWindow *>(gamepads->createConfigurationWindow(nullptr));
     QVERIFY(shown && shown->isVisible());
     QVERIFY(shown->testAttribute(Qt::WA_DeleteOnClose));
+    // Whole on a screen lower than the window's form.
+    const QSize free = shown->screen()->availableGeometry().size();
+    QVERIFY2(shown->width() <= free.width() && shown->height() <= free.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(shown->width())
+                            .arg(shown->height())
+                            .arg(free.width())
+                            .arg(free.height())));
     shown->close();
     QTRY_VERIFY(!shown);
 

@@ -460,6 +460,9 @@ void ActionLinker::saveMapping()
     QString error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !ProfileFiles::writeJsonFile(path, profile, &error)) {
         qWarning().noquote() << "[ActionLinker] mapping save failed:" << error;
+        // The pastilles show the binding already: the operator must learn
+        // that it was not kept, and the gamepad still runs the former one.
+        m_hint->setText(tr("Mapping non enregistré : %1").arg(error));
         return;
     }
     republishSelectedGamepad();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 using Gamepad::DeviceItemDelegate;
 using Gamepad::LinkerDeviceModel;
@@ -79,7 +80,13 @@ void HandsetComPlugin::showConfigurationWindow()
         if (host && host != window && window->parentWidget() != host)
             window->setParent(host, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->resize(window->sizeHint().expandedTo(QSize(1023, 772)));
+        // A laptop's screen is lower than the window's form: the window
+        // keeps within the screen's free area, so its bottom row stays in
+        // reach.
+        QSize size = window->sizeHint().expandedTo(QSize(1023, 772));
+        if (const QScreen *screen = host ? host->screen() : QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        window->resize(size);
     }
     window->show();
     window->raise();

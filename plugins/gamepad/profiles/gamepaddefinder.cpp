@@ -10,6 +10,7 @@
 #include <gamepad/profiles/gamepadprofilemeta.h>
 #include <gamepad/profiles/gamepadprofilesnapshots.h>
 #include <gamepad/profiles/profilefiles.h>
+#include <gamepad/profiles/profilelistwidth.h>
 #include <gamepad/profiles/profilethumbnail.h>
 
 #include <QClipboard>
@@ -53,6 +54,7 @@ GamepadDefinder::GamepadDefinder(QWidget *parent)
     list->setWrapping(true);
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    ProfileListWidth::keep(list);
 
     createShortcuts();
 

@@ -44,6 +44,9 @@ public:
     QStringList receivedPayloads() const;
     // The raw datagrams (hex) it received.
     QStringList receivedDatagrams() const;
+    // The decoded values of the blocs named `bloc` in the messages it
+    // received, in the order they came.
+    QList<QJsonObject> receivedBlocs(const QString &bloc) const;
 
 private:
     QString m_namespace;
