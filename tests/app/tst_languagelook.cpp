@@ -31,10 +31,9 @@
 
 // The shell in every language it carries, of every script, on a laptop's
 // 1366 x 768 screen: the welcome page, its log-in menu, the control settings
-// page and a dialog, each
-// checked for texts drawn as empty boxes (a script no installed font has)
-// and for texts cut by their widget, and left as pictures for a person to
-// look at: language-<code>-<surface>.png.
+// page and a dialog, each checked for texts drawn as empty boxes (a script no
+// installed font has) and for texts cut by their widget, and left as pictures
+// for a person to look at: language-<code>-<surface>.png.
 namespace {
 
 QString shownText(const QWidget *widget)
