@@ -232,11 +232,13 @@ void TestApiSession::silentServerTimesOut()
     CannedHttpServer server(QHostAddress::LocalHost);
     ApiSession session;
     session.setBaseUrl(server.url());
-    session.setTransferTimeout(300);
+    session.setTransferTimeout(1000);
     QSignalSpy failed(&session, &ApiSession::loginFailed);
     session.login(QStringLiteral("a@b.c"), QStringLiteral("pw"));
     QVERIFY(failed.wait(10000));
-    QCOMPARE(server.received().size(), 1);
+    // The server, in this thread too, may read the request only after the
+    // client has given up on its answer.
+    QTRY_COMPARE(server.received().size(), 1);
 }
 
 void TestApiSession::bearerStaysOnItsHost()

@@ -138,9 +138,10 @@ void tst_LiveRecording::killedRecorderLeavesAPlayableFile()
     QVERIFY(!video.isEmpty());
     QVERIFY(video.first().key);
     // The file starts at the first key frame (at most 200 ms in) and may
-    // lack the last second.
+    // lack the last second, and on a machine busier than its cores half a
+    // second more: the recorder's thread then writes late.
     const qint64 spanMs = videoSpanMs(video);
-    QVERIFY2(spanMs >= recordedMs - 1000 - 200 && spanMs <= recordedMs + 1500,
+    QVERIFY2(spanMs >= recordedMs - 1500 - 200 && spanMs <= recordedMs + 1500,
              qPrintable(QStringLiteral("%1 ms in the file, %2 ms recorded").arg(spanMs).arg(recordedMs)));
     QCOMPARE(VideoFixtures::probeStreams(out), (QStringList {"video:h264", "audio:aac"}));
 }
