@@ -29,11 +29,11 @@
 
 #include <memory>
 
-// The shell in languages of different scripts on a laptop's 1366 x 768
-// screen: the welcome page, the control settings page and a dialog, each
-// checked for texts drawn as empty boxes (a script no installed font has)
-// and for texts cut by their widget, and left as pictures for a person to
-// look at: language-<code>-<surface>.png.
+// The shell in every language it carries, of every script, on a laptop's
+// 1366 x 768 screen: the welcome page, its log-in menu, the control settings
+// page and a dialog, each checked for texts drawn as empty boxes (a script no
+// installed font has) and for texts cut by their widget, and left as pictures
+// for a person to look at: language-<code>-<surface>.png.
 namespace {
 
 QString shownText(const QWidget *widget)
@@ -204,6 +204,9 @@ private Q_SLOTS:
         QTest::newRow("zh") << "zh" << Qt::LeftToRight;
         QTest::newRow("ko") << "ko" << Qt::LeftToRight;
         QTest::newRow("fr") << "fr" << Qt::LeftToRight;
+        // The Latin and Cyrillic languages, whose words run longest.
+        for (const char *code : {"en", "de", "es", "it", "pt", "nl", "da", "no", "et", "lt", "uk"})
+            QTest::newRow(code) << QString::fromLatin1(code) << Qt::LeftToRight;
     }
 
     void surfaces()
