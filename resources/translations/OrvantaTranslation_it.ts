@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Mapping non enregistré : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura non salvata: %1</translation>
     </message>
 </context>
 <context>

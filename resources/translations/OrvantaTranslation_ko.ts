@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Mapping non enregistré : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>매핑이 저장되지 않았습니다: %1</translation>
     </message>
 </context>
 <context>

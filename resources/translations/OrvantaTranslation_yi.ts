@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Mapping non enregistré : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מאַפּינג ניט געהיט: %1</translation>
     </message>
 </context>
 <context>

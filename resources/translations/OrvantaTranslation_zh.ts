@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Mapping non enregistré : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>映射未保存：%1</translation>
     </message>
 </context>
 <context>
