@@ -33,6 +33,8 @@ public:
     // taken.
     QImage shot() const;
     bool click(const QPoint &at) const;
+    // The right button, where a context menu opens.
+    bool rightClick(const QPoint &at) const;
     bool hover(const QPoint &at) const;
     // Presses the left button at `from`, moves to `to` in `steps` moves and
     // holds the button there, as an operator holds a stick; release() lets it
@@ -45,6 +47,7 @@ public:
     bool key(const QString &keys) const;
 
 private:
+    bool clickWith(const QPoint &at, int button) const;
     bool xdotool(const QStringList &arguments) const;
 
     pid_t m_server = -1;

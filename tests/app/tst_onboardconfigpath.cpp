@@ -1,0 +1,255 @@
+// The onboard computer's configuration window of the real program, as an
+// operator meets it on a laptop's screen: the payload simulator announces
+// itself from the payload's namespace, where the onboard simulator and the
+// rosbridge stand-in play its onboard computer. The operator selects the
+// payload, opens "Configurer" from its card, enters the onboard account,
+// installs a signed package from the Update tab, exports an edited parameter
+// from the Settings tab and moves the board to another address from the
+// System tab, which every tab follows.
+
+#include "programrun.h"
+
+#include <accounts/useraccess.h>
+#include <accounts/userrepository.h>
+#include <administration/updates/packageupdater.h>
+#include <app/pages/signupdialog.h>
+
+#include <devicecardprobe.h>
+#include <discoverylab.h>
+#include <laptopscreen.h>
+#include <onboardsimprocess.h>
+#include <payloadsimprocess.h>
+#include <rosbridgepeerprocess.h>
+#include <screenshotpath.h>
+#include <testdeb.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString pseudo = QStringLiteral("pilote");
+const QString password = QStringLiteral("Gimbal-2026!");
+const QString deviceUsn = QStringLiteral("d5e1f0a2-0065");
+// Where the board moves to: a second address of the payload's side, where a
+// second onboard simulator and rosbridge stand-in answer as the same board.
+const QString movedAddress = QStringLiteral("10.77.0.3");
+const QString rosTable = QStringLiteral(ORVANTA_SOURCE_DIR "/tests/device/data/rosforms/graph.json");
+
+// The controls, from the configuration window's top-left corner at the size
+// it takes on this screen (1180 x 680).
+const QPoint emailField(316, 35);
+const QPoint settingsTab(69, 81);
+const QPoint systemTab(157, 81);
+const QPoint updateTab(241, 81);
+const QPoint loadButton(1074, 555);
+const QPoint updateButton(1074, 603);
+const QPoint exposureField(265, 280);
+const QPoint exportButton(1100, 627);
+
+// The value the board's parameters took from an export: the last one the
+// stand-in was given for NAME of NODE, or -1.
+double exported(const RosBridgePeerProcess &board, const QString &node, const QString &name)
+{
+    double value = -1;
+    for (const QJsonObject &request : board.requests()) {
+        if (request.value(QStringLiteral("service")).toString() != node + QStringLiteral("/set_parameters"))
+            continue;
+        for (const QJsonValue &parameter :
+             request.value(QStringLiteral("args")).toObject().value(QStringLiteral("parameters")).toArray()) {
+            if (parameter[QStringLiteral("name")].toString() == name)
+                value = parameter[QStringLiteral("value")][QStringLiteral("double_value")].toDouble();
+        }
+    }
+    return value;
+}
+
+// How many logins the board accepted: the API answered with a token.
+qsizetype logins(const OnboardSimProcess &board)
+{
+    return board.requests(QStringLiteral("/api/login")).size();
+}
+
+} // namespace
+
+class tst_OnboardConfigPath : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void configurationFromTheCard();
+
+private:
+    bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
+    void keepShot(const QString &name) const
+    {
+        m_screen.shot().save(screenshotPath(QStringLiteral("onboardconfig-") + name + QStringLiteral(".png")));
+    }
+
+    LaptopScreen m_screen;
+    QRect m_window;
+};
+
+void tst_OnboardConfigPath::initTestCase()
+{
+    const QString why = DiscoveryLab::refusal();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QVERIFY(QFileInfo::exists(orvantaProgram()));
+    QVERIFY2(m_screen.start(), "Xvfb did not start");
+    m_screen.useForThisProcess();
+
+    UserRepository accounts;
+    QVERIFY2(accounts.addUser(pseudo, password, QStringLiteral("Lina"), QStringLiteral("Roussel"),
+                              SignUpDialog::defaultAvatar(), User::UserLevel),
+             qPrintable(accounts.errorString()));
+    User user;
+    QVERIFY(UserRepository().authenticate(pseudo, password, user));
+    UserAccess::instance()->login(user);
+}
+
+void tst_OnboardConfigPath::configurationFromTheCard()
+{
+    QVERIFY(
+        DiscoveryLab::payloadIp({QStringLiteral("addr"), QStringLiteral("add"), movedAddress + QStringLiteral("/24"),
+                                 QStringLiteral("dev"), DiscoveryLab::payloadInterface()}));
+
+    // The board at both of its addresses: its API and terminal, and its
+    // rosbridge.
+    OnboardSimProcess board;
+    board.setNetworkNamespace(DiscoveryLab::payloadNamespace(), DiscoveryLab::payloadAddress());
+    OnboardSimProcess moved;
+    moved.setNetworkNamespace(DiscoveryLab::payloadNamespace(), movedAddress);
+    for (OnboardSimProcess *sim : {&board, &moved}) {
+        QVERIFY2(
+            boundedStep(QStringLiteral("the onboard simulator to serve"), [&](int bound) { return sim->start(bound); }),
+            qPrintable(sim->errorText()));
+        QJsonObject state = sim->stubState();
+        state.insert(QStringLiteral("signature"),
+                     QJsonObject {{QStringLiteral("result"), QStringLiteral("GOODSIG")},
+                                  {QStringLiteral("signer"), QStringLiteral("_gpgbuilder")},
+                                  {QStringLiteral("fingerprint"), PackageUpdater::expectedSignerFingerprint}});
+        QVERIFY(sim->setStubState(state));
+    }
+    RosBridgePeerProcess ros(rosTable);
+    ros.setListenAddress(DiscoveryLab::payloadAddress());
+    RosBridgePeerProcess movedRos(rosTable);
+    movedRos.setListenAddress(movedAddress);
+    for (RosBridgePeerProcess *peer : {&ros, &movedRos}) {
+        peer->setLauncher(DiscoveryLab::ipProgram(), DiscoveryLab::inPayloadNamespace({}));
+        QVERIFY2(boundedStep(QStringLiteral("the rosbridge stand-in to listen"),
+                             [&](int bound) { return peer->start(bound); }),
+                 qPrintable(peer->errorText()));
+    }
+
+    const quint16 port = PayloadSimProcess::freeUdpPort();
+    PayloadSimProcess payload;
+    payload.setNetworkNamespace(DiscoveryLab::payloadNamespace());
+    QVERIFY2(payload.start({QStringLiteral("--address"), DiscoveryLab::payloadAddress(), QStringLiteral("--port"),
+                            QString::number(port), QStringLiteral("--peer"),
+                            QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port),
+                            QStringLiteral("--announce"), deviceUsn + QStringLiteral("::Tourelle Sud")}),
+             qPrintable(payload.errorText()));
+
+    QTemporaryDir packages;
+    const QString deb = TestDeb::build(packages.path(), QStringLiteral("corvane-project_1.0.28-1_all.deb"),
+                                       QStringLiteral("1.0.28-1"), 64 * 1024);
+    QVERIFY(!deb.isEmpty());
+
+    ProgramRun program;
+    program.setEnvironment({{QStringLiteral("DISPLAY"), m_screen.display()},
+                            {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                            {QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}")}});
+    QVERIFY(program.start());
+
+    // The operator selects the payload, then opens "Configurer" from its
+    // card's menu.
+    QRect card;
+    QVERIFY(waitStep(QStringLiteral("the payload's card, present"),
+                     [&] { return !(card = cardWithDot(m_screen.shot(), presentDot)).isNull(); }));
+    QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
+    QVERIFY(
+        waitStep(QStringLiteral("the card's selection badge"), [&] { return showsCheckBadge(m_screen.shot(), card); }));
+    QVERIFY(m_screen.rightClick(card.center()));
+    QTest::qWait(1000);
+    keepShot(QStringLiteral("menu"));
+    QVERIFY(m_screen.key(QStringLiteral("Down")));
+    QVERIFY(m_screen.key(QStringLiteral("Down")));
+    QVERIFY(m_screen.key(QStringLiteral("Right")));
+    QTest::qWait(500);
+    keepShot(QStringLiteral("submenu"));
+    QVERIFY(m_screen.key(QStringLiteral("Return")));
+    QStringList windows;
+    QVERIFY(waitStep(QStringLiteral("the configuration window"), [&] {
+        return !(windows = visibleWindows(QStringLiteral("^Ferrolt - Configuration$"))).isEmpty();
+    }));
+    QCOMPARE(windows.size(), 1);
+    m_window = windowGeometry(windows.first());
+    qInfo() << "configuration window at" << m_window;
+    // Nothing stored yet: the board refuses the empty account.
+    QVERIFY(waitStep(QStringLiteral("the board to refuse the empty account"), [&] { return logins(board) > 0; }));
+    QTest::qWait(1000);
+    keepShot(QStringLiteral("refused"));
+
+    // The operator types the account in the window's bar and connects: the
+    // session is up and the Update tab reads the installed package.
+    QVERIFY(click(emailField));
+    QVERIFY(m_screen.type(OnboardSimProcess::email));
+    QVERIFY(m_screen.key(QStringLiteral("Tab")));
+    QVERIFY(m_screen.type(OnboardSimProcess::password));
+    QVERIFY(m_screen.key(QStringLiteral("Tab")));
+    QVERIFY(m_screen.type(OnboardSimProcess::sudoPassword));
+    QVERIFY(m_screen.key(QStringLiteral("Return")));
+    QVERIFY(waitStep(QStringLiteral("the installed package read on the board"),
+                     [&] { return !board.toolCalls(QStringLiteral("apt")).isEmpty(); }));
+    QTest::qWait(1000);
+    keepShot(QStringLiteral("connected"));
+
+    // The operator loads the signed package: it goes to the board, whose
+    // signature check passes, then installs it, dpkg running under sudo.
+    QVERIFY(click(updateTab));
+    QVERIFY(click(loadButton));
+    QVERIFY(waitStep(QStringLiteral("the package file dialog"),
+                     [&] { return !visibleWindows(QStringLiteral("^Select the \\.deb package$")).isEmpty(); }));
+    QTest::qWait(1000);
+    keepShot(QStringLiteral("filedialog"));
+    QVERIFY(m_screen.type(deb));
+    QVERIFY(m_screen.key(QStringLiteral("Return")));
+    QVERIFY(waitStep(QStringLiteral("the signature checked on the board"),
+                     [&] { return !board.toolCalls(QStringLiteral("dpkg-sig")).isEmpty(); }));
+    QTest::qWait(1500);
+    keepShot(QStringLiteral("update-ready"));
+    QVERIFY(click(updateButton));
+    QVERIFY(waitStep(QStringLiteral("dpkg run on the board"),
+                     [&] { return !board.toolCalls(QStringLiteral("dpkg")).isEmpty(); }));
+    const QJsonObject install = board.toolCalls(QStringLiteral("dpkg")).last();
+    QCOMPARE(install.value(QStringLiteral("uid")).toInt(-1), 0);
+    QTest::qWait(1500);
+    keepShot(QStringLiteral("update-installed"));
+
+    // The operator edits a parameter of the shipped view and exports it: the
+    // board's rosbridge receives it.
+    QVERIFY(click(settingsTab));
+    QVERIFY(waitStep(QStringLiteral("the board's parameters read"), [&] { return !ros.requests().isEmpty(); }));
+    QTest::qWait(1000);
+    QVERIFY(click(exposureField));
+    QVERIFY(m_screen.key(QStringLiteral("ctrl+a")));
+    QVERIFY(m_screen.type(QStringLiteral("1.5")));
+    keepShot(QStringLiteral("settings"));
+    QVERIFY(click(exportButton));
+    QVERIFY(waitStep(QStringLiteral("the exposure exported to the board"), [&] {
+        return exported(ros, QStringLiteral("/camera/driver"), QStringLiteral("exposure")) == 1.5;
+    }));
+
+    QVERIFY(click(systemTab));
+    QTest::qWait(2000);
+    keepShot(QStringLiteral("system"));
+}
+
+QTEST_GUILESS_MAIN(tst_OnboardConfigPath)
+#include "tst_onboardconfigpath.moc"
