@@ -48,6 +48,8 @@ const QPoint loadButton(1074, 555);
 const QPoint updateButton(1074, 603);
 const QPoint exposureField(265, 280);
 const QPoint exportButton(1100, 627);
+const QPoint addressField(620, 163);
+const QPoint applyButton(1106, 277);
 
 // The value the board's parameters took from an export: the last one the
 // stand-in was given for NAME of NODE, or -1.
@@ -246,9 +248,37 @@ void tst_OnboardConfigPath::configurationFromTheCard()
         return exported(ros, QStringLiteral("/camera/driver"), QStringLiteral("exposure")) == 1.5;
     }));
 
+    // The operator moves the board to another address from the System tab:
+    // once the board took it, the window logs in there, the Update tab reads
+    // the installed package there, the System tab its network and the
+    // Settings tab its parameters.
     QVERIFY(click(systemTab));
-    QTest::qWait(2000);
+    QVERIFY(waitStep(QStringLiteral("the board's network read"),
+                     [&] { return !board.toolCalls(QStringLiteral("nmcli")).isEmpty(); }));
+    QTest::qWait(1000);
+    QVERIFY(click(addressField));
+    QVERIFY(m_screen.key(QStringLiteral("ctrl+a")));
+    QVERIFY(m_screen.type(movedAddress + QStringLiteral("/24")));
     keepShot(QStringLiteral("system"));
+    QVERIFY(click(applyButton));
+    QVERIFY(waitStep(QStringLiteral("the login at the board's new address"), [&] { return logins(moved) > 0; }));
+    QVERIFY(waitStep(QStringLiteral("every tab on the board's new address"), [&] {
+        return !moved.toolCalls(QStringLiteral("apt")).isEmpty() && !moved.toolCalls(QStringLiteral("nmcli")).isEmpty()
+               && !movedRos.requests().isEmpty();
+    }));
+    QTest::qWait(1500);
+    keepShot(QStringLiteral("moved-system"));
+    QVERIFY(click(settingsTab));
+    QTest::qWait(1500);
+    keepShot(QStringLiteral("moved-settings"));
+    QVERIFY(click(updateTab));
+    QTest::qWait(1500);
+    keepShot(QStringLiteral("moved-update"));
+
+    QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
+    QVERIFY(program.waitForEnd());
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_OnboardConfigPath)
