@@ -45,10 +45,12 @@ QList<Dialog *> openDialogs()
     return found;
 }
 
+// The dialogs and configuration windows a test left open (a failed check
+// leaves its window): the next test counts its own.
 void closeAll()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog *>(widget))
+        if (qobject_cast<QDialog *>(widget) || qobject_cast<FerroltConfig *>(widget))
             widget->close();
     }
 }
@@ -145,6 +147,7 @@ void TestDeviceRequestHandlers::init()
 void TestDeviceRequestHandlers::cleanup()
 {
     closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_handlers.reset();
     m_service.reset();
 }
