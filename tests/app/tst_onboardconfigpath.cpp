@@ -47,8 +47,10 @@ const QPoint updateTab(241, 81);
 const QPoint loadButton(1074, 555);
 const QPoint updateButton(1074, 603);
 const QPoint exposureField(265, 280);
+const QPoint exposureText(157, 280);
 const QPoint exportButton(1100, 627);
 const QPoint addressField(620, 163);
+const QPoint addressText(99, 163);
 const QPoint applyButton(1106, 277);
 
 // The value the board's parameters took from an export: the last one the
@@ -86,9 +88,42 @@ private Q_SLOTS:
 
 private:
     bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
+    // Whether AREA of the screen shows something else than in BEFORE.
+    bool changed(const QImage &before, const QRect &area) const
+    {
+        return m_screen.shot().copy(area) != before.copy(area);
+    }
+    // Whether the field whose face starts at `inWindow` is there and shows
+    // text: a dark face, with light pixels over the 60 pixels to the right.
+    bool showsText(const QPoint &inWindow) const
+    {
+        const QImage shot = m_screen.shot();
+        const QPoint start = m_window.topLeft() + inWindow;
+        if (qGray(shot.pixel(start)) > 100)
+            return false;
+        for (int x = 1; x < 60; ++x) {
+            if (qGray(shot.pixel(start + QPoint(x, 0))) > 170)
+                return true;
+        }
+        return false;
+    }
+    // Keeps a picture once the window has stopped changing (two pictures in
+    // a row alike), or the last one after a few seconds: a log that scrolls
+    // never stops.
     void keepShot(const QString &name) const
     {
-        m_screen.shot().save(screenshotPath(QStringLiteral("onboardconfig-") + name + QStringLiteral(".png")));
+        QImage shot = m_screen.shot();
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                const QImage next = m_screen.shot();
+                const bool still = next == shot;
+                shot = next;
+                return still;
+            },
+            5000);
+        if (!settled)
+            qInfo().noquote() << name << "taken while the screen still changes";
+        shot.save(screenshotPath(QStringLiteral("onboardconfig-") + name + QStringLiteral(".png")));
     }
 
     LaptopScreen m_screen;
@@ -177,13 +212,19 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
     QVERIFY(
         waitStep(QStringLiteral("the card's selection badge"), [&] { return showsCheckBadge(m_screen.shot(), card); }));
+    // The menu opens below and right of the pointer, its "Settings" entry
+    // second, whose submenu opens to the right with "Configuration" first.
+    const QRect menuArea(card.center() + QPoint(10, 10), QSize(60, 60));
+    const QRect submenuArea(card.center() + QPoint(100, 40), QSize(60, 20));
+    QImage before = m_screen.shot();
     QVERIFY(m_screen.rightClick(card.center()));
-    QTest::qWait(1000);
+    QVERIFY(waitStep(QStringLiteral("the card's menu"), [&] { return changed(before, menuArea); }));
     keepShot(QStringLiteral("menu"));
+    before = m_screen.shot();
     QVERIFY(m_screen.key(QStringLiteral("Down")));
     QVERIFY(m_screen.key(QStringLiteral("Down")));
     QVERIFY(m_screen.key(QStringLiteral("Right")));
-    QTest::qWait(500);
+    QVERIFY(waitStep(QStringLiteral("the Settings submenu"), [&] { return changed(before, submenuArea); }));
     keepShot(QStringLiteral("submenu"));
     QVERIFY(m_screen.key(QStringLiteral("Return")));
     QStringList windows;
@@ -192,10 +233,8 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     }));
     QCOMPARE(windows.size(), 1);
     m_window = windowGeometry(windows.first());
-    qInfo() << "configuration window at" << m_window;
     // Nothing stored yet: the board refuses the empty account.
     QVERIFY(waitStep(QStringLiteral("the board to refuse the empty account"), [&] { return logins(board) > 0; }));
-    QTest::qWait(1000);
     keepShot(QStringLiteral("refused"));
 
     // The operator types the account in the window's bar and connects: the
@@ -209,36 +248,34 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     QVERIFY(m_screen.key(QStringLiteral("Return")));
     QVERIFY(waitStep(QStringLiteral("the installed package read on the board"),
                      [&] { return !board.toolCalls(QStringLiteral("apt")).isEmpty(); }));
-    QTest::qWait(1000);
     keepShot(QStringLiteral("connected"));
 
     // The operator loads the signed package: it goes to the board, whose
     // signature check passes, then installs it, dpkg running under sudo.
     QVERIFY(click(updateTab));
     QVERIFY(click(loadButton));
-    QVERIFY(waitStep(QStringLiteral("the package file dialog"),
-                     [&] { return !visibleWindows(QStringLiteral("^Select the \\.deb package$")).isEmpty(); }));
-    QTest::qWait(1000);
+    QStringList dialog;
+    QVERIFY(waitStep(QStringLiteral("the package file dialog"), [&] {
+        return !(dialog = visibleWindows(QStringLiteral("^Select the \\.deb package$"))).isEmpty();
+    }));
+    QVERIFY(focusWindow(dialog.first()));
     keepShot(QStringLiteral("filedialog"));
     QVERIFY(m_screen.type(deb));
     QVERIFY(m_screen.key(QStringLiteral("Return")));
     QVERIFY(waitStep(QStringLiteral("the signature checked on the board"),
                      [&] { return !board.toolCalls(QStringLiteral("dpkg-sig")).isEmpty(); }));
-    QTest::qWait(1500);
     keepShot(QStringLiteral("update-ready"));
     QVERIFY(click(updateButton));
     QVERIFY(waitStep(QStringLiteral("dpkg run on the board"),
                      [&] { return !board.toolCalls(QStringLiteral("dpkg")).isEmpty(); }));
     const QJsonObject install = board.toolCalls(QStringLiteral("dpkg")).last();
     QCOMPARE(install.value(QStringLiteral("uid")).toInt(-1), 0);
-    QTest::qWait(1500);
     keepShot(QStringLiteral("update-installed"));
 
     // The operator edits a parameter of the shipped view and exports it: the
     // board's rosbridge receives it.
     QVERIFY(click(settingsTab));
-    QVERIFY(waitStep(QStringLiteral("the board's parameters read"), [&] { return !ros.requests().isEmpty(); }));
-    QTest::qWait(1000);
+    QVERIFY(waitStep(QStringLiteral("the exposure shown in its card"), [&] { return showsText(exposureText); }));
     QVERIFY(click(exposureField));
     QVERIFY(m_screen.key(QStringLiteral("ctrl+a")));
     QVERIFY(m_screen.type(QStringLiteral("1.5")));
@@ -255,7 +292,7 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     QVERIFY(click(systemTab));
     QVERIFY(waitStep(QStringLiteral("the board's network read"),
                      [&] { return !board.toolCalls(QStringLiteral("nmcli")).isEmpty(); }));
-    QTest::qWait(1000);
+    QVERIFY(waitStep(QStringLiteral("the board's address shown"), [&] { return showsText(addressText); }));
     QVERIFY(click(addressField));
     QVERIFY(m_screen.key(QStringLiteral("ctrl+a")));
     QVERIFY(m_screen.type(movedAddress + QStringLiteral("/24")));
@@ -266,13 +303,10 @@ void tst_OnboardConfigPath::configurationFromTheCard()
         return !moved.toolCalls(QStringLiteral("apt")).isEmpty() && !moved.toolCalls(QStringLiteral("nmcli")).isEmpty()
                && !movedRos.requests().isEmpty();
     }));
-    QTest::qWait(1500);
     keepShot(QStringLiteral("moved-system"));
     QVERIFY(click(settingsTab));
-    QTest::qWait(1500);
     keepShot(QStringLiteral("moved-settings"));
     QVERIFY(click(updateTab));
-    QTest::qWait(1500);
     keepShot(QStringLiteral("moved-update"));
 
     QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
