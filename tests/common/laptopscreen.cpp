@@ -72,18 +72,14 @@ QImage LaptopScreen::shot() const
 
 bool LaptopScreen::click(const QPoint &at) const
 {
-    return clickWith(at, 1);
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool LaptopScreen::rightClick(const QPoint &at) const
 {
-    return clickWith(at, 3);
-}
-
-bool LaptopScreen::clickWith(const QPoint &at, int button) const
-{
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                    QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("3")});
 }
 
 bool LaptopScreen::hover(const QPoint &at) const

@@ -47,7 +47,6 @@ public:
     bool key(const QString &keys) const;
 
 private:
-    bool clickWith(const QPoint &at, int button) const;
     bool xdotool(const QStringList &arguments) const;
 
     pid_t m_server = -1;
