@@ -72,14 +72,15 @@ void ApiSession::onLoginReply(QNetworkReply *reply, quint64 generation)
     if (!isCurrent(reply, generation))
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        Q_EMIT loginFailed(errorText(reply));
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        Q_EMIT loginFailed(errorText(reply), status == 401 || status == 403);
         return;
     }
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     const QString token = answer.value(QStringLiteral("token")).toString();
     // Without a token there is no session, whatever the status said.
     if (token.isEmpty()) {
-        Q_EMIT loginFailed(tr("invalid login reply"));
+        Q_EMIT loginFailed(tr("invalid login reply"), false);
         return;
     }
     m_user = answer.value(QStringLiteral("user")).toObject();

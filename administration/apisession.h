@@ -91,7 +91,9 @@ Q_SIGNALS:
     void authenticatedChanged(bool authenticated);
     void sessionCheckedChanged(bool checked);
     void loginSucceeded();
-    void loginFailed(const QString &msg);
+    // REFUSED: the board answered that it does not take the e-mail and
+    // password (401 or 403); otherwise it did not answer, or not as a board.
+    void loginFailed(const QString &msg, bool refused);
     void sessionExpired();
     // Kept for listeners of a check against a locally generated token;
     // nothing generates such a token, so it is never emitted.

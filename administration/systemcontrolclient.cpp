@@ -72,7 +72,8 @@ void SystemControlClient::onLoginTimedOut()
     dropComponents();
     Q_EMIT loginFailed(
         tr("the onboard computer at %1 did not answer within %n s", nullptr, (m_loginTimer.interval() + 999) / 1000)
-            .arg(m_currentBoardIp));
+            .arg(m_currentBoardIp),
+        false);
 }
 
 void SystemControlClient::rebuild(const QUrl &url)
@@ -83,9 +84,9 @@ void SystemControlClient::rebuild(const QUrl &url)
     m_session->setBaseUrl(url);
     connect(m_session, &ApiSession::sessionCheckedChanged, this, &SystemControlClient::onSessionChecked);
     connect(m_session, &ApiSession::loginSucceeded, this, &SystemControlClient::onLoginSucceeded);
-    connect(m_session, &ApiSession::loginFailed, this, [this](const QString &message) {
+    connect(m_session, &ApiSession::loginFailed, this, [this](const QString &message, bool refused) {
         m_loginTimer.stop();
-        Q_EMIT loginFailed(message);
+        Q_EMIT loginFailed(message, refused);
     });
     connect(m_session, &ApiSession::sessionExpired, this, &SystemControlClient::sessionExpired);
 }

@@ -65,7 +65,9 @@ public:
 
 Q_SIGNALS:
     void ready();
-    void loginFailed(const QString &message);
+    // REFUSED as ApiSession::loginFailed; a login that timed out here was
+    // not refused.
+    void loginFailed(const QString &message, bool refused);
     void sessionExpired();
     void aboutToReload();
     void currentBoardIpChanged();

@@ -16,7 +16,7 @@ build_packages=(
   qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtcore qml6-module-qttest
   qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libsfml-dev
-  libgl1-mesa-dri libglx-mesa0 libegl-mesa0 xvfb xauth ffmpeg imagemagick fonts-dejavu-core libxcb1-dev
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0 xvfb xauth ffmpeg imagemagick fonts-dejavu-core fonts-symbola libxcb1-dev
   libbenchmark-dev
   qtkeychain-qt6-dev
   qt6-image-formats-plugins

@@ -2382,6 +2382,10 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
         <translation>رُفض تسجيل الدخول: تحقّق من البريد الإلكتروني وكلمة مرور API (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>انتهت صلاحية الجلسة: جارٍ إعادة الاتصال…</translation>
     </message>

@@ -2382,6 +2382,10 @@ Så længe den ikke kan gemmes, går dens ændringer (fjernede enheder, navne, v
         <translation>Login afvist: kontrollér API-e-mail og -adgangskode (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Sessionen er udløbet: genopretter forbindelse…</translation>
     </message>

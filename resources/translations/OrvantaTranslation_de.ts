@@ -2382,6 +2382,10 @@ Solange dies nicht möglich ist, gehen ihre Änderungen (entfernte Geräte, Name
         <translation>Anmeldung abgelehnt: Prüfen Sie API-E-Mail und Passwort (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Sitzung abgelaufen: erneute Verbindung…</translation>
     </message>

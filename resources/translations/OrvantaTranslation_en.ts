@@ -2382,6 +2382,10 @@ As long as it cannot be, its changes (removed devices, names, selection) will be
         <translation>Login refused: check the API e-mail and password (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation>No answer from the onboard computer: check its address and the network (%1)</translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Session expired: reconnecting…</translation>
     </message>

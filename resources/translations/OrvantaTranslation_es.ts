@@ -2382,6 +2382,10 @@ Mientras no se pueda guardar, sus cambios (equipos eliminados, nombres, selecci�
         <translation>Inicio de sesión rechazado: compruebe el correo electrónico y la contraseña de la API (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Sesión caducada: reconectando…</translation>
     </message>

@@ -2382,6 +2382,10 @@ Kuni see ei õnnestu, lähevad selle muudatused (eemaldatud seadmed, nimed, vali
         <translation>Sisselogimine keelati: kontrollige API e-posti ja parooli (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Seanss aegus: taasühendumine…</translation>
     </message>

@@ -2382,6 +2382,10 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
         <translation>Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Session expirée : reconnexion…</translation>
     </message>

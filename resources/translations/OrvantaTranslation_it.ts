@@ -2382,6 +2382,10 @@ Finché non sarà possibile, le modifiche (dispositivi rimossi, nomi, selezione)
         <translation>Accesso rifiutato: verificare l&apos;e-mail e la password dell&apos;API (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Sessione scaduta: riconnessione…</translation>
     </message>

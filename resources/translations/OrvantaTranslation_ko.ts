@@ -2382,6 +2382,10 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
         <translation>로그인 거부됨: API 이메일과 비밀번호를 확인하십시오 (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>세션 만료됨: 다시 연결하는 중…</translation>
     </message>

@@ -2382,6 +2382,10 @@ Kol to padaryti nepavyks, jo pakeitimai (pašalinti įrenginiai, pavadinimai, pa
         <translation>Prisijungimas atmestas: patikrinkite API el. paštą ir slaptažodį (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Seansas baigėsi: jungiamasi iš naujo…</translation>
     </message>

@@ -2382,6 +2382,10 @@ Zolang dat niet lukt, gaan de wijzigingen (verwijderde apparaten, namen, selecti
         <translation>Aanmelding geweigerd: controleer het API-e-mailadres en -wachtwoord (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Sessie verlopen: opnieuw verbinden…</translation>
     </message>

@@ -2382,6 +2382,10 @@ Så lenge den ikke kan lagres, går endringene (fjernede enheter, navn, valg) ta
         <translation>Innlogging avvist: kontroller API-e-posten og -passordet (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Økten er utløpt: kobler til på nytt…</translation>
     </message>

@@ -2382,6 +2382,10 @@ Enquanto isso não for possível, suas alterações (dispositivos removidos, nom
         <translation>Login recusado: verifique o e-mail e a senha da API (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Sessão expirada: reconectando…</translation>
     </message>

@@ -2382,6 +2382,10 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
         <translation>Вхід відхилено: перевірте e-mail і пароль API (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>Сеанс закінчився: повторне підключення…</translation>
     </message>

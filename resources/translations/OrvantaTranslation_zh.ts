@@ -2382,6 +2382,10 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
         <translation>登录被拒绝: 请检查 API 电子邮件和密码 (%1)</translation>
     </message>
     <message>
+        <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Session expirée : reconnexion…</source>
         <translation>会话已过期: 正在重新连接…</translation>
     </message>

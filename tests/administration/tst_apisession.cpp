@@ -108,14 +108,17 @@ void TestApiSession::loginFailures_data()
 {
     QTest::addColumn<bool>("reachable");
     QTest::addColumn<QString>("password");
-    QTest::newRow("wrong password") << true << QStringLiteral("not-the-password");
-    QTest::newRow("nobody listening") << false << OnboardSimProcess::password;
+    // Whether the failure says that the board refused the account.
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("wrong password") << true << QStringLiteral("not-the-password") << true;
+    QTest::newRow("nobody listening") << false << OnboardSimProcess::password << false;
 }
 
 void TestApiSession::loginFailures()
 {
     QFETCH(bool, reachable);
     QFETCH(QString, password);
+    QFETCH(bool, refused);
     ApiSession session;
     // Port 1 of the loopback: nothing listens there.
     session.setBaseUrl(reachable ? m_sim.baseUrl() : QUrl(QStringLiteral("http://127.0.0.1:1")));
@@ -125,6 +128,7 @@ void TestApiSession::loginFailures()
     session.login(OnboardSimProcess::email, password);
     QVERIFY(failed.wait(10000));
     QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(failed.first().at(1).toBool(), refused);
     QVERIFY(!session.isAuthenticated());
     // A refused login is a failed login, not an ended session.
     QCOMPARE(expired.size(), 0);

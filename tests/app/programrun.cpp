@@ -165,16 +165,18 @@ QString focusedWindow()
 
 } // namespace
 
+bool focusWindow(const QString &window)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window}) == 0
+           && QTest::qWaitFor([&] { return focusedWindow() == window; }, 10000);
+}
+
 bool pressKey(const QString &window, const QString &key)
 {
     // Without a window manager the focus goes only where it is put: put it
     // on the window, see it there, and only then type, once (a second key
     // would undo what a toggling first one did).
-    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window}) != 0)
-        return false;
-    if (!QTest::qWaitFor([&] { return focusedWindow() == window; }, 10000))
-        return false;
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
+    return focusWindow(window) && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
 }
 
 QStringList visibleWindows(const QString &name)

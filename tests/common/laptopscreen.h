@@ -33,6 +33,7 @@ public:
     // taken.
     QImage shot() const;
     bool click(const QPoint &at) const;
+    // The right button, where a context menu opens.
     bool rightClick(const QPoint &at) const;
     // Turns the wheel at `at` by `notches`, down the page when positive.
     bool scroll(const QPoint &at, int notches) const;

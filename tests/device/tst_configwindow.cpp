@@ -4,6 +4,7 @@
 #include <administration/widgets/updates/packageupdatewidget.h>
 #include <device/configwindow/configwidget.h>
 #include <device/configwindow/ferroltconfig.h>
+#include <device/configwindow/onboardaccountbar.h>
 #include <device/ros/rosparameditorwidget.h>
 #include <device/systemtab/systemtabwidget.h>
 #include <device/systemtab/terminalstream.h>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void changelogAsRichText_data();
     void changelogAsRichText();
     void updateTabRefusesAFileNameWithASpace();
+    void accountBarSaysWhatToCheck_data();
+    void accountBarSaysWhatToCheck();
 };
 
 namespace {
@@ -199,6 +202,38 @@ void TestConfigWindow::updateTabRefusesAFileNameWithASpace()
              QStringLiteral("Nom de fichier invalide"));
     QCOMPARE(tab.findChild<QPushButton *>(QStringLiteral("pushButtonLoadDeb"))->text(), QStringLiteral("Load"));
     QVERIFY(!tab.isBusy());
+}
+
+void TestConfigWindow::accountBarSaysWhatToCheck_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing entered") << QString() << true
+                                     << QStringLiteral(
+                                            "Connexion refusée : saisissez l’e-mail et le mot de passe de "
+                                            "l’API du calculateur de bord");
+    QTest::newRow("account refused") << QStringLiteral("a@b.c") << true
+                                     << QStringLiteral(
+                                            "Connexion refusée : vérifiez l’e-mail et le mot de passe de "
+                                            "l’API (why)");
+    QTest::newRow("no answer") << QStringLiteral("a@b.c") << false
+                               << QStringLiteral(
+                                      "Pas de réponse du calculateur de bord : vérifiez son adresse et le "
+                                      "réseau (why)");
+}
+
+void TestConfigWindow::accountBarSaysWhatToCheck()
+{
+    // A board that did not answer says nothing of the account: the operator
+    // is not sent to retype a right password.
+    QFETCH(QString, email);
+    QFETCH(bool, refused);
+    QFETCH(QString, shown);
+    OnboardAccountBar bar;
+    bar.setAccount({{email, QStringLiteral("pw")}, QStringLiteral("sudo")});
+    bar.showLoginFailed(QStringLiteral("why"), refused);
+    QCOMPARE(bar.statusLabel()->text(), shown);
 }
 
 QTEST_MAIN(TestConfigWindow)

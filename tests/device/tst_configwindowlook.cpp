@@ -41,6 +41,7 @@ private Q_SLOTS:
     void initTestCase();
     void logsInAndInstallsASignedPackage();
     void settingsCardsExportTheirEdits();
+    void updateTabClosesTheShellItLetsGo();
 
 private:
     OnboardSimProcess m_sim;
@@ -172,6 +173,23 @@ void TestConfigWindowLook::settingsCardsExportTheirEdits()
         return -1.0;
     };
     QTRY_COMPARE_WITH_TIMEOUT(written(), 1.5, waitMs);
+}
+
+void TestConfigWindowLook::updateTabClosesTheShellItLetsGo()
+{
+    // A new sudo password makes the tab bind again: the shell of its former
+    // command queue closes on the board rather than staying open beside the
+    // new one.
+    SystemControlClient client;
+    client.setCredentials({OnboardSimProcess::email, OnboardSimProcess::password});
+    client.setCurrentBoardIp(m_sim.host());
+    const qsizetype reads = m_sim.toolCalls(QStringLiteral("apt")).size();
+    PackageUpdateWidget tab(&client, OnboardSimProcess::sudoPassword);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim.toolCalls(QStringLiteral("apt")).size() > reads, waitMs);
+    const qsizetype closed = m_sim.events(QStringLiteral("terminalClosed")).size();
+    tab.setSudoPassword(QStringLiteral("another-password"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim.events(QStringLiteral("terminalClosed")).size() > closed, waitMs);
+    QVERIFY(tab.updater());
 }
 
 QTEST_MAIN(TestConfigWindowLook)

@@ -1,5 +1,6 @@
 #include <administration/onboardaccount.h>
 #include <administration/systemcontrolclient.h>
+#include <administration/widgets/updates/packageupdatewidget.h>
 #include <device/configwindow/configwidget.h>
 #include <device/configwindow/ferroltconfig.h>
 #include <device/configwindow/onboardaccountbar.h>
@@ -22,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,10 +45,12 @@ QList<Dialog *> openDialogs()
     return found;
 }
 
+// The dialogs and configuration windows a test left open (a failed check
+// leaves its window): the next test counts its own.
 void closeAll()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog *>(widget))
+        if (qobject_cast<QDialog *>(widget) || qobject_cast<FerroltConfig *>(widget))
             widget->close();
     }
 }
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void updateNeedsAManifest();
     void updateOpensTheDialog();
     void configurationOpensTheWindow();
+    void configurationWindowClosedWhileItReads_data();
+    void configurationWindowClosedWhileItReads();
     void networkJoin_data();
     void networkJoin();
     void networkJoinNeedsAnIpv4Device_data();
@@ -141,6 +147,7 @@ void TestDeviceRequestHandlers::init()
 void TestDeviceRequestHandlers::cleanup()
 {
     closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_handlers.reset();
     m_service.reset();
 }
@@ -255,6 +262,35 @@ void TestDeviceRequestHandlers::configurationOpensTheWindow()
     QCOMPARE(window->client()->currentBoardIp(), m_sim.host());
     QCOMPARE(window->settingsTab()->currentBoardIp(), m_sim.host());
     QTRY_COMPARE_WITH_TIMEOUT(window->accountBar()->statusLabel()->text(), QStringLiteral("Connecté"), waitMs);
+    window->close();
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestDeviceRequestHandlers::configurationWindowClosedWhileItReads_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::newRow("as the session is up") << 0;
+    QTest::newRow("while the installed version is read") << 1;
+    QTest::newRow("once the installed version is shown") << 2;
+}
+
+void TestDeviceRequestHandlers::configurationWindowClosedWhileItReads()
+{
+    // The operator closes the window at any moment after it logged in: its
+    // tabs go with the commands they still run on the board.
+    QFETCH(int, moment);
+    const qsizetype reads = m_sim.toolCalls(QStringLiteral("apt")).size();
+    request(QStringLiteral("onRequestConfig"), QStringLiteral("board"));
+    const QList<FerroltConfig *> windows = openDialogs<FerroltConfig>();
+    QCOMPARE(windows.size(), 1);
+    QPointer<FerroltConfig> window = windows.first();
+    QTRY_COMPARE_WITH_TIMEOUT(window->accountBar()->statusLabel()->text(), QStringLiteral("Connecté"), waitMs);
+    if (moment >= 1)
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim.toolCalls(QStringLiteral("apt")).size() > reads, waitMs);
+    if (moment >= 2)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window->updateTab()->findChild<QLineEdit *>(QStringLiteral("lineEditCurrentVersion"))->text().isEmpty(),
+            waitMs);
     window->close();
     QTRY_VERIFY(window.isNull());
 }

@@ -311,8 +311,13 @@ void PackageUpdateWidget::unbindClient()
     if (m_updater)
         m_updater->deleteLater();
     m_updater = nullptr;
-    if (m_systemCtl)
+    if (m_systemCtl) {
+        // The queue's pane is a shell of its own on the board, which nobody
+        // else uses: it closes with the queue, and the core then drops it.
+        if (TerminalPane *pane = m_systemCtl->pane())
+            pane->closeSocket();
         m_systemCtl->deleteLater();
+    }
     m_systemCtl = nullptr;
     m_codeProject = nullptr;
     m_busy = false;

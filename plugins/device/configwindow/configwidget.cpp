@@ -23,8 +23,11 @@ const QString tabStyle = QStringLiteral(
     "QLabel { color: #E8F0F5; }"
     "QLabel#label { color: #6EC8D7; font-weight: 700; letter-spacing: 2px; font-size: 12px; }"
     "QListWidget { background: transparent; border: none; }"
-    "QListWidget::item { padding: 8px 10px; border-radius: 10px; }"
-    "QListWidget::item:hover { background: #243544; }"
+    // A form takes the card's background, whatever the program's theme gives
+    // a plain widget: its labels are drawn for the dark card.
+    "QWidget#configForm { background: transparent; }"
+    "QListWidget::item { color: #E8F0F5; padding: 8px 10px; border-radius: 10px; }"
+    "QListWidget::item:hover, QListWidget::item:selected { color: #E8F0F5; background: #243544; }"
     "QGroupBox { color: #6EC8D7; border: 1px solid rgba(110, 200, 215, 80); border-radius: 18px;"
     " margin-top: 14px;"
     " background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 rgba(20, 32, 42, 230),"
@@ -195,6 +198,7 @@ void ConfigWidget::rebuildViews()
         auto *layout = new QVBoxLayout(box);
         layout->setContentsMargins(18, 26, 18, 16);
         layout->setSpacing(12);
+        form->setObjectName(QStringLiteral("configForm"));
         form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         layout->addWidget(form);
         box->setMinimumWidth(cardMinimumWidth);

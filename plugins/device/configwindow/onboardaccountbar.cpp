@@ -90,15 +90,19 @@ void OnboardAccountBar::showConnected()
     setStatus(tr("Connecté"), okColour);
 }
 
-void OnboardAccountBar::showLoginFailed(const QString &message)
+void OnboardAccountBar::showLoginFailed(const QString &message, bool refused)
 {
     // Which setting to look at: without an e-mail there is nothing to log in
-    // with; otherwise the board refused the pair or did not answer.
+    // with; a board that refused looks at the pair; one that did not answer
+    // says nothing of it, and the address or the network is to be checked.
     if (account().login.email.isEmpty())
         setStatus(tr("Connexion refusée : saisissez l’e-mail et le mot de passe de l’API du calculateur de bord"),
                   errorColour);
-    else
+    else if (refused)
         setStatus(tr("Connexion refusée : vérifiez l’e-mail et le mot de passe de l’API (%1)").arg(message),
+                  errorColour);
+    else
+        setStatus(tr("Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)").arg(message),
                   errorColour);
 }
 

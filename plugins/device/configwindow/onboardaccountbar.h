@@ -26,7 +26,8 @@ public:
     // The client's session, in the bar's status.
     void showConnecting();
     void showConnected();
-    void showLoginFailed(const QString &message);
+    // REFUSED: the board refused the account; otherwise it did not answer.
+    void showLoginFailed(const QString &message, bool refused);
     void showSessionExpired();
 
     QLabel *statusLabel() const { return m_status; }

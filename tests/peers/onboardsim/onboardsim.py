@@ -360,6 +360,7 @@ class Api:
         finally:
             shell.stop()
             self.shells.discard(shell)
+            report("terminalClosed", open=len(self.shells))
         return ws
 
     async def stdin_commands(self):
