@@ -2383,7 +2383,7 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رد من الحاسوب المدمج: تحقق من عنوانه ومن الشبكة (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

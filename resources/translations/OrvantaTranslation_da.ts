@@ -2383,7 +2383,7 @@ Så længe den ikke kan gemmes, går dens ændringer (fjernede enheder, navne, v
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet svar fra den indbyggede computer: kontrollér dens adresse og netværket (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

@@ -2383,7 +2383,7 @@ Solange dies nicht möglich ist, gehen ihre Änderungen (entfernte Geräte, Name
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort vom Bordrechner: Prüfen Sie seine Adresse und das Netzwerk (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

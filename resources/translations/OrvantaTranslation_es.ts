@@ -2383,7 +2383,7 @@ Mientras no se pueda guardar, sus cambios (equipos eliminados, nombres, selecci�
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta del ordenador de a bordo: compruebe su dirección y la red (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

@@ -2383,7 +2383,7 @@ Kuni see ei õnnestu, lähevad selle muudatused (eemaldatud seadmed, nimed, vali
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pardaarvuti ei vasta: kontrollige selle aadressi ja võrku (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

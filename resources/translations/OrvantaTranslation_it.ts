@@ -2383,7 +2383,7 @@ Finché non sarà possibile, le modifiche (dispositivi rimossi, nomi, selezione)
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta dal computer di bordo: verificarne l&apos;indirizzo e la rete (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

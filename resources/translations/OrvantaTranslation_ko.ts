@@ -2383,7 +2383,7 @@ Tant qu&apos;elle ne peut pas l&apos;être, ses changements (équipements suppri
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>온보드 컴퓨터의 응답이 없습니다: 주소와 네트워크를 확인하십시오 (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

@@ -2383,7 +2383,7 @@ Kol to padaryti nepavyks, jo pakeitimai (pašalinti įrenginiai, pavadinimai, pa
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borto kompiuteris neatsako: patikrinkite jo adresą ir tinklą (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

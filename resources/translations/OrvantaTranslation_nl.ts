@@ -2383,7 +2383,7 @@ Zolang dat niet lukt, gaan de wijzigingen (verwijderde apparaten, namen, selecti
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen antwoord van de boordcomputer: controleer het adres en het netwerk (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

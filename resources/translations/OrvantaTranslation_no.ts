@@ -2383,7 +2383,7 @@ Så lenge den ikke kan lagres, går endringene (fjernede enheter, navn, valg) ta
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen svar fra den innebygde datamaskinen: kontroller adressen og nettverket (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>

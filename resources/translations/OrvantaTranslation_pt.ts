@@ -2383,7 +2383,7 @@ Enquanto isso não for possível, suas alterações (dispositivos removidos, nom
     </message>
     <message>
         <source>Pas de réponse du calculateur de bord : vérifiez son adresse et le réseau (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta do computador de bordo: verifique o endereço e a rede (%1)</translation>
     </message>
     <message>
         <source>Session expirée : reconnexion…</source>
