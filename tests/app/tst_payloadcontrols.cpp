@@ -7,6 +7,7 @@
 // page shows. The map follows the payload's position until the video's
 // metadata tells the sensor's, and then that one. Once with each product.
 
+#include "controlpagelayout.h"
 #include "programrun.h"
 
 #include <accounts/useraccess.h>
@@ -16,10 +17,10 @@
 #include <devicecardprobe.h>
 #include <discoverylab.h>
 #include <geokit/mapping/tilegrid.h>
-#include <klvpacketbuilder.h>
 #include <laptopscreen.h>
 #include <payloadsimprocess.h>
 #include <screenshotpath.h>
+#include <sensorscene.h>
 #include <videofixtures.h>
 
 #include <QJsonArray>
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace ControlPageLayout;
 
 namespace {
 
@@ -55,63 +58,15 @@ constexpr int targetRow = 70;
 constexpr int targetWidth = 40;
 constexpr int targetHeight = 30;
 
-// The controls, from the main window's top-left corner at the size it
-// takes on this screen (1077 x 768).
-const QPoint controlPageButton(28, 183);
-const QPoint cam1(87, 25);
-const QPoint cam2(159, 25);
-const QPoint tracking(482, 748);
-const QPoint follow(557, 748);
-const QPoint detection(637, 748);
-const QPoint nextTarget(705, 748);
-const QPoint stickCentre(969, 668);
-const QPoint zoomPlus(960, 230);
-const QPoint zoomTrack(960, 380);
-// Inside the camera buttons, clear of their text: blue when checked.
-const QPoint cam1Face(68, 15);
-const QPoint cam2Face(140, 15);
-// A row across the video, clear of the page's panels: the test pattern's
-// colour bars where the main view plays its stream, black and white where it
-// shows its placeholder.
-constexpr int videoRow = 300;
-constexpr int videoLeft = 100;
-constexpr int videoRight = 900;
-
-QByteArray bigEndian(qint64 value, int bytes)
-{
-    return KlvPacketBuilder::bigEndian(quint64(value), bytes);
-}
-
-// One frame's metadata: the carrier, the sensor and two targets.
-QByteArray metadata(int frame)
-{
-    using B = KlvPacketBuilder;
-    const auto pixel = [](int column, int row) { return bigEndian(qint64(row) * frameWidth + column, 3); };
-    QByteArray series;
-    for (const auto &[id, column, row] : {std::tuple {1, targetColumn, targetRow}, std::tuple {2, 230, 160}}) {
-        const QByteArray target = B::berOid(quint64(id))
-                                  + B::element(2, pixel(column - targetWidth / 2, row - targetHeight / 2))
-                                  + B::element(3, pixel(column + targetWidth / 2, row + targetHeight / 2))
-                                  + B::element(19, bigEndian(row, 2)) + B::element(20, bigEndian(column, 2));
-        series += B::berLength(quint64(target.size())) + target;
-    }
-    const QByteArray vmti = B::element(4, B::hex("05")) + B::element(8, bigEndian(frameWidth, 2))
-                            + B::element(9, bigEndian(frameHeight, 2)) + B::element(101, series);
-    KlvPacketBuilder packet;
-    packet.add(2, bigEndian(1700000000000000 + qint64(frame) * 100000, 8));
-    if (frame >= framesWithoutPosition) {
-        packet.add(5, bigEndian(std::lround(30.0 / 360 * 65535), 2))
-            .add(13, bigEndian(std::lround(sensorLat / 90 * 2147483647), 4))
-            .add(14, bigEndian(std::lround(sensorLon / 180 * 2147483647), 4))
-            .add(15, bigEndian(std::lround((1500.0 + 900) / 19900 * 65535), 2))
-            .add(16, bigEndian(std::lround(20.0 / 180 * 65535), 2))
-            .add(17, bigEndian(std::lround(15.0 / 180 * 65535), 2))
-            .add(18, bigEndian(std::lround(20.0 / 360 * 4294967295.0), 4))
-            .add(19, bigEndian(std::lround(-35.0 / 180 * 2147483647), 4));
-    }
-    packet.add(74, vmti);
-    return packet.packet();
-}
+// The video's metadata: no position for its first 30 seconds, then the
+// sensor's.
+const SensorScene scene {sensorLat,
+                         sensorLon,
+                         frameWidth,
+                         frameHeight,
+                         framesWithoutPosition,
+                         QPoint(targetColumn, targetRow),
+                         QSize(targetWidth, targetHeight)};
 
 // The map tiles the program asked for since `from` in its output, as
 // "zoom/column/row": with no route to the tile servers, each shows in the
@@ -139,31 +94,6 @@ bool mapShows(const QString &output, qsizetype from, double lat, double lon)
     return false;
 }
 
-// The decoded values of the blocs named `bloc` that the payload received.
-QList<QJsonObject> received(const PayloadSimProcess &payload, const QString &bloc)
-{
-    QList<QJsonObject> values;
-    for (const QJsonObject &message : payload.events(QStringLiteral("message"))) {
-        for (const QJsonValue &b : message.value(QStringLiteral("blocs")).toArray()) {
-            if (b.toObject().value(QStringLiteral("blocName")).toString() == bloc)
-                values.append(b.toObject().value(QStringLiteral("values")).toObject());
-        }
-    }
-    return values;
-}
-
-// What the payload made of its commands of `bloc`: the status items each
-// one changed.
-QList<QJsonObject> applied(const PayloadSimProcess &payload, const QString &bloc)
-{
-    QList<QJsonObject> changes;
-    for (const QJsonObject &event : payload.events(QStringLiteral("applied"))) {
-        if (event.value(QStringLiteral("bloc")).toString() == bloc)
-            changes.append(event.value(QStringLiteral("changes")).toObject());
-    }
-    return changes;
-}
-
 QString engineWarnings(const QString &output)
 {
     QStringList lines;
@@ -189,24 +119,11 @@ private Q_SLOTS:
 
 private:
     bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
-    // Whether the button whose face lies at `inWindow` shows as checked.
     bool checked(const QPoint &inWindow) const
     {
-        const QColor face = m_screen.shot().pixelColor(m_window.topLeft() + inWindow);
-        return face.blue() - face.red() > 80;
+        return ControlPageLayout::checkedFace(m_screen.shot(), m_window.topLeft(), inWindow);
     }
-    // Whether the main view shows the video: most of the row is in colour.
-    bool videoShown() const
-    {
-        const QImage shot = m_screen.shot();
-        int samples = 0;
-        int coloured = 0;
-        for (int x = videoLeft; x < videoRight; x += 4, ++samples) {
-            const QColor c = shot.pixelColor(m_window.topLeft() + QPoint(x, videoRow));
-            coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 100;
-        }
-        return coloured * 10 > samples * 6;
-    }
+    bool videoShown() const { return ControlPageLayout::videoShown(m_screen.shot(), m_window.topLeft()); }
     void keepShot(const QString &name) const { m_screen.shot().save(screenshotPath(name + QStringLiteral(".png"))); }
 
     LaptopScreen m_screen;
@@ -239,7 +156,7 @@ void tst_PayloadControls::initTestCase()
     QVERIFY(fixtures.makeH264(QStringLiteral("plain.mp4"), videoSeconds, QString::number(framesPerSecond), false));
     QList<QByteArray> packets;
     for (int frame = 0; frame < videoSeconds * framesPerSecond; ++frame)
-        packets.append(metadata(frame));
+        packets.append(scene.metadata(frame));
     QVERIFY(fixtures.makeKlvTs(fixtures.path(QStringLiteral("plain.mp4")), QStringLiteral("klv.ts"), packets));
     m_video = fixtures.path(QStringLiteral("klv.ts"));
 }
@@ -367,30 +284,33 @@ void tst_PayloadControls::controlsDriveThePayload()
     // is held, and stops it when let go.
     payload.clearEvents();
     QVERIFY(m_screen.press(m_window.topLeft() + stickCentre, m_window.topLeft() + stickCentre + QPoint(30, -20)));
-    QVERIFY(payload.waitFor([&] { return received(payload, QStringLiteral("VELOCITY")).size() >= 10; }, programStepMs));
-    const QJsonObject held = received(payload, QStringLiteral("VELOCITY")).last();
+    QVERIFY(
+        payload.waitFor([&] { return payload.receivedBlocs(QStringLiteral("VELOCITY")).size() >= 10; }, programStepMs));
+    const QJsonObject held = payload.receivedBlocs(QStringLiteral("VELOCITY")).last();
     QVERIFY2(held.value(QStringLiteral("Azi")).toDouble() > 5 && held.value(QStringLiteral("Ele")).toDouble() > 3,
              QJsonDocument(held).toJson().constData());
     QVERIFY(held.value(QStringLiteral("Azi")).toDouble() <= 40);
     QVERIFY(m_screen.release());
     QVERIFY(payload.waitFor(
         [&] {
-            const QList<QJsonObject> rates = received(payload, QStringLiteral("VELOCITY"));
+            const QList<QJsonObject> rates = payload.receivedBlocs(QStringLiteral("VELOCITY"));
             return rates.last().value(QStringLiteral("Azi")).toDouble() == 0
                    && rates.last().value(QStringLiteral("Ele")).toDouble() == 0;
         },
         programStepMs));
-    QVERIFY(!applied(payload, QStringLiteral("VELOCITY")).isEmpty());
-    QCOMPARE(received(payload, QStringLiteral("MODE")).last().value(QStringLiteral("Mode")).toInt(), 0);
+    QVERIFY(!payload.appliedChanges(QStringLiteral("VELOCITY")).isEmpty());
+    QCOMPARE(payload.receivedBlocs(QStringLiteral("MODE")).last().value(QStringLiteral("Mode")).toInt(), 0);
 
     // The zoom's plus asks one step more, and the camera's answer moves the
     // zoom shown; a drag on the slider asks for more.
     QVERIFY(click(zoomPlus));
-    QVERIFY(payload.waitFor([&] { return !received(payload, QStringLiteral("DZOOMPOS")).isEmpty(); }, programStepMs));
-    QCOMPARE(received(payload, QStringLiteral("DZOOMPOS")).last().value(QStringLiteral("ZoomRatio")).toDouble(), 1.1);
+    QVERIFY(
+        payload.waitFor([&] { return !payload.receivedBlocs(QStringLiteral("DZOOMPOS")).isEmpty(); }, programStepMs));
+    QCOMPARE(payload.receivedBlocs(QStringLiteral("DZOOMPOS")).last().value(QStringLiteral("ZoomRatio")).toDouble(),
+             1.1);
     QVERIFY(payload.waitFor(
         [&] {
-            const QList<QJsonObject> zooms = applied(payload, QStringLiteral("DZOOMPOS"));
+            const QList<QJsonObject> zooms = payload.appliedChanges(QStringLiteral("DZOOMPOS"));
             return !zooms.isEmpty() && std::abs(zooms.last().value(dayZoom).toDouble() - 1.1) < 1e-9;
         },
         programStepMs));
@@ -398,7 +318,10 @@ void tst_PayloadControls::controlsDriveThePayload()
     QVERIFY(m_screen.release());
     QVERIFY(payload.waitFor(
         [&] {
-            return received(payload, QStringLiteral("DZOOMPOS")).last().value(QStringLiteral("ZoomRatio")).toDouble()
+            return payload.receivedBlocs(QStringLiteral("DZOOMPOS"))
+                       .last()
+                       .value(QStringLiteral("ZoomRatio"))
+                       .toDouble()
                    > 5;
         },
         programStepMs));
@@ -408,14 +331,14 @@ void tst_PayloadControls::controlsDriveThePayload()
     // its own, so do the buttons.
     QVERIFY(!checked(cam2));
     QVERIFY(click(cam2));
-    QVERIFY(payload.waitFor([&] { return !received(payload, cameraBloc).isEmpty(); }, programStepMs));
-    QCOMPARE(received(payload, cameraBloc).last().value(cameraItem).toInt(), 1);
+    QVERIFY(payload.waitFor([&] { return !payload.receivedBlocs(cameraBloc).isEmpty(); }, programStepMs));
+    QCOMPARE(payload.receivedBlocs(cameraBloc).last().value(cameraItem).toInt(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(checked(cam2) && !checked(cam1), programStepMs);
     QVERIFY(payload.command(QStringLiteral("set %1=0").arg(cameraStatus)));
     QTRY_VERIFY_WITH_TIMEOUT(checked(cam1) && !checked(cam2), programStepMs);
     QVERIFY(click(cam1));
-    QVERIFY(payload.waitFor([&] { return received(payload, cameraBloc).size() >= 2; }, programStepMs));
-    QCOMPARE(received(payload, cameraBloc).last().value(cameraItem).toInt(), 0);
+    QVERIFY(payload.waitFor([&] { return payload.receivedBlocs(cameraBloc).size() >= 2; }, programStepMs));
+    QCOMPARE(payload.receivedBlocs(cameraBloc).last().value(cameraItem).toInt(), 0);
 
     // Tracking starts a tracker on what the centre cross shows; ">" puts it
     // on the first target of the metadata; tracking again lets it go. The
@@ -425,27 +348,29 @@ void tst_PayloadControls::controlsDriveThePayload()
     // two screenshots, long enough for the view to count its frames.
     QVERIFY(QTest::qWaitFor([&] { return videoShown() && videoShown(); }, programStepMs));
     QVERIFY(click(tracking));
-    QVERIFY(payload.waitFor([&] { return !received(payload, QStringLiteral("AddTracker")).isEmpty(); }, programStepMs));
-    QJsonObject tracker = received(payload, QStringLiteral("AddTracker")).last();
+    QVERIFY(
+        payload.waitFor([&] { return !payload.receivedBlocs(QStringLiteral("AddTracker")).isEmpty(); }, programStepMs));
+    QJsonObject tracker = payload.receivedBlocs(QStringLiteral("AddTracker")).last();
     QCOMPARE(tracker.value(QStringLiteral("TrackingPosX")).toDouble(), frameWidth / 2.0);
     QCOMPARE(tracker.value(QStringLiteral("TrackingPosY")).toDouble(), frameHeight / 2.0);
     QCOMPARE(tracker.value(QStringLiteral("roiHeight")).toDouble(), frameHeight / 8.0);
     QCOMPARE(tracker.value(QStringLiteral("CamId")).toInt(), 0);
 
     QVERIFY(click(follow));
-    QVERIFY(payload.waitFor([&] { return !received(payload, QStringLiteral("FollowMe")).isEmpty(); }, programStepMs));
-    QCOMPARE(received(payload, QStringLiteral("FollowMe")).last().value(QStringLiteral("Enable")).toInt(), 1);
-    QVERIFY(click(detection));
     QVERIFY(
-        payload.waitFor([&] { return !received(payload, QStringLiteral("SetDetection")).isEmpty(); }, programStepMs));
-    const QJsonObject detecting = received(payload, QStringLiteral("SetDetection")).last();
+        payload.waitFor([&] { return !payload.receivedBlocs(QStringLiteral("FollowMe")).isEmpty(); }, programStepMs));
+    QCOMPARE(payload.receivedBlocs(QStringLiteral("FollowMe")).last().value(QStringLiteral("Enable")).toInt(), 1);
+    QVERIFY(click(detection));
+    QVERIFY(payload.waitFor([&] { return !payload.receivedBlocs(QStringLiteral("SetDetection")).isEmpty(); },
+                            programStepMs));
+    const QJsonObject detecting = payload.receivedBlocs(QStringLiteral("SetDetection")).last();
     QCOMPARE(detecting.value(QStringLiteral("Enable")).toInt(), 1);
     QCOMPARE(detecting.value(QStringLiteral("Threshold")).toDouble(), 0.5);
 
     QVERIFY(click(nextTarget));
-    QVERIFY(
-        payload.waitFor([&] { return received(payload, QStringLiteral("AddTracker")).size() >= 2; }, programStepMs));
-    tracker = received(payload, QStringLiteral("AddTracker")).last();
+    QVERIFY(payload.waitFor([&] { return payload.receivedBlocs(QStringLiteral("AddTracker")).size() >= 2; },
+                            programStepMs));
+    tracker = payload.receivedBlocs(QStringLiteral("AddTracker")).last();
     QCOMPARE(tracker.value(QStringLiteral("TrackingPosX")).toDouble(), double(targetColumn));
     QCOMPARE(tracker.value(QStringLiteral("TrackingPosY")).toDouble(), double(targetRow));
     QCOMPARE(tracker.value(QStringLiteral("roiWidth")).toDouble(), double(targetWidth));
@@ -455,8 +380,8 @@ void tst_PayloadControls::controlsDriveThePayload()
     // detecting.
     QVERIFY(payload.waitFor(
         [&] {
-            return !applied(payload, QStringLiteral("FollowMe")).isEmpty()
-                   && !applied(payload, QStringLiteral("SetDetection")).isEmpty();
+            return !payload.appliedChanges(QStringLiteral("FollowMe")).isEmpty()
+                   && !payload.appliedChanges(QStringLiteral("SetDetection")).isEmpty();
         },
         programStepMs));
     // A few answers later, the page shows it.
@@ -468,13 +393,16 @@ void tst_PayloadControls::controlsDriveThePayload()
     QVERIFY(click(tracking));
     QVERIFY(payload.waitFor(
         [&] {
-            return received(payload, QStringLiteral("AddTracker")).last().value(QStringLiteral("roiWidth")).toDouble()
+            return payload.receivedBlocs(QStringLiteral("AddTracker"))
+                       .last()
+                       .value(QStringLiteral("roiWidth"))
+                       .toDouble()
                    == 0;
         },
         programStepMs));
     QVERIFY(payload.waitFor(
         [&] {
-            const QList<QJsonObject> trackers = applied(payload, QStringLiteral("AddTracker"));
+            const QList<QJsonObject> trackers = payload.appliedChanges(QStringLiteral("AddTracker"));
             return !trackers.last().value(QStringLiteral("Ferrolt/CameraMode/ActivatedMode.HasTracker")).toBool(true);
         },
         programStepMs));

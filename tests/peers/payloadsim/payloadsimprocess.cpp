@@ -1,5 +1,6 @@
 #include "payloadsimprocess.h"
 
+#include <QJsonArray>
 #include <QStandardPaths>
 #include <QUdpSocket>
 
@@ -72,4 +73,26 @@ QStringList PayloadSimProcess::receivedDatagrams() const
     for (const QJsonObject &event : events(QStringLiteral("datagram")))
         datagrams.append(event.value(QStringLiteral("bytes")).toString());
     return datagrams;
+}
+
+QList<QJsonObject> PayloadSimProcess::receivedBlocs(const QString &bloc) const
+{
+    QList<QJsonObject> values;
+    for (const QJsonObject &message : events(QStringLiteral("message"))) {
+        for (const QJsonValue &b : message.value(QStringLiteral("blocs")).toArray()) {
+            if (b.toObject().value(QStringLiteral("blocName")).toString() == bloc)
+                values.append(b.toObject().value(QStringLiteral("values")).toObject());
+        }
+    }
+    return values;
+}
+
+QList<QJsonObject> PayloadSimProcess::appliedChanges(const QString &bloc) const
+{
+    QList<QJsonObject> changes;
+    for (const QJsonObject &event : events(QStringLiteral("applied"))) {
+        if (event.value(QStringLiteral("bloc")).toString() == bloc)
+            changes.append(event.value(QStringLiteral("changes")).toObject());
+    }
+    return changes;
 }

@@ -3,6 +3,8 @@
 #include "reportingpeer.h"
 
 #include <QHostAddress>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,12 @@ public:
     QStringList receivedPayloads() const;
     // The raw datagrams (hex) it received.
     QStringList receivedDatagrams() const;
+    // The decoded values of each bloc named BLOC that the simulator
+    // received, oldest first.
+    QList<QJsonObject> receivedBlocs(const QString &bloc) const;
+    // What the simulator made of its commands of BLOC: the status items each
+    // one changed, oldest first.
+    QList<QJsonObject> appliedChanges(const QString &bloc) const;
 
 private:
     QString m_namespace;
