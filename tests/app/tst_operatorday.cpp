@@ -11,6 +11,7 @@
 // printed at the end.
 
 #include "controlpagelayout.h"
+#include "maprequests.h"
 #include "programrun.h"
 
 #include <devicecardprobe.h>
@@ -42,6 +43,10 @@ const QString password = QStringLiteral("Gimbal-2026!");
 constexpr int framesPerSecond = 10;
 constexpr int videoSeconds = 900;
 const SensorScene scene {60.1699, 24.9384};
+// Where the payload's own navigation puts it: far from the sensor the
+// metadata tells.
+constexpr double payloadLat = 52.52;
+constexpr double payloadLon = 13.405;
 
 // The welcome page's controls, from the main window's top-left corner: the
 // log-in button and its menu, then, once logged in, the operator's menu.
@@ -64,7 +69,8 @@ const QPoint joystickToggleFace(12, 70);
 const QPoint captureToggleFace(1021, 203);
 // Clear of the settings panel, where a click closes it.
 const QPoint besidePanel(306, 480);
-// The metadata box's column of values.
+// The metadata box's columns of labels and of values.
+const QRect metadataLabels(80, 62, 138, 180);
 const QRect metadataValues(222, 62, 170, 180);
 
 // How long the test records.
@@ -102,6 +108,7 @@ private Q_SLOTS:
     void signUpThenLogInWithEnter();
     void payloadSelectedLinkedAndShown();
     void controlsReachThePayload();
+    void mapFollowsTheMetadata();
     void recordingAndPicture();
     void nextStartKeepsLayoutAndRecords();
     void payloadRestartIsRiddenOut();
@@ -119,12 +126,21 @@ private:
     // Puts the capture button in video or photo mode.
     bool setVideoMode(bool video);
     QImage shot() const { return m_screen.shot(); }
+    // Whether the card whose dot is `dot` shows as selected, both read off
+    // the same picture.
+    bool cardSelected(const QColor &dot) const
+    {
+        const QImage screen = shot();
+        const QRect card = cardWithDot(screen, dot);
+        return !card.isNull() && showsCheckBadge(screen, card);
+    }
     bool videoShown() const { return ControlPageLayout::videoShown(shot(), m_window.topLeft()); }
     bool joystickShown() const { return checkedFace(shot(), m_window.topLeft(), joystickToggleFace); }
-    // How many bright pixels the metadata box's values column holds: a few
-    // dashes until the stream's values arrive.
-    int metadataInk() const;
-    bool metadataShown() const { return metadataInk() > 600; }
+    // Whether the metadata box's values column holds text about as its
+    // labels column does, rather than its few dashes: measured by the
+    // sharp steps of brightness along its rows, which neither the theme nor
+    // the video seen through the box changes much.
+    bool metadataShown() const;
     // Opens the control page from the welcome page.
     bool openControlPage();
     // Records for recordingMs in the control page's video mode; the new
@@ -144,7 +160,6 @@ private:
     std::unique_ptr<ProgramRun> m_program;
     QElapsedTimer m_clock;
     QRect m_window;
-    QRect m_card;
     QStringList m_figures;
 };
 
@@ -191,7 +206,10 @@ bool tst_OperatorDay::startPayload(PayloadSimProcess &payload, const QString &va
         QStringLiteral("--address"),  DiscoveryLab::payloadAddress(),
         QStringLiteral("--port"),     QString::number(port),
         QStringLiteral("--peer"),     QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port),
-        QStringLiteral("--announce"), usn};
+        QStringLiteral("--announce"), usn,
+        QStringLiteral("--set"),      QStringLiteral("Navigation/STATUS1/NavState.GpsValid=1"),
+        QStringLiteral("--set"),      QStringLiteral("Navigation/LLHGIMBAL/Lat=%1").arg(payloadLat),
+        QStringLiteral("--set"),      QStringLiteral("Navigation/LLHGIMBAL/Lon=%1").arg(payloadLon)};
     payload.setNetworkNamespace(DiscoveryLab::payloadNamespace());
     return boundedStep(QStringLiteral("the %1 simulator to listen").arg(variant),
                        [&](int bound) { return payload.start(arguments, bound); });
@@ -240,15 +258,20 @@ bool tst_OperatorDay::setVideoMode(bool video)
     return click(captureToggle) && waitStep(QStringLiteral("the capture mode"), [&] { return green() == video; });
 }
 
-int tst_OperatorDay::metadataInk() const
+bool tst_OperatorDay::metadataShown() const
 {
-    const QImage picture = shot().copy(metadataValues.translated(m_window.topLeft()));
-    int ink = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            ink += qGray(picture.pixel(x, y)) > 150;
-    }
-    return ink;
+    const QImage screen = shot();
+    const auto steps = [&](const QRect &column) {
+        const QImage picture = screen.copy(column.translated(m_window.topLeft()));
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 1; x < picture.width(); ++x)
+                count += qAbs(qGray(picture.pixel(x, y)) - qGray(picture.pixel(x - 1, y))) > 60;
+        }
+        return count;
+    };
+    const int labels = steps(metadataLabels);
+    return labels > 500 && steps(metadataValues) * 4 > labels;
 }
 
 bool tst_OperatorDay::openControlPage()
@@ -289,7 +312,7 @@ QString tst_OperatorDay::record()
 void tst_OperatorDay::signUpThenLogInWithEnter()
 {
     QVERIFY(startProgram());
-    figure(QStringLiteral("start to main window"), m_clock.elapsed());
+    figure(QStringLiteral("first start to main window"), m_clock.elapsed());
 
     // No account on this laptop: the operator signs up from the log-in menu.
     QVERIFY(chooseFromMenu(loginButton, signUpEntry));
@@ -325,7 +348,7 @@ void tst_OperatorDay::signUpThenLogInWithEnter()
     QVERIFY(waitStep(QStringLiteral("the log-in dialog to close"),
                      [&] { return visibleWindows(QStringLiteral("^(Connexion|Log in)$")).isEmpty(); }));
     QVERIFY(waitStep(QStringLiteral("the Ostrel's card after the log-in"),
-                     [&] { return !(m_card = cardWithDot(shot(), presentDot)).isNull(); }));
+                     [&] { return !cardWithDot(shot(), presentDot).isNull(); }));
     keepShot(QStringLiteral("operatorday-1-loggedin"));
 }
 
@@ -333,17 +356,24 @@ void tst_OperatorDay::payloadSelectedLinkedAndShown()
 {
     QVERIFY(m_program);
     // The operator selects the Ostrel: it is asked what it is and answers.
-    QVERIFY(m_screen.click(m_card.center() + QPoint(0, 40)));
-    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, selected"), [&] { return showsCheckBadge(shot(), m_card); }));
+    // The page lays its cards out again as it fills (its scroll bar comes):
+    // the click waits for the card to stand still over two pictures.
+    QRect card;
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, laid out"), [&] {
+        const QRect before = cardWithDot(shot(), presentDot);
+        return !before.isNull() && (card = cardWithDot(shot(), presentDot)) == before;
+    }));
+    QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, selected"), [&] { return cardSelected(presentDot); }));
     QVERIFY(waitStep(QStringLiteral("the link to the Ostrel"), [&] { return identified(m_ostrel); }));
-    figure(QStringLiteral("start to link"), m_clock.elapsed());
+    figure(QStringLiteral("first start to link, the operator's sign-up and log-in included"), m_clock.elapsed());
     keepShot(QStringLiteral("operatorday-2-selected"));
 
     QVERIFY(openControlPage());
     QVERIFY(waitStep(QStringLiteral("the first frame"), [&] { return videoShown(); }));
-    figure(QStringLiteral("start to first frame"), m_clock.elapsed());
+    figure(QStringLiteral("first start to first frame"), m_clock.elapsed());
     QVERIFY(waitStep(QStringLiteral("the metadata box's values"), [&] { return metadataShown(); }));
-    figure(QStringLiteral("start to first KLV"), m_clock.elapsed());
+    figure(QStringLiteral("first start to first KLV"), m_clock.elapsed());
     keepShot(QStringLiteral("operatorday-2-video"));
 }
 
@@ -388,6 +418,16 @@ void tst_OperatorDay::controlsReachThePayload()
     QVERIFY(m_ostrel.waitFor([&] { return m_ostrel.receivedBlocs(QStringLiteral("MainCamId")).size() >= 2; },
                              stepBoundMs()));
     QCOMPARE(m_ostrel.receivedBlocs(QStringLiteral("MainCamId")).constLast().value(QStringLiteral("CamId")).toInt(), 0);
+}
+
+void tst_OperatorDay::mapFollowsTheMetadata()
+{
+    QVERIFY(m_program);
+    // The map looks where the video's metadata puts the sensor, not where
+    // the payload's own navigation says it is.
+    QVERIFY(waitStep(QStringLiteral("the map over the sensor"),
+                     [&] { return mapShows(m_program->output(), 0, scene.lat, scene.lon); }));
+    keepShot(QStringLiteral("operatorday-4-map"));
 }
 
 void tst_OperatorDay::recordingAndPicture()
@@ -448,11 +488,16 @@ void tst_OperatorDay::nextStartKeepsLayoutAndRecords()
     // page as it was left, and recording at once.
     m_ostrel.clearEvents();
     QVERIFY(startProgram());
+    figure(QStringLiteral("next start to main window"), m_clock.elapsed());
     QVERIFY(waitStep(QStringLiteral("the Ostrel's card, selected at the next start"),
-                     [&] { return showsCheckBadge(shot(), m_card); }));
+                     [&] { return cardSelected(presentDot); }));
     QVERIFY(waitStep(QStringLiteral("the link at the next start"), [&] { return identified(m_ostrel); }));
+    figure(QStringLiteral("next start to link"), m_clock.elapsed());
     QVERIFY(openControlPage());
     QVERIFY(waitStep(QStringLiteral("the video at the next start"), [&] { return videoShown(); }));
+    figure(QStringLiteral("next start to first frame, the operator's click included"), m_clock.elapsed());
+    QVERIFY(waitStep(QStringLiteral("the metadata at the next start"), [&] { return metadataShown(); }));
+    figure(QStringLiteral("next start to first KLV"), m_clock.elapsed());
     QVERIFY(!joystickShown());
     keepShot(QStringLiteral("operatorday-6-restarted"));
     QVERIFY(setVideoMode(true));
@@ -471,10 +516,7 @@ void tst_OperatorDay::payloadRestartIsRiddenOut()
 
     // The Ostrel loses power: its card says so, and stays selected.
     m_ostrel.kill();
-    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, absent"), [&] {
-        const QImage screen = shot();
-        return !cardWithDot(screen, absentDot).isNull() && showsCheckBadge(screen, m_card);
-    }));
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, absent"), [&] { return cardSelected(absentDot); }));
     keepShot(QStringLiteral("operatorday-10-lost"));
 
     // Powered again, it is linked again and its video comes back, untouched.
@@ -484,10 +526,8 @@ void tst_OperatorDay::payloadRestartIsRiddenOut()
         startPayload(m_ostrel, QStringLiteral("ostrel"), QStringLiteral("c3d0a1e5-0001::Tourelle Est"), m_ostrelPort),
         qPrintable(m_ostrel.errorText()));
     QVERIFY(waitStep(QStringLiteral("the link to the Ostrel again"), [&] { return identified(m_ostrel); }));
-    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, present and selected again"), [&] {
-        const QImage screen = shot();
-        return !cardWithDot(screen, presentDot).isNull() && showsCheckBadge(screen, m_card);
-    }));
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, present and selected again"),
+                     [&] { return cardSelected(presentDot); }));
     QVERIFY(openControlPage());
     QVERIFY(waitStep(QStringLiteral("the video again"), [&] { return videoShown(); }));
     figure(QStringLiteral("payload restart to video"), back.elapsed());

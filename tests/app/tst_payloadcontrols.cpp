@@ -8,6 +8,7 @@
 // metadata tells the sensor's, and then that one. Once with each product.
 
 #include "controlpagelayout.h"
+#include "maprequests.h"
 #include "programrun.h"
 
 #include <accounts/useraccess.h>
@@ -16,7 +17,6 @@
 
 #include <devicecardprobe.h>
 #include <discoverylab.h>
-#include <geokit/mapping/tilegrid.h>
 #include <laptopscreen.h>
 #include <payloadsimprocess.h>
 #include <screenshotpath.h>
@@ -67,32 +67,6 @@ const SensorScene scene {sensorLat,
                          framesWithoutPosition,
                          QPoint(targetColumn, targetRow),
                          QSize(targetWidth, targetHeight)};
-
-// The map tiles the program asked for since `from` in its output, as
-// "zoom/column/row": with no route to the tile servers, each shows in the
-// log as the error of its request.
-QList<QList<int>> tilesAsked(const QString &output, qsizetype from)
-{
-    static const QRegularExpression tile(QStringLiteral("GeoTileSpec\\(\"tessera\", \\d+, (\\d+)/(\\d+)/(\\d+)\\)"));
-    QList<QList<int>> tiles;
-    for (auto it = tile.globalMatch(output.mid(from)); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        tiles.append({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()});
-    }
-    return tiles;
-}
-
-// Whether the map shows the place: since `from`, the map asked for the tile
-// under the place at its zoom (6, where the three places of this test lie on
-// tiles apart) or closer.
-bool mapShows(const QString &output, qsizetype from, double lat, double lon)
-{
-    for (const QList<int> &t : tilesAsked(output, from)) {
-        if (t[0] >= 6 && t[1] == TileGrid::column(lon, t[0]) && t[2] == TileGrid::row(lat, t[0]))
-            return true;
-    }
-    return false;
-}
 
 QString engineWarnings(const QString &output)
 {
