@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QJsonArray>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -75,17 +74,6 @@ const QRect metadataValues(222, 62, 170, 180);
 
 // How long the test records.
 constexpr int recordingMs = 5000;
-
-// The answered requests of the link's first question (what are you?).
-bool identified(const PayloadSimProcess &payload)
-{
-    for (const QJsonObject &request : payload.events(QStringLiteral("request"))) {
-        if (request.value(QStringLiteral("ids")).toArray() == QJsonArray {128}
-            && request.value(QStringLiteral("answered")).toBool())
-            return true;
-    }
-    return false;
-}
 
 // The files of a folder, newest last.
 QStringList filesIn(const QString &folder, const QString &pattern)
@@ -365,7 +353,7 @@ void tst_OperatorDay::payloadSelectedLinkedAndShown()
     }));
     QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
     QVERIFY(waitStep(QStringLiteral("the Ostrel's card, selected"), [&] { return cardSelected(presentDot); }));
-    QVERIFY(waitStep(QStringLiteral("the link to the Ostrel"), [&] { return identified(m_ostrel); }));
+    QVERIFY(waitStep(QStringLiteral("the link to the Ostrel"), [&] { return m_ostrel.answeredRequest(128); }));
     figure(QStringLiteral("first start to link, the operator's sign-up and log-in included"), m_clock.elapsed());
     keepShot(QStringLiteral("operatorday-2-selected"));
 
@@ -491,7 +479,7 @@ void tst_OperatorDay::nextStartKeepsLayoutAndRecords()
     figure(QStringLiteral("next start to main window"), m_clock.elapsed());
     QVERIFY(waitStep(QStringLiteral("the Ostrel's card, selected at the next start"),
                      [&] { return cardSelected(presentDot); }));
-    QVERIFY(waitStep(QStringLiteral("the link at the next start"), [&] { return identified(m_ostrel); }));
+    QVERIFY(waitStep(QStringLiteral("the link at the next start"), [&] { return m_ostrel.answeredRequest(128); }));
     figure(QStringLiteral("next start to link"), m_clock.elapsed());
     QVERIFY(openControlPage());
     QVERIFY(waitStep(QStringLiteral("the video at the next start"), [&] { return videoShown(); }));
@@ -525,7 +513,7 @@ void tst_OperatorDay::payloadRestartIsRiddenOut()
     QVERIFY2(
         startPayload(m_ostrel, QStringLiteral("ostrel"), QStringLiteral("c3d0a1e5-0001::Tourelle Est"), m_ostrelPort),
         qPrintable(m_ostrel.errorText()));
-    QVERIFY(waitStep(QStringLiteral("the link to the Ostrel again"), [&] { return identified(m_ostrel); }));
+    QVERIFY(waitStep(QStringLiteral("the link to the Ostrel again"), [&] { return m_ostrel.answeredRequest(128); }));
     QVERIFY(waitStep(QStringLiteral("the Ostrel's card, present and selected again"),
                      [&] { return cardSelected(presentDot); }));
     QVERIFY(openControlPage());

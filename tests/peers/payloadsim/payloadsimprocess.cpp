@@ -96,3 +96,13 @@ QList<QJsonObject> PayloadSimProcess::appliedChanges(const QString &bloc) const
     }
     return changes;
 }
+
+bool PayloadSimProcess::answeredRequest(int id) const
+{
+    for (const QJsonObject &request : events(QStringLiteral("request"))) {
+        if (request.value(QStringLiteral("ids")).toArray() == QJsonArray {id}
+            && request.value(QStringLiteral("answered")).toBool())
+            return true;
+    }
+    return false;
+}

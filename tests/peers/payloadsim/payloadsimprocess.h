@@ -52,6 +52,9 @@ public:
     // What the simulator made of its commands of BLOC: the status items each
     // one changed, oldest first.
     QList<QJsonObject> appliedChanges(const QString &bloc) const;
+    // Whether the simulator answered a request for the identifier `id` alone
+    // (128: what the payload is, the link's first question).
+    bool answeredRequest(int id) const;
 
 private:
     QString m_namespace;
