@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSettings>
@@ -153,14 +152,7 @@ void tst_DevicePath::payloadFoundSelectedLinkedAndRestored()
 
     // The link asks the payload what it is, and the payload answers.
     QVERIFY2(waitStep(QStringLiteral("the link's first request, answered by the payload"),
-                      [&] {
-                          for (const QJsonObject &request : m_payload.events(QStringLiteral("request"))) {
-                              if (request.value(QStringLiteral("ids")).toArray() == QJsonArray {128}
-                                  && request.value(QStringLiteral("answered")).toBool())
-                                  return true;
-                          }
-                          return false;
-                      }),
+                      [&] { return m_payload.answeredRequest(128); }),
              qPrintable(payloadHeard()));
     QVERIFY(waitStep(QStringLiteral("the link to identify the payload"), [&] { return linkIdentified(program); }));
     // The device has reached the action engine: its rules are loaded.

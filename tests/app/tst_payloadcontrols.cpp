@@ -7,6 +7,8 @@
 // page shows. The map follows the payload's position until the video's
 // metadata tells the sensor's, and then that one. Once with each product.
 
+#include "controlpagelayout.h"
+#include "maprequests.h"
 #include "programrun.h"
 
 #include <accounts/useraccess.h>
@@ -15,11 +17,10 @@
 
 #include <devicecardprobe.h>
 #include <discoverylab.h>
-#include <geokit/mapping/tilegrid.h>
-#include <klvpacketbuilder.h>
 #include <laptopscreen.h>
 #include <payloadsimprocess.h>
 #include <screenshotpath.h>
+#include <sensorscene.h>
 #include <videofixtures.h>
 
 #include <QJsonArray>
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace ControlPageLayout;
 
 namespace {
 
@@ -55,101 +58,15 @@ constexpr int targetRow = 70;
 constexpr int targetWidth = 40;
 constexpr int targetHeight = 30;
 
-// The controls, from the main window's top-left corner at the size it
-// takes on this screen (1077 x 768).
-const QPoint controlPageButton(28, 183);
-const QPoint cam1(87, 25);
-const QPoint cam2(159, 25);
-const QPoint tracking(482, 748);
-const QPoint follow(557, 748);
-const QPoint detection(637, 748);
-const QPoint nextTarget(705, 748);
-const QPoint stickCentre(969, 668);
-const QPoint zoomPlus(960, 230);
-const QPoint zoomTrack(960, 380);
-// Inside the camera buttons, clear of their text: blue when checked.
-const QPoint cam1Face(68, 15);
-const QPoint cam2Face(140, 15);
-// A row across the video, clear of the page's panels: the test pattern's
-// colour bars where the main view plays its stream, black and white where it
-// shows its placeholder.
-constexpr int videoRow = 300;
-constexpr int videoLeft = 100;
-constexpr int videoRight = 900;
-
-QByteArray bigEndian(qint64 value, int bytes)
-{
-    return KlvPacketBuilder::bigEndian(quint64(value), bytes);
-}
-
-// One frame's metadata: the carrier, the sensor and two targets.
-QByteArray metadata(int frame)
-{
-    using B = KlvPacketBuilder;
-    const auto pixel = [](int column, int row) { return bigEndian(qint64(row) * frameWidth + column, 3); };
-    QByteArray series;
-    for (const auto &[id, column, row] : {std::tuple {1, targetColumn, targetRow}, std::tuple {2, 230, 160}}) {
-        const QByteArray target = B::berOid(quint64(id))
-                                  + B::element(2, pixel(column - targetWidth / 2, row - targetHeight / 2))
-                                  + B::element(3, pixel(column + targetWidth / 2, row + targetHeight / 2))
-                                  + B::element(19, bigEndian(row, 2)) + B::element(20, bigEndian(column, 2));
-        series += B::berLength(quint64(target.size())) + target;
-    }
-    const QByteArray vmti = B::element(4, B::hex("05")) + B::element(8, bigEndian(frameWidth, 2))
-                            + B::element(9, bigEndian(frameHeight, 2)) + B::element(101, series);
-    KlvPacketBuilder packet;
-    packet.add(2, bigEndian(1700000000000000 + qint64(frame) * 100000, 8));
-    if (frame >= framesWithoutPosition) {
-        packet.add(5, bigEndian(std::lround(30.0 / 360 * 65535), 2))
-            .add(13, bigEndian(std::lround(sensorLat / 90 * 2147483647), 4))
-            .add(14, bigEndian(std::lround(sensorLon / 180 * 2147483647), 4))
-            .add(15, bigEndian(std::lround((1500.0 + 900) / 19900 * 65535), 2))
-            .add(16, bigEndian(std::lround(20.0 / 180 * 65535), 2))
-            .add(17, bigEndian(std::lround(15.0 / 180 * 65535), 2))
-            .add(18, bigEndian(std::lround(20.0 / 360 * 4294967295.0), 4))
-            .add(19, bigEndian(std::lround(-35.0 / 180 * 2147483647), 4));
-    }
-    packet.add(74, vmti);
-    return packet.packet();
-}
-
-// The map tiles the program asked for since `from` in its output, as
-// "zoom/column/row": with no route to the tile servers, each shows in the
-// log as the error of its request.
-QList<QList<int>> tilesAsked(const QString &output, qsizetype from)
-{
-    static const QRegularExpression tile(QStringLiteral("GeoTileSpec\\(\"tessera\", \\d+, (\\d+)/(\\d+)/(\\d+)\\)"));
-    QList<QList<int>> tiles;
-    for (auto it = tile.globalMatch(output.mid(from)); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        tiles.append({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()});
-    }
-    return tiles;
-}
-
-// Whether the map shows the place: since `from`, the map asked for the tile
-// under the place at its zoom (6, where the three places of this test lie on
-// tiles apart) or closer.
-bool mapShows(const QString &output, qsizetype from, double lat, double lon)
-{
-    for (const QList<int> &t : tilesAsked(output, from)) {
-        if (t[0] >= 6 && t[1] == TileGrid::column(lon, t[0]) && t[2] == TileGrid::row(lat, t[0]))
-            return true;
-    }
-    return false;
-}
-
-// What the payload made of its commands of `bloc`: the status items each
-// one changed.
-QList<QJsonObject> applied(const PayloadSimProcess &payload, const QString &bloc)
-{
-    QList<QJsonObject> changes;
-    for (const QJsonObject &event : payload.events(QStringLiteral("applied"))) {
-        if (event.value(QStringLiteral("bloc")).toString() == bloc)
-            changes.append(event.value(QStringLiteral("changes")).toObject());
-    }
-    return changes;
-}
+// The video's metadata: no position for its first 30 seconds, then the
+// sensor's.
+const SensorScene scene {sensorLat,
+                         sensorLon,
+                         frameWidth,
+                         frameHeight,
+                         framesWithoutPosition,
+                         QPoint(targetColumn, targetRow),
+                         QSize(targetWidth, targetHeight)};
 
 QString engineWarnings(const QString &output)
 {
@@ -176,24 +93,11 @@ private Q_SLOTS:
 
 private:
     bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
-    // Whether the button whose face lies at `inWindow` shows as checked.
     bool checked(const QPoint &inWindow) const
     {
-        const QColor face = m_screen.shot().pixelColor(m_window.topLeft() + inWindow);
-        return face.blue() - face.red() > 80;
+        return ControlPageLayout::checkedFace(m_screen.shot(), m_window.topLeft(), inWindow);
     }
-    // Whether the main view shows the video: most of the row is in colour.
-    bool videoShown() const
-    {
-        const QImage shot = m_screen.shot();
-        int samples = 0;
-        int coloured = 0;
-        for (int x = videoLeft; x < videoRight; x += 4, ++samples) {
-            const QColor c = shot.pixelColor(m_window.topLeft() + QPoint(x, videoRow));
-            coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 100;
-        }
-        return coloured * 10 > samples * 6;
-    }
+    bool videoShown() const { return ControlPageLayout::videoShown(m_screen.shot(), m_window.topLeft()); }
     void keepShot(const QString &name) const { m_screen.shot().save(screenshotPath(name + QStringLiteral(".png"))); }
 
     LaptopScreen m_screen;
@@ -226,7 +130,7 @@ void tst_PayloadControls::initTestCase()
     QVERIFY(fixtures.makeH264(QStringLiteral("plain.mp4"), videoSeconds, QString::number(framesPerSecond), false));
     QList<QByteArray> packets;
     for (int frame = 0; frame < videoSeconds * framesPerSecond; ++frame)
-        packets.append(metadata(frame));
+        packets.append(scene.metadata(frame));
     QVERIFY(fixtures.makeKlvTs(fixtures.path(QStringLiteral("plain.mp4")), QStringLiteral("klv.ts"), packets));
     m_video = fixtures.path(QStringLiteral("klv.ts"));
 }
@@ -368,7 +272,7 @@ void tst_PayloadControls::controlsDriveThePayload()
                    && rates.last().value(QStringLiteral("Ele")).toDouble() == 0;
         },
         programStepMs));
-    QVERIFY(!applied(payload, QStringLiteral("VELOCITY")).isEmpty());
+    QVERIFY(!payload.appliedChanges(QStringLiteral("VELOCITY")).isEmpty());
     QCOMPARE(payload.receivedBlocs(QStringLiteral("MODE")).last().value(QStringLiteral("Mode")).toInt(), 0);
 
     // The zoom's plus asks one step more, and the camera's answer moves the
@@ -380,7 +284,7 @@ void tst_PayloadControls::controlsDriveThePayload()
              1.1);
     QVERIFY(payload.waitFor(
         [&] {
-            const QList<QJsonObject> zooms = applied(payload, QStringLiteral("DZOOMPOS"));
+            const QList<QJsonObject> zooms = payload.appliedChanges(QStringLiteral("DZOOMPOS"));
             return !zooms.isEmpty() && std::abs(zooms.last().value(dayZoom).toDouble() - 1.1) < 1e-9;
         },
         programStepMs));
@@ -450,8 +354,8 @@ void tst_PayloadControls::controlsDriveThePayload()
     // detecting.
     QVERIFY(payload.waitFor(
         [&] {
-            return !applied(payload, QStringLiteral("FollowMe")).isEmpty()
-                   && !applied(payload, QStringLiteral("SetDetection")).isEmpty();
+            return !payload.appliedChanges(QStringLiteral("FollowMe")).isEmpty()
+                   && !payload.appliedChanges(QStringLiteral("SetDetection")).isEmpty();
         },
         programStepMs));
     // A few answers later, the page shows it.
@@ -472,7 +376,7 @@ void tst_PayloadControls::controlsDriveThePayload()
         programStepMs));
     QVERIFY(payload.waitFor(
         [&] {
-            const QList<QJsonObject> trackers = applied(payload, QStringLiteral("AddTracker"));
+            const QList<QJsonObject> trackers = payload.appliedChanges(QStringLiteral("AddTracker"));
             return !trackers.last().value(QStringLiteral("Ferrolt/CameraMode/ActivatedMode.HasTracker")).toBool(true);
         },
         programStepMs));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -38,28 +41,52 @@ inline int rowOf(const QAbstractItemModel &model, const QString &usn)
     return -1;
 }
 
-// The card whose connection dot is painted in `dot` on a picture of the
-// screen, found by the dot's pixels; null when the picture shows none.
-inline QRect cardWithDot(const QImage &screen, const QColor &dot)
+// The cards whose connection dots are painted in `dot` on a picture of the
+// screen, found by the dots' pixels, in the order the picture shows them
+// (top to bottom, left to right).
+inline QList<QRect> cardsWithDot(const QImage &screen, const QColor &dot)
 {
-    QRect box;
-    int count = 0;
+    struct Disc
+    {
+        QRect box;
+        int count = 0;
+    };
+    QList<Disc> discs;
     for (int y = 0; y < screen.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
         for (int x = 0; x < screen.width(); ++x) {
-            if ((line[x] & 0xffffff) == (dot.rgb() & 0xffffff)) {
-                box |= QRect(x, y, 1, 1);
-                ++count;
+            if ((line[x] & 0xffffff) != (dot.rgb() & 0xffffff))
+                continue;
+            const QRect pixel(x, y, 1, 1);
+            auto disc = std::find_if(discs.begin(), discs.end(),
+                                     [&](const Disc &d) { return d.box.adjusted(-16, -16, 16, 16).contains(x, y); });
+            if (disc == discs.end()) {
+                discs.append({pixel, 1});
+            } else {
+                disc->box |= pixel;
+                ++disc->count;
             }
         }
     }
-    // The disc's inside only: its rim is blended with the outline.
-    if (count < 60 || box.width() > 14 || box.height() > 14)
-        return QRect();
-    const QPoint centre = box.center();
-    const int right = centre.x() + 19;
-    const int top = centre.y() - 19;
-    return QRect(right - cardWidth + 1, top, cardWidth, cardHeight);
+    QList<QRect> cards;
+    for (const Disc &disc : std::as_const(discs)) {
+        // The disc's inside only: its rim is blended with the outline.
+        if (disc.count < 60 || disc.box.width() > 14 || disc.box.height() > 14)
+            continue;
+        const QPoint centre = disc.box.center();
+        const int right = centre.x() + 19;
+        const int top = centre.y() - 19;
+        cards.append(QRect(right - cardWidth + 1, top, cardWidth, cardHeight));
+    }
+    return cards;
+}
+
+// The one card whose connection dot is painted in `dot`; null when the
+// picture shows none, or more than one.
+inline QRect cardWithDot(const QImage &screen, const QColor &dot)
+{
+    const QList<QRect> cards = cardsWithDot(screen, dot);
+    return cards.size() == 1 ? cards.first() : QRect();
 }
 
 // A card, present or absent.

@@ -43,9 +43,11 @@ bool LaptopScreen::startOn(int number)
     if (m_server == 0) {
         close(pipeFds[0]);
         // -noreset: a server whose last client leaves starts over and refuses
-        // connections meanwhile, while the test's tools come and go.
+        // connections meanwhile, while the test's tools come and go. -r: no
+        // key repeat, which a busy machine would trigger between a typed
+        // key's press and its release ("Linnnna" for "Lina").
         execlp("Xvfb", "Xvfb", display.constData(), "-displayfd", fd.constData(), "-screen", "0", screen.constData(),
-               "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+               "-nolisten", "tcp", "-noreset", "-r", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);

@@ -86,3 +86,23 @@ QList<QJsonObject> PayloadSimProcess::receivedBlocs(const QString &bloc) const
     }
     return values;
 }
+
+QList<QJsonObject> PayloadSimProcess::appliedChanges(const QString &bloc) const
+{
+    QList<QJsonObject> changes;
+    for (const QJsonObject &event : events(QStringLiteral("applied"))) {
+        if (event.value(QStringLiteral("bloc")).toString() == bloc)
+            changes.append(event.value(QStringLiteral("changes")).toObject());
+    }
+    return changes;
+}
+
+bool PayloadSimProcess::answeredRequest(int id) const
+{
+    for (const QJsonObject &request : events(QStringLiteral("request"))) {
+        if (request.value(QStringLiteral("ids")).toArray() == QJsonArray {id}
+            && request.value(QStringLiteral("answered")).toBool())
+            return true;
+    }
+    return false;
+}

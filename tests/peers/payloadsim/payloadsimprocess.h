@@ -3,6 +3,8 @@
 #include "reportingpeer.h"
 
 #include <QHostAddress>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -44,9 +46,15 @@ public:
     QStringList receivedPayloads() const;
     // The raw datagrams (hex) it received.
     QStringList receivedDatagrams() const;
-    // The decoded values of the blocs named `bloc` in the messages it
-    // received, in the order they came.
+    // The decoded values of each bloc named BLOC that the simulator
+    // received, oldest first.
     QList<QJsonObject> receivedBlocs(const QString &bloc) const;
+    // What the simulator made of its commands of BLOC: the status items each
+    // one changed, oldest first.
+    QList<QJsonObject> appliedChanges(const QString &bloc) const;
+    // Whether the simulator answered a request for the identifier `id` alone
+    // (128: what the payload is, the link's first question).
+    bool answeredRequest(int id) const;
 
 private:
     QString m_namespace;

@@ -1,0 +1,547 @@
+// An operator's whole day with the real program, as one test that CI runs:
+// both real plug-ins, a laptop's screen, an Ostrel payload announcing itself
+// from the payload's namespace, its video with its KLV metadata served there
+// by RTSP. From a fresh
+// home the operator signs up, logs in with Enter, selects the Ostrel, drives
+// it from the control page, records and takes a picture, quits and starts
+// again, and rides out a payload that loses power. Each step is checked
+// where the field checks it: at the payload simulators, in the files ffprobe
+// reads, on the screen's pixels. A picture of each step goes to the
+// screenshots folder, and the times an engineer in the field cares about are
+// printed at the end.
+
+#include "controlpagelayout.h"
+#include "maprequests.h"
+#include "programrun.h"
+
+#include <devicecardprobe.h>
+#include <discoverylab.h>
+#include <laptopscreen.h>
+#include <payloadsimprocess.h>
+#include <screenshotpath.h>
+#include <sensorscene.h>
+#include <videofixtures.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ControlPageLayout;
+
+namespace {
+
+const QString pseudo = QStringLiteral("pilote");
+const QString password = QStringLiteral("Gimbal-2026!");
+
+// The video: 320 x 240 at 10 frames per second, long enough for the whole
+// day, the sensor placed from its first frame.
+constexpr int framesPerSecond = 10;
+constexpr int videoSeconds = 900;
+const SensorScene scene {60.1699, 24.9384};
+// Where the payload's own navigation puts it: far from the sensor the
+// metadata tells.
+constexpr double payloadLat = 52.52;
+constexpr double payloadLon = 13.405;
+
+// The welcome page's controls, from the main window's top-left corner: the
+// log-in button and its menu, then, once logged in, the operator's menu.
+const QPoint loginButton(1045, 29);
+const QPoint signUpEntry(982, 100);
+const QPoint logInEntry(982, 137);
+const QPoint logOutEntry(899, 257);
+// The sign-up dialog's fields, on the screen (the dialog is centred on it).
+const QPoint signUpPseudo(680, 384);
+const QPoint signUpFirstName(580, 421);
+const QPoint signUpLastName(780, 421);
+const QPoint signUpPassword(580, 458);
+const QPoint signUpConfirmation(580, 495);
+// The control page: back to the welcome page, the joystick's toggle (blue
+// face while the joystick is shown).
+const QPoint backButton(26, 26);
+const QPoint joystickToggle(32, 86);
+const QPoint joystickToggleFace(12, 70);
+// The capture toggle's face, green in video mode.
+const QPoint captureToggleFace(1021, 203);
+// Clear of the settings panel, where a click closes it.
+const QPoint besidePanel(306, 480);
+// The metadata box's columns of labels and of values.
+const QRect metadataLabels(80, 62, 138, 180);
+const QRect metadataValues(222, 62, 170, 180);
+
+// How long the test records.
+constexpr int recordingMs = 5000;
+
+// The files of a folder, newest last.
+QStringList filesIn(const QString &folder, const QString &pattern)
+{
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QFileInfo &file : dir.entryInfoList({pattern}, QDir::Files, QDir::Time | QDir::Reversed))
+        paths.append(file.absoluteFilePath());
+    return paths;
+}
+
+} // namespace
+
+class tst_OperatorDay : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void signUpThenLogInWithEnter();
+    void payloadSelectedLinkedAndShown();
+    void controlsReachThePayload();
+    void mapFollowsTheMetadata();
+    void recordingAndPicture();
+    void nextStartKeepsLayoutAndRecords();
+    void payloadRestartIsRiddenOut();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+private:
+    bool startPayload(PayloadSimProcess &payload, const QString &variant, const QString &usn, quint16 port);
+    bool startProgram();
+    bool quitProgram();
+    bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
+    // Opens the menu of `button` and, once its entry is drawn, clicks it.
+    bool chooseFromMenu(const QPoint &button, const QPoint &entry);
+    // Puts the capture button in video or photo mode.
+    bool setVideoMode(bool video);
+    QImage shot() const { return m_screen.shot(); }
+    // Whether the card whose dot is `dot` shows as selected, both read off
+    // the same picture.
+    bool cardSelected(const QColor &dot) const
+    {
+        const QImage screen = shot();
+        const QRect card = cardWithDot(screen, dot);
+        return !card.isNull() && showsCheckBadge(screen, card);
+    }
+    bool videoShown() const { return ControlPageLayout::videoShown(shot(), m_window.topLeft()); }
+    bool joystickShown() const { return checkedFace(shot(), m_window.topLeft(), joystickToggleFace); }
+    // Whether the metadata box's values column holds text about as its
+    // labels column does, rather than its few dashes: measured by the
+    // sharp steps of brightness along its rows, which neither the theme nor
+    // the video seen through the box changes much.
+    bool metadataShown() const;
+    // Opens the control page from the welcome page.
+    bool openControlPage();
+    // Records for recordingMs in the control page's video mode; the new
+    // recording's path, empty when none was made.
+    QString record();
+    void keepShot(const QString &name) const { shot().save(screenshotPath(name + QStringLiteral(".png"))); }
+    void figure(const QString &what, qint64 ms) { m_figures.append(QStringLiteral("%1: %2 ms").arg(what).arg(ms)); }
+
+    LaptopScreen m_screen;
+    QString m_video;
+    VideoFixtures::Peer m_rtsp;
+    PayloadSimProcess m_ostrel;
+    // A step that failed leaves the day where it stood: the next ones do
+    // not run.
+    bool m_failed = false;
+    quint16 m_ostrelPort = 0;
+    std::unique_ptr<ProgramRun> m_program;
+    QElapsedTimer m_clock;
+    QRect m_window;
+    QStringList m_figures;
+};
+
+void tst_OperatorDay::initTestCase()
+{
+    const QString why = DiscoveryLab::refusal();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QVERIFY(QFileInfo::exists(orvantaProgram()));
+    QVERIFY2(m_screen.start(), "Xvfb did not start");
+    m_screen.useForThisProcess();
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    VideoFixtures fixtures(folder);
+    QVERIFY(fixtures.makeH264(QStringLiteral("plain.mp4"), videoSeconds, QString::number(framesPerSecond), false));
+    QList<QByteArray> packets;
+    for (int frame = 0; frame < videoSeconds * framesPerSecond; ++frame)
+        packets.append(scene.metadata(frame));
+    QVERIFY(fixtures.makeKlvTs(fixtures.path(QStringLiteral("plain.mp4")), QStringLiteral("klv.ts"), packets));
+    m_video = fixtures.path(QStringLiteral("klv.ts"));
+
+    // The Ostrel's video, where it announces it.
+    m_rtsp = VideoFixtures::startPeer(
+        DiscoveryLab::ipProgram(),
+        DiscoveryLab::inPayloadNamespace({QStringLiteral("/usr/bin/python3"),
+                                          QStringLiteral(ORVANTA_SOURCE_DIR "/tests/peers/rtspserver/rtspserver.py"),
+                                          QStringLiteral("--address"), QStringLiteral("0.0.0.0"),
+                                          QStringLiteral("--port"), QStringLiteral("8554"), QStringLiteral("--mount"),
+                                          QStringLiteral("/video"), m_video}));
+    QVERIFY(m_rtsp);
+    QCOMPARE(VideoFixtures::readyLine(m_rtsp.get()), QByteArray("8554"));
+    m_ostrelPort = PayloadSimProcess::freeUdpPort();
+    QVERIFY2(
+        startPayload(m_ostrel, QStringLiteral("ostrel"), QStringLiteral("c3d0a1e5-0001::Tourelle Est"), m_ostrelPort),
+        qPrintable(m_ostrel.errorText()));
+}
+
+bool tst_OperatorDay::startPayload(PayloadSimProcess &payload, const QString &variant, const QString &usn, quint16 port)
+{
+    const QStringList arguments {
+        QStringLiteral("--variant"),  variant,
+        QStringLiteral("--address"),  DiscoveryLab::payloadAddress(),
+        QStringLiteral("--port"),     QString::number(port),
+        QStringLiteral("--peer"),     QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port),
+        QStringLiteral("--announce"), usn,
+        QStringLiteral("--set"),      QStringLiteral("Navigation/STATUS1/NavState.GpsValid=1"),
+        QStringLiteral("--set"),      QStringLiteral("Navigation/LLHGIMBAL/Lat=%1").arg(payloadLat),
+        QStringLiteral("--set"),      QStringLiteral("Navigation/LLHGIMBAL/Lon=%1").arg(payloadLon)};
+    payload.setNetworkNamespace(DiscoveryLab::payloadNamespace());
+    return boundedStep(QStringLiteral("the %1 simulator to listen").arg(variant),
+                       [&](int bound) { return payload.start(arguments, bound); });
+}
+
+bool tst_OperatorDay::startProgram()
+{
+    m_program = std::make_unique<ProgramRun>();
+    m_program->setEnvironment(
+        {{QStringLiteral("DISPLAY"), m_screen.display()}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    m_clock.start();
+    if (!m_program->start())
+        return false;
+    QStringList windows;
+    if (!waitStep(QStringLiteral("the main window"), [&] {
+            windows = visibleWindows(QStringLiteral("^Orvanta$"));
+            return windows.size() == 1 && windowGeometry(windows.first()).size() == QSize(1077, 768);
+        }))
+        return false;
+    m_window = windowGeometry(windows.first());
+    return true;
+}
+
+bool tst_OperatorDay::quitProgram()
+{
+    return waitStep(QStringLiteral("the program to hear the quit message"), sendQuit) && m_program->waitForEnd()
+           && m_program->process.exitStatus() == QProcess::NormalExit && m_program->process.exitCode() == 0;
+}
+
+bool tst_OperatorDay::chooseFromMenu(const QPoint &button, const QPoint &entry)
+{
+    const QRect around(m_window.topLeft() + entry - QPoint(20, 8), QSize(40, 16));
+    const QImage before = shot().copy(around);
+    return click(button) && waitStep(QStringLiteral("the menu's entry"), [&] { return shot().copy(around) != before; })
+           && click(entry);
+}
+
+bool tst_OperatorDay::setVideoMode(bool video)
+{
+    const auto green = [this] {
+        const QColor c = shot().pixelColor(m_window.topLeft() + captureToggleFace);
+        return c.green() - c.red() > 100;
+    };
+    if (green() == video)
+        return true;
+    return click(captureToggle) && waitStep(QStringLiteral("the capture mode"), [&] { return green() == video; });
+}
+
+bool tst_OperatorDay::metadataShown() const
+{
+    const QImage screen = shot();
+    const auto steps = [&](const QRect &column) {
+        const QImage picture = screen.copy(column.translated(m_window.topLeft()));
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 1; x < picture.width(); ++x)
+                count += qAbs(qGray(picture.pixel(x, y)) - qGray(picture.pixel(x - 1, y))) > 60;
+        }
+        return count;
+    };
+    const int labels = steps(metadataLabels);
+    return labels > 500 && steps(metadataValues) * 4 > labels;
+}
+
+bool tst_OperatorDay::openControlPage()
+{
+    return click(controlPageButton)
+           && waitStep(QStringLiteral("the control page"), [&] { return anyCard(shot()).isNull(); });
+}
+
+QString tst_OperatorDay::record()
+{
+    const QString movies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    const int before = filesIn(movies, QStringLiteral("*.ts")).size();
+    if (!click(captureButton))
+        return QString();
+    QElapsedTimer recording;
+    if (!waitStep(QStringLiteral("the recording's file"),
+                  [&] { return filesIn(movies, QStringLiteral("*.ts")).size() > before; }))
+        return QString();
+    recording.start();
+    // The recording lasts what the operator wants: its length is the
+    // condition, not a wait for the machine.
+    if (!waitStep(QStringLiteral("five seconds of recording"), [&] { return recording.elapsed() >= recordingMs; }))
+        return QString();
+    keepShot(QStringLiteral("operatorday-recording"));
+    if (!click(captureButton))
+        return QString();
+    const QString path = filesIn(movies, QStringLiteral("*.ts")).constLast();
+    // The file is whole once ffprobe sees both streams and the recording's
+    // length in it.
+    if (!waitStep(QStringLiteral("the recording, closed"), [&] {
+            return VideoFixtures::probeStreams(path).size() >= 2
+                   && VideoFixtures::countVideoFrames(path) >= (recordingMs / 1000 - 1) * framesPerSecond;
+        }))
+        return QString();
+    return path;
+}
+
+void tst_OperatorDay::signUpThenLogInWithEnter()
+{
+    QVERIFY(startProgram());
+    figure(QStringLiteral("first start to main window"), m_clock.elapsed());
+
+    // No account on this laptop: the operator signs up from the log-in menu.
+    QVERIFY(chooseFromMenu(loginButton, signUpEntry));
+    QStringList dialog;
+    QVERIFY(waitStep(QStringLiteral("the sign-up dialog"),
+                     [&] { return !(dialog = visibleWindows(QStringLiteral("^(Inscription|Sign up)$"))).isEmpty(); }));
+    for (const auto &[field, text] :
+         {std::pair {signUpPseudo, pseudo}, std::pair {signUpFirstName, QStringLiteral("Lina")},
+          std::pair {signUpLastName, QStringLiteral("Roussel")}, std::pair {signUpPassword, password},
+          std::pair {signUpConfirmation, password}}) {
+        QVERIFY(m_screen.click(field));
+        QVERIFY(m_screen.type(text));
+    }
+    keepShot(QStringLiteral("operatorday-1-signup"));
+    QVERIFY(m_screen.key(QStringLiteral("Return")));
+    QVERIFY(waitStep(QStringLiteral("the sign-up dialog to close"),
+                     [&] { return visibleWindows(QStringLiteral("^(Inscription|Sign up)$")).isEmpty(); }));
+
+    // Logged in: the payload's card shows. The operator logs out, and in
+    // again with Enter.
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card after the sign-up"),
+                     [&] { return !cardWithDot(shot(), presentDot).isNull(); }));
+    QVERIFY(chooseFromMenu(loginButton, logOutEntry));
+    QVERIFY(waitStep(QStringLiteral("the cards to go with the log-out"), [&] { return anyCard(shot()).isNull(); }));
+    QVERIFY(chooseFromMenu(loginButton, logInEntry));
+    QVERIFY(waitStep(QStringLiteral("the log-in dialog"),
+                     [&] { return !visibleWindows(QStringLiteral("^(Connexion|Log in)$")).isEmpty(); }));
+    // The pseudo field has the focus.
+    QVERIFY(m_screen.type(pseudo));
+    QVERIFY(m_screen.key(QStringLiteral("Tab")));
+    QVERIFY(m_screen.type(password));
+    QVERIFY(m_screen.key(QStringLiteral("Return")));
+    QVERIFY(waitStep(QStringLiteral("the log-in dialog to close"),
+                     [&] { return visibleWindows(QStringLiteral("^(Connexion|Log in)$")).isEmpty(); }));
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card after the log-in"),
+                     [&] { return !cardWithDot(shot(), presentDot).isNull(); }));
+    keepShot(QStringLiteral("operatorday-1-loggedin"));
+}
+
+void tst_OperatorDay::payloadSelectedLinkedAndShown()
+{
+    QVERIFY(m_program);
+    // The operator selects the Ostrel: it is asked what it is and answers.
+    // The page lays its cards out again as it fills (its scroll bar comes):
+    // the click waits for the card to stand still over two pictures.
+    QRect card;
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, laid out"), [&] {
+        const QRect before = cardWithDot(shot(), presentDot);
+        return !before.isNull() && (card = cardWithDot(shot(), presentDot)) == before;
+    }));
+    QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, selected"), [&] { return cardSelected(presentDot); }));
+    QVERIFY(waitStep(QStringLiteral("the link to the Ostrel"), [&] { return m_ostrel.answeredRequest(128); }));
+    figure(QStringLiteral("first start to link, the operator's sign-up and log-in included"), m_clock.elapsed());
+    keepShot(QStringLiteral("operatorday-2-selected"));
+
+    QVERIFY(openControlPage());
+    QVERIFY(waitStep(QStringLiteral("the first frame"), [&] { return videoShown(); }));
+    figure(QStringLiteral("first start to first frame"), m_clock.elapsed());
+    QVERIFY(waitStep(QStringLiteral("the metadata box's values"), [&] { return metadataShown(); }));
+    figure(QStringLiteral("first start to first KLV"), m_clock.elapsed());
+    keepShot(QStringLiteral("operatorday-2-video"));
+}
+
+void tst_OperatorDay::controlsReachThePayload()
+{
+    QVERIFY(m_program);
+    m_ostrel.clearEvents();
+
+    // The stick held up and right steers the gimbal, and stops it when let go.
+    QVERIFY(m_screen.press(m_window.topLeft() + stickCentre, m_window.topLeft() + stickCentre + QPoint(30, -20)));
+    QVERIFY(m_ostrel.waitFor([&] { return m_ostrel.receivedBlocs(QStringLiteral("VELOCITY")).size() >= 5; },
+                             stepBoundMs()));
+    const QJsonObject held = m_ostrel.receivedBlocs(QStringLiteral("VELOCITY")).constLast();
+    QVERIFY2(held.value(QStringLiteral("Azi")).toDouble() > 5 && held.value(QStringLiteral("Ele")).toDouble() > 3,
+             QJsonDocument(held).toJson().constData());
+    QVERIFY(m_screen.release());
+    QVERIFY(m_ostrel.waitFor(
+        [&] {
+            const QJsonObject last = m_ostrel.receivedBlocs(QStringLiteral("VELOCITY")).constLast();
+            return last.value(QStringLiteral("Azi")).toDouble() == 0
+                   && last.value(QStringLiteral("Ele")).toDouble() == 0;
+        },
+        stepBoundMs()));
+
+    // One more zoom step, answered by the camera.
+    QVERIFY(click(zoomPlus));
+    QVERIFY(
+        m_ostrel.waitFor([&] { return !m_ostrel.receivedBlocs(QStringLiteral("DZOOMPOS")).isEmpty(); }, stepBoundMs()));
+    QCOMPARE(
+        m_ostrel.receivedBlocs(QStringLiteral("DZOOMPOS")).constLast().value(QStringLiteral("ZoomRatio")).toDouble(),
+        1.1);
+
+    // The second camera, then the first again.
+    QVERIFY(click(cam2));
+    QVERIFY(m_ostrel.waitFor([&] { return !m_ostrel.receivedBlocs(QStringLiteral("MainCamId")).isEmpty(); },
+                             stepBoundMs()));
+    QCOMPARE(m_ostrel.receivedBlocs(QStringLiteral("MainCamId")).constLast().value(QStringLiteral("CamId")).toInt(), 1);
+    QVERIFY(waitStep(QStringLiteral("the second camera's button, checked"),
+                     [&] { return checkedFace(shot(), m_window.topLeft(), cam2); }));
+    keepShot(QStringLiteral("operatorday-3-controls"));
+    QVERIFY(click(cam1));
+    QVERIFY(m_ostrel.waitFor([&] { return m_ostrel.receivedBlocs(QStringLiteral("MainCamId")).size() >= 2; },
+                             stepBoundMs()));
+    QCOMPARE(m_ostrel.receivedBlocs(QStringLiteral("MainCamId")).constLast().value(QStringLiteral("CamId")).toInt(), 0);
+}
+
+void tst_OperatorDay::mapFollowsTheMetadata()
+{
+    QVERIFY(m_program);
+    // The map looks where the video's metadata puts the sensor, not where
+    // the payload's own navigation says it is.
+    QVERIFY(waitStep(QStringLiteral("the map over the sensor"),
+                     [&] { return mapShows(m_program->output(), 0, scene.lat, scene.lon); }));
+    keepShot(QStringLiteral("operatorday-4-map"));
+}
+
+void tst_OperatorDay::recordingAndPicture()
+{
+    QVERIFY(m_program);
+    // Video mode; the first capture sends the operator to the recording
+    // options, where recording on this laptop is ticked.
+    QVERIFY(setVideoMode(true));
+    QVERIFY(click(captureButton));
+    QStringList box;
+    QVERIFY(waitStep(QStringLiteral("the box about the recording options"), [&] {
+        return !(box = visibleWindows(QStringLiteral("^(Recording|Enregistrement)$"))).isEmpty();
+    }));
+    QVERIFY(pressKey(box.first(), QStringLiteral("Return")));
+    QVERIFY(waitStep(QStringLiteral("the box to close"),
+                     [&] { return visibleWindows(QStringLiteral("^(Recording|Enregistrement)$")).isEmpty(); }));
+    QVERIFY(click(recordLocally));
+    QVERIFY(click(besidePanel));
+    keepShot(QStringLiteral("operatorday-5-options"));
+
+    const QString recorded = record();
+    QVERIFY(!recorded.isEmpty());
+    const QStringList streams = VideoFixtures::probeStreams(recorded);
+    QVERIFY2(streams.contains(QStringLiteral("video:h264")), qPrintable(streams.join(QLatin1Char(' '))));
+    QVERIFY2(streams.contains(QStringLiteral("data:klv")), qPrintable(streams.join(QLatin1Char(' '))));
+    // The recorded metadata is the stream's, byte for byte.
+    const QList<QByteArray> klv = VideoFixtures::extractKlv(recorded);
+    QVERIFY(klv.size() >= (recordingMs / 1000 - 1) * framesPerSecond);
+    QSet<QByteArray> sent;
+    for (int frame = 0; frame < videoSeconds * framesPerSecond; ++frame)
+        sent.insert(scene.metadata(frame));
+    for (const QByteArray &packet : klv)
+        QVERIFY2(sent.contains(packet), packet.toHex().constData());
+
+    // Photo mode: a picture of the page.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(setVideoMode(false));
+    QVERIFY(click(captureButton));
+    QVERIFY(
+        waitStep(QStringLiteral("the picture"), [&] { return !filesIn(pictures, QStringLiteral("*.png")).isEmpty(); }));
+    QImage picture;
+    QVERIFY(waitStep(QStringLiteral("the picture, readable"),
+                     [&] { return picture.load(filesIn(pictures, QStringLiteral("*.png")).constLast()); }));
+    QVERIFY(picture.width() >= 320 && picture.height() >= 240);
+    keepShot(QStringLiteral("operatorday-5-captured"));
+}
+
+void tst_OperatorDay::nextStartKeepsLayoutAndRecords()
+{
+    QVERIFY(m_program);
+    // The operator hides the on-screen joystick, and quits.
+    QVERIFY(joystickShown());
+    QVERIFY(click(joystickToggle));
+    QVERIFY(waitStep(QStringLiteral("the joystick, hidden"), [&] { return !joystickShown(); }));
+    QVERIFY(quitProgram());
+
+    // The next start: still logged in, the Ostrel selected and linked, the
+    // page as it was left, and recording at once.
+    m_ostrel.clearEvents();
+    QVERIFY(startProgram());
+    figure(QStringLiteral("next start to main window"), m_clock.elapsed());
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, selected at the next start"),
+                     [&] { return cardSelected(presentDot); }));
+    QVERIFY(waitStep(QStringLiteral("the link at the next start"), [&] { return m_ostrel.answeredRequest(128); }));
+    figure(QStringLiteral("next start to link"), m_clock.elapsed());
+    QVERIFY(openControlPage());
+    QVERIFY(waitStep(QStringLiteral("the video at the next start"), [&] { return videoShown(); }));
+    figure(QStringLiteral("next start to first frame, the operator's click included"), m_clock.elapsed());
+    QVERIFY(waitStep(QStringLiteral("the metadata at the next start"), [&] { return metadataShown(); }));
+    figure(QStringLiteral("next start to first KLV"), m_clock.elapsed());
+    QVERIFY(!joystickShown());
+    keepShot(QStringLiteral("operatorday-6-restarted"));
+    QVERIFY(setVideoMode(true));
+    const QString recorded = record();
+    QVERIFY(!recorded.isEmpty());
+    QVERIFY(VideoFixtures::probeStreams(recorded).contains(QStringLiteral("data:klv")));
+    QVERIFY(click(joystickToggle));
+    QVERIFY(waitStep(QStringLiteral("the joystick, shown again"), [&] { return joystickShown(); }));
+}
+
+void tst_OperatorDay::payloadRestartIsRiddenOut()
+{
+    QVERIFY(m_program);
+    QVERIFY(click(backButton));
+    QVERIFY(waitStep(QStringLiteral("the welcome page"), [&] { return !anyCard(shot()).isNull(); }));
+
+    // The Ostrel loses power: its card says so, and stays selected.
+    m_ostrel.kill();
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, absent"), [&] { return cardSelected(absentDot); }));
+    keepShot(QStringLiteral("operatorday-10-lost"));
+
+    // Powered again, it is linked again and its video comes back, untouched.
+    QElapsedTimer back;
+    back.start();
+    QVERIFY2(
+        startPayload(m_ostrel, QStringLiteral("ostrel"), QStringLiteral("c3d0a1e5-0001::Tourelle Est"), m_ostrelPort),
+        qPrintable(m_ostrel.errorText()));
+    QVERIFY(waitStep(QStringLiteral("the link to the Ostrel again"), [&] { return m_ostrel.answeredRequest(128); }));
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, present and selected again"),
+                     [&] { return cardSelected(presentDot); }));
+    QVERIFY(openControlPage());
+    QVERIFY(waitStep(QStringLiteral("the video again"), [&] { return videoShown(); }));
+    figure(QStringLiteral("payload restart to video"), back.elapsed());
+    keepShot(QStringLiteral("operatorday-10-back"));
+    QVERIFY(quitProgram());
+}
+
+void tst_OperatorDay::init()
+{
+    if (m_failed)
+        QSKIP("an earlier step of the day failed");
+}
+
+void tst_OperatorDay::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        return;
+    m_failed = true;
+    keepShot(QStringLiteral("operatorday-failed-") + QString::fromLatin1(QTest::currentTestFunction()));
+}
+
+void tst_OperatorDay::cleanupTestCase()
+{
+    for (const QString &line : std::as_const(m_figures))
+        qInfo().noquote() << "figure:" << line;
+}
+
+QTEST_GUILESS_MAIN(tst_OperatorDay)
+#include "tst_operatorday.moc"
