@@ -2,15 +2,14 @@
 
 #include <device/link/styledmessagebox.h>
 #include <support/atomicfile.h>
+#include <support/jsonobjectfile.h>
 #include <support/unreadablefile.h>
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QJsonParseError>
 #include <QStandardPaths>
 
 namespace DeviceListFile {
@@ -56,26 +55,8 @@ QString path(const QString &context)
 
 std::optional<QJsonObject> read(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        keepAside(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-        return std::nullopt;
-    }
-    const QByteArray text = file.readAll();
-    file.close();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError) {
-        keepAside(path, QStringLiteral("is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
-        return std::nullopt;
-    }
-    if (!document.isObject()) {
-        keepAside(path, QStringLiteral("holds no device list"));
-        return std::nullopt;
-    }
-    return document.object();
+    return JsonObjectFile::read(path, QStringLiteral("device list"),
+                                [&path](const QString &why) { keepAside(path, why); });
 }
 
 bool write(const QString &path, const QJsonObject &root, QString *error)

@@ -5,14 +5,13 @@
 
 #include <support/atomicfile.h>
 #include <support/contextfolder.h>
+#include <support/jsonobjectfile.h>
 #include <support/unreadablefile.h>
 
 #include <QCoreApplication>
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
-#include <QJsonParseError>
 #include <QStandardPaths>
 
 namespace GamepadListFile {
@@ -57,25 +56,8 @@ QString path(const QString &context)
 
 std::optional<QJsonObject> read(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        keepAside(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-        return std::nullopt;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error != QJsonParseError::NoError) {
-        keepAside(path, QStringLiteral("is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
-        return std::nullopt;
-    }
-    if (!document.isObject()) {
-        keepAside(path, QStringLiteral("holds no gamepad list"));
-        return std::nullopt;
-    }
-    return document.object();
+    return JsonObjectFile::read(path, QStringLiteral("gamepad list"),
+                                [&path](const QString &why) { keepAside(path, why); });
 }
 
 bool write(const QString &path, const QJsonObject &root)
