@@ -122,20 +122,6 @@ QJsonArray arrayOf(const QVariantList &list, int type)
     return array;
 }
 
-QString arrayKey(int type)
-{
-    switch (type) {
-    case BoolArray:
-        return QStringLiteral("bool_array_value");
-    case IntegerArray:
-        return QStringLiteral("integer_array_value");
-    case DoubleArray:
-        return QStringLiteral("double_array_value");
-    default:
-        return QStringLiteral("string_array_value");
-    }
-}
-
 // A value as a log line shows it: its JSON text, strings quoted.
 QString shownValue(const QVariant &value)
 {
@@ -354,7 +340,7 @@ QJsonObject RosParamCatalogue::toParameterValue(const QVariant &value)
     case QMetaType::QVariantList: {
         const QVariantList list = value.toList();
         const int type = arrayTypeOf(list);
-        return {{typeKey, type}, {arrayKey(type), arrayOf(list, type)}};
+        return {{typeKey, type}, {RosParamValue::arrayMember(type), arrayOf(list, type)}};
     }
     default: {
         bool ok = false;

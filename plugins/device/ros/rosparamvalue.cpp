@@ -140,6 +140,33 @@ std::optional<QJsonValue> element(const QVariant &value, int arrayType)
     }
 }
 
+std::optional<QJsonObject> toArray(const QVariant &value, int arrayType)
+{
+    const int id = value.metaType().id();
+    if (id != QMetaType::QVariantList && id != QMetaType::QStringList)
+        return std::nullopt;
+    QJsonArray array;
+    for (const QVariant &item : value.toList()) {
+        const auto converted = element(item, arrayType);
+        if (!converted)
+            return std::nullopt;
+        array.append(*converted);
+    }
+    return QJsonObject {{QStringLiteral("type"), arrayType}, {RosParamValue::arrayMember(arrayType), array}};
+}
+
+template<typename T>
+std::optional<QJsonObject> scalar(int type, const QString &member, const std::optional<T> &converted)
+{
+    if (!converted)
+        return std::nullopt;
+    return QJsonObject {{QStringLiteral("type"), type}, {member, QJsonValue(*converted)}};
+}
+
+} // namespace
+
+namespace RosParamValue {
+
 QString arrayMember(int arrayType)
 {
     switch (arrayType) {
@@ -155,33 +182,6 @@ QString arrayMember(int arrayType)
         return QStringLiteral("string_array_value");
     }
 }
-
-std::optional<QJsonObject> toArray(const QVariant &value, int arrayType)
-{
-    const int id = value.metaType().id();
-    if (id != QMetaType::QVariantList && id != QMetaType::QStringList)
-        return std::nullopt;
-    QJsonArray array;
-    for (const QVariant &item : value.toList()) {
-        const auto converted = element(item, arrayType);
-        if (!converted)
-            return std::nullopt;
-        array.append(*converted);
-    }
-    return QJsonObject {{QStringLiteral("type"), arrayType}, {arrayMember(arrayType), array}};
-}
-
-template<typename T>
-std::optional<QJsonObject> scalar(int type, const QString &member, const std::optional<T> &converted)
-{
-    if (!converted)
-        return std::nullopt;
-    return QJsonObject {{QStringLiteral("type"), type}, {member, QJsonValue(*converted)}};
-}
-
-} // namespace
-
-namespace RosParamValue {
 
 std::optional<QJsonObject> toType(const QVariant &value, int typeCode)
 {

@@ -17,6 +17,10 @@ namespace RosParamValue {
 // the choice to the value's own type (RosParamCatalogue::toParameterValue).
 std::optional<QJsonObject> toType(const QVariant &value, int typeCode);
 
+// The member of a parameter value that holds an array of the type code
+// `arrayType` ("bool_array_value", ... "string_array_value").
+QString arrayMember(int arrayType);
+
 // A short name of the type for log lines: "bool", "integer", "double",
 // "string", "byte array", ... "string array", or "value".
 QString typeName(int typeCode);
