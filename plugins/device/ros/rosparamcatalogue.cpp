@@ -1,6 +1,7 @@
 #include "rosparamcatalogue.h"
 
 #include "rosbridgeclient.h"
+#include "rosparamtype.h"
 #include "rosparamvalue.h"
 
 #include <QJsonArray>
@@ -13,18 +14,7 @@
 
 namespace {
 
-enum ParameterType {
-    NotSet = 0,
-    Bool = 1,
-    Integer = 2,
-    Double = 3,
-    String = 4,
-    ByteArray = 5,
-    BoolArray = 6,
-    IntegerArray = 7,
-    DoubleArray = 8,
-    StringArray = 9,
-};
+using namespace RosParamType;
 
 const QString typeKey = QStringLiteral("type");
 

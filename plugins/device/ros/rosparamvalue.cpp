@@ -1,6 +1,7 @@
 #include "rosparamvalue.h"
 
 #include "rosparamcatalogue.h"
+#include "rosparamtype.h"
 
 #include <support/jsonnumber.h>
 
@@ -13,17 +14,7 @@
 
 namespace {
 
-enum TypeCode {
-    Bool = 1,
-    Integer = 2,
-    Double = 3,
-    String = 4,
-    ByteArray = 5,
-    BoolArray = 6,
-    IntegerArray = 7,
-    DoubleArray = 8,
-    StringArray = 9,
-};
+using namespace RosParamType;
 
 bool isNumber(const QVariant &value)
 {
