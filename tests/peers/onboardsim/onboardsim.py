@@ -27,7 +27,6 @@ import struct
 import sys
 import tempfile
 import termios
-import time
 import warnings
 import zipfile
 
@@ -48,6 +47,9 @@ CLONE_NEWNS = 0x00020000
 MS_BIND = 4096
 MS_REC = 16384
 MS_PRIVATE = 1 << 18
+
+KILL_AFTER_S = 0.05     # a shell still there this long after its hang-up is killed
+REAP_POLL_S = 0.01      # how often an ending shell is looked for
 
 
 def report(event, **fields):
@@ -392,6 +394,9 @@ class Shell:
         self.fd = None
         self.pending = b""
         self.decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
+        self.reaping = False
+        self.on_exit = None
+        self.kill_at = None
 
     def start(self):
         pid, fd = pty.fork()
@@ -429,8 +434,9 @@ class Shell:
             self.send({"type": "output", "data": self.decoder.decode(data)})
             return
         asyncio.get_running_loop().remove_reader(self.fd)
-        _, status = os.waitpid(self.pid, 0)
-        self.pid = None
+        self.reap(self.exited)
+
+    def exited(self, status):
         self.send({"type": "exit", "code": os.waitstatus_to_exitcode(status)})
         asyncio.ensure_future(self.ws.close())
 
@@ -454,20 +460,50 @@ class Shell:
             loop.remove_writer(self.fd)
 
     def stop(self):
+        loop = asyncio.get_running_loop()
+        if self.fd is not None:
+            loop.remove_reader(self.fd)
+            loop.remove_writer(self.fd)
         if self.pid is not None:
-            asyncio.get_running_loop().remove_reader(self.fd)
-            asyncio.get_running_loop().remove_writer(self.fd)
-            try:
-                os.killpg(self.pid, signal.SIGHUP)
-                time.sleep(0.05)
-                os.killpg(self.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            os.waitpid(self.pid, 0)
-            self.pid = None
+            # A hang-up first, then a kill if it is still there a moment on.
+            self.signal(signal.SIGHUP)
+            self.kill_at = loop.time() + KILL_AFTER_S
+            self.reap(None)
         if self.fd is not None:
             os.close(self.fd)
             self.fd = None
+
+    def signal(self, number):
+        # The shell's own process group exists only once the child has made
+        # its session; on a busy machine a socket can open and close before
+        # the child has run at all, so the child itself is signalled too.
+        for send in (os.killpg, os.kill):
+            try:
+                send(self.pid, number)
+            except ProcessLookupError:
+                pass
+
+    def reap(self, on_exit):
+        """Collects the shell without waiting on the loop, which serves every
+        other request meanwhile; ON_EXIT (when given) gets its status."""
+        if on_exit is not None:
+            self.on_exit = on_exit
+        if not self.reaping:
+            self.reaping = True
+            self.poll_exit()
+
+    def poll_exit(self):
+        loop = asyncio.get_running_loop()
+        reaped, status = os.waitpid(self.pid, os.WNOHANG)
+        if reaped:
+            self.pid = None
+            if self.on_exit is not None:
+                self.on_exit(status)
+            return
+        # Signalled only while not reaped: its process id cannot be reused yet.
+        if self.kill_at is not None and loop.time() >= self.kill_at:
+            self.signal(signal.SIGKILL)
+        loop.call_later(REAP_POLL_S, self.poll_exit)
 
 
 async def serve(args, api):
