@@ -2,7 +2,30 @@
 
 #include "credentialstore.h"
 
+#include <QObject>
+
 #include <memory>
+
+namespace {
+
+// One per process: the account's writers and watchers may live in
+// different plug-ins.
+class AccountNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    static AccountNotifier *instance()
+    {
+        static AccountNotifier notifier;
+        return &notifier;
+    }
+
+Q_SIGNALS:
+    void written(const OnboardAccount &account);
+};
+
+} // namespace
 
 void OnboardAccount::read(const QObject *context, ReadHandler done)
 {
@@ -29,4 +52,12 @@ void OnboardAccount::write(const OnboardAccount &account)
     store.write(emailKey, account.login.email);
     store.write(apiPasswordKey, account.login.password);
     store.write(sudoPasswordKey, account.sudoPassword);
+    Q_EMIT AccountNotifier::instance()->written(account);
 }
+
+void OnboardAccount::watch(const QObject *context, ReadHandler changed)
+{
+    QObject::connect(AccountNotifier::instance(), &AccountNotifier::written, context, std::move(changed));
+}
+
+#include "onboardaccount.moc"

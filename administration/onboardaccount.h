@@ -28,5 +28,10 @@ public:
     // stored): at once when the store knows every value, else once the
     // secret service has answered, and only while CONTEXT lives.
     static void read(const QObject *context, ReadHandler done);
+    // Stores ACCOUNT and tells every watcher of this process.
     static void write(const OnboardAccount &account);
+    // Calls CHANGED with the account each time it is written, while CONTEXT
+    // lives: a view that read the account before the operator entered it
+    // gets the new one without being opened again.
+    static void watch(const QObject *context, ReadHandler changed);
 };

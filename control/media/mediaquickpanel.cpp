@@ -108,6 +108,12 @@ MediaQuickPanel::MediaQuickPanel(QToolButton *mediaButton, QWidget *page)
         m_accountKnown = true;
         applyBoardAddress();
     });
+    // The account the operator enters later, in the configuration window:
+    // the panel's next retry logs in with it.
+    OnboardAccount::watch(this, [this](const OnboardAccount &account) {
+        if (m_client)
+            m_client->setCredentials(account.login);
+    });
 }
 
 QWidget *MediaQuickPanel::panel() const

@@ -171,6 +171,12 @@ bool focusWindow(const QString &window)
            && QTest::qWaitFor([&] { return focusedWindow() == window; }, 10000);
 }
 
+bool raiseWindow(const QString &window)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), window}) == 0
+           && focusWindow(window);
+}
+
 bool pressKey(const QString &window, const QString &key)
 {
     // Without a window manager the focus goes only where it is put: put it

@@ -67,6 +67,10 @@ bool pressKey(const QString &window, const QString &key);
 // Puts the focus on the X window and waits until it is there: without a
 // window manager, what is typed next goes to the window that has it.
 bool focusWindow(const QString &window);
+// Raises the X window above the others and focuses it, as a window manager
+// does with the window an operator clicks: without one, a window mapped
+// later stays above it.
+bool raiseWindow(const QString &window);
 // The visible top-level X windows whose title matches the regular expression
 // `name`, as xdotool finds them. A search can miss a window the server is
 // mapping again: tests wait until it is found (QTest::qWaitFor) rather than

@@ -5,7 +5,9 @@
 // payload, opens "Configurer" from its card, enters the onboard account,
 // installs a signed package from the Update tab, exports an edited parameter
 // from the Settings tab and moves the board to another address from the
-// System tab, which every tab follows.
+// System tab, which every tab follows. Back in the main window, the media
+// page of the side bar shows the board's media folder, logged in with the
+// account entered in the configuration window.
 
 #include "programrun.h"
 
@@ -23,6 +25,8 @@
 #include <screenshotpath.h>
 #include <testdeb.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -52,6 +56,12 @@ const QPoint exportButton(1100, 627);
 const QPoint addressField(620, 163);
 const QPoint addressText(99, 163);
 const QPoint applyButton(1106, 277);
+// The media page's button in the main window's side bar, from the main
+// window's top-left corner, for an operator of the user level.
+const QPoint mediaPageButton(28, 243);
+// The board's media folder.
+const QStringList mediaNames {QStringLiteral("Missions"), QStringLiteral("vol-0412.mp4"),
+                              QStringLiteral("cible-nord.jpg")};
 
 // The value the board's parameters took from an export: the last one the
 // stand-in was given for NAME of NODE, or -1.
@@ -173,6 +183,11 @@ void tst_OnboardConfigPath::configurationFromTheCard()
                                   {QStringLiteral("fingerprint"), PackageUpdater::expectedSignerFingerprint}});
         QVERIFY(sim->setStubState(state));
     }
+    QVERIFY(QDir(board.mediaRoot()).mkdir(mediaNames[0]));
+    for (const QString &name : mediaNames.mid(1)) {
+        QFile file(board.mediaRoot() + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'm')) == 4096);
+    }
     RosBridgePeerProcess ros(rosTable);
     ros.setListenAddress(DiscoveryLab::payloadAddress());
     RosBridgePeerProcess movedRos(rosTable);
@@ -209,6 +224,9 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     QRect card;
     QVERIFY(waitStep(QStringLiteral("the payload's card, present"),
                      [&] { return !(card = cardWithDot(m_screen.shot(), presentDot)).isNull(); }));
+    const QStringList mainWindows = visibleWindows(QStringLiteral("^Orvanta$"));
+    QCOMPARE(mainWindows.size(), 1);
+    const QRect mainWindow = windowGeometry(mainWindows.first());
     QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
     QVERIFY(
         waitStep(QStringLiteral("the card's selection badge"), [&] { return showsCheckBadge(m_screen.shot(), card); }));
@@ -308,6 +326,17 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     keepShot(QStringLiteral("moved-settings"));
     QVERIFY(click(updateTab));
     keepShot(QStringLiteral("moved-update"));
+
+    // The operator goes back to the main window and opens the media page from
+    // its side bar: the payload's card goes, and the board's media folder is
+    // listed with the account entered in the configuration window.
+    QVERIFY(raiseWindow(mainWindows.first()));
+    m_window = mainWindow;
+    QVERIFY(click(mediaPageButton));
+    QVERIFY(waitStep(QStringLiteral("the media page, shown"), [&] { return anyCard(m_screen.shot()).isNull(); }));
+    QVERIFY(waitStep(QStringLiteral("the board's media folder listed"),
+                     [&] { return !board.requests(QStringLiteral("/media/list")).isEmpty(); }));
+    keepShot(QStringLiteral("media-page"));
 
     QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
     QVERIFY(program.waitForEnd());

@@ -305,7 +305,12 @@ void tst_MediaQuickPanel::refusedLoginIsShownAsText()
     m_panel->setMediaBoardAddress(m_sim.host());
     QTest::qWait(300);
     QCOMPARE(m_sim.requests("/api/login").size(), logins);
+    // The operator enters the right account, in the configuration window:
+    // the panel's retry logs in with it.
     storeAccount(OnboardSimProcess::email, OnboardSimProcess::password);
+    writeMedia(QStringLiteral("vol-0412.mp4"), 1000);
+    m_panel->refreshMediaPanel();
+    QTRY_COMPARE_WITH_TIMEOUT(itemNames(list()), QStringList {QStringLiteral("vol-0412.mp4")}, 20000);
 }
 
 void tst_MediaQuickPanel::unansweredLoginIsReportedAndRetried_data()

@@ -1,4 +1,5 @@
 #include <administration/media/mediaservice.h>
+#include <administration/onboardaccount.h>
 #include <administration/widgets/media/mediaexplorerwidget.h>
 #include <device/mediapage/mediapagewidget.h>
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void failedLoginIsTold();
     void expiredSessionIsTold();
     void silentBoardIsTold();
+    void accountEnteredLaterLogsIn();
 
 private:
     static SystemControlClient::Credentials account()
@@ -137,6 +139,28 @@ void TestMediaPageWidget::silentBoardIsTold()
     QCOMPARE(page.statusLabel()->text(), QStringLiteral("Connecting..."));
     QTRY_VERIFY_WITH_TIMEOUT(page.statusLabel()->text().startsWith(QStringLiteral("Login failed: ")), 15000);
     QVERIFY(!page.content());
+}
+
+// The account read at start is empty until the operator enters one in the
+// configuration window: the page, shown "Login failed" by then, logs in with
+// the account written later, and again with another one.
+void TestMediaPageWidget::accountEnteredLaterLogsIn()
+{
+    MediaPageWidget page;
+    OnboardAccount::watch(&page, [&page](const OnboardAccount &account) { page.setCredentials(account.login); });
+    page.setCredentials({});
+    page.setBoardAddress(m_sim.host());
+    QTRY_VERIFY_WITH_TIMEOUT(page.statusLabel()->text().startsWith(QStringLiteral("Login failed: ")), 15000);
+
+    const qsizetype before = logins();
+    OnboardAccount::write({account(), OnboardSimProcess::sudoPassword});
+    QTRY_VERIFY_WITH_TIMEOUT(showsExplorer(page), 15000);
+    QCOMPARE(logins(), before + 1);
+
+    OnboardAccount::write({{OnboardSimProcess::email, QStringLiteral("wrong")}, OnboardSimProcess::sudoPassword});
+    QTRY_VERIFY_WITH_TIMEOUT(page.statusLabel()->text().startsWith(QStringLiteral("Login failed: ")), 15000);
+    QVERIFY(!page.content());
+    QCOMPARE(logins(), before + 2);
 }
 
 QTEST_MAIN(TestMediaPageWidget)

@@ -34,6 +34,8 @@
 
 namespace {
 
+// The views have a dark face of their own for their white names: behind them
+// lies the shell's page, light in the light theme.
 const char *const explorerStyleSheet = R"(
 QWidget#MediaExplorerWidget { background: transparent; }
 QWidget#MediaExplorerWidget QWidget#mediaCard {
@@ -67,7 +69,7 @@ QWidget#MediaExplorerWidget QLineEdit#mediaPathEdit {
     background: #182632; border: 1px solid #2A4151; border-radius: 10px; padding: 6px 10px; color: #DCE7EE; }
 QWidget#MediaExplorerWidget QLineEdit#mediaPathEdit:focus { border-color: #6EC8D7; }
 QWidget#MediaExplorerWidget QListWidget#mediaIconView, QWidget#MediaExplorerWidget QTreeWidget#mediaListView {
-    background: transparent; alternate-background-color: transparent; color: #FFFFFF;
+    background: rgba(16, 26, 34, 235); alternate-background-color: transparent; color: #FFFFFF;
     border: 1px solid rgba(110, 200, 215, 70); border-radius: 12px; padding: 6px; }
 QWidget#MediaExplorerWidget QHeaderView::section {
     background: #182632; color: #8FA7B6; border: 1px solid #2A4151; padding: 6px 8px; }

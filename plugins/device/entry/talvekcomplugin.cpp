@@ -217,8 +217,12 @@ QWidget *TalvekComPlugin::createControlWidget(QWidget *parent)
         m_model->selectedInterfaces(selected, info);
         widget->setBoardAddress(firstSourceAddress(info));
     }
-    // The account is read once; a board chosen before it is known waits.
-    OnboardAccount::read(widget, [widget](const OnboardAccount &account) { widget->setCredentials(account.login); });
+    // A board chosen before the account is read waits for it; the account
+    // the operator enters later, in the configuration window, reaches the
+    // page too.
+    const auto useAccount = [widget](const OnboardAccount &account) { widget->setCredentials(account.login); };
+    OnboardAccount::read(widget, useAccount);
+    OnboardAccount::watch(widget, useAccount);
     return widget;
 }
 

@@ -42,24 +42,31 @@ void MediaPageWidget::setCredentials(const SystemControlClient::Credentials &cre
 {
     if (!m_client)
         return;
+    const bool first = !m_hasCredentials;
+    const bool changed = credentials.email != m_credentials.email || credentials.password != m_credentials.password;
     m_client->setCredentials(credentials);
+    m_credentials = credentials;
     m_hasCredentials = true;
-    const QString waiting = m_waitingAddress;
-    m_waitingAddress.clear();
-    if (!waiting.isEmpty())
-        applyBoard(waiting);
+    if (m_boardAddress.isEmpty())
+        return;
+    // Another account for the board shown: what the old one opened, or is
+    // opening, goes, and the board is logged in to again.
+    if (!first && changed) {
+        m_connecting = false;
+        clearContent();
+    }
+    applyBoard(m_boardAddress);
 }
 
 void MediaPageWidget::setBoardAddress(const QString &address)
 {
     if (!m_client)
         return;
+    m_boardAddress = address;
     if (!address.isEmpty() && !m_hasCredentials) {
-        m_waitingAddress = address;
         showStatus(tr("Connecting..."));
         return;
     }
-    m_waitingAddress.clear();
     applyBoard(address);
 }
 

@@ -29,6 +29,8 @@ public:
     // The media explorer shown, null while the line is.
     QWidget *content() const { return m_content; }
 
+    // The onboard account, read from the store or entered later: another
+    // account logs in to the selected board again.
     void setCredentials(const SystemControlClient::Credentials &credentials);
 
     // The board of the selected payload; empty when none is selected.
@@ -44,9 +46,11 @@ private:
     QLabel *m_label = nullptr;
     QPointer<SystemControlClient> m_client;
     QPointer<QWidget> m_content;
+    SystemControlClient::Credentials m_credentials;
     bool m_hasCredentials = false;
     // A login under way for the client's board: the same board chosen again
     // waits for it rather than starting another.
     bool m_connecting = false;
-    QString m_waitingAddress;
+    // The selected payload's board, kept while the account is not known.
+    QString m_boardAddress;
 };
