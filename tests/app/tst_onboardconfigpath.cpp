@@ -245,11 +245,15 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     QVERIFY(waitStep(QStringLiteral("the Settings submenu"), [&] { return changed(before, submenuArea); }));
     keepShot(QStringLiteral("submenu"));
     QVERIFY(m_screen.key(QStringLiteral("Return")));
+    // One window: a search while the server maps it may list it twice for a
+    // moment, so the count is awaited rather than read once.
     QStringList windows;
-    QVERIFY(waitStep(QStringLiteral("the configuration window"), [&] {
-        return !(windows = visibleWindows(QStringLiteral("^Ferrolt - Configuration$"))).isEmpty();
-    }));
-    QCOMPARE(windows.size(), 1);
+    QVERIFY2(waitStep(QStringLiteral("the configuration window, alone"),
+                      [&] {
+                          windows = visibleWindows(QStringLiteral("^Ferrolt - Configuration$"));
+                          return windows.size() == 1;
+                      }),
+             qPrintable(windows.join(QLatin1Char(' '))));
     m_window = windowGeometry(windows.first());
     // Nothing stored yet: the board refuses the empty account.
     QVERIFY(waitStep(QStringLiteral("the board to refuse the empty account"), [&] { return logins(board) > 0; }));
