@@ -15,11 +15,12 @@ LaptopScreen::~LaptopScreen()
 bool LaptopScreen::start()
 {
     // The display is chosen here, from a range set by the process id, and
-    // not by the server's own search (-displayfd alone): that search takes no
-    // lock file and judges a number free by its sockets as this network
-    // namespace sees them, so servers of two namespaces can share a number
-    // and replace each other's socket file. A number named here is locked
-    // machine-wide; one already taken fails at once and the next is tried.
+    // not by the server's own search (-displayfd alone), which starts at the
+    // lowest numbers every test shares. With -displayfd no lock file is taken
+    // and a number is judged free by its sockets as this network namespace
+    // sees them, so two namespaces may still share a number; what keeps a
+    // test's clients on its own server is the abstract socket, which is per
+    // namespace, and the check that the server answers before it is used.
     for (int attempt = 0; attempt < 20; ++attempt) {
         const int number = 200 + int((getpid() * 7 + attempt * 13) % 3000);
         if (startOn(number) && reachable())
