@@ -129,6 +129,7 @@ void tst_BeaconScanner::beaconFromThePayload()
 // for a beacon, and a payload's beacon gets through once the flood ends.
 void tst_BeaconScanner::floodOfLargeBeacons()
 {
+    LogCapture log;
     UdpBeaconScanner scanner(nullptr, beaconPort, beaconGroup);
     QVERIFY(scanner.start());
     QSignalSpy received(&scanner, &UdpBeaconScanner::beaconReceived);
@@ -143,12 +144,35 @@ void tst_BeaconScanner::floodOfLargeBeacons()
     QCOMPARE_GT(sent, 1000);
     QCOMPARE_LT(stall.longestHoldMs(), 1500);
     // Whatever the flood left in the socket goes; then a payload is heard.
+    const int eventsBefore = int(m_peer->events().size());
     m_peer->send("after", beaconGroup.toString(), beaconPort, R"({"usn":"uuid:after","id":"After"})", 200);
     auto stopSending = qScopeGuard([&] { m_peer->cancel("after"); });
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::any_of(received.cbegin(), received.cend(),
-                    [](const QList<QVariant> &args) { return args.at(1).toJsonObject().value("id") == "After"; }),
+    const bool heard = QTest::qWaitFor(
+        [&] {
+            return std::any_of(received.cbegin(), received.cend(), [](const QList<QVariant> &args) {
+                return args.at(1).toJsonObject().value("id") == "After";
+            });
+        },
         20000);
+    if (!heard) {
+        // Where it stood: whether the payload's beacons left it at all, and
+        // what the scanner said of its memberships meanwhile.
+        int sentAfter = 0;
+        QStringList sendErrors;
+        const QList<DiscoveryPeer::Event> events = m_peer->events();
+        for (qsizetype i = eventsBefore; i < events.size(); ++i) {
+            const QJsonObject &e = events.at(i).body;
+            if (e.value("id") != "after")
+                continue;
+            if (e.value("event") == "sent")
+                ++sentAfter;
+            else if (e.value("event") == "send-error")
+                sendErrors << e.value("error").toString();
+        }
+        qWarning().noquote() << "payload beacons sent after the flood:" << sentAfter << "send errors:" << sendErrors
+                             << "beacons delivered:" << received.count() << "scanner log:" << log.messages();
+    }
+    QVERIFY2(heard, "the payload's beacon after the flood was never delivered");
     for (const QList<QVariant> &args : std::as_const(received))
         QVERIFY(!args.at(1).toJsonObject().contains("pad"));
 }
