@@ -127,7 +127,10 @@ MainWindow::~MainWindow()
     // Plug-in code made widgets and objects for the pages, and windows that
     // the welcome page parented to this one; the action engine holds the
     // plug-ins' device interfaces. All of it goes before the plug-ins do.
-    delete takeCentralWidget();
+    // The pages are deleted where they stand: taken out of the window first,
+    // they would become a window of their own for a moment and have every
+    // style sheet of their tree matched again.
+    delete centralWidget();
     QList<QPointer<QObject>> doomed;
     for (QObject *child : children()) {
         auto *widget = qobject_cast<QWidget *>(child);
