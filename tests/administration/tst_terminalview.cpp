@@ -66,6 +66,7 @@ private Q_SLOTS:
     void shellInTabs();
     void movedTabsKeepTheirShells();
     void shellThatEndsTakesItsTab();
+    void deletedTabsEndTheirShells();
 
 private:
     OnboardShell m_shell;
@@ -359,6 +360,24 @@ void TestTerminalView::shellThatEndsTakesItsTab()
     QCOMPARE(tabs.views()->count(), 1);
     QVERIFY(tabs.tabBar()->tabData(0).value<QObject *>() != static_cast<QObject *>(pane.data()));
     tabs.closeTab(0);
+}
+
+// The core outlives the widget: the shells of its tabs end with it, and the
+// core lets their panes go.
+void TestTerminalView::deletedTabsEndTheirShells()
+{
+    if (!m_shell.session() && !m_shell.start() && m_shell.unavailable())
+        QSKIP(qPrintable(m_shell.errorText()));
+    QVERIFY2(m_shell.core(), qPrintable(m_shell.errorText()));
+    auto *tabs = new TerminalTabsWidget(m_shell.core());
+    tabs->newTab();
+    QList<QPointer<TerminalPane>> panes;
+    for (int idx = 0; idx < 2; ++idx) {
+        panes.append(qobject_cast<TerminalView *>(tabs->views()->widget(idx))->pane());
+        QTRY_COMPARE_WITH_TIMEOUT(panes.last()->status(), int(TerminalPane::Connected), 20000);
+    }
+    delete tabs;
+    QTRY_VERIFY_WITH_TIMEOUT(!panes.at(0) && !panes.at(1), 20000);
 }
 
 QTEST_MAIN(TestTerminalView)

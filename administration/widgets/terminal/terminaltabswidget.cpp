@@ -71,6 +71,23 @@ TerminalTabsWidget::TerminalTabsWidget(TerminalCore *core, QWidget *parent)
     newTab();
 }
 
+// The core outlives its views (a page made again, a window closed): a pane
+// that nobody shows any more would keep its shell open on the board.
+TerminalTabsWidget::~TerminalTabsWidget()
+{
+    QList<TerminalPane *> panes;
+    for (int idx = 0; idx < m_tabs->count(); ++idx) {
+        if (QObject *pane = paneOf(m_tabs->tabData(idx)))
+            panes.append(static_cast<TerminalPane *>(pane));
+    }
+    // A pane closes at once: its tab must not be taken away under this loop.
+    for (TerminalPane *pane : std::as_const(panes)) {
+        pane->disconnect(this);
+        if (m_core)
+            m_core->closePane(pane);
+    }
+}
+
 void TerminalTabsWidget::newTab()
 {
     if (m_core)

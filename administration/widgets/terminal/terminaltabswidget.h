@@ -11,13 +11,14 @@ class TerminalPane;
 // Several remote shells of one terminal core in tabs, with a button that
 // opens another. The tabs never own their panes: closing a tab closes its
 // shell, and the core deletes the pane; a shell that ends by itself takes
-// its tab away.
+// its tab away. The shells of the tabs still open end with the widget.
 class TerminalTabsWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TerminalTabsWidget(TerminalCore *core, QWidget *parent = nullptr);
+    ~TerminalTabsWidget() override;
 
     QTabBar *tabBar() const { return m_tabs; }
     QStackedWidget *views() const { return m_views; }
