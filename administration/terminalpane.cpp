@@ -29,6 +29,7 @@ TerminalPane::TerminalPane(ApiSession *session, int number, QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_socket(QString(), QWebSocketProtocol::Version13, this)
+    , m_liveness(&m_socket)
     , m_title(QStringLiteral("Terminal %1").arg(number))
 {
     m_reconnect.setSingleShot(true);

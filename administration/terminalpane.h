@@ -1,6 +1,7 @@
 #pragma once
 
 #include <administration/administration_global.h>
+#include <administration/websocketliveness.h>
 
 #include <QAbstractSocket>
 #include <QObject>
@@ -87,6 +88,7 @@ private:
 
     QPointer<ApiSession> m_session;
     QWebSocket m_socket;
+    WebSocketLiveness m_liveness;
     QTimer m_reconnect;
     QTimer m_settleLimit;
     QString m_title;

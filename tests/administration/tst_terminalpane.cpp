@@ -4,11 +4,15 @@
 
 #include "onboardshell.h"
 
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -89,6 +93,42 @@ private:
     QStringList m_inputs;
 };
 
+// A board that accepts the terminal's connection and then goes silent, as
+// one switched off does: the connection stays open, nothing answers.
+class SilentBoard : public QObject
+{
+public:
+    SilentBoard()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *client = m_server.nextPendingConnection();
+            connect(client, &QTcpSocket::readyRead, client, [client] {
+                const QByteArray request = client->readAll();
+                const QByteArray key = QRegularExpression(QStringLiteral("Sec-WebSocket-Key: *(\\S+)"))
+                                           .match(QString::fromLatin1(request))
+                                           .captured(1)
+                                           .toLatin1();
+                if (key.isEmpty())
+                    return;
+                const QByteArray accept = QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                                                   QCryptographicHash::Sha1)
+                                              .toBase64();
+                client->write(
+                    "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                    "Sec-WebSocket-Accept: "
+                    + accept + "\r\n\r\n");
+                // From here on the board reads and answers nothing.
+                client->disconnect();
+            });
+        });
+    }
+    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
+
+private:
+    QTcpServer m_server;
+};
+
 class TestTerminalPane : public QObject
 {
     Q_OBJECT
@@ -104,6 +144,7 @@ private Q_SLOTS:
     void terminalNeedsTheToken();
     void splitFrames();
     void deletedWhileConnected();
+    void silentBoardClosesThePane();
     void sudoPromptAnsweredOnce();
     void stripAnsi_data();
     void stripAnsi();
@@ -311,6 +352,23 @@ void TestTerminalPane::deletedWhileConnected()
     QCOMPARE(closed.size(), 0);
     QCOMPARE(status.size(), 0);
     QTRY_VERIFY(terminal.peerGone());
+}
+
+// A board that went silent is not left shown as connected: past the silence
+// limit the pane closes, as it does when the board ends the shell.
+void TestTerminalPane::silentBoardClosesThePane()
+{
+    SilentBoard board;
+    ApiSession session;
+    session.setBaseUrl(board.baseUrl());
+    TerminalPane pane(&session, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.status(), int(TerminalPane::Connected), 10000);
+    QSignalSpy closed(&pane, &TerminalPane::closed);
+    QElapsedTimer silence;
+    silence.start();
+    QVERIFY(closed.wait(WebSocketLiveness::silenceLimitMs + 2 * WebSocketLiveness::pingEveryMs + 10000));
+    QCOMPARE_GE(silence.elapsed(), qint64(WebSocketLiveness::silenceLimitMs - WebSocketLiveness::pingEveryMs));
+    QCOMPARE(pane.status(), int(TerminalPane::Closed));
 }
 
 void TestTerminalPane::sudoPromptAnsweredOnce()
