@@ -96,6 +96,24 @@ void DiscoveryPeer::send(const QString &id, const QString &to, int port, const Q
     command(cmd);
 }
 
+bool DiscoveryPeer::sendCorrupt(const QString &id, const QString &to, int port, const QByteArray &data)
+{
+    const int from = m_events.size();
+    command({{QStringLiteral("cmd"), QStringLiteral("send")},
+             {QStringLiteral("id"), id},
+             {QStringLiteral("to"), to},
+             {QStringLiteral("port"), port},
+             {QStringLiteral("data"), QString::fromUtf8(data)},
+             {QStringLiteral("bad_checksum"), true}});
+    return waitFor(
+               [id](const QJsonObject &e) {
+                   return e.value(QLatin1String("event")) == QLatin1String("sent")
+                          && e.value(QLatin1String("id")) == id;
+               },
+               readyMs, from)
+           >= 0;
+}
+
 bool DiscoveryPeer::cancel(const QString &id)
 {
     const int from = m_events.size();

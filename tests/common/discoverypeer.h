@@ -35,6 +35,9 @@ public:
     // Sends data to to:port once (everyMs 0) or periodically under id.
     void send(const QString &id, const QString &to, int port, const QByteArray &data, int everyMs = 0,
               const QString &from = QString());
+    // Sends data to to:port once with a wrong UDP checksum, and waits until
+    // it is sent; true once the peer says so.
+    bool sendCorrupt(const QString &id, const QString &to, int port, const QByteArray &data);
     // Stops the periodic sender id; true once the peer confirms.
     bool cancel(const QString &id);
 

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void datagrams();
     void beaconFromThePayload();
     void floodOfLargeBeacons();
+    void datagramDroppedAsItIsRead();
     void unicastListener();
     void interfaceKinds_data();
     void interfaceKinds();
@@ -175,6 +176,27 @@ void tst_BeaconScanner::floodOfLargeBeacons()
     QVERIFY2(heard, "the payload's beacon after the flood was never delivered");
     for (const QList<QVariant> &args : std::as_const(received))
         QVERIFY(!args.at(1).toJsonObject().contains("pad"));
+}
+
+// A datagram that wakes the socket and is gone by the time it is read (its
+// checksum is wrong, or two datagrams' fragments were put together): the
+// socket must not stay deaf to the payload's next beacons.
+void tst_BeaconScanner::datagramDroppedAsItIsRead()
+{
+    UdpBeaconScanner scanner(nullptr, beaconPort, beaconGroup);
+    QVERIFY(scanner.start());
+    QSignalSpy received(&scanner, &UdpBeaconScanner::beaconReceived);
+    // Longer than the datagrams whose checksum the kernel checks as they
+    // arrive: this one's is checked only when it is read.
+    const QByteArray corrupt = R"({"usn":"uuid:corrupt","pad":")" + QByteArray(200, 'x') + R"("})";
+    QVERIFY(m_peer->sendCorrupt("corrupt", beaconGroup.toString(), beaconPort, corrupt));
+    // The scanner's turn for the corrupt datagram, alone in its socket.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    m_peer->send("next", beaconGroup.toString(), beaconPort, R"({"usn":"uuid:next","id":"Next"})", 200);
+    auto stopSending = qScopeGuard([&] { m_peer->cancel("next"); });
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 10000);
+    QCOMPARE(received.first().at(1).toJsonObject().value("id"), "Next");
 }
 
 void tst_BeaconScanner::unicastListener()

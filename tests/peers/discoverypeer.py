@@ -19,6 +19,9 @@ Commands:
         the interface's). Each datagram sent is reported as
         {"event": "sent", "id": "b1", "n": 1}, a send that fails (its link
         is down) as {"event": "send-error", "id": "b1", "error": "..."}.
+        With "bad_checksum": true the datagram goes out of a raw socket with
+        a wrong UDP checksum: the receiver's kernel drops it only once it is
+        read, after telling the socket it is readable.
     {"cmd": "cancel", "id": "b1"}   stop a periodic sender; answers
         {"event": "cancelled", "id": "b1"} once it can send no more.
     {"cmd": "join", "ip": "10.78.0.2"}
@@ -42,6 +45,39 @@ SSDP_PORT = 1900
 def emit(event):
     sys.stdout.write(json.dumps(event) + "\n")
     sys.stdout.flush()
+
+
+def udp_checksum(source, target, header_and_data):
+    pseudo = socket.inet_aton(source) + socket.inet_aton(target) + struct.pack(
+        "!BBH", 0, socket.IPPROTO_UDP, len(header_and_data))
+    data = pseudo + header_and_data
+    if len(data) % 2:
+        data += b"\0"
+    total = sum(struct.unpack("!%dH" % (len(data) // 2), data))
+    while total >> 16:
+        total = (total & 0xFFFF) + (total >> 16)
+    return ~total & 0xFFFF or 0xFFFF
+
+
+class CorruptSender:
+    """Sends UDP datagrams whose checksum is wrong, from a raw socket."""
+
+    def __init__(self, source):
+        self.source = source
+        self.sock = socket.socket(socket.AF_INET, socket.SOCK_RAW, socket.IPPROTO_UDP)
+        self.sock.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_IF, socket.inet_aton(source))
+        self.sock.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, 1)
+
+    def sendto(self, data, target):
+        host, port = target
+        header = struct.pack("!HHHH", 40000, port, 8 + len(data), 0)
+        good = udp_checksum(self.source, host, header + data)
+        # Any other value than the right one; never 0, which means "none".
+        wrong = good ^ 0x5A5A or 0x1234
+        self.sock.sendto(struct.pack("!HHHH", 40000, port, 8 + len(data), wrong) + data, (host, 0))
+
+    def close(self):
+        self.sock.close()
 
 
 def main():
@@ -92,12 +128,15 @@ def main():
                     response = None if text is None else text.encode("latin-1")
                     emit({"event": "responding", "on": response is not None})
                 elif kind == "send":
-                    sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM, socket.IPPROTO_UDP)
                     source = cmd.get("from", args.ip)
-                    sock.bind((source, cmd.get("sport", 0)))
-                    sock.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_IF, socket.inet_aton(source))
-                    sock.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, 1)
-                    sock.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+                    if cmd.get("bad_checksum"):
+                        sock = CorruptSender(source)
+                    else:
+                        sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM, socket.IPPROTO_UDP)
+                        sock.bind((source, cmd.get("sport", 0)))
+                        sock.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_IF, socket.inet_aton(source))
+                        sock.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, 1)
+                        sock.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
                     sender = {"sock": sock, "to": cmd["to"], "port": cmd["port"],
                               "data": cmd["data"].encode("utf-8"), "every": cmd.get("every_ms"),
                               "next": time.monotonic(), "n": 0}

@@ -1,9 +1,12 @@
 #include "ssdpdevicefinder.h"
 
+#include <support/waitingdatagrams.h>
+
 #include "networkinterfaces.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -211,17 +214,19 @@ void SSDPDeviceFinder::onReadyRead()
 {
     if (!m_socket)
         return;
-    for (int taken = 0; taken < datagramsPerTurn && m_socket && m_socket->hasPendingDatagrams(); ++taken) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram(maxDatagramBytes + 1);
-        const QByteArray data = datagram.data();
-        if (!datagram.isValid() || data.size() > maxDatagramBytes || !passesFilter(data))
-            continue;
-
-        QMap<QString, QString> headers = parseHeaders(data);
-        headers.insert(QStringLiteral("SENDER"), datagram.senderAddress().toString());
-        headers.insert(QStringLiteral("SPORT"), QString::number(datagram.senderPort()));
-        Q_EMIT deviceFound(datagram.senderAddress(), headers, int(datagram.interfaceIndex()));
-    }
+    const QPointer<QUdpSocket> socket = m_socket;
+    WaitingDatagrams::take(
+        m_socket, datagramsPerTurn, maxDatagramBytes + 1, [this, &socket](const QNetworkDatagram &datagram) {
+            const QByteArray data = datagram.data();
+            if (data.size() <= maxDatagramBytes && passesFilter(data)) {
+                QMap<QString, QString> headers = parseHeaders(data);
+                headers.insert(QStringLiteral("SENDER"), datagram.senderAddress().toString());
+                headers.insert(QStringLiteral("SPORT"), QString::number(datagram.senderPort()));
+                Q_EMIT deviceFound(datagram.senderAddress(), headers, int(datagram.interfaceIndex()));
+            }
+            // A receiver may have stopped the finder.
+            return socket == m_socket;
+        });
 }
 
 // The last line of the filter header must hold the filter value (any case);

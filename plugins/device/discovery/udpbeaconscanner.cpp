@@ -1,5 +1,7 @@
 #include "udpbeaconscanner.h"
 
+#include <support/waitingdatagrams.h>
+
 #include "discoveryrules.h"
 #include "networkinterfaces.h"
 
@@ -8,6 +10,7 @@
 #include <QJsonParseError>
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -115,23 +118,31 @@ bool UdpBeaconScanner::refreshInterfaces()
 // tells again on the next turn while some are left.
 void UdpBeaconScanner::onReadyRead()
 {
+    if (!m_socket)
+        return;
     QElapsedTimer turn;
     turn.start();
-    for (int taken = 0; taken < Discovery::beaconsPerTurn && turn.nsecsElapsed() < Discovery::beaconTurnBudgetNs
-                        && m_socket && m_socket->hasPendingDatagrams();
-         ++taken) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram(Discovery::maxBeaconBytes + 1);
-        const QByteArray data = datagram.data();
-        if (!datagram.isValid() || data.size() > Discovery::maxBeaconBytes)
-            continue;
-        const qsizetype first = data.indexOf('{');
-        const qsizetype last = data.lastIndexOf('}');
-        if (first < 0 || last < 0 || last <= first)
-            continue;
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(data.mid(first, last - first + 1), &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            continue;
-        Q_EMIT beaconReceived(datagram.senderAddress(), document.object(), int(datagram.interfaceIndex()));
-    }
+    const QPointer<QUdpSocket> socket = m_socket;
+    WaitingDatagrams::take(m_socket, Discovery::beaconsPerTurn, Discovery::maxBeaconBytes + 1,
+                           [this, &turn, &socket](const QNetworkDatagram &datagram) {
+                               handleDatagram(datagram);
+                               // A receiver may have stopped the scanner.
+                               return socket == m_socket && turn.nsecsElapsed() < Discovery::beaconTurnBudgetNs;
+                           });
+}
+
+void UdpBeaconScanner::handleDatagram(const QNetworkDatagram &datagram)
+{
+    const QByteArray data = datagram.data();
+    if (data.size() > Discovery::maxBeaconBytes)
+        return;
+    const qsizetype first = data.indexOf('{');
+    const qsizetype last = data.lastIndexOf('}');
+    if (first < 0 || last < 0 || last <= first)
+        return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data.mid(first, last - first + 1), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    Q_EMIT beaconReceived(datagram.senderAddress(), document.object(), int(datagram.interfaceIndex()));
 }

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QTimer>
 
+class QNetworkDatagram;
 class QUdpSocket;
 
 // Listens for the JSON beacons that payloads send on their own. With a
@@ -41,6 +42,7 @@ public Q_SLOTS:
 private:
     bool isMulticast() const;
     bool refreshInterfaces();
+    void handleDatagram(const QNetworkDatagram &datagram);
 
     quint16 m_port;
     QHostAddress m_group;

@@ -1,5 +1,7 @@
 #include "udppeerdevice.h"
 
+#include <support/waitingdatagrams.h>
+
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -119,14 +121,14 @@ qint64 UdpPeerDevice::writeData(const char *data, qint64 size)
 void UdpPeerDevice::takeDatagrams()
 {
     bool fromPeer = false;
-    for (int taken = 0; taken < kDatagramsPerTurn && m_socket->hasPendingDatagrams(); ++taken) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
-        if (!datagram.isValid() || m_peerPort == 0 || datagram.senderPort() != int(m_peerPort)
-            || !datagram.senderAddress().isEqual(m_peerAddress, QHostAddress::ConvertV4MappedToIPv4))
-            continue;
-        m_received += datagram.data();
-        fromPeer = true;
-    }
+    WaitingDatagrams::take(m_socket, kDatagramsPerTurn, -1, [this, &fromPeer](const QNetworkDatagram &datagram) {
+        if (m_peerPort != 0 && datagram.senderPort() == int(m_peerPort)
+            && datagram.senderAddress().isEqual(m_peerAddress, QHostAddress::ConvertV4MappedToIPv4)) {
+            m_received += datagram.data();
+            fromPeer = true;
+        }
+        return true;
+    });
     if (fromPeer)
         Q_EMIT readyRead();
 }
