@@ -5,6 +5,7 @@
 
 #include <device/protocol/apptalvekprotocol.h>
 #include <device/protocol/comtalvekprotocol.h>
+#include <support/waitingdatagrams.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QSerialPort>
 #include <QTimer>
 #include <QUdpSocket>
+
+#include <limits>
 
 #include <cstdio>
 
@@ -161,10 +164,7 @@ bool PayloadSimulator::openSerial(const QString &portName, qint32 baudRate)
 
 void PayloadSimulator::onDatagrams()
 {
-    while (m_udp->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_udp->receiveDatagram();
-        if (!datagram.isValid())
-            continue;
+    WaitingDatagrams::take(m_udp, std::numeric_limits<int>::max(), -1, [this](const QNetworkDatagram &datagram) {
         // A payload answers whoever spoke to it last.
         m_peerAddress = datagram.senderAddress();
         m_peerPort = quint16(datagram.senderPort());
@@ -172,7 +172,8 @@ void PayloadSimulator::onDatagrams()
                 {QStringLiteral("from"), QStringLiteral("%1:%2").arg(m_peerAddress.toString()).arg(m_peerPort)},
                 {QStringLiteral("bytes"), hex(datagram.data())}});
         m_pipe->feed(datagram.data());
-    }
+        return true;
+    });
 }
 
 void PayloadSimulator::writeToTransport(const QByteArray &bytes)

@@ -1,7 +1,11 @@
 #include "ssdpresponder.h"
 
+#include <support/waitingdatagrams.h>
+
 #include <QNetworkDatagram>
 #include <QVariant>
+
+#include <limits>
 
 namespace {
 
@@ -94,18 +98,24 @@ bool SsdpResponder::start(const QString &usn, const QString &location, int notif
 
 void SsdpResponder::onReadyRead()
 {
-    while (m_socket.hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket.receiveDatagram(maxDatagramBytes + 1);
-        const QByteArray data = datagram.data();
-        if (!datagram.isValid() || data.size() > maxDatagramBytes || !data.startsWith("M-SEARCH * "))
-            continue;
-        const QString target = searchTarget(data);
-        const bool answer = answers(target) && datagram.senderPort() > 0;
-        if (answer)
-            m_socket.writeDatagram(searchResponse(m_usn, m_location), datagram.senderAddress(),
-                                   quint16(datagram.senderPort()));
-        Q_EMIT searched(datagram.senderAddress(), quint16(datagram.senderPort()), target, answer);
-    }
+    WaitingDatagrams::take(&m_socket, std::numeric_limits<int>::max(), maxDatagramBytes + 1,
+                           [this](const QNetworkDatagram &datagram) {
+                               answerSearch(datagram);
+                               return true;
+                           });
+}
+
+void SsdpResponder::answerSearch(const QNetworkDatagram &datagram)
+{
+    const QByteArray data = datagram.data();
+    if (data.size() > maxDatagramBytes || !data.startsWith("M-SEARCH * "))
+        return;
+    const QString target = searchTarget(data);
+    const bool answer = answers(target) && datagram.senderPort() > 0;
+    if (answer)
+        m_socket.writeDatagram(searchResponse(m_usn, m_location), datagram.senderAddress(),
+                               quint16(datagram.senderPort()));
+    Q_EMIT searched(datagram.senderAddress(), quint16(datagram.senderPort()), target, answer);
 }
 
 void SsdpResponder::notifyAlive()

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+class QNetworkDatagram;
+
 // The payload's SSDP side: it listens in the SSDP group on every interface
 // it can join, answers the station's searches for its service type (or for
 // everything) to the searcher alone, and says it is alive to the group now
@@ -40,6 +42,7 @@ private:
     static bool answers(const QString &target);
 
     void onReadyRead();
+    void answerSearch(const QNetworkDatagram &datagram);
     void notifyAlive();
 
     QUdpSocket m_socket;
