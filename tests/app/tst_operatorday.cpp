@@ -96,6 +96,8 @@ const QPoint mapSelector(886, 74);
 const QRect firstZoneTitle(785, 203, 170, 18);
 const QPoint catalogueButton(1026, 25);
 const QPoint catalogueBack(114, 35);
+// Where the catalogue lists its maps, over the page's map.
+const QRect catalogueTable(106, 140, 220, 160);
 const QPoint newMapButton(176, 671);
 const QPoint mapNameField(347, 580);
 const QPoint mapUrlField(347, 616);
@@ -114,6 +116,8 @@ const QPoint settingsToggle(989, 25);
 const QPoint cameraTab(599, 73);
 const QPoint mapTab(599, 207);
 const QPoint mapStyleList(836, 115);
+// Where the list shows the style's name, over the camera tab's first button.
+const QRect mapStyleName(666, 108, 60, 14);
 
 // The map the operator adds, served by the test's tile server down to the
 // zone's zoom, each zoom in a colour of its own.
@@ -190,9 +194,9 @@ private:
     QString record();
     void keepShot(const QString &name) const { shot().save(screenshotPath(name + QStringLiteral(".png"))); }
     // Clicks `at` and waits until the picture of `region` (both from the
-    // window's corner) changes: a page, a list or a form that opens, and,
-    // when `settles`, stands still over two pictures (the live video that
-    // may have been there does not).
+    // window's corner) changes much: a page, a list or a form that opens,
+    // and, when `settles`, stands about still over two pictures (the live
+    // video that may have been there does not).
     bool clickThenSee(const QPoint &at, const QRect &region, const QString &what, bool settles = true);
     // Chooses `entry` in the list at `list`, as an operator types it into
     // the open list and confirms.
@@ -387,17 +391,28 @@ QString tst_OperatorDay::record()
 
 bool tst_OperatorDay::clickThenSee(const QPoint &at, const QRect &region, const QString &what, bool settles)
 {
+    // Measured in grey levels: the settings panel lets the live video show
+    // faintly through, which changes its picture a little all the time.
+    const auto distance = [](const QImage &a, const QImage &b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        }
+        return sum / std::max(1, a.width() * a.height());
+    };
     const QRect onScreen = region.translated(m_window.topLeft());
     const QImage before = shot().copy(onScreen);
     return click(at) && waitStep(what, [&] {
                const QImage now = shot().copy(onScreen);
-               return now != before && (!settles || shot().copy(onScreen) == now);
+               return distance(now, before) > 15 && (!settles || distance(shot().copy(onScreen), now) < 6);
            });
 }
 
 bool tst_OperatorDay::chooseInList(const QPoint &list, const QString &entry)
 {
-    return clickThenSee(list, QRect(list + QPoint(-50, 30), QSize(100, 40)), QStringLiteral("the open list"))
+    // Seen by the entries' names it lists below the list's own left part.
+    return clickThenSee(list, QRect(list + QPoint(-160, 30), QSize(80, 60)), QStringLiteral("the open list"))
            && m_screen.type(entry) && m_screen.key(QStringLiteral("Return"));
 }
 
@@ -459,8 +474,7 @@ bool tst_OperatorDay::addTestMap()
         || !m_screen.type(m_tiles.url(QStringLiteral("/tiles/{z}/{x}/{y}.png"))) || !click(saveMapButton))
         return false;
     keepShot(QStringLiteral("operatorday-4-catalogue"));
-    return clickThenSee(catalogueBack, QRect(mapSelector - QPoint(60, 10), QSize(120, 20)),
-                        QStringLiteral("the configuration page's map"))
+    return clickThenSee(catalogueBack, catalogueTable, QStringLiteral("the configuration page's map"))
            && chooseInList(mapSelector, testMap)
            && waitStep(QStringLiteral("the test's map on the configuration page"),
                        [&] { return mapDrawsZoom(configurationMap, 2); });
@@ -496,9 +510,14 @@ void tst_OperatorDay::signUpThenLogInWithEnter()
     QVERIFY(chooseFromMenu(loginButton, logOutEntry));
     QVERIFY(waitStep(QStringLiteral("the cards to go with the log-out"), [&] { return anyCard(shot()).isNull(); }));
     QVERIFY(chooseFromMenu(loginButton, logInEntry));
+    QStringList logIn;
     QVERIFY(waitStep(QStringLiteral("the log-in dialog"),
-                     [&] { return !visibleWindows(QStringLiteral("^(Connexion|Log in)$")).isEmpty(); }));
-    // The pseudo field has the focus.
+                     [&] { return !(logIn = visibleWindows(QStringLiteral("^(Connexion|Log in)$"))).isEmpty(); }));
+    // The pseudo field has the focus once the dialog has it: without a
+    // window manager that may come after the dialog shows, and what is
+    // typed before goes to the main window (on a busy machine "pilote"
+    // arrived as "lote").
+    QVERIFY(focusWindow(logIn.first()));
     QVERIFY(m_screen.type(pseudo));
     QVERIFY(m_screen.key(QStringLiteral("Tab")));
     QVERIFY(m_screen.type(password));
@@ -590,11 +609,9 @@ void tst_OperatorDay::mapFollowsTheMetadata()
     QVERIFY(openControlPageFromWelcome());
     QVERIFY(clickThenSee(settingsToggle, QRect(mapTab - QPoint(15, 15), QSize(30, 30)),
                          QStringLiteral("the settings panel")));
-    QVERIFY(
-        clickThenSee(mapTab, QRect(mapStyleList - QPoint(60, 10), QSize(120, 20)), QStringLiteral("the map styles")));
+    QVERIFY(clickThenSee(mapTab, mapStyleName, QStringLiteral("the map styles")));
     QVERIFY(chooseInList(mapStyleList, testMap));
-    QVERIFY(clickThenSee(cameraTab, QRect(mapStyleList - QPoint(60, 10), QSize(120, 20)),
-                         QStringLiteral("the camera settings")));
+    QVERIFY(clickThenSee(cameraTab, mapStyleName, QStringLiteral("the camera settings")));
     QVERIFY(clickThenSee(settingsToggle, QRect(mapTab - QPoint(15, 15), QSize(30, 30)),
                          QStringLiteral("the settings panel to close"), false));
 
