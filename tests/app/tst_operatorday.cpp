@@ -20,12 +20,14 @@
 #include <payloadsimprocess.h>
 #include <screenshotpath.h>
 #include <sensorscene.h>
+#include <tileserverpeer.h>
 #include <videofixtures.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -59,6 +61,16 @@ const QPoint signUpFirstName(580, 421);
 const QPoint signUpLastName(780, 421);
 const QPoint signUpPassword(580, 458);
 const QPoint signUpConfirmation(580, 495);
+// The first account of a fresh laptop may be its administrator's, who
+// manages its maps: the sign-up dialog's level list and its last entry,
+// from the main window's top-left corner.
+const QPoint levelList(536, 531);
+const QPoint administratorLevel(372, 582);
+// An administrator's side bar: the welcome page, the configuration page, and
+// the control page below the pages only an administrator has.
+const QPoint welcomeButton(28, 123);
+const QPoint configurationButton(28, 183);
+const QPoint administratorControlPageButton(28, 303);
 // The control page: back to the welcome page, the joystick's toggle (blue
 // face while the joystick is shown).
 const QPoint backButton(26, 26);
@@ -74,6 +86,51 @@ const QRect metadataValues(222, 62, 170, 180);
 
 // How long the test records.
 constexpr int recordingMs = 5000;
+
+// The map configuration page: its map beside the zone panel, the map
+// selector above the panel's zone cards (the first card's title line, clear
+// of its zoom on the right), and behind the gear the map catalogue with its
+// editor and back button.
+const QRect configurationMap(81, 50, 671, 667);
+const QPoint mapSelector(886, 74);
+const QRect firstZoneTitle(785, 203, 170, 18);
+const QPoint catalogueButton(1026, 25);
+const QPoint catalogueBack(114, 35);
+// Where the catalogue lists its maps, over the page's map.
+const QRect catalogueTable(106, 140, 220, 160);
+const QPoint newMapButton(176, 671);
+const QPoint mapNameField(347, 580);
+const QPoint mapUrlField(347, 616);
+const QPoint saveMapButton(326, 671);
+// The zone the operator draws with Shift held, from its south-east corner to
+// its north-west one, and the form that then opens over the map.
+const QPoint zoneFrom(476, 430);
+const QPoint zoneTo(326, 310);
+const QPoint zoneNameField(297, 248);
+const QPoint zoneZoomField(286, 282);
+const QPoint zoneElevationBox(122, 312);
+const QPoint zoneStartButton(347, 527);
+// The control page's settings panel (opened and closed by the logo), its
+// camera and map tabs, and the map tab's list of map styles.
+const QPoint settingsToggle(989, 25);
+const QPoint cameraTab(599, 73);
+const QPoint mapTab(599, 207);
+const QPoint mapStyleList(836, 115);
+// Where the list shows the style's name, over the camera tab's first button.
+const QRect mapStyleName(666, 108, 60, 14);
+
+// The map the operator adds, served by the test's tile server down to the
+// zone's zoom, each zoom in a colour of its own.
+const QString testMap = QStringLiteral("atelier");
+const QString zoneName = QStringLiteral("Secteur Nord");
+constexpr int zoneZoom = 4;
+QColor tileColour(int zoom)
+{
+    return QColor::fromHsv(zoom * 70, 200, 230);
+}
+// How wide "Secteur Nord" is drawn in the card's bold title, in pixels (the
+// name given by default, "Zone 1", is half as wide).
+constexpr int zoneNameWidth = 102;
 
 // The files of a folder, newest last.
 QStringList filesIn(const QString &folder, const QString &pattern)
@@ -99,6 +156,7 @@ private Q_SLOTS:
     void mapFollowsTheMetadata();
     void recordingAndPicture();
     void nextStartKeepsLayoutAndRecords();
+    void offlineZoneOutlivesTheTileServer();
     void payloadRestartIsRiddenOut();
     void init();
     void cleanup();
@@ -135,11 +193,42 @@ private:
     // recording's path, empty when none was made.
     QString record();
     void keepShot(const QString &name) const { shot().save(screenshotPath(name + QStringLiteral(".png"))); }
+    // Clicks `at` and waits until the picture of `region` (both from the
+    // window's corner) changes much: a page, a list or a form that opens,
+    // and, when `settles`, stands about still over two pictures (the live
+    // video that may have been there does not).
+    bool clickThenSee(const QPoint &at, const QRect &region, const QString &what, bool settles = true);
+    // Chooses `entry` in the list at `list`, as an operator types it into
+    // the open list and confirms.
+    bool chooseInList(const QPoint &list, const QString &entry);
+    // Whether the map in `area` draws the test's tiles of `zoom`: most of it
+    // in their colour (tile borders, labels and zones drawn over it aside).
+    bool mapDrawsZoom(const QRect &area, int zoom) const;
+    // How wide the first zone card's title is drawn; 0 when there is none.
+    int zoneTitleWidth() const;
+    // Adds the test's map to the catalogue and shows it on the configuration
+    // page's map; the page is left open.
+    bool addTestMap();
+    // Opens the configuration page from any page of the side bar.
+    bool openConfigurationPage();
+    // Opens the control page through the welcome page, whatever page is
+    // shown: the control page's back button returns to the page it was
+    // opened from, which the next steps take for the welcome page.
+    bool openControlPageFromWelcome();
+    // The tile server's requests since it started.
+    QStringList tileRequests()
+    {
+        m_tileRequests.append(m_tiles.takeRequests());
+        return m_tileRequests;
+    }
     void figure(const QString &what, qint64 ms) { m_figures.append(QStringLiteral("%1: %2 ms").arg(what).arg(ms)); }
 
     LaptopScreen m_screen;
     QString m_video;
     VideoFixtures::Peer m_rtsp;
+    QTemporaryDir m_tileFolder;
+    TileServerPeer m_tiles;
+    QStringList m_tileRequests;
     PayloadSimProcess m_ostrel;
     // A step that failed leaves the day where it stood: the next ones do
     // not run.
@@ -158,6 +247,9 @@ void tst_OperatorDay::initTestCase()
         QSKIP(qPrintable(why));
     QCoreApplication::setOrganizationName(QStringLiteral("Talvek"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+    // The program keeps its list of offline zones in its current folder: the
+    // test's own home, not the build tree another copy of the test shares.
+    QVERIFY(QDir::setCurrent(QDir::homePath()));
     QVERIFY(QFileInfo::exists(orvantaProgram()));
     QVERIFY2(m_screen.start(), "Xvfb did not start");
     m_screen.useForThisProcess();
@@ -264,7 +356,7 @@ bool tst_OperatorDay::metadataShown() const
 
 bool tst_OperatorDay::openControlPage()
 {
-    return click(controlPageButton)
+    return click(administratorControlPageButton)
            && waitStep(QStringLiteral("the control page"), [&] { return anyCard(shot()).isNull(); });
 }
 
@@ -297,6 +389,97 @@ QString tst_OperatorDay::record()
     return path;
 }
 
+bool tst_OperatorDay::clickThenSee(const QPoint &at, const QRect &region, const QString &what, bool settles)
+{
+    // Measured in grey levels: the settings panel lets the live video show
+    // faintly through, which changes its picture a little all the time.
+    const auto distance = [](const QImage &a, const QImage &b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        }
+        return sum / std::max(1, a.width() * a.height());
+    };
+    const QRect onScreen = region.translated(m_window.topLeft());
+    const QImage before = shot().copy(onScreen);
+    return click(at) && waitStep(what, [&] {
+               const QImage now = shot().copy(onScreen);
+               return distance(now, before) > 15 && (!settles || distance(shot().copy(onScreen), now) < 6);
+           });
+}
+
+bool tst_OperatorDay::chooseInList(const QPoint &list, const QString &entry)
+{
+    // Seen by the entries' names it lists below the list's own left part.
+    return clickThenSee(list, QRect(list + QPoint(-160, 30), QSize(80, 60)), QStringLiteral("the open list"))
+           && m_screen.type(entry) && m_screen.key(QStringLiteral("Return"));
+}
+
+bool tst_OperatorDay::mapDrawsZoom(const QRect &area, int zoom) const
+{
+    const QImage map = shot().copy(area.translated(m_window.topLeft()));
+    const int hue = tileColour(zoom).hsvHue();
+    int samples = 0;
+    int coloured = 0;
+    for (int y = 10; y < map.height(); y += 40) {
+        for (int x = 10; x < map.width(); x += 40) {
+            const QColor c = map.pixelColor(x, y);
+            ++samples;
+            coloured += c.hsvSaturation() > 100 && qAbs(c.hsvHue() - hue) <= 20;
+        }
+    }
+    return samples > 0 && coloured * 4 >= samples * 3;
+}
+
+int tst_OperatorDay::zoneTitleWidth() const
+{
+    const QImage title = shot().copy(firstZoneTitle.translated(m_window.topLeft()));
+    int left = title.width();
+    int right = -1;
+    for (int y = 0; y < title.height(); ++y) {
+        for (int x = 0; x < title.width(); ++x) {
+            if (qGray(title.pixel(x, y)) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < left ? 0 : right - left + 1;
+}
+
+bool tst_OperatorDay::openConfigurationPage()
+{
+    return clickThenSee(configurationButton, QRect(mapSelector - QPoint(60, 10), QSize(120, 20)),
+                        QStringLiteral("the configuration page"));
+}
+
+bool tst_OperatorDay::openControlPageFromWelcome()
+{
+    return click(welcomeButton)
+           && waitStep(QStringLiteral("the welcome page"), [&] { return !anyCard(shot()).isNull(); })
+           && openControlPage();
+}
+
+bool tst_OperatorDay::addTestMap()
+{
+    // The test runs no GUI application: its tiles go without labels.
+    if (!writeTilePyramid(
+            m_tileFolder.path(), zoneZoom, [](int zoom, int, int) { return tileColour(zoom); }, false)
+        || !m_tiles.start(m_tileFolder.path()) || !openConfigurationPage())
+        return false;
+    const QRect editor(newMapButton - QPoint(50, 15), QSize(100, 30));
+    if (!clickThenSee(catalogueButton, editor, QStringLiteral("the map catalogue")) || !click(newMapButton)
+        || !click(mapNameField) || !m_screen.type(testMap) || !click(mapUrlField)
+        || !m_screen.type(m_tiles.url(QStringLiteral("/tiles/{z}/{x}/{y}.png"))) || !click(saveMapButton))
+        return false;
+    keepShot(QStringLiteral("operatorday-4-catalogue"));
+    return clickThenSee(catalogueBack, catalogueTable, QStringLiteral("the configuration page's map"))
+           && chooseInList(mapSelector, testMap)
+           && waitStep(QStringLiteral("the test's map on the configuration page"),
+                       [&] { return mapDrawsZoom(configurationMap, 2); });
+}
+
 void tst_OperatorDay::signUpThenLogInWithEnter()
 {
     QVERIFY(startProgram());
@@ -307,6 +490,7 @@ void tst_OperatorDay::signUpThenLogInWithEnter()
     QStringList dialog;
     QVERIFY(waitStep(QStringLiteral("the sign-up dialog"),
                      [&] { return !(dialog = visibleWindows(QStringLiteral("^(Inscription|Sign up)$"))).isEmpty(); }));
+    QVERIFY(chooseFromMenu(levelList, administratorLevel));
     for (const auto &[field, text] :
          {std::pair {signUpPseudo, pseudo}, std::pair {signUpFirstName, QStringLiteral("Lina")},
           std::pair {signUpLastName, QStringLiteral("Roussel")}, std::pair {signUpPassword, password},
@@ -326,9 +510,14 @@ void tst_OperatorDay::signUpThenLogInWithEnter()
     QVERIFY(chooseFromMenu(loginButton, logOutEntry));
     QVERIFY(waitStep(QStringLiteral("the cards to go with the log-out"), [&] { return anyCard(shot()).isNull(); }));
     QVERIFY(chooseFromMenu(loginButton, logInEntry));
+    QStringList logIn;
     QVERIFY(waitStep(QStringLiteral("the log-in dialog"),
-                     [&] { return !visibleWindows(QStringLiteral("^(Connexion|Log in)$")).isEmpty(); }));
-    // The pseudo field has the focus.
+                     [&] { return !(logIn = visibleWindows(QStringLiteral("^(Connexion|Log in)$"))).isEmpty(); }));
+    // The pseudo field has the focus once the dialog has it: without a
+    // window manager that may come after the dialog shows, and what is
+    // typed before goes to the main window (on a busy machine "pilote"
+    // arrived as "lote").
+    QVERIFY(focusWindow(logIn.first()));
     QVERIFY(m_screen.type(pseudo));
     QVERIFY(m_screen.key(QStringLiteral("Tab")));
     QVERIFY(m_screen.type(password));
@@ -411,10 +600,26 @@ void tst_OperatorDay::controlsReachThePayload()
 void tst_OperatorDay::mapFollowsTheMetadata()
 {
     QVERIFY(m_program);
+    // The operator adds the ground station's own tile server to the maps,
+    // and shows it on the control page's map.
+    QVERIFY(click(backButton));
+    QVERIFY(waitStep(QStringLiteral("the welcome page"), [&] { return !anyCard(shot()).isNull(); }));
+    QVERIFY(addTestMap());
+    keepShot(QStringLiteral("operatorday-4-configuration"));
+    QVERIFY(openControlPageFromWelcome());
+    QVERIFY(clickThenSee(settingsToggle, QRect(mapTab - QPoint(15, 15), QSize(30, 30)),
+                         QStringLiteral("the settings panel")));
+    QVERIFY(clickThenSee(mapTab, mapStyleName, QStringLiteral("the map styles")));
+    QVERIFY(chooseInList(mapStyleList, testMap));
+    QVERIFY(clickThenSee(cameraTab, mapStyleName, QStringLiteral("the camera settings")));
+    QVERIFY(clickThenSee(settingsToggle, QRect(mapTab - QPoint(15, 15), QSize(30, 30)),
+                         QStringLiteral("the settings panel to close"), false));
+
     // The map looks where the video's metadata puts the sensor, not where
-    // the payload's own navigation says it is.
-    QVERIFY(waitStep(QStringLiteral("the map over the sensor"),
-                     [&] { return mapShows(m_program->output(), 0, scene.lat, scene.lon); }));
+    // the payload's own navigation says it is: the tile server is asked for
+    // the tile under the sensor.
+    QVERIFY(waitStep(QStringLiteral("the tile server asked for the tile under the sensor"),
+                     [&] { return tilesCover(tilesRequested(tileRequests()), scene.lat, scene.lon); }));
     keepShot(QStringLiteral("operatorday-4-map"));
 }
 
@@ -494,6 +699,54 @@ void tst_OperatorDay::nextStartKeepsLayoutAndRecords()
     QVERIFY(VideoFixtures::probeStreams(recorded).contains(QStringLiteral("data:klv")));
     QVERIFY(click(joystickToggle));
     QVERIFY(waitStep(QStringLiteral("the joystick, shown again"), [&] { return joystickShown(); }));
+}
+
+void tst_OperatorDay::offlineZoneOutlivesTheTileServer()
+{
+    QVERIFY(m_program);
+    QVERIFY(click(backButton));
+    QVERIFY(waitStep(QStringLiteral("the welcome page"), [&] { return !anyCard(shot()).isNull(); }));
+    // The configuration page shows the map chosen there before the restart.
+    QVERIFY(openConfigurationPage());
+    QVERIFY(waitStep(QStringLiteral("the test's map, kept over the restart"),
+                     [&] { return mapDrawsZoom(configurationMap, 2); }));
+
+    // A zone drawn with Shift held opens its form: the operator names it,
+    // asks for its map tiles down to the zone's zoom without the elevation,
+    // and starts the download.
+    const QRect form(zoneNameField - QPoint(40, 10), QSize(80, 20));
+    const QImage noForm = shot().copy(form.translated(m_window.topLeft()));
+    QVERIFY(m_screen.keyDown(QStringLiteral("shift")));
+    const bool drawn = m_screen.press(m_window.topLeft() + zoneFrom, m_window.topLeft() + zoneTo, 5)
+                       && m_screen.release();
+    QVERIFY(m_screen.keyUp(QStringLiteral("shift")));
+    QVERIFY(drawn);
+    QVERIFY(waitStep(QStringLiteral("the zone's form"),
+                     [&] { return shot().copy(form.translated(m_window.topLeft())) != noForm; }));
+    for (const auto &[field, text] :
+         {std::pair {zoneNameField, zoneName}, std::pair {zoneZoomField, QString::number(zoneZoom)}}) {
+        QVERIFY(click(field));
+        QVERIFY(m_screen.key(QStringLiteral("ctrl+a")));
+        QVERIFY(m_screen.type(text));
+    }
+    QVERIFY(click(zoneElevationBox));
+    keepShot(QStringLiteral("operatorday-7-zone"));
+    QVERIFY(click(zoneStartButton));
+    // Downloaded, the zone is listed under its name.
+    QVERIFY(waitStep(QStringLiteral("the zone's card"), [&] { return zoneTitleWidth() > 0; }));
+    keepShot(QStringLiteral("operatorday-7-downloaded"));
+    QVERIFY2(qAbs(zoneTitleWidth() - zoneNameWidth) <= 4, qPrintable(QString::number(zoneTitleWidth())));
+
+    // The tile server goes; closer in, the map still draws the zone, from
+    // tiles of its own zoom that it never showed while the server was there.
+    m_tiles.stop();
+    const QPoint zoneCentre = (zoneFrom + zoneTo) / 2;
+    QVERIFY(m_screen.scroll(m_window.topLeft() + zoneCentre, -(zoneZoom - 2)));
+    QVERIFY(waitStep(QStringLiteral("the zone drawn with the tile server gone"),
+                     [&] { return mapDrawsZoom(QRect(zoneCentre - QPoint(150, 150), QSize(300, 300)), zoneZoom); }));
+    QVERIFY2(qAbs(zoneTitleWidth() - zoneNameWidth) <= 4, qPrintable(QString::number(zoneTitleWidth())));
+    keepShot(QStringLiteral("operatorday-7-offline"));
+    QVERIFY(openControlPageFromWelcome());
 }
 
 void tst_OperatorDay::payloadRestartIsRiddenOut()

@@ -161,6 +161,16 @@ bool LaptopScreen::key(const QString &keys) const
     return xdotool({QStringLiteral("key"), keys});
 }
 
+bool LaptopScreen::keyDown(const QString &keys) const
+{
+    return xdotool({QStringLiteral("keydown"), keys});
+}
+
+bool LaptopScreen::keyUp(const QString &keys) const
+{
+    return xdotool({QStringLiteral("keyup"), keys});
+}
+
 bool LaptopScreen::xdotool(const QStringList &arguments) const
 {
     QProcess tool;

@@ -47,6 +47,9 @@ public:
     // (xdotool's names, "ctrl+a"), as an operator at the keyboard.
     bool type(const QString &text) const;
     bool key(const QString &keys) const;
+    // Holds `keys` down until keyUp(), as a modifier held over a drag.
+    bool keyDown(const QString &keys) const;
+    bool keyUp(const QString &keys) const;
 
 private:
     bool startOn(int number);

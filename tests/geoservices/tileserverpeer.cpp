@@ -50,14 +50,15 @@ QByteArray makeTile(const QString &format, const QColor &color, const QString &l
     return bytes;
 }
 
-bool writeTilePyramid(const QString &root, int topZoom, const std::function<QColor(int z, int x, int y)> &colour)
+bool writeTilePyramid(const QString &root, int topZoom, const std::function<QColor(int z, int x, int y)> &colour,
+                      bool labelled)
 {
     for (int z = 0; z <= topZoom; ++z) {
         for (int x = 0; x < (1 << z); ++x) {
             for (int y = 0; y < (1 << z); ++y) {
                 const QString name = QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y);
                 if (!TestFiles::write(QDir(root).filePath(QStringLiteral("tiles/%1.png").arg(name)),
-                                      makeTile(QStringLiteral("png"), colour(z, x, y), name)))
+                                      makeTile(QStringLiteral("png"), colour(z, x, y), labelled ? name : QString())))
                     return false;
             }
         }

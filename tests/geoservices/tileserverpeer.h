@@ -17,6 +17,9 @@ class TileServerPeer
 {
 public:
     bool start(const QString &root);
+    // Ends the server, as a link to it that goes down: what is asked of it
+    // afterwards finds nobody listening.
+    void stop() { m_peer.stop(); }
     // "http://127.0.0.1:<port>" followed by PATH.
     QString url(const QString &path = QString()) const { return m_peer.url(path); }
     // The "GET <path> UA=<user agent> REFERER=<referer>" lines seen since the
@@ -35,5 +38,7 @@ QByteArray makeTile(const QString &format, const QColor &color, const QString &l
 // room for tile labels, borders and what is drawn over the map.
 bool tilesShown(const QImage &image);
 // Writes the PNG tiles of zoom levels 0 to topZoom, each of colour(z, x, y)
-// and labelled "z/x/y", as ROOT/tiles/z/x/y.png.
-bool writeTilePyramid(const QString &root, int topZoom, const std::function<QColor(int z, int x, int y)> &colour);
+// and, when `labelled`, labelled "z/x/y", as ROOT/tiles/z/x/y.png. A label
+// needs fonts, which only a GUI application has.
+bool writeTilePyramid(const QString &root, int topZoom, const std::function<QColor(int z, int x, int y)> &colour,
+                      bool labelled = true);
