@@ -1,0 +1,130 @@
+#include "tilewritequeue.h"
+
+#include <geoservices/tilestore.h>
+
+#include <utility>
+
+TileWriteQueue::TileWriteQueue(int batchSize)
+    : m_writer(batchSize)
+    , m_thread([this] { run(); })
+{
+}
+
+TileWriteQueue::~TileWriteQueue()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void TileWriteQueue::sweep(const QStringList &folders)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_sweeps += folders;
+    }
+    m_wake.notify_one();
+}
+
+void TileWriteQueue::write(const QString &layer, const QString &path, const QByteArray &bytes)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_items.push_back({layer, path, bytes});
+        ++m_backlog;
+    }
+    m_wake.notify_one();
+}
+
+int TileWriteQueue::backlog() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_backlog;
+}
+
+bool TileWriteQueue::drain()
+{
+    std::unique_lock lock(m_mutex);
+    const quint64 ticket = ++m_drainsAsked;
+    m_wake.notify_one();
+    m_drained.wait(lock, [this, ticket] { return m_drainsDone >= ticket; });
+    return m_settled;
+}
+
+QList<TileBatchWriter::Outcome> TileWriteQueue::takeOutcomes()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_outcomes, {});
+}
+
+void TileWriteQueue::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] {
+            return m_stopping || !m_items.empty() || !m_sweeps.isEmpty() || m_drainsAsked > m_drainsDone;
+        });
+        // Staged tiles not committed are left to the writer's destructor.
+        if (m_stopping)
+            return;
+        if (!m_sweeps.isEmpty()) {
+            const QStringList folders = std::exchange(m_sweeps, {});
+            lock.unlock();
+            for (const QString &folder : folders)
+                TileBatchWriter::sweepStale(folder);
+            lock.lock();
+            continue;
+        }
+        if (!m_items.empty()) {
+            const Item item = std::move(m_items.front());
+            m_items.pop_front();
+            lock.unlock();
+            writeOne(item);
+            lock.lock();
+            --m_backlog;
+            // One wake-up of the owner for a run of tiles, not one a tile.
+            const bool news = m_items.empty() || !m_outcomes.isEmpty();
+            lock.unlock();
+            if (news)
+                Q_EMIT progressed();
+            lock.lock();
+            continue;
+        }
+        const quint64 ticket = m_drainsAsked;
+        lock.unlock();
+        keep(m_writer.commit());
+        const bool settled = m_writer.settle();
+        lock.lock();
+        m_settled = settled;
+        m_drainsDone = ticket;
+        m_drained.notify_all();
+    }
+}
+
+void TileWriteQueue::writeOne(const Item &item)
+{
+    TileBatchWriter::Outcome failed;
+    if (!TileStore::ensureTileFolder(item.path)) {
+        failed.error = QStringLiteral("Cannot create cache directory");
+    } else if (QString reason; !m_writer.stage(item.layer, item.path, item.bytes, &reason)) {
+        failed.error = QStringLiteral("Cannot write tile to disk");
+        failed.reason = reason;
+    }
+    if (!failed.error.isEmpty()) {
+        failed.failed.append({item.layer, item.path, item.bytes.size()});
+        keep(std::move(failed));
+    }
+    if (m_writer.isFull())
+        keep(m_writer.commit());
+}
+
+void TileWriteQueue::keep(TileBatchWriter::Outcome outcome)
+{
+    if (outcome.stored.isEmpty() && outcome.failed.isEmpty())
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_outcomes.append(std::move(outcome));
+}
