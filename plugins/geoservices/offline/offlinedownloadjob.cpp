@@ -8,19 +8,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-namespace {
-
-constexpr int networkCount = 2;
-
-} // namespace
-
 OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QObject *networkParent)
     : id(plan.value(QStringLiteral("id")).toString())
     , map(plan.value(QStringLiteral("map")).toString().trimmed().toLower())
     , withElevation(plan.value(QStringLiteral("withElevation")).toBool() && map != TesseraNames::elevationMap)
     , tilesTotal(plan.value(QStringLiteral("tilesTotal")).toLongLong())
 {
-    for (int i = 0; i < networkCount; ++i)
+    for (int i = 0; i < maxInFlight; ++i)
         networks.append(new QNetworkAccessManager(networkParent));
     const QVariantList planLevels = plan.value(QStringLiteral("levels")).toList();
     for (const QVariant &element : planLevels) {

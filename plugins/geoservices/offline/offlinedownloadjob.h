@@ -82,8 +82,9 @@ struct OfflineDownloadJob
     // A step of the walk is queued and has not run yet.
     bool pumpQueued = false;
     // Qt's HTTP/1 keeps at most six connections to a host per manager and
-    // reads every reply of a manager on that manager's one thread: two of
-    // them carry the eight requests on eight connections and two threads.
+    // reads every reply of a manager on that manager's one thread, a byte
+    // at a time for the headers: one manager a request in flight spreads
+    // that reading over as many threads (measured: faster than two or four).
     QList<QNetworkAccessManager *> networks;
     QHash<QNetworkReply *, PendingTile> pending;
     // The tiles received and not yet flushed to disk, written on a thread
