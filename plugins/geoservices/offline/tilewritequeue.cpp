@@ -82,15 +82,17 @@ void TileWriteQueue::run()
             const Item item = std::move(m_items.front());
             m_items.pop_front();
             lock.unlock();
-            writeOne(item);
+            // The owner is woken only when there is something to take: a
+            // batch a wake-up, not a tile. A backlog at its limit holds a
+            // full batch, so room comes back with a wake-up too.
+            const bool news = writeOne(item);
             lock.lock();
             --m_backlog;
-            // One wake-up of the owner for a run of tiles, not one a tile.
-            const bool news = m_items.empty() || !m_outcomes.isEmpty();
-            lock.unlock();
-            if (news)
+            if (news) {
+                lock.unlock();
                 Q_EMIT progressed();
-            lock.lock();
+                lock.lock();
+            }
             continue;
         }
         const quint64 ticket = m_drainsAsked;
@@ -104,8 +106,9 @@ void TileWriteQueue::run()
     }
 }
 
-void TileWriteQueue::writeOne(const Item &item)
+bool TileWriteQueue::writeOne(const Item &item)
 {
+    bool kept = false;
     TileBatchWriter::Outcome failed;
     if (!TileStore::ensureTileFolder(item.path)) {
         failed.error = QStringLiteral("Cannot create cache directory");
@@ -115,16 +118,18 @@ void TileWriteQueue::writeOne(const Item &item)
     }
     if (!failed.error.isEmpty()) {
         failed.failed.append({item.layer, item.path, item.bytes.size()});
-        keep(std::move(failed));
+        kept = keep(std::move(failed));
     }
     if (m_writer.isFull())
-        keep(m_writer.commit());
+        kept = keep(m_writer.commit()) || kept;
+    return kept;
 }
 
-void TileWriteQueue::keep(TileBatchWriter::Outcome outcome)
+bool TileWriteQueue::keep(TileBatchWriter::Outcome outcome)
 {
     if (outcome.stored.isEmpty() && outcome.failed.isEmpty())
-        return;
+        return false;
     const std::lock_guard lock(m_mutex);
     m_outcomes.append(std::move(outcome));
+    return true;
 }

@@ -57,9 +57,11 @@ private:
     };
 
     void run();
-    // Stages ITEM, committing the batch once it is full.
-    void writeOne(const Item &item);
-    void keep(TileBatchWriter::Outcome outcome);
+    // Stages ITEM, committing the batch once it is full; true when that
+    // left an outcome to take.
+    bool writeOne(const Item &item);
+    // False for an outcome with no tile in it, which is not kept.
+    bool keep(TileBatchWriter::Outcome outcome);
 
     TileBatchWriter m_writer;
     mutable std::mutex m_mutex;
