@@ -2,12 +2,17 @@
 
 #include <geoservices/tilestore.h>
 
+#include <QThread>
+
 #include <utility>
 
 TileWriteQueue::TileWriteQueue(int batchSize)
     : m_writer(batchSize)
-    , m_thread([this] { run(); })
+    , m_thread(QThread::create([this] { run(); }))
 {
+    // Named, so that a profile tells the writes from the walk.
+    m_thread->setObjectName(QStringLiteral("TileWrites"));
+    m_thread->start();
 }
 
 TileWriteQueue::~TileWriteQueue()
@@ -17,7 +22,7 @@ TileWriteQueue::~TileWriteQueue()
         m_stopping = true;
     }
     m_wake.notify_one();
-    m_thread.join();
+    m_thread->wait();
 }
 
 void TileWriteQueue::sweep(const QStringList &folders)

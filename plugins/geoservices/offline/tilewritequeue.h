@@ -10,8 +10,8 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 // The file work of a download on a thread of its own, so that the thread
 // that walks the zone and talks to the server never waits on the disk. The
@@ -20,6 +20,8 @@
 // is kept until the owner takes it; progressed() says there is something to
 // take, or room for more. A tile counts as stored only once it is in an
 // outcome taken: the owner's counts never run ahead of the disk.
+class QThread;
+
 class TileWriteQueue : public QObject
 {
     Q_OBJECT
@@ -75,5 +77,5 @@ private:
     quint64 m_drainsDone = 0;
     bool m_settled = true;
     bool m_stopping = false;
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };
