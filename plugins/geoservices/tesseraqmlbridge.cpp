@@ -485,8 +485,9 @@ void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *rep
     job->inFlight = std::max(job->inFlight - 1, 0);
 
     const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    // A tile handed to the writes is counted stored once its batch is on disk.
-    if (const QString failure = TileRequest::failureOf(reply, body); failure.isEmpty()) {
+    // A tile handed to the writes is counted stored once its batch is on
+    // disk; they check it is an image, off this thread.
+    if (const QString failure = TileRequest::transferFailureOf(reply, body); failure.isEmpty()) {
         job->writes.write(tile.layer, tile.path, body);
     } else {
         job->countFailed(tile.layer);

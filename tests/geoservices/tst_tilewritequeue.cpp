@@ -1,17 +1,35 @@
 // The file work of a download on its own thread: once drained, every tile
 // handed over is whole on disk and counted exactly once, stored or failed;
-// a queue dropped midway leaves no temporary file.
+// what is no tile image is never stored; a queue dropped midway leaves no
+// temporary file.
 #include <geoservices/offline/tilewritequeue.h>
 #include <geoservices/tilestore.h>
 
 #include <testfiles.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// A small PNG of its own for each SEED.
+QByteArray pngTile(int seed)
+{
+    QImage image(8 + seed, 8, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(seed * 37 % 360, 200, 200));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+} // namespace
 
 class tst_TileWriteQueue : public QObject
 {
@@ -48,10 +66,13 @@ void tst_TileWriteQueue::drainCountsEveryTileOnce_data()
     QTest::addColumn<int>("tiles");
     QTest::addColumn<int>("batchSize");
     QTest::addColumn<int>("outsideRoot");
-    QTest::newRow("less than a batch") << 2 << 3 << 0;
-    QTest::newRow("whole batches") << 6 << 3 << 0;
-    QTest::newRow("batches and a rest") << 7 << 3 << 0;
-    QTest::newRow("one tile outside the root") << 7 << 3 << 1;
+    QTest::addColumn<int>("notImages");
+    QTest::newRow("less than a batch") << 2 << 3 << 0 << 0;
+    QTest::newRow("whole batches") << 6 << 3 << 0 << 0;
+    QTest::newRow("batches and a rest") << 7 << 3 << 0 << 0;
+    QTest::newRow("one tile outside the root") << 7 << 3 << 1 << 0;
+    // An error page served as a success.
+    QTest::newRow("two bodies that are no image") << 7 << 3 << 0 << 2;
 }
 
 void tst_TileWriteQueue::drainCountsEveryTileOnce()
@@ -59,6 +80,8 @@ void tst_TileWriteQueue::drainCountsEveryTileOnce()
     QFETCH(int, tiles);
     QFETCH(int, batchSize);
     QFETCH(int, outsideRoot);
+    QFETCH(int, notImages);
+    const int failing = outsideRoot + notImages;
     QStringList expected;
     {
         TileWriteQueue queue(batchSize);
@@ -66,10 +89,11 @@ void tst_TileWriteQueue::drainCountsEveryTileOnce()
             // Folders that do not exist yet, two columns.
             const QString relative = QStringLiteral("local/5/%1/%2.png").arg(y % 2).arg(y);
             const bool outside = y < outsideRoot;
+            const bool notImage = !outside && y < failing;
             const QString path = outside ? m_root->path() + QStringLiteral("/../escaped.png")
                                          : m_root->filePath(relative);
-            queue.write(QStringLiteral("local"), path, QByteArray(1000 + y, char('a' + y)));
-            if (!outside)
+            queue.write(QStringLiteral("local"), path, notImage ? QByteArray("<html>busy</html>") : pngTile(y));
+            if (y >= failing)
                 expected.append(relative);
         }
         QVERIFY(queue.drain());
@@ -82,17 +106,17 @@ void tst_TileWriteQueue::drainCountsEveryTileOnce()
             stored += outcome.stored.size();
             failed += outcome.failed.size();
             if (!outcome.failed.isEmpty())
-                QCOMPARE(outcome.error, QStringLiteral("Cannot create cache directory"));
+                QCOMPARE(outcome.error, outsideRoot > 0 ? QStringLiteral("Cannot create cache directory")
+                                                        : QStringLiteral("Not a tile image"));
         }
-        QCOMPARE(stored, tiles - outsideRoot);
-        QCOMPARE(failed, outsideRoot);
+        QCOMPARE(stored, tiles - failing);
+        QCOMPARE(failed, failing);
         QVERIFY(queue.takeOutcomes().isEmpty());
     }
     expected.sort();
     QCOMPARE(filesUnder(), expected);
-    for (int y = outsideRoot; y < tiles; ++y)
-        QCOMPARE(TestFiles::read(m_root->filePath(QStringLiteral("local/5/%1/%2.png").arg(y % 2).arg(y))),
-                 QByteArray(1000 + y, char('a' + y)));
+    for (int y = failing; y < tiles; ++y)
+        QCOMPARE(TestFiles::read(m_root->filePath(QStringLiteral("local/5/%1/%2.png").arg(y % 2).arg(y))), pngTile(y));
     QVERIFY(!QFileInfo::exists(m_root->path() + QStringLiteral("/../escaped.png")));
 }
 
@@ -100,8 +124,8 @@ void tst_TileWriteQueue::droppedQueueLeavesNoTemporaries()
 {
     {
         TileWriteQueue queue;
-        queue.write(QStringLiteral("local"), m_root->filePath(QStringLiteral("local/1/0/0.png")), "tile");
-        queue.write(QStringLiteral("local"), m_root->filePath(QStringLiteral("local/1/0/1.png")), "tile");
+        queue.write(QStringLiteral("local"), m_root->filePath(QStringLiteral("local/1/0/0.png")), pngTile(0));
+        queue.write(QStringLiteral("local"), m_root->filePath(QStringLiteral("local/1/0/1.png")), pngTile(1));
         // Staged, not committed: a batch holds many more.
         QTRY_COMPARE(queue.backlog(), 0);
         QCOMPARE(filesUnder().size(), 2);

@@ -1,5 +1,6 @@
 #include "tilewritequeue.h"
 
+#include <geoservices/offline/tilerequest.h>
 #include <geoservices/tilestore.h>
 
 #include <QThread>
@@ -115,7 +116,9 @@ bool TileWriteQueue::writeOne(const Item &item)
 {
     bool kept = false;
     TileBatchWriter::Outcome failed;
-    if (!TileStore::ensureTileFolder(item.path)) {
+    if (const QString notImage = TileRequest::imageFailureOf(item.bytes); !notImage.isEmpty()) {
+        failed.error = notImage;
+    } else if (!TileStore::ensureTileFolder(item.path)) {
         failed.error = QStringLiteral("Cannot create cache directory");
     } else if (QString reason; !m_writer.stage(item.layer, item.path, item.bytes, &reason)) {
         failed.error = QStringLiteral("Cannot write tile to disk");

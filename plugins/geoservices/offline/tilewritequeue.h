@@ -15,8 +15,9 @@
 
 // The file work of a download on a thread of its own, so that the thread
 // that walks the zone and talks to the server never waits on the disk. The
-// tiles handed over are made folders for, staged and committed a batch at a
-// time there (TileBatchWriter), in the order they came. What each batch gave
+// tiles handed over are checked to be tile images (nothing else is ever
+// stored), made folders for, staged and committed a batch at a time there
+// (TileBatchWriter), in the order they came. What each batch gave
 // is kept until the owner takes it; progressed() says there is something to
 // take, or room for more. A tile counts as stored only once it is in an
 // outcome taken: the owner's counts never run ahead of the disk.
@@ -42,8 +43,8 @@ public:
     // Waits until every tile handed over is committed and every committed
     // tile is on disk under its own name; false when that flush failed.
     bool drain();
-    // What the batches gave since the last call; a tile that could not be
-    // staged (no folder, a full disk) is among the failed ones.
+    // What the batches gave since the last call; a tile that is no image or
+    // could not be staged (no folder, a full disk) is among the failed ones.
     QList<TileBatchWriter::Outcome> takeOutcomes();
 
 Q_SIGNALS:
