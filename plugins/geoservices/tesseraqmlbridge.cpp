@@ -329,7 +329,12 @@ QString TesseraQmlBridge::startOfflineDownload(const QVariantMap &zone, bool wit
         qWarning() << "[TesseraPlugin] startOfflineDownload: download already running for id=" << id;
         return id;
     }
-    m_downloads.insert(id, new OfflineDownloadJob(plan, this));
+    auto *job = new OfflineDownloadJob(plan, this);
+    m_downloads.insert(id, job);
+    // What a crash left half written in the zone's folders goes first.
+    job->writes.sweep(job->tileFolders());
+    connect(
+        &job->writes, &TileWriteQueue::progressed, this, [this, id] { onTilesWritten(id); }, Qt::QueuedConnection);
     queuePump(id);
     return id;
 }
@@ -432,7 +437,8 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
     constexpr int skippedPerStep = 1500;
     int skipped = 0;
     WalkTile tile;
-    while (job->inFlight < job->maxInFlight && job->nextTile(&tile)) {
+    while (job->inFlight < job->maxInFlight && job->writes.backlog() < OfflineDownloadJob::maxBacklog
+           && job->nextTile(&tile)) {
         const QString path = TileStore::tileFilePath(tile.layer, tile.z, tile.x, tile.y);
         const QFileInfo file(path);
         // A stored file that is no tile image (an error page kept by an
@@ -479,23 +485,14 @@ void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *rep
     job->inFlight = std::max(job->inFlight - 1, 0);
 
     const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    QString failure = TileRequest::failureOf(reply, body);
-    if (failure.isEmpty() && !TileStore::ensureTileFolder(tile.path)) {
-        failure = QStringLiteral("Cannot create cache directory");
-    } else if (failure.isEmpty()) {
-        QString reason;
-        if (!job->writer.stage(tile.layer, tile.path, body, &reason)) {
-            failure = QStringLiteral("Cannot write tile to disk");
-            qWarning().noquote() << "[TesseraPlugin] offline tile not stored:" << tile.path << reason;
-        }
-    }
-    // A staged tile is counted stored once its batch is on disk.
-    if (!failure.isEmpty()) {
+    // A tile handed to the writes is counted stored once its batch is on
+    // disk; they check it is an image, off this thread.
+    if (const QString failure = TileRequest::transferFailureOf(reply, body); failure.isEmpty()) {
+        job->writes.write(tile.layer, tile.path, body);
+    } else {
         job->countFailed(tile.layer);
         job->keepError(failure);
     }
-    if (job->writer.isFull())
-        job->commitStaged();
     ++job->tilesDone;
     publishDownloadProgress(*job);
     reply->deleteLater();
@@ -503,6 +500,17 @@ void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *rep
         finishOfflineDownload(*job);
     else
         queuePump(id);
+}
+
+void TesseraQmlBridge::onTilesWritten(const QString &id)
+{
+    OfflineDownloadJob *job = m_downloads.value(id);
+    if (!job)
+        return;
+    job->countWritten();
+    publishDownloadProgress(*job);
+    // Room again for the requests a backlog of writes held back.
+    queuePump(id);
 }
 
 void TesseraQmlBridge::publishDownloadProgress(OfflineDownloadJob &job)
@@ -527,11 +535,8 @@ void TesseraQmlBridge::finishOfflineDownload(OfflineDownloadJob &job)
 {
     // Every tile the zone lists is on disk under its name before the zone
     // is stored: a crash never leaves a complete zone with tiles missing.
-    job.commitStaged();
-    if (!job.writer.settle()) {
-        job.keepError(QStringLiteral("Cannot write tile to disk"));
+    if (!job.settleWrites())
         job.aborted = true;
-    }
     const bool ok = !job.aborted && job.tilesFailed == 0;
     const QString errorString = ok ? QString()
                                    : (job.error.isEmpty() ? QStringLiteral("Offline download failed") : job.error);

@@ -84,6 +84,8 @@ private:
     void pumpOfflineDownload(const QString &id);
     void queuePump(const QString &id);
     void onTileReplyFinished(const QString &id, QNetworkReply *reply);
+    // Counts what the download's writes committed and lets it walk on.
+    void onTilesWritten(const QString &id);
     void publishDownloadProgress(OfflineDownloadJob &job);
     void finishOfflineDownload(OfflineDownloadJob &job);
     void abortOfflineDownload(OfflineDownloadJob &job, const QString &message);

@@ -14,6 +14,7 @@
 
 #include <testfiles.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void importRefusals();
     void importOnAFullDiskLeavesTheStore();
     void downloadOnAFullDiskCountsOnlyWholeTiles();
+    void downloadSweepsWhatACrashLeft();
 
 private:
     void useFreshRoots();
@@ -561,6 +563,36 @@ void tst_OfflineDownload::downloadOnAFullDiskCountsOnlyWholeTiles()
     QCOMPARE(doc.value("sizeBytes").toInteger(), bytes);
     QCOMPARE(doc.value("tilesFailed").toInt(), planned - onDisk.size());
     useFreshRoots();
+}
+
+void tst_OfflineDownload::downloadSweepsWhatACrashLeft()
+{
+    TesseraQmlBridge bridge;
+    const QVariantMap plan = bridge.planOfflineZone(paris(2), false);
+    QCOMPARE(serveTilesOf(plan), 3);
+    const QVariantMap top = plan.value("levels").toList().at(2).toMap();
+    const QString tile = TileStore::tileFilePath("local", 2, top.value("minX").toInt(), top.value("minY").toInt());
+    const QString stale = tile + QStringLiteral(".Qx7b2Z.part");
+    const QString fresh = tile + QStringLiteral(".Hk3m9W.part");
+    // Another map's folder is not this download's to sweep.
+    const QString otherMap = TileStore::tileFilePath("other", 2, 0, 0) + QStringLiteral(".Qx7b2Z.part");
+    for (const QString &path : {stale, fresh, otherMap})
+        QVERIFY(TestFiles::write(path, "half a tile"));
+    for (const QString &path : {stale, otherMap}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-2), QFileDevice::FileModificationTime));
+    }
+
+    QSignalSpy finished(&bridge, &TesseraQmlBridge::offlineDownloadFinished);
+    bridge.startOfflineDownload(paris(2), false);
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(finished[0].at(1).toBool(), qPrintable(finished[0].at(2).toString()));
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(QFileInfo::exists(fresh));
+    QVERIFY(QFileInfo::exists(otherMap));
+    QCOMPARE(TestFiles::read(tile), TestFiles::read(m_served.filePath("tiles/2/" + QFileInfo(tile).dir().dirName() + "/"
+                                                                      + QFileInfo(tile).fileName())));
 }
 
 QTEST_MAIN(tst_OfflineDownload)

@@ -1,10 +1,11 @@
 // The tiles of a download written a batch at a time: none is under its name
-// before its batch is committed, each is whole after, and a batch dropped
-// leaves nothing behind.
+// before its batch is committed, each is whole after, a batch dropped leaves
+// nothing behind, and what a crash left is swept, never a tile.
 #include <geoservices/offline/tilebatchwriter.h>
 
 #include <testfiles.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -18,6 +19,9 @@ class tst_TileBatchWriter : public QObject
 private Q_SLOTS:
     void commitMovesWholeTilesIntoPlace();
     void droppedBatchLeavesNothing();
+    void sweepTakesOnlyStaleTemporaries_data();
+    void sweepTakesOnlyStaleTemporaries();
+    void sweepTakesWhatStageLeft();
 
 private:
     static QStringList filesUnder(const QString &root)
@@ -82,6 +86,66 @@ void tst_TileBatchWriter::droppedBatchLeavesNothing()
     QVERIFY(!writer.stage("local", root.filePath("9/9/9.png"), "tile", &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(writer.isEmpty());
+}
+
+void tst_TileBatchWriter::sweepTakesOnlyStaleTemporaries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("swept");
+    const int old = 2 * TileBatchWriter::defaultStaleAfterSeconds;
+    QTest::newRow("stale temporary") << "7.png.aZ09xY.part" << false << old << true;
+    // A download still running may commit it yet.
+    QTest::newRow("fresh temporary") << "7.png.aZ09xY.part" << false << 60 << false;
+    QTest::newRow("tile") << "7.png" << false << old << false;
+    QTest::newRow("not our name: no tag") << "7.png.part" << false << old << false;
+    QTest::newRow("not our name: short tag") << "7.png.aZ09x.part" << false << old << false;
+    QTest::newRow("not our name: no row") << "notes.png.aZ09xY.part" << false << old << false;
+    QTest::newRow("link named like one") << "7.png.aZ09xY.part" << true << old << false;
+}
+
+void tst_TileBatchWriter::sweepTakesOnlyStaleTemporaries()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, link);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, swept);
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.filePath("3/4")));
+    const QString path = root.filePath("3/4/" + name);
+    const QString target = root.filePath("elsewhere.png");
+    QVERIFY(TestFiles::write(link ? target : path, "bytes"));
+    if (link)
+        QVERIFY(QFile::link(target, path));
+    QFile aged(link ? target : path);
+    QVERIFY(aged.open(QIODevice::ReadWrite));
+    QVERIFY(aged.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    aged.close();
+
+    TileBatchWriter::sweepStale(root.filePath("3/4"));
+    QCOMPARE(QFileInfo(path).isSymLink() || QFileInfo::exists(path), !swept);
+    if (link)
+        QCOMPARE(TestFiles::read(target), QByteArray("bytes"));
+}
+
+void tst_TileBatchWriter::sweepTakesWhatStageLeft()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.filePath("1/0")));
+    TileBatchWriter writer;
+    QString error;
+    QVERIFY(writer.stage("local", root.filePath("1/0/0.png"), "tile", &error));
+    QVERIFY(TestFiles::write(root.filePath("1/0/1.png"), "older tile"));
+    const QStringList staged = filesUnder(root.path()).filter(QRegularExpression("\\.part$"));
+    QCOMPARE(staged.size(), 1);
+    // As a crash would leave it, long ago.
+    QFile left(root.filePath(staged.first()));
+    QVERIFY(left.open(QIODevice::ReadWrite));
+    QVERIFY(left.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime));
+    left.close();
+    TileBatchWriter::sweepStale(root.filePath("1/0"));
+    QCOMPARE(filesUnder(root.path()), QStringList {"1/0/1.png"});
 }
 
 QTEST_GUILESS_MAIN(tst_TileBatchWriter)

@@ -1,16 +1,12 @@
 #include "offlinedownloadjob.h"
 
 #include <geoservices/tesseranames.h>
+#include <geoservices/tilestore.h>
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-
-namespace {
-
-constexpr int networkCount = 2;
-
-} // namespace
 
 OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QObject *networkParent)
     : id(plan.value(QStringLiteral("id")).toString())
@@ -18,7 +14,7 @@ OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QObject *network
     , withElevation(plan.value(QStringLiteral("withElevation")).toBool() && map != TesseraNames::elevationMap)
     , tilesTotal(plan.value(QStringLiteral("tilesTotal")).toLongLong())
 {
-    for (int i = 0; i < networkCount; ++i)
+    for (int i = 0; i < maxInFlight; ++i)
         networks.append(new QNetworkAccessManager(networkParent));
     const QVariantList planLevels = plan.value(QStringLiteral("levels")).toList();
     for (const QVariant &element : planLevels) {
@@ -120,17 +116,44 @@ void OfflineDownloadJob::countFailed(const QString &layer)
         ++tilesFailedElevation;
 }
 
-void OfflineDownloadJob::commitStaged()
+QStringList OfflineDownloadJob::tileFolders() const
 {
-    const TileBatchWriter::Outcome outcome = writer.commit();
-    for (const TileBatchWriter::Tile &tile : outcome.stored)
-        countStored(tile.layer, tile.bytes);
-    for (const TileBatchWriter::Tile &tile : outcome.failed)
-        countFailed(tile.layer);
-    if (!outcome.failed.isEmpty()) {
-        keepError(QStringLiteral("Cannot write tile to disk"));
-        qWarning().noquote() << "[TesseraPlugin] offline tiles not stored:" << outcome.failed.size() << outcome.error;
+    QStringList layers {map};
+    if (withElevation)
+        layers.append(TesseraNames::elevationMap);
+    QStringList folders;
+    for (const QString &layer : std::as_const(layers)) {
+        for (const ZoneLevelCursor &level : levels) {
+            for (int x = level.minX; x <= level.maxX; ++x)
+                folders.append(QFileInfo(TileStore::tileFilePath(layer, level.zoom, x, level.minY)).path());
+        }
     }
+    return folders;
+}
+
+void OfflineDownloadJob::countWritten()
+{
+    const QList<TileBatchWriter::Outcome> outcomes = writes.takeOutcomes();
+    for (const TileBatchWriter::Outcome &outcome : outcomes) {
+        for (const TileBatchWriter::Tile &tile : outcome.stored)
+            countStored(tile.layer, tile.bytes);
+        for (const TileBatchWriter::Tile &tile : outcome.failed)
+            countFailed(tile.layer);
+        if (!outcome.failed.isEmpty()) {
+            keepError(outcome.error);
+            qWarning().noquote() << "[TesseraPlugin] offline tiles not stored:" << outcome.failed.size()
+                                 << outcome.failed.first().path << outcome.reason;
+        }
+    }
+}
+
+bool OfflineDownloadJob::settleWrites()
+{
+    const bool settled = writes.drain();
+    countWritten();
+    if (!settled)
+        keepError(QStringLiteral("Cannot write tile to disk"));
+    return settled;
 }
 
 void OfflineDownloadJob::writeProgress(QVariantMap &meta, int percent, qint64 done) const

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <geoservices/offline/tilebatchwriter.h>
+#include <geoservices/offline/tilewritequeue.h>
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -81,13 +82,17 @@ struct OfflineDownloadJob
     // A step of the walk is queued and has not run yet.
     bool pumpQueued = false;
     // Qt's HTTP/1 keeps at most six connections to a host per manager and
-    // reads every reply of a manager on that manager's one thread: two of
-    // them carry the eight requests on eight connections and two threads.
+    // reads every reply of a manager on that manager's one thread, a byte
+    // at a time for the headers: one manager a request in flight spreads
+    // that reading over as many threads (measured: faster than two or four).
     QList<QNetworkAccessManager *> networks;
     QHash<QNetworkReply *, PendingTile> pending;
-    // The tiles received and not yet flushed to disk: counted stored (or
-    // failed) only once committed.
-    TileBatchWriter writer;
+    // The tiles received and not yet flushed to disk, written on a thread
+    // of their own: counted stored (or failed) only once committed.
+    TileWriteQueue writes;
+    // Tiles received and not yet written that hold back further requests,
+    // so that a disk slower than the link does not pile tiles up in memory.
+    static constexpr int maxBacklog = 4 * TileBatchWriter::defaultBatchSize;
 
     // The manager with the fewest requests in flight.
     QNetworkAccessManager *leastBusyNetwork() const;
@@ -102,8 +107,13 @@ struct OfflineDownloadJob
     void countStored(const QString &layer, qint64 bytes);
     // A tile that could not be had, counted for its layer.
     void countFailed(const QString &layer);
-    // Commits the staged tiles and counts each stored or failed.
-    void commitStaged();
+    // The folders the walk writes tiles into, one a column of each level.
+    QStringList tileFolders() const;
+    // Counts each tile the writes committed or failed since the last call.
+    void countWritten();
+    // Waits for every tile handed over to be on disk, then counts them;
+    // false, the error kept, when that could not be made sure of.
+    bool settleWrites();
     // The progress keys of the download's meta map.
     void writeProgress(QVariantMap &meta, int percent, qint64 done) const;
     // Planned, stored and failed tiles of each layer, the plan's from META:

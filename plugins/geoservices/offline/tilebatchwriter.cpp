@@ -1,7 +1,10 @@
 #include "tilebatchwriter.h"
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -72,9 +75,11 @@ TileBatchWriter::Outcome TileBatchWriter::commit()
                 m_unsettled.append(folder);
             continue;
         }
-        if (outcome.error.isEmpty())
-            outcome.error = flushed ? QString::fromLocal8Bit(std::strerror(errno))
-                                    : QStringLiteral("the disk could not be flushed");
+        if (outcome.error.isEmpty()) {
+            outcome.error = QStringLiteral("Cannot write tile to disk");
+            outcome.reason = flushed ? QString::fromLocal8Bit(std::strerror(errno))
+                                     : QStringLiteral("the disk could not be flushed");
+        }
         QFile::remove(staged.temporary);
         outcome.failed.append(staged.tile);
     }
@@ -89,6 +94,21 @@ bool TileBatchWriter::settle()
     if (flushed)
         m_unsettled.clear();
     return flushed;
+}
+
+void TileBatchWriter::sweepStale(const QString &folder, int staleAfterSeconds)
+{
+    // Exactly the names stage() gives: a tile's name, six random letters or
+    // digits, ".part". Links are never followed nor removed.
+    static const QRegularExpression temporaryName(QStringLiteral("^[0-9]+\\.[a-z]+\\.[A-Za-z0-9]{6}\\.part$"));
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-staleAfterSeconds);
+    QDirIterator files(folder, {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (files.hasNext()) {
+        files.next();
+        const QFileInfo file = files.fileInfo();
+        if (temporaryName.match(file.fileName()).hasMatch() && file.lastModified() < staleBefore)
+            QFile::remove(file.filePath());
+    }
 }
 
 bool TileBatchWriter::flushToDisk(const QStringList &paths)

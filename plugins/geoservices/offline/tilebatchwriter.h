@@ -25,8 +25,10 @@ public:
     {
         QList<Tile> stored;
         QList<Tile> failed;
-        // Why the first failed tile failed, in the operator's words.
+        // Why the first failed tile failed, in the operator's words, and in
+        // the system's for the log.
         QString error;
+        QString reason;
     };
 
     static constexpr int defaultBatchSize = 64;
@@ -50,6 +52,14 @@ public:
     // Flushes what was renamed since the last flush: once it returns true,
     // every committed tile is on disk under its own name.
     bool settle();
+
+    // Removes from FOLDER the temporary files of this writer's naming that
+    // are older than STALEAFTERSECONDS: those a crash left between a batch's
+    // writes and its renames. Tiles, and temporary files a download still
+    // running may commit, are left alone.
+    static void sweepStale(const QString &folder, int staleAfterSeconds = defaultStaleAfterSeconds);
+    // Far longer than any batch stays staged, even on a slow link.
+    static constexpr int defaultStaleAfterSeconds = 3600;
 
 private:
     struct Staged

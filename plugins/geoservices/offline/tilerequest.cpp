@@ -45,12 +45,24 @@ QNetworkReply *get(QNetworkAccessManager *manager, const QString &url, int trans
 
 QString failureOf(const QNetworkReply *reply, const QByteArray &body)
 {
+    if (const QString transfer = transferFailureOf(reply, body); !transfer.isEmpty())
+        return transfer;
+    return imageFailureOf(body);
+}
+
+QString transferFailureOf(const QNetworkReply *reply, const QByteArray &body)
+{
     if (const QString limit = ReplyLimits::failure(reply); !limit.isEmpty())
         return limit;
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();
     if (body.isEmpty())
         return QStringLiteral("Empty tile payload");
+    return QString();
+}
+
+QString imageFailureOf(const QByteArray &body)
+{
     // An error page served with a success status, or an image far larger
     // than a tile, would be kept as the tile for good.
     if (!TileLimits::isTileImage(body))

@@ -30,5 +30,10 @@ QNetworkReply *get(QNetworkAccessManager *manager, const QString &url, int trans
 // Why a finished reply gives no tile: its limits, its network error, an
 // empty body or a body that is no tile image; empty when BODY is a tile.
 QString failureOf(const QNetworkReply *reply, const QByteArray &body);
+// The same but for the image check, which a caller may make elsewhere
+// (the download makes it on its writing thread): empty when BODY came whole.
+QString transferFailureOf(const QNetworkReply *reply, const QByteArray &body);
+// Why BODY is not to be kept as a tile; empty when it is a tile image.
+QString imageFailureOf(const QByteArray &body);
 
 } // namespace TileRequest
