@@ -32,8 +32,8 @@ const QString videoType = QStringLiteral("Video");
 
 constexpr int startupTickMs = 10;
 constexpr int startupEnd = 100;
-// Welcome; mission and configuration; media, control, debug and tuning.
-constexpr int pageGroups = 3;
+// The configuration page; then the others and the wiring.
+constexpr int pageGroups = 2;
 
 // A fresh home gets the shipped rules; an operator's own profile stays as
 // it is. Without a copy the engine starts with no system rules, as before.
@@ -109,20 +109,22 @@ MainWindow::MainWindow(QWidget *parent, PageBuild build)
 void MainWindow::buildNextPages()
 {
     HistoryStackedWidget *stack = ui->stackedWidget;
-    switch (m_pageGroupsBuilt) {
-    case 0:
+    if (m_pageGroupsBuilt == 0) {
+        // The configuration page needs none of the others; it joins the stack
+        // at its place with the rest.
+        m_pageConfiguration = new Configuration();
+        m_pageConfiguration->setObjectName(QStringLiteral("pageConfiguration"));
+    } else {
+        // The welcome page makes the device manager, which loads the device
+        // plug-ins; the control page follows the manager's announcements from
+        // then on. No turn of the event loop comes between them.
         m_pageWelcome = addPage<Welcome>(stack, "pageWelcome");
-        break;
-    case 1:
         m_pageMission = addPage<QWidget>(stack, "pageMission");
-        m_pageConfiguration = addPage<Configuration>(stack, "pageConfiguration");
-        break;
-    default:
+        stack->addWidget(m_pageConfiguration);
         m_pageMedia = addPage<QWidget>(stack, "pageMedia");
         m_pageControl = addPage<Control>(stack, "pageControl");
         m_pageDebugAndTuning = addPage<DebugAndTuning>(stack, "pageDebugAndTuning");
         connectPages();
-        break;
     }
     ++m_pageGroupsBuilt;
     if (pagesBuilt())
@@ -178,6 +180,10 @@ void MainWindow::connectPages()
 MainWindow::~MainWindow()
 {
     startupTimer.stop();
+    // Left before start-up put it in the stack, the configuration page has
+    // no parent to take it along.
+    if (m_pageConfiguration && !m_pageConfiguration->parent())
+        delete m_pageConfiguration;
     // Plug-in code made widgets and objects for the pages, and windows that
     // the welcome page parented to this one; the action engine holds the
     // plug-ins' device interfaces. All of it goes before the plug-ins do.
