@@ -110,7 +110,9 @@ int main(int argc, char **argv)
         font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferQuality));
         QApplication::setFont(font);
 
-        MainWindow window;
+        // The pages are built during the splash screen's second rather than
+        // before it shows.
+        MainWindow window(nullptr, MainWindow::PageBuild::DuringStartup);
         window.setWindowIcon(theme->logo(logoIconSize));
         window.setWindowTitle(QStringLiteral("Orvanta"));
         QObject::connect(theme, &ThemeManager::themeChanged, &window, [&window, theme] {

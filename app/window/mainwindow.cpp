@@ -3,8 +3,12 @@
 
 #include <accounts/useraccess.h>
 #include <app/appconstants.h>
+#include <app/pages/debugandtuning.h>
+#include <app/pages/welcome.h>
 #include <app/theme/thememanager.h>
+#include <control/control.h>
 #include <devicehost/devicemanager.h>
+#include <map/configuration.h>
 
 #include <automation/actionmanager.h>
 #include <support/shippedfile.h>
@@ -28,6 +32,8 @@ const QString videoType = QStringLiteral("Video");
 
 constexpr int startupTickMs = 10;
 constexpr int startupEnd = 100;
+// The configuration page; then the others and the wiring.
+constexpr int pageGroups = 2;
 
 // A fresh home gets the shipped rules; an operator's own profile stays as
 // it is. Without a copy the engine starts with no system rules, as before.
@@ -48,9 +54,21 @@ void installSystemProfile(const QString &path)
     }
 }
 
+// Each page is built on its own and then put in the stack, as the form did:
+// the control page's overlays take their transparent look from that move
+// under the central widget's style sheet.
+template<typename Page>
+Page *addPage(HistoryStackedWidget *stack, const char *name)
+{
+    auto *page = new Page();
+    page->setObjectName(QLatin1String(name));
+    stack->addWidget(page);
+    return page;
+}
+
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent, PageBuild build)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
@@ -72,27 +90,65 @@ MainWindow::MainWindow(QWidget *parent)
     ui->toolButtonMission->setVisible(false);
     ui->toolButtonDebug->setVisible(false);
 
+    // The action engine comes before the pages: the device plug-ins that the
+    // welcome page loads, and the pages' own timers, may reach it on the
+    // event loop while later pages are still being built, and must find it
+    // with the system profile. Rules naming objects of a page not built yet
+    // wait in the engine until the control page asks it to look again.
     const QString systemProfile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                   + QStringLiteral("/") + QStringLiteral("system/systemConfig.json");
     installSystemProfile(systemProfile);
     ActionManager::instance(systemProfile, this);
 
+    if (build == PageBuild::InConstructor) {
+        while (!pagesBuilt())
+            buildNextPages();
+    }
+}
+
+void MainWindow::buildNextPages()
+{
+    HistoryStackedWidget *stack = ui->stackedWidget;
+    if (m_pageGroupsBuilt == 0) {
+        // The configuration page needs none of the others; it joins the stack
+        // at its place with the rest.
+        m_pageConfiguration = new Configuration();
+        m_pageConfiguration->setObjectName(QStringLiteral("pageConfiguration"));
+    } else {
+        // The welcome page makes the device manager, which loads the device
+        // plug-ins; the control page follows the manager's announcements from
+        // then on. No turn of the event loop comes between them.
+        m_pageWelcome = addPage<Welcome>(stack, "pageWelcome");
+        m_pageMission = addPage<QWidget>(stack, "pageMission");
+        stack->addWidget(m_pageConfiguration);
+        m_pageMedia = addPage<QWidget>(stack, "pageMedia");
+        m_pageControl = addPage<Control>(stack, "pageControl");
+        m_pageDebugAndTuning = addPage<DebugAndTuning>(stack, "pageDebugAndTuning");
+        connectPages();
+    }
+    ++m_pageGroupsBuilt;
+    if (pagesBuilt())
+        Q_EMIT pagesReady();
+}
+
+void MainWindow::connectPages()
+{
     UserAccess *access = UserAccess::instance();
     connect(access, &UserAccess::userLoggedIn, this, &MainWindow::onUserLoggedIn);
     connect(access, &UserAccess::userLoggedOut, this, &MainWindow::onUserLoggedOut);
     if (const User *user = access->currentUser())
         applyLevel(user->level);
 
-    connect(ui->pageControl, &Control::back, ui->stackedWidget, &HistoryStackedWidget::slotReturn);
-    connect(ui->pageControl, &Control::back, ui->widgetSideBar, &QWidget::show);
+    connect(m_pageControl, &Control::back, ui->stackedWidget, &HistoryStackedWidget::slotReturn);
+    connect(m_pageControl, &Control::back, ui->widgetSideBar, &QWidget::show);
     connect(ui->toolButtonControl, &QToolButton::clicked, ui->widgetSideBar, &QWidget::hide);
     ui->stackedWidget->setNavigationButtons({
-        {ui->toolButtonWelcome, ui->pageWelcome},
-        {ui->toolButtonConfiguration, ui->pageConfiguration},
-        {ui->toolButtonMission, ui->pageMission},
-        {ui->toolButtonControl, ui->pageControl},
-        {ui->toolButtonMedia, ui->pageMedia},
-        {ui->toolButtonDebug, ui->pageDebugAndTuning},
+        {ui->toolButtonWelcome, m_pageWelcome},
+        {ui->toolButtonConfiguration, m_pageConfiguration},
+        {ui->toolButtonMission, m_pageMission},
+        {ui->toolButtonControl, m_pageControl},
+        {ui->toolButtonMedia, m_pageMedia},
+        {ui->toolButtonDebug, m_pageDebugAndTuning},
     });
 
     // The side bar's "..." button has no menu to open: a button that does
@@ -124,6 +180,10 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     startupTimer.stop();
+    // Left before start-up put it in the stack, the configuration page has
+    // no parent to take it along.
+    if (m_pageConfiguration && !m_pageConfiguration->parent())
+        delete m_pageConfiguration;
     // Plug-in code made widgets and objects for the pages, and windows that
     // the welcome page parented to this one; the action engine holds the
     // plug-ins' device interfaces. All of it goes before the plug-ins do.
@@ -155,6 +215,11 @@ void MainWindow::setStartingValue(int value)
     m_startingValue = value;
     Q_EMIT startingValueChanged();
     onStartingValueChanged();
+}
+
+bool MainWindow::pagesBuilt() const
+{
+    return m_pageGroupsBuilt == pageGroups;
 }
 
 bool MainWindow::fullScreen() const
@@ -224,19 +289,19 @@ void MainWindow::updateApp(QList<IComInterface *> selectedIfaces)
 
 void MainWindow::showMediaControl()
 {
-    if (ui->pageMedia->layout())
+    if (m_pageMedia->layout())
         return;
-    QWidget *control = DeviceManager::instance()->controlWidget(videoType, ui->pageMedia);
+    QWidget *control = DeviceManager::instance()->controlWidget(videoType, m_pageMedia);
     if (!control)
         return;
-    auto *layout = new QVBoxLayout(ui->pageMedia);
+    auto *layout = new QVBoxLayout(m_pageMedia);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(control);
 }
 
 void MainWindow::removeMediaControl()
 {
-    QLayout *layout = ui->pageMedia->layout();
+    QLayout *layout = m_pageMedia->layout();
     if (!layout)
         return;
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -295,10 +360,18 @@ void MainWindow::onStartupTick()
     // start-up would last seconds instead of one.
     if (!startupClock.isValid())
         startupClock.start();
-    const int due = int(qMin<qint64>(startupEnd, startupClock.elapsed() / startupTickMs + 1));
-    setStartingValue(qMin(startupEnd, qMax(m_startingValue + 1, due)));
-    if (m_startingValue >= startupEnd)
+    // Held one short of the end while a page is missing: the splash screen
+    // finishes, and the window shows, only once every page is there.
+    const int end = pagesBuilt() ? startupEnd : startupEnd - 1;
+    const int due = int(qMin<qint64>(end, startupClock.elapsed() / startupTickMs + 1));
+    setStartingValue(qMin(end, qMax(m_startingValue + 1, due)));
+    if (m_startingValue >= startupEnd) {
         startupTimer.stop();
+        return;
+    }
+    // The value is shown first: the splash repaints between two page groups.
+    if (!pagesBuilt())
+        buildNextPages();
 }
 
 void MainWindow::updateLogo()
@@ -403,9 +476,8 @@ void MainWindow::changeEvent(QEvent *event)
         }
     } else if (event->type() == QEvent::LanguageChange && ui) {
         ui->retranslateUi(this);
-        for (QWidget *page :
-             {static_cast<QWidget *>(ui->pageWelcome), static_cast<QWidget *>(ui->pageConfiguration),
-              static_cast<QWidget *>(ui->pageControl), static_cast<QWidget *>(ui->pageDebugAndTuning)}) {
+        for (QWidget *page : {static_cast<QWidget *>(m_pageWelcome), static_cast<QWidget *>(m_pageConfiguration),
+                              static_cast<QWidget *>(m_pageControl), static_cast<QWidget *>(m_pageDebugAndTuning)}) {
             if (page) {
                 QEvent languageChange(QEvent::LanguageChange);
                 QCoreApplication::sendEvent(page, &languageChange);

@@ -12,8 +12,12 @@
 namespace Ui {
 class MainWindow;
 }
+class Configuration;
+class Control;
+class DebugAndTuning;
 class QAction;
 class QToolButton;
+class Welcome;
 
 // The program's only main window: the pages in a stack with a navigation
 // history, a narrow side bar with one button per page, and the full-screen
@@ -24,6 +28,12 @@ class QToolButton;
 // It raises its start-up value from 0 to 100 once the event loop runs; the
 // splash screen follows that value and start-up shows the window when the
 // splash has finished.
+//
+// The pages are built in the constructor, or, when start-up asks for it, one
+// page group per tick of the start-up value: the splash screen's second is
+// then spent building them, and the splash keeps moving meanwhile. The value
+// stops at 99 until the last page is built, so the window is never shown
+// with a page missing.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -31,13 +41,20 @@ class MainWindow : public QMainWindow
     Q_PROPERTY(bool fullScreen READ fullScreen WRITE setFullScreen NOTIFY fullScreenChanged)
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    enum class PageBuild {
+        InConstructor,
+        DuringStartup,
+    };
+
+    explicit MainWindow(QWidget *parent = nullptr, PageBuild build = PageBuild::InConstructor);
     ~MainWindow() override;
 
     int startingValue() const;
     void setStartingValue(int value);
     bool fullScreen() const;
     void setFullScreen(bool on);
+    // True once every page exists and the window is wired to them.
+    bool pagesBuilt() const;
 
     // Which page buttons a user of `level` sees (administrator 2, developer 1,
     // other 0).
@@ -47,6 +64,7 @@ Q_SIGNALS:
     void startingValueChanged();
     void startingValueUpdated(int value);
     void fullScreenChanged();
+    void pagesReady();
 
 public Q_SLOTS:
     void toggleFullScreen();
@@ -66,6 +84,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Builds the next group of pages; after the last one, wires the window
+    // to its pages and announces pagesReady().
+    void buildNextPages();
+    void connectPages();
     void onStartupTick();
     void updateLogo();
     void onUserLoggedIn(User user);
@@ -81,6 +103,13 @@ private:
     int m_startingValue = 0;
     bool m_fullScreen = false;
     Ui::MainWindow *ui = nullptr;
+    Welcome *m_pageWelcome = nullptr;
+    QWidget *m_pageMission = nullptr;
+    Configuration *m_pageConfiguration = nullptr;
+    QWidget *m_pageMedia = nullptr;
+    Control *m_pageControl = nullptr;
+    DebugAndTuning *m_pageDebugAndTuning = nullptr;
+    int m_pageGroupsBuilt = 0;
     QTimer startupTimer;
     QElapsedTimer startupClock;
     QAction *m_fullScreenAction = nullptr;

@@ -100,9 +100,30 @@ private Q_SLOTS:
 
     void cleanup() { endSession(); }
 
+    // Built in the constructor, or during start-up one page group per tick
+    // of the start-up value: the same window either way, once built.
+    void formAndDefaults_data()
+    {
+        QTest::addColumn<bool>("duringStartup");
+        QTest::newRow("in the constructor") << false;
+        QTest::newRow("during start-up") << true;
+    }
+
     void formAndDefaults()
     {
-        MainWindow window;
+        QFETCH(bool, duringStartup);
+        MainWindow window(nullptr,
+                          duringStartup ? MainWindow::PageBuild::DuringStartup : MainWindow::PageBuild::InConstructor);
+        QCOMPARE(window.pagesBuilt(), !duringStartup);
+        if (duringStartup) {
+            QCOMPARE(stack(window)->count(), 0);
+            // The engine is there, with its rules, before the first page.
+            QCOMPARE(ActionManager::instance()->parent(), &window);
+            QSignalSpy ready(&window, &MainWindow::pagesReady);
+            QVERIFY(ready.wait(10000));
+            QVERIFY(window.pagesBuilt());
+            QVERIFY(window.startingValue() < 100);
+        }
         QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
         QCOMPARE(window.size(), QSize(1077, 825));
         QVERIFY(!window.isVisible());
@@ -192,6 +213,30 @@ private Q_SLOTS:
         // (a step or two of rounding aside), not moved by a single step.
         QVERIFY2(window.startingValue() >= qMin<qint64>(100, before + blocked / 10 - 2),
                  qPrintable(QString::number(window.startingValue())));
+    }
+
+    // On a machine where the pages take longer than the splash screen's
+    // second, the value waits one short of the end for the last page: the
+    // splash never finishes, and start-up never shows the window, before
+    // every page is there.
+    void startingValueWaitsForThePages()
+    {
+        MainWindow window(nullptr, MainWindow::PageBuild::DuringStartup);
+        bool endedEarly = false;
+        bool blocked = false;
+        connect(&window, &MainWindow::startingValueChanged, &window, [&] {
+            if (window.startingValue() >= 100 && !window.pagesBuilt())
+                endedEarly = true;
+            if (!blocked) {
+                // The first page group took the whole second and more.
+                blocked = true;
+                QThread::msleep(1200);
+            }
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(window.startingValue(), 100, 15000);
+        QVERIFY(!endedEarly);
+        QVERIFY(window.pagesBuilt());
+        QCOMPARE(stack(window)->count(), 6);
     }
 
     void levelRule_data()

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <iterator>
 
 // Time from launch to the main window shown, measured from outside as the
 // operator sees it: the program is started, and the X server is asked every
@@ -20,8 +19,12 @@
 // run for run in turn with the program, so that the machine's drift touches
 // both alike.
 //
-//   bench_startup [RUNS] [PROGRAM]   (default 11 runs of the built program;
-//                                     needs DISPLAY)
+//   bench_startup [RUNS] [PROGRAM] [OTHER]   (default 11 runs of the built
+//                                            program; needs DISPLAY)
+//
+// OTHER, when given, is a second build of the program (an older one, say),
+// timed in the same turn as the others, so that two builds compare side by
+// side.
 //
 // Run it the way the tests run the program, on a private X server and in a
 // network namespace of its own:
@@ -120,7 +123,7 @@ int main(int argc, char **argv)
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
-    const Target targets[] = {
+    QList<Target> targets {
         {QStringLiteral("Orvanta"),
          QCoreApplication::arguments().value(2, QStringLiteral(ORVANTA_PROGRAM)),
          {},
@@ -135,8 +138,10 @@ int main(int argc, char **argv)
          900,
          600},
     };
-    constexpr int count = int(std::size(targets));
-    QList<qint64> times[count];
+    if (QCoreApplication::arguments().size() > 3)
+        targets.append({QStringLiteral("other Orvanta"), QCoreApplication::arguments().at(3), {}, "Orvanta", 900, 600});
+    const int count = int(targets.size());
+    QList<QList<qint64>> times(count);
     QTextStream out(stdout);
     for (int run = 0; run < runs; ++run) {
         out << "run " << run + 1 << ":";
