@@ -89,6 +89,16 @@ inline QRect cardWithDot(const QImage &screen, const QColor &dot)
     return cards.size() == 1 ? cards.first() : QRect();
 }
 
+// The one card with `dot` in the picture's lower half, or in its upper half:
+// a page that shows two rows of cards (the payloads' above the gamepads'),
+// each read apart from the other.
+inline QRect cardInHalf(const QImage &screen, const QColor &dot, bool lower)
+{
+    const int half = screen.height() / 2;
+    const QRect card = cardWithDot(screen.copy(0, lower ? half : 0, screen.width(), half), dot);
+    return card.isNull() || !lower ? card : card.translated(0, half);
+}
+
 // A card, present or absent.
 inline QRect anyCard(const QImage &screen)
 {
