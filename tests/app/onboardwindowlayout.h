@@ -112,14 +112,16 @@ inline QString openConfiguration(const LaptopScreen &screen, const QRect &card,
     return alone ? windows.first() : QString();
 }
 
-// Types the board's account into the bar of the configuration window at
-// WINDOW and connects with Enter.
-inline bool logInOnboard(const LaptopScreen &screen, const QPoint &window)
+// Types the board's account into the bar of the configuration window
+// WINDOW (its X id) and connects with Enter. The window has the focus first:
+// without a window manager, a window mapped over another may get it only
+// after the first keys went elsewhere.
+inline bool logInOnboard(const LaptopScreen &screen, const QString &window)
 {
-    return screen.click(window + emailField) && screen.type(OnboardSimProcess::email)
-           && screen.key(QStringLiteral("Tab")) && screen.type(OnboardSimProcess::password)
-           && screen.key(QStringLiteral("Tab")) && screen.type(OnboardSimProcess::sudoPassword)
-           && screen.key(QStringLiteral("Return"));
+    return focusWindow(window) && screen.click(windowGeometry(window).topLeft() + emailField)
+           && screen.type(OnboardSimProcess::email) && screen.key(QStringLiteral("Tab"))
+           && screen.type(OnboardSimProcess::password) && screen.key(QStringLiteral("Tab"))
+           && screen.type(OnboardSimProcess::sudoPassword) && screen.key(QStringLiteral("Return"));
 }
 
 } // namespace OnboardWindowLayout

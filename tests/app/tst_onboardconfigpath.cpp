@@ -176,7 +176,7 @@ void tst_OnboardConfigPath::configurationFromTheCard()
 
     // The operator types the account in the window's bar and connects: the
     // session is up and the Update tab reads the installed package.
-    QVERIFY(logInOnboard(m_screen, m_window.topLeft()));
+    QVERIFY(logInOnboard(m_screen, window));
     QVERIFY(waitStep(QStringLiteral("the installed package read on the board"),
                      [&] { return !board.toolCalls(QStringLiteral("apt")).isEmpty(); }));
     keepShot(QStringLiteral("connected"));

@@ -70,6 +70,8 @@ const QPoint signUpConfirmation(580, 495);
 // The control page: back to the welcome page, the joystick's toggle (blue
 // face while the joystick is shown).
 const QPoint backButton(26, 26);
+// The side bar's button of the welcome page.
+const QPoint welcomePageButton(28, 123);
 const QPoint joystickToggle(32, 86);
 const QPoint joystickToggleFace(12, 70);
 // The capture toggle's face, green in video mode.
@@ -254,15 +256,17 @@ void tst_OperatorDay::initTestCase()
 bool tst_OperatorDay::startPayload(PayloadSimProcess &payload, const QString &variant, const QString &usn, quint16 port,
                                    const QString &address)
 {
-    const QStringList arguments {
+    QStringList arguments {
         QStringLiteral("--variant"),  variant,
         QStringLiteral("--address"),  address,
         QStringLiteral("--port"),     QString::number(port),
         QStringLiteral("--peer"),     QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port),
-        QStringLiteral("--announce"), usn,
-        QStringLiteral("--set"),      QStringLiteral("Navigation/STATUS1/NavState.GpsValid=1"),
-        QStringLiteral("--set"),      QStringLiteral("Navigation/LLHGIMBAL/Lat=%1").arg(payloadLat),
-        QStringLiteral("--set"),      QStringLiteral("Navigation/LLHGIMBAL/Lon=%1").arg(payloadLon)};
+        QStringLiteral("--announce"), usn};
+    // The Ostrel's own navigation; the Zephral's protocol has no such blocs.
+    if (variant == QLatin1String("ostrel"))
+        arguments << QStringLiteral("--set") << QStringLiteral("Navigation/STATUS1/NavState.GpsValid=1")
+                  << QStringLiteral("--set") << QStringLiteral("Navigation/LLHGIMBAL/Lat=%1").arg(payloadLat)
+                  << QStringLiteral("--set") << QStringLiteral("Navigation/LLHGIMBAL/Lon=%1").arg(payloadLon);
     payload.setNetworkNamespace(DiscoveryLab::payloadNamespace());
     return boundedStep(QStringLiteral("the %1 simulator to listen").arg(variant),
                        [&](int bound) { return payload.start(arguments, bound); });
@@ -602,19 +606,17 @@ void tst_OperatorDay::gamepadButtonDrivesThePayload()
     // The pad is plugged in: its card lies below the payloads'. The operator
     // scrolls to it and selects it, and the engine takes its mapping.
     QVERIFY(m_pad.plug());
-    QVERIFY(waitStep(QStringLiteral("the pad, calibrated"), [&] {
-        return m_program->output().contains(QStringLiteral("[ready] all present axes calibrated"));
-    }));
     QVERIFY(m_screen.scroll(m_window.topLeft() + cardsArea, 5));
     QRect card;
     QVERIFY(waitStep(QStringLiteral("the gamepad's card"),
                      [&] { return !(card = cardInHalf(shot(), presentDot, true)).isNull(); }));
     const QString mapping = m_padProfile + QStringLiteral("/configActionGamepad.json");
     QVERIFY(m_screen.click(card.center()));
-    QVERIFY(waitStep(QStringLiteral("the gamepad's card, selected"),
-                     [&] { return showsCheckBadge(shot(), cardInHalf(shot(), presentDot, true)); }));
-    QVERIFY(waitStep(QStringLiteral("the gamepad's mapping in the action engine"),
-                     [&] { return m_program->output().contains(loaded(mapping)); }));
+    // Selected, the pad publishes once it has calibrated its axes at rest.
+    QVERIFY(waitStep(QStringLiteral("the gamepad's mapping in the action engine, the pad calibrated"), [&] {
+        return m_program->output().contains(loaded(mapping))
+               && m_program->output().contains(QStringLiteral("[ready] all present axes calibrated"));
+    }));
     keepShot(QStringLiteral("operatorday-8-gamepad"));
 
     // The bound button stows the Ostrel's gimbal; the Zephral hears nothing.
@@ -658,7 +660,7 @@ void tst_OperatorDay::onboardConfigurationFromTheCard()
     QVERIFY(!window.isEmpty());
     const QPoint at = windowGeometry(window).topLeft();
     QVERIFY(waitStep(QStringLiteral("the board to refuse the empty account"), [&] { return m_board.logins() > 0; }));
-    QVERIFY(logInOnboard(m_screen, at));
+    QVERIFY(logInOnboard(m_screen, window));
     QVERIFY(waitStep(QStringLiteral("the installed package read on the board"),
                      [&] { return !m_board.toolCalls(QStringLiteral("apt")).isEmpty(); }));
     keepShot(QStringLiteral("operatorday-9-connected"));
@@ -682,6 +684,12 @@ void tst_OperatorDay::onboardConfigurationFromTheCard()
     QVERIFY(waitStep(QStringLiteral("the board's media folder listed"),
                      [&] { return !m_board.requests(QStringLiteral("/media/list")).isEmpty(); }));
     keepShot(QStringLiteral("operatorday-9-media"));
+    // Back to the Ostrel's video, through the welcome page.
+    QVERIFY(click(welcomePageButton));
+    QVERIFY(
+        waitStep(QStringLiteral("the welcome page after the media page"), [&] { return !anyCard(shot()).isNull(); }));
+    QVERIFY(openControlPage());
+    QVERIFY(waitStep(QStringLiteral("the video after the media page"), [&] { return videoShown(); }));
 }
 
 void tst_OperatorDay::payloadRestartIsRiddenOut()

@@ -99,11 +99,13 @@ inline QRect cardInHalf(const QImage &screen, const QColor &dot, bool lower)
     return card.isNull() || !lower ? card : card.translated(0, half);
 }
 
-// A card, present or absent.
+// A card, present or absent: the first one the picture shows.
 inline QRect anyCard(const QImage &screen)
 {
-    const QRect present = cardWithDot(screen, presentDot);
-    return present.isNull() ? cardWithDot(screen, absentDot) : present;
+    QList<QRect> cards = cardsWithDot(screen, presentDot);
+    if (cards.isEmpty())
+        cards = cardsWithDot(screen, absentDot);
+    return cards.isEmpty() ? QRect() : cards.first();
 }
 
 // Whether the selected card's badge shows on the card.
