@@ -125,7 +125,7 @@ private:
     // The gamepad's card once the page has scrolled to it: in the screen's
     // lower half, where the payload's card is not. Its dot stands where a
     // payload card's does, so the box found is the card's right part.
-    QRect gamepadCard() const { return cardInHalf(m_screen.shot(), presentDot, true); }
+    QRect gamepadCard() const { return cardInLowerHalf(m_screen.shot(), presentDot); }
 
     LaptopScreen m_screen;
     QTemporaryDir m_folder;

@@ -378,6 +378,9 @@ void tst_OperatorDay::signUpThenLogInWithEnter()
     QStringList dialog;
     QVERIFY(waitStep(QStringLiteral("the sign-up dialog"),
                      [&] { return !(dialog = visibleWindows(QStringLiteral("^(Inscription|Sign up)$"))).isEmpty(); }));
+    // Without a window manager a dialog just mapped may get the keyboard
+    // only after the first keys went to the main window.
+    QVERIFY(focusWindow(dialog.first()));
     for (const auto &[field, text] :
          {std::pair {signUpPseudo, pseudo}, std::pair {signUpFirstName, QStringLiteral("Lina")},
           std::pair {signUpLastName, QStringLiteral("Roussel")}, std::pair {signUpPassword, password},
@@ -398,7 +401,8 @@ void tst_OperatorDay::signUpThenLogInWithEnter()
     QVERIFY(waitStep(QStringLiteral("the cards to go with the log-out"), [&] { return anyCard(shot()).isNull(); }));
     QVERIFY(chooseFromMenu(loginButton, logInEntry));
     QVERIFY(waitStep(QStringLiteral("the log-in dialog"),
-                     [&] { return !visibleWindows(QStringLiteral("^(Connexion|Log in)$")).isEmpty(); }));
+                     [&] { return !(dialog = visibleWindows(QStringLiteral("^(Connexion|Log in)$"))).isEmpty(); }));
+    QVERIFY(focusWindow(dialog.first()));
     // The pseudo field has the focus.
     QVERIFY(m_screen.type(pseudo));
     QVERIFY(m_screen.key(QStringLiteral("Tab")));
@@ -609,7 +613,7 @@ void tst_OperatorDay::gamepadButtonDrivesThePayload()
     QVERIFY(m_screen.scroll(m_window.topLeft() + cardsArea, 5));
     QRect card;
     QVERIFY(waitStep(QStringLiteral("the gamepad's card"),
-                     [&] { return !(card = cardInHalf(shot(), presentDot, true)).isNull(); }));
+                     [&] { return !(card = cardInLowerHalf(shot(), presentDot)).isNull(); }));
     const QString mapping = m_padProfile + QStringLiteral("/configActionGamepad.json");
     QVERIFY(m_screen.click(card.center()));
     // Selected, the pad publishes once it has calibrated its axes at rest.

@@ -89,14 +89,13 @@ inline QRect cardWithDot(const QImage &screen, const QColor &dot)
     return cards.size() == 1 ? cards.first() : QRect();
 }
 
-// The one card with `dot` in the picture's lower half, or in its upper half:
-// a page that shows two rows of cards (the payloads' above the gamepads'),
-// each read apart from the other.
-inline QRect cardInHalf(const QImage &screen, const QColor &dot, bool lower)
+// The one card with `dot` in the picture's lower half: on a page scrolled to
+// its gamepads' row, their card, clear of the payloads' row above it.
+inline QRect cardInLowerHalf(const QImage &screen, const QColor &dot)
 {
     const int half = screen.height() / 2;
-    const QRect card = cardWithDot(screen.copy(0, lower ? half : 0, screen.width(), half), dot);
-    return card.isNull() || !lower ? card : card.translated(0, half);
+    const QRect card = cardWithDot(screen.copy(0, half, screen.width(), half), dot);
+    return card.isNull() ? card : card.translated(0, half);
 }
 
 // A card, present or absent: the first one the picture shows.
