@@ -113,12 +113,20 @@ inline QString openConfiguration(const LaptopScreen &screen, const QRect &card,
 }
 
 // Types the board's account into the bar of the configuration window
-// WINDOW (its X id) and connects with Enter. The window has the focus first:
-// without a window manager, a window mapped over another may get it only
-// after the first keys went elsewhere.
+// WINDOW (its X id) and connects with Enter. The window has the keyboard
+// first, and the e-mail field shows it has the focus (its frame, its cursor)
+// before the operator types: without a window manager, and on a busy
+// machine, a window just mapped may take the keys only after the first ones
+// went elsewhere.
 inline bool logInOnboard(const LaptopScreen &screen, const QString &window)
 {
-    return focusWindow(window) && screen.click(windowGeometry(window).topLeft() + emailField)
+    if (!focusWindow(window))
+        return false;
+    const QPoint at = windowGeometry(window).topLeft() + emailField;
+    const QRect field(at - QPoint(110, 8), QSize(220, 16));
+    const QImage before = screen.shot().copy(field);
+    return screen.click(at)
+           && waitStep(QStringLiteral("the e-mail field, focused"), [&] { return screen.shot().copy(field) != before; })
            && screen.type(OnboardSimProcess::email) && screen.key(QStringLiteral("Tab"))
            && screen.type(OnboardSimProcess::password) && screen.key(QStringLiteral("Tab"))
            && screen.type(OnboardSimProcess::sudoPassword) && screen.key(QStringLiteral("Return"));
