@@ -5,6 +5,7 @@
 #include <laptopscreen.h>
 #include <onboardsimprocess.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,6 +24,10 @@ namespace OnboardWindowLayout {
 // The controls, from the configuration window's top-left corner at the size
 // it takes on this screen (1180 x 680).
 inline const QPoint emailField(316, 35);
+// The e-mail field's left edge, painted in the focus colour while the field
+// has the keyboard.
+inline const QPoint emailFieldEdge(195, 35);
+inline const QColor focusFrame(110, 200, 215);
 inline const QPoint settingsTab(69, 81);
 inline const QPoint systemTab(157, 81);
 inline const QPoint updateTab(241, 81);
@@ -114,19 +119,20 @@ inline QString openConfiguration(const LaptopScreen &screen, const QRect &card,
 
 // Types the board's account into the bar of the configuration window
 // WINDOW (its X id) and connects with Enter. The window has the keyboard
-// first, and the e-mail field shows it has the focus (its frame, its cursor)
-// before the operator types: without a window manager, and on a busy
-// machine, a window just mapped may take the keys only after the first ones
-// went elsewhere.
+// first, and the e-mail field shows its focus frame before the operator
+// types: without a window manager, and on a busy machine, a window just
+// mapped may take the keys only after the first ones went elsewhere.
 inline bool logInOnboard(const LaptopScreen &screen, const QString &window)
 {
     if (!focusWindow(window))
         return false;
-    const QPoint at = windowGeometry(window).topLeft() + emailField;
-    const QRect field(at - QPoint(110, 8), QSize(220, 16));
-    const QImage before = screen.shot().copy(field);
-    return screen.click(at)
-           && waitStep(QStringLiteral("the e-mail field, focused"), [&] { return screen.shot().copy(field) != before; })
+    const QPoint origin = windowGeometry(window).topLeft();
+    const auto focused = [&] {
+        const QColor edge = screen.shot().pixelColor(origin + emailFieldEdge);
+        return qAbs(edge.red() - focusFrame.red()) <= 30 && qAbs(edge.green() - focusFrame.green()) <= 30
+               && qAbs(edge.blue() - focusFrame.blue()) <= 30;
+    };
+    return screen.click(origin + emailField) && waitStep(QStringLiteral("the e-mail field, focused"), focused)
            && screen.type(OnboardSimProcess::email) && screen.key(QStringLiteral("Tab"))
            && screen.type(OnboardSimProcess::password) && screen.key(QStringLiteral("Tab"))
            && screen.type(OnboardSimProcess::sudoPassword) && screen.key(QStringLiteral("Return"));
