@@ -7,6 +7,7 @@
 // again: the payload receives the command.
 
 #include "programrun.h"
+#include "scriptedgamepad.h"
 
 #include <accounts/useraccess.h>
 #include <accounts/userrepository.h>
@@ -19,13 +20,10 @@
 #include <screenshotpath.h>
 #include <testfiles.h>
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -97,16 +95,10 @@ QJsonObject namedAction()
     return {{"name", actionName}, {"tasks", QJsonArray {QJsonObject {{"ref", stowRef}, {"args", QJsonObject()}}}}};
 }
 
-// The bridge of the pad's button, with the action's steps written out: the
-// host's engine needs no definition of the named action.
+// The bridge of the pad's button.
 QJsonObject expectedBridge()
 {
-    return {{"action", actionName},
-            {"dst", namedAction().value(QStringLiteral("tasks"))},
-            {"src", QJsonObject {{"deviceType", "gamepade"},
-                                 {"deviceId", 0},
-                                 {"packetId", 1},
-                                 {"stringKey", QStringLiteral("but_%1").arg(button)}}}};
+    return padBridge(actionName, namedAction().value(QStringLiteral("tasks")).toArray(), button);
 }
 
 } // namespace
@@ -120,19 +112,10 @@ private Q_SLOTS:
     void buttonBoundInTheWindowDrivesThePayload();
 
 private:
-    // The program as the build made it, with the payload plug-in and the
-    // tests' build of the gamepad plug-in beside it: the build's own plug-in
-    // folder keeps the real gamepad plug-in.
-    bool makeProgramFolder();
-    // Writes the joystick script whole, so the plug-in never reads half of it.
-    bool plugPad(const QList<int> &pressed = {});
-    bool unplugPad() { return writeScript({}); }
-    bool writeScript(const QJsonArray &joysticks);
+    bool plugPad(const QList<int> &pressed = {}) { return m_pad.plug(pressed); }
+    bool unplugPad() { return m_pad.unplug(); }
     // Presses the button and waits for the payload to receive the stow.
     bool pressStows(PayloadSimProcess &payload, ProgramRun &program);
-    // The pad's profile, made earlier in the library: one pastille standing
-    // for the button, no bridge yet.
-    void writeProfile();
     void keepShot(const QString &name) const { m_screen.shot().save(screenshotPath(name + QStringLiteral(".png"))); }
     bool click(const QPoint &inWindow) const { return m_screen.click(m_gamepadWindow.topLeft() + inWindow); }
     bool showsColour(const QPoint &inWindow, const QColor &colour) const
@@ -142,18 +125,14 @@ private:
     // The gamepad's card once the page has scrolled to it: in the screen's
     // lower half, where the payload's card is not. Its dot stands where a
     // payload card's does, so the box found is the card's right part.
-    QRect gamepadCard() const
-    {
-        const int half = laptopScreenSize.height() / 2;
-        const QImage lower = m_screen.shot().copy(0, half, laptopScreenSize.width(), half);
-        const QRect card = cardWithDot(lower, presentDot);
-        return card.isNull() ? card : card.translated(0, half);
-    }
+    QRect gamepadCard() const { return cardInLowerHalf(m_screen.shot(), presentDot); }
 
     LaptopScreen m_screen;
     QTemporaryDir m_folder;
     QString m_program;
-    QString m_script;
+    ScriptedPad m_pad {m_folder.filePath(QStringLiteral("joysticks.json")), padName};
+    // The pad's profile, made earlier in the library: one pastille standing
+    // for the button, no bridge yet.
     QString m_profileFolder;
     QRect m_gamepadWindow;
 };
@@ -178,79 +157,11 @@ void tst_GamepadPath::initTestCase()
     UserAccess::instance()->login(user);
 
     QVERIFY(m_folder.isValid());
-    QVERIFY(makeProgramFolder());
-    m_script = m_folder.filePath(QStringLiteral("joysticks.json"));
+    m_program = copyProgramWithScriptedGamepad(m_folder.path());
+    QVERIFY(!m_program.isEmpty());
     QVERIFY(plugPad());
-    writeProfile();
-}
-
-bool tst_GamepadPath::makeProgramFolder()
-{
-    const QDir root(m_folder.path());
-    if (!root.mkpath(QStringLiteral("bin/plugins/DeviceInterface")))
-        return false;
-    m_program = root.filePath(QStringLiteral("bin/Orvanta"));
-    if (!QFile::copy(orvantaProgram(), m_program))
-        return false;
-    const QDir plugins(root.filePath(QStringLiteral("bin/plugins")));
-    return QFile::link(QStringLiteral(TALVEK_PLUGIN_FILE),
-                       plugins.filePath(QStringLiteral("DeviceInterface/")
-                                        + QFileInfo(QStringLiteral(TALVEK_PLUGIN_FILE)).fileName()))
-           && QFile::link(QStringLiteral(SCRIPTED_GAMEPAD_PLUGIN_FILE),
-                          plugins.filePath(QStringLiteral("DeviceInterface/")
-                                           + QFileInfo(QStringLiteral(SCRIPTED_GAMEPAD_PLUGIN_FILE)).fileName()))
-           && QFile::link(QStringLiteral(ORVANTA_BINARY_DIR "/plugins/geoservices"),
-                          plugins.filePath(QStringLiteral("geoservices")));
-}
-
-bool tst_GamepadPath::plugPad(const QList<int> &pressed)
-{
-    QJsonArray buttons;
-    for (int b : pressed)
-        buttons.append(b);
-    const QJsonObject pad {{"slot", 0}, {"name", padName}, {"vendorId", 0x45e}, {"productId", 0x28e},
-                           {"axes", 2}, {"buttons", 12},   {"pressed", buttons}};
-    return writeScript(QJsonArray {pad});
-}
-
-bool tst_GamepadPath::writeScript(const QJsonArray &joysticks)
-{
-    QSaveFile file(m_script);
-    return file.open(QIODevice::WriteOnly)
-           && file.write(QJsonDocument(QJsonObject {{"joysticks", joysticks}}).toJson()) > 0 && file.commit();
-}
-
-void tst_GamepadPath::writeProfile()
-{
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_profileFolder = appData() + QStringLiteral("/Gamepads/") + id;
-    QVERIFY(QDir().mkpath(m_profileFolder));
-    const QJsonObject meta {{"type", "GamepadDefinderMeta"},
-                            {"version", 1},
-                            {"id", id},
-                            {"name", QStringLiteral("Manette de tir")},
-                            {"overlayFile", "overlay.json"},
-                            {"config", "configActionGamepad.json"},
-                            {"deviceName", padName},
-                            {"createdAt", "2026-12-01T08:00:00Z"},
-                            {"modifiedAt", "2026-12-01T08:00:00Z"}};
-    const QJsonObject node {{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
-                            {"title", QStringLiteral("but_%1").arg(button)},
-                            {"pastille", QJsonObject {{"x", 0.30}, {"y", 0.45}, {"w", 0.08}, {"h", 0.08}}},
-                            {"toolbox", QJsonObject {{"x", 0.50}, {"y", 0.25}, {"w", 0.30}, {"h", 0.16}}}};
-    const QJsonObject overlay {{"type", "InteractiveOverlay"},
-                               {"version", 2},
-                               {"coordSpace", "background"},
-                               {"bgMode", "Contain"},
-                               {"nodes", QJsonArray {node}}};
-    QVERIFY(TestFiles::write(m_profileFolder + QStringLiteral("/meta.json"), QJsonDocument(meta).toJson()));
-    QVERIFY(TestFiles::write(m_profileFolder + QStringLiteral("/overlay.json"), QJsonDocument(overlay).toJson()));
-    // The empty action profile the library gives every profile it makes.
-    QJsonObject skeleton;
-    for (const char *member : {"signals", "onStartup", "onClose", "timers", "bridges", "ref"})
-        skeleton.insert(QLatin1String(member), QJsonArray());
-    QVERIFY(TestFiles::write(m_profileFolder + QStringLiteral("/configActionGamepad.json"),
-                             QJsonDocument(skeleton).toJson()));
+    m_profileFolder = writePadProfile(padName, button);
+    QVERIFY(!m_profileFolder.isEmpty());
 }
 
 void tst_GamepadPath::buttonBoundInTheWindowDrivesThePayload()
@@ -274,7 +185,7 @@ void tst_GamepadPath::buttonBoundInTheWindowDrivesThePayload()
                             {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
                             {QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}")},
                             {QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true;qt.*.debug=false")},
-                            {QStringLiteral("OV_SCRIPTED_JOYSTICK"), m_script}});
+                            {QStringLiteral("OV_SCRIPTED_JOYSTICK"), m_pad.script()}});
     QVERIFY(program.start());
     // The operator selects the payload, whose card shows first.
     QRect card;

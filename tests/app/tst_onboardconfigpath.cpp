@@ -9,6 +9,7 @@
 // page of the side bar shows the board's media folder, logged in with the
 // account entered in the configuration window.
 
+#include "onboardwindowlayout.h"
 #include "programrun.h"
 
 #include <accounts/useraccess.h>
@@ -25,12 +26,12 @@
 #include <screenshotpath.h>
 #include <testdeb.h>
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace OnboardWindowLayout;
 
 namespace {
 
@@ -40,51 +41,6 @@ const QString deviceUsn = QStringLiteral("d5e1f0a2-0065");
 // Where the board moves to: a second address of the payload's side, where a
 // second onboard simulator and rosbridge stand-in answer as the same board.
 const QString movedAddress = QStringLiteral("10.77.0.3");
-const QString rosTable = QStringLiteral(ORVANTA_SOURCE_DIR "/tests/device/data/rosforms/graph.json");
-
-// The controls, from the configuration window's top-left corner at the size
-// it takes on this screen (1180 x 680).
-const QPoint emailField(316, 35);
-const QPoint settingsTab(69, 81);
-const QPoint systemTab(157, 81);
-const QPoint updateTab(241, 81);
-const QPoint loadButton(1074, 555);
-const QPoint updateButton(1074, 603);
-const QPoint exposureField(265, 280);
-const QPoint exposureText(157, 280);
-const QPoint exportButton(1100, 627);
-const QPoint addressField(620, 163);
-const QPoint addressText(99, 163);
-const QPoint applyButton(1106, 277);
-// The media page's button in the main window's side bar, from the main
-// window's top-left corner, for an operator of the user level.
-const QPoint mediaPageButton(28, 243);
-// The board's media folder.
-const QStringList mediaNames {QStringLiteral("Missions"), QStringLiteral("vol-0412.mp4"),
-                              QStringLiteral("cible-nord.jpg")};
-
-// The value the board's parameters took from an export: the last one the
-// stand-in was given for NAME of NODE, or -1.
-double exported(const RosBridgePeerProcess &board, const QString &node, const QString &name)
-{
-    double value = -1;
-    for (const QJsonObject &request : board.requests()) {
-        if (request.value(QStringLiteral("service")).toString() != node + QStringLiteral("/set_parameters"))
-            continue;
-        for (const QJsonValue &parameter :
-             request.value(QStringLiteral("args")).toObject().value(QStringLiteral("parameters")).toArray()) {
-            if (parameter[QStringLiteral("name")].toString() == name)
-                value = parameter[QStringLiteral("value")][QStringLiteral("double_value")].toDouble();
-        }
-    }
-    return value;
-}
-
-// How many logins the board accepted: the API answered with a token.
-qsizetype logins(const OnboardSimProcess &board)
-{
-    return board.requests(QStringLiteral("/api/login")).size();
-}
 
 } // namespace
 
@@ -98,24 +54,9 @@ private Q_SLOTS:
 
 private:
     bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
-    // Whether AREA of the screen shows something else than in BEFORE.
-    bool changed(const QImage &before, const QRect &area) const
-    {
-        return m_screen.shot().copy(area) != before.copy(area);
-    }
-    // Whether the field whose face starts at `inWindow` is there and shows
-    // text: a dark face, with light pixels over the 60 pixels to the right.
     bool showsText(const QPoint &inWindow) const
     {
-        const QImage shot = m_screen.shot();
-        const QPoint start = m_window.topLeft() + inWindow;
-        if (qGray(shot.pixel(start)) > 100)
-            return false;
-        for (int x = 1; x < 60; ++x) {
-            if (qGray(shot.pixel(start + QPoint(x, 0))) > 170)
-                return true;
-        }
-        return false;
+        return OnboardWindowLayout::showsText(m_screen.shot(), m_window.topLeft(), inWindow);
     }
     // Keeps a picture once the window has stopped changing (two pictures in
     // a row alike), or the last one after a few seconds: a log that scrolls
@@ -183,11 +124,7 @@ void tst_OnboardConfigPath::configurationFromTheCard()
                                   {QStringLiteral("fingerprint"), PackageUpdater::expectedSignerFingerprint}});
         QVERIFY(sim->setStubState(state));
     }
-    QVERIFY(QDir(board.mediaRoot()).mkdir(mediaNames[0]));
-    for (const QString &name : mediaNames.mid(1)) {
-        QFile file(board.mediaRoot() + QLatin1Char('/') + name);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'm')) == 4096);
-    }
+    QVERIFY(putMedia(board.mediaRoot()));
     RosBridgePeerProcess ros(rosTable);
     ros.setListenAddress(DiscoveryLab::payloadAddress());
     RosBridgePeerProcess movedRos(rosTable);
@@ -230,44 +167,16 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     QVERIFY(m_screen.click(card.center() + QPoint(0, 40)));
     QVERIFY(
         waitStep(QStringLiteral("the card's selection badge"), [&] { return showsCheckBadge(m_screen.shot(), card); }));
-    // The menu opens below and right of the pointer, its "Settings" entry
-    // second, whose submenu opens to the right with "Configuration" first.
-    const QRect menuArea(card.center() + QPoint(10, 10), QSize(60, 60));
-    const QRect submenuArea(card.center() + QPoint(100, 40), QSize(60, 20));
-    QImage before = m_screen.shot();
-    QVERIFY(m_screen.rightClick(card.center()));
-    QVERIFY(waitStep(QStringLiteral("the card's menu"), [&] { return changed(before, menuArea); }));
-    keepShot(QStringLiteral("menu"));
-    before = m_screen.shot();
-    QVERIFY(m_screen.key(QStringLiteral("Down")));
-    QVERIFY(m_screen.key(QStringLiteral("Down")));
-    QVERIFY(m_screen.key(QStringLiteral("Right")));
-    QVERIFY(waitStep(QStringLiteral("the Settings submenu"), [&] { return changed(before, submenuArea); }));
-    keepShot(QStringLiteral("submenu"));
-    QVERIFY(m_screen.key(QStringLiteral("Return")));
-    // One window: a search while the server maps it may list it twice for a
-    // moment, so the count is awaited rather than read once.
-    QStringList windows;
-    QVERIFY2(waitStep(QStringLiteral("the configuration window, alone"),
-                      [&] {
-                          windows = visibleWindows(QStringLiteral("^Ferrolt - Configuration$"));
-                          return windows.size() == 1;
-                      }),
-             qPrintable(windows.join(QLatin1Char(' '))));
-    m_window = windowGeometry(windows.first());
+    const QString window = openConfiguration(m_screen, card, [this](const QString &name) { keepShot(name); });
+    QVERIFY(!window.isEmpty());
+    m_window = windowGeometry(window);
     // Nothing stored yet: the board refuses the empty account.
-    QVERIFY(waitStep(QStringLiteral("the board to refuse the empty account"), [&] { return logins(board) > 0; }));
+    QVERIFY(waitStep(QStringLiteral("the board to refuse the empty account"), [&] { return board.logins() > 0; }));
     keepShot(QStringLiteral("refused"));
 
     // The operator types the account in the window's bar and connects: the
     // session is up and the Update tab reads the installed package.
-    QVERIFY(click(emailField));
-    QVERIFY(m_screen.type(OnboardSimProcess::email));
-    QVERIFY(m_screen.key(QStringLiteral("Tab")));
-    QVERIFY(m_screen.type(OnboardSimProcess::password));
-    QVERIFY(m_screen.key(QStringLiteral("Tab")));
-    QVERIFY(m_screen.type(OnboardSimProcess::sudoPassword));
-    QVERIFY(m_screen.key(QStringLiteral("Return")));
+    QVERIFY(logInOnboard(m_screen, window));
     QVERIFY(waitStep(QStringLiteral("the installed package read on the board"),
                      [&] { return !board.toolCalls(QStringLiteral("apt")).isEmpty(); }));
     keepShot(QStringLiteral("connected"));
@@ -304,7 +213,7 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     keepShot(QStringLiteral("settings"));
     QVERIFY(click(exportButton));
     QVERIFY(waitStep(QStringLiteral("the exposure exported to the board"), [&] {
-        return exported(ros, QStringLiteral("/camera/driver"), QStringLiteral("exposure")) == 1.5;
+        return ros.lastDoubleSet(QStringLiteral("/camera/driver"), QStringLiteral("exposure")) == 1.5;
     }));
 
     // The operator moves the board to another address from the System tab:
@@ -320,7 +229,7 @@ void tst_OnboardConfigPath::configurationFromTheCard()
     QVERIFY(m_screen.type(movedAddress + QStringLiteral("/24")));
     keepShot(QStringLiteral("system"));
     QVERIFY(click(applyButton));
-    QVERIFY(waitStep(QStringLiteral("the login at the board's new address"), [&] { return logins(moved) > 0; }));
+    QVERIFY(waitStep(QStringLiteral("the login at the board's new address"), [&] { return moved.logins() > 0; }));
     QVERIFY(waitStep(QStringLiteral("every tab on the board's new address"), [&] {
         return !moved.toolCalls(QStringLiteral("apt")).isEmpty() && !moved.toolCalls(QStringLiteral("nmcli")).isEmpty()
                && !movedRos.requests().isEmpty();

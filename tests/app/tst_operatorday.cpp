@@ -1,10 +1,13 @@
 // An operator's whole day with the real program, as one test that CI runs:
-// both real plug-ins, a laptop's screen, an Ostrel payload announcing itself
-// from the payload's namespace, its video with its KLV metadata served there
-// by RTSP. From a fresh
+// the payload plug-in and the tests' build of the gamepad plug-in (a pad
+// played from a script file), a laptop's screen, an Ostrel and a Zephral
+// payload announcing themselves from two addresses of the payload's
+// namespace, the Ostrel's video with its KLV metadata served there by RTSP,
+// its onboard computer and rosbridge there too. From a fresh
 // home the operator signs up, logs in with Enter, selects the Ostrel, drives
 // it from the control page, records and takes a picture, quits and starts
-// again, and rides out a payload that loses power. Each step is checked
+// again, drives it from the gamepad, opens its onboard computer's
+// configuration, and rides out a payload that loses power. Each step is checked
 // where the field checks it: at the payload simulators, in the files ffprobe
 // reads, on the screen's pixels. A picture of each step goes to the
 // screenshots folder, and the times an engineer in the field cares about are
@@ -12,12 +15,16 @@
 
 #include "controlpagelayout.h"
 #include "maprequests.h"
+#include "onboardwindowlayout.h"
 #include "programrun.h"
+#include "scriptedgamepad.h"
 
 #include <devicecardprobe.h>
 #include <discoverylab.h>
 #include <laptopscreen.h>
+#include <onboardsimprocess.h>
 #include <payloadsimprocess.h>
+#include <rosbridgepeerprocess.h>
 #include <screenshotpath.h>
 #include <sensorscene.h>
 #include <tileserverpeer.h>
@@ -71,6 +78,7 @@ const QPoint administratorLevel(372, 582);
 const QPoint welcomeButton(28, 123);
 const QPoint configurationButton(28, 183);
 const QPoint administratorControlPageButton(28, 303);
+const QPoint administratorMediaPageButton(28, 363);
 // The control page: back to the welcome page, the joystick's toggle (blue
 // face while the joystick is shown).
 const QPoint backButton(26, 26);
@@ -132,6 +140,27 @@ QColor tileColour(int zoom)
 // name given by default, "Zone 1", is half as wide).
 constexpr int zoneNameWidth = 102;
 
+// The Zephral's own address on the payload's side: a payload is told apart
+// from another by the address it speaks from.
+const QString zephralAddress = QStringLiteral("10.77.0.4");
+
+// The gamepad, the button the operator bound in its mapping to stow the
+// gimbal, and where the engine says it loaded a profile.
+const QString padName = QStringLiteral("Scripted Pad");
+constexpr int stowButton = 3;
+const QString stowRef = QStringLiteral("GimbalStow");
+QString loaded(const QString &path)
+{
+    return QStringLiteral("[ActionManager] loadJsonProfile: chargé et fusionné: \"%1\"").arg(path);
+}
+// The welcome page's cards, where a wheel turn scrolls them.
+const QPoint cardsArea(700, 600);
+
+// The Ostrel's onboard parameter the operator edits, and its new value.
+const QString exposureNode = QStringLiteral("/camera/driver");
+const QString exposureName = QStringLiteral("exposure");
+constexpr double exposureValue = 1.5;
+
 // The files of a folder, newest last.
 QStringList filesIn(const QString &folder, const QString &pattern)
 {
@@ -152,18 +181,23 @@ private Q_SLOTS:
     void initTestCase();
     void signUpThenLogInWithEnter();
     void payloadSelectedLinkedAndShown();
+    void zephralBesideTheOstrel();
     void controlsReachThePayload();
+    void controlsLeaveTheZephralAlone();
     void mapFollowsTheMetadata();
     void recordingAndPicture();
     void nextStartKeepsLayoutAndRecords();
     void offlineZoneOutlivesTheTileServer();
+    void gamepadButtonDrivesThePayload();
+    void onboardConfigurationFromTheCard();
     void payloadRestartIsRiddenOut();
     void init();
     void cleanup();
     void cleanupTestCase();
 
 private:
-    bool startPayload(PayloadSimProcess &payload, const QString &variant, const QString &usn, quint16 port);
+    bool startPayload(PayloadSimProcess &payload, const QString &variant, const QString &usn, quint16 port,
+                      const QString &address = DiscoveryLab::payloadAddress());
     bool startProgram();
     bool quitProgram();
     bool click(const QPoint &inWindow) const { return m_screen.click(m_window.topLeft() + inWindow); }
@@ -172,14 +206,20 @@ private:
     // Puts the capture button in video or photo mode.
     bool setVideoMode(bool video);
     QImage shot() const { return m_screen.shot(); }
-    // Whether the card whose dot is `dot` shows as selected, both read off
-    // the same picture.
-    bool cardSelected(const QColor &dot) const
+    // The one card whose dot is `dot` and that shows as selected, both read
+    // off the same picture (the Ostrel's: the Zephral's is never selected);
+    // null when none is, or more than one.
+    QRect selectedCard(const QColor &dot) const
     {
         const QImage screen = shot();
-        const QRect card = cardWithDot(screen, dot);
-        return !card.isNull() && showsCheckBadge(screen, card);
+        QList<QRect> selected;
+        for (const QRect &card : cardsWithDot(screen, dot)) {
+            if (showsCheckBadge(screen, card))
+                selected.append(card);
+        }
+        return selected.size() == 1 ? selected.first() : QRect();
     }
+    bool cardSelected(const QColor &dot) const { return !selectedCard(dot).isNull(); }
     bool videoShown() const { return ControlPageLayout::videoShown(shot(), m_window.topLeft()); }
     bool joystickShown() const { return checkedFace(shot(), m_window.topLeft(), joystickToggleFace); }
     // Whether the metadata box's values column holds text about as its
@@ -224,18 +264,29 @@ private:
     void figure(const QString &what, qint64 ms) { m_figures.append(QStringLiteral("%1: %2 ms").arg(what).arg(ms)); }
 
     LaptopScreen m_screen;
+    // The program's copy beside the plug-ins, and the pad it finds there.
+    QTemporaryDir m_folder;
+    QString m_programCopy;
+    ScriptedPad m_pad {m_folder.filePath(QStringLiteral("joysticks.json")), padName};
+    QString m_padProfile;
     QString m_video;
     VideoFixtures::Peer m_rtsp;
     QTemporaryDir m_tileFolder;
     TileServerPeer m_tiles;
     QStringList m_tileRequests;
     PayloadSimProcess m_ostrel;
+    PayloadSimProcess m_zephral;
+    quint16 m_zephralPort = 0;
+    // The Ostrel's onboard computer: its API and terminal, and its rosbridge.
+    OnboardSimProcess m_board;
+    RosBridgePeerProcess m_ros {OnboardWindowLayout::rosTable};
     // A step that failed leaves the day where it stood: the next ones do
     // not run.
     bool m_failed = false;
     quint16 m_ostrelPort = 0;
     std::unique_ptr<ProgramRun> m_program;
     QElapsedTimer m_clock;
+    QString m_windowId;
     QRect m_window;
     QStringList m_figures;
 };
@@ -253,6 +304,16 @@ void tst_OperatorDay::initTestCase()
     QVERIFY(QFileInfo::exists(orvantaProgram()));
     QVERIFY2(m_screen.start(), "Xvfb did not start");
     m_screen.useForThisProcess();
+
+    // The pad is not plugged in yet; its mapping, made earlier in the
+    // library, binds a button to stowing the gimbal.
+    QVERIFY(m_folder.isValid());
+    m_programCopy = copyProgramWithScriptedGamepad(m_folder.path());
+    QVERIFY(!m_programCopy.isEmpty());
+    QVERIFY(m_pad.unplug());
+    const QJsonArray stow {QJsonObject {{"ref", stowRef}, {"args", QJsonObject()}}};
+    m_padProfile = writePadProfile(padName, stowButton, {padBridge(QStringLiteral("Ranger"), stow, stowButton)});
+    QVERIFY(!m_padProfile.isEmpty());
 
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     VideoFixtures fixtures(folder);
@@ -273,23 +334,29 @@ void tst_OperatorDay::initTestCase()
                                           QStringLiteral("/video"), m_video}));
     QVERIFY(m_rtsp);
     QCOMPARE(VideoFixtures::readyLine(m_rtsp.get()), QByteArray("8554"));
+    QVERIFY(
+        DiscoveryLab::payloadIp({QStringLiteral("addr"), QStringLiteral("add"), zephralAddress + QStringLiteral("/24"),
+                                 QStringLiteral("dev"), DiscoveryLab::payloadInterface()}));
     m_ostrelPort = PayloadSimProcess::freeUdpPort();
     QVERIFY2(
         startPayload(m_ostrel, QStringLiteral("ostrel"), QStringLiteral("c3d0a1e5-0001::Tourelle Est"), m_ostrelPort),
         qPrintable(m_ostrel.errorText()));
 }
 
-bool tst_OperatorDay::startPayload(PayloadSimProcess &payload, const QString &variant, const QString &usn, quint16 port)
+bool tst_OperatorDay::startPayload(PayloadSimProcess &payload, const QString &variant, const QString &usn, quint16 port,
+                                   const QString &address)
 {
-    const QStringList arguments {
+    QStringList arguments {
         QStringLiteral("--variant"),  variant,
-        QStringLiteral("--address"),  DiscoveryLab::payloadAddress(),
+        QStringLiteral("--address"),  address,
         QStringLiteral("--port"),     QString::number(port),
         QStringLiteral("--peer"),     QStringLiteral("%1:%2").arg(DiscoveryLab::hostAddress()).arg(port),
-        QStringLiteral("--announce"), usn,
-        QStringLiteral("--set"),      QStringLiteral("Navigation/STATUS1/NavState.GpsValid=1"),
-        QStringLiteral("--set"),      QStringLiteral("Navigation/LLHGIMBAL/Lat=%1").arg(payloadLat),
-        QStringLiteral("--set"),      QStringLiteral("Navigation/LLHGIMBAL/Lon=%1").arg(payloadLon)};
+        QStringLiteral("--announce"), usn};
+    // The Ostrel's own navigation; the Zephral's protocol has no such blocs.
+    if (variant == QLatin1String("ostrel"))
+        arguments << QStringLiteral("--set") << QStringLiteral("Navigation/STATUS1/NavState.GpsValid=1")
+                  << QStringLiteral("--set") << QStringLiteral("Navigation/LLHGIMBAL/Lat=%1").arg(payloadLat)
+                  << QStringLiteral("--set") << QStringLiteral("Navigation/LLHGIMBAL/Lon=%1").arg(payloadLon);
     payload.setNetworkNamespace(DiscoveryLab::payloadNamespace());
     return boundedStep(QStringLiteral("the %1 simulator to listen").arg(variant),
                        [&](int bound) { return payload.start(arguments, bound); });
@@ -297,9 +364,10 @@ bool tst_OperatorDay::startPayload(PayloadSimProcess &payload, const QString &va
 
 bool tst_OperatorDay::startProgram()
 {
-    m_program = std::make_unique<ProgramRun>();
-    m_program->setEnvironment(
-        {{QStringLiteral("DISPLAY"), m_screen.display()}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    m_program = std::make_unique<ProgramRun>(m_programCopy);
+    m_program->setEnvironment({{QStringLiteral("DISPLAY"), m_screen.display()},
+                               {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                               {QStringLiteral("OV_SCRIPTED_JOYSTICK"), m_pad.script()}});
     m_clock.start();
     if (!m_program->start())
         return false;
@@ -309,7 +377,8 @@ bool tst_OperatorDay::startProgram()
             return windows.size() == 1 && windowGeometry(windows.first()).size() == QSize(1077, 768);
         }))
         return false;
-    m_window = windowGeometry(windows.first());
+    m_windowId = windows.first();
+    m_window = windowGeometry(m_windowId);
     return true;
 }
 
@@ -490,6 +559,9 @@ void tst_OperatorDay::signUpThenLogInWithEnter()
     QStringList dialog;
     QVERIFY(waitStep(QStringLiteral("the sign-up dialog"),
                      [&] { return !(dialog = visibleWindows(QStringLiteral("^(Inscription|Sign up)$"))).isEmpty(); }));
+    // Without a window manager a dialog just mapped may get the keyboard
+    // only after the first keys went to the main window.
+    QVERIFY(focusWindow(dialog.first()));
     QVERIFY(chooseFromMenu(levelList, administratorLevel));
     for (const auto &[field, text] :
          {std::pair {signUpPseudo, pseudo}, std::pair {signUpFirstName, QStringLiteral("Lina")},
@@ -554,6 +626,27 @@ void tst_OperatorDay::payloadSelectedLinkedAndShown()
     keepShot(QStringLiteral("operatorday-2-video"));
 }
 
+void tst_OperatorDay::zephralBesideTheOstrel()
+{
+    QVERIFY(m_program);
+    QVERIFY(click(backButton));
+    QVERIFY(waitStep(QStringLiteral("the welcome page"), [&] { return !anyCard(shot()).isNull(); }));
+
+    // A Zephral is powered beside the Ostrel, at an address of its own: a
+    // second card, while the Ostrel's stays the one selected.
+    m_zephralPort = PayloadSimProcess::freeUdpPort();
+    QVERIFY2(startPayload(m_zephral, QStringLiteral("zephral"), QStringLiteral("c3d0a1e5-0002::Tourelle Ouest"),
+                          m_zephralPort, zephralAddress),
+             qPrintable(m_zephral.errorText()));
+    QVERIFY(waitStep(QStringLiteral("the Zephral's card beside the Ostrel's"),
+                     [&] { return cardsWithDot(shot(), presentDot).size() == 2; }));
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card, still the one selected"),
+                     [&] { return cardSelected(presentDot); }));
+    keepShot(QStringLiteral("operatorday-2-zephral"));
+    QVERIFY(openControlPage());
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's video"), [&] { return videoShown(); }));
+}
+
 void tst_OperatorDay::controlsReachThePayload()
 {
     QVERIFY(m_program);
@@ -595,6 +688,15 @@ void tst_OperatorDay::controlsReachThePayload()
     QVERIFY(m_ostrel.waitFor([&] { return m_ostrel.receivedBlocs(QStringLiteral("MainCamId")).size() >= 2; },
                              stepBoundMs()));
     QCOMPARE(m_ostrel.receivedBlocs(QStringLiteral("MainCamId")).constLast().value(QStringLiteral("CamId")).toInt(), 0);
+}
+
+void tst_OperatorDay::controlsLeaveTheZephralAlone()
+{
+    QVERIFY(m_program);
+    // What the operator did on the control page went to the selected Ostrel
+    // only.
+    for (const QString &bloc : {QStringLiteral("VELOCITY"), QStringLiteral("DZOOMPOS"), QStringLiteral("MainCamId")})
+        QVERIFY2(m_zephral.receivedBlocs(bloc).isEmpty(), qPrintable(bloc));
 }
 
 void tst_OperatorDay::mapFollowsTheMetadata()
@@ -747,6 +849,101 @@ void tst_OperatorDay::offlineZoneOutlivesTheTileServer()
     QVERIFY2(qAbs(zoneTitleWidth() - zoneNameWidth) <= 4, qPrintable(QString::number(zoneTitleWidth())));
     keepShot(QStringLiteral("operatorday-7-offline"));
     QVERIFY(openControlPageFromWelcome());
+}
+
+void tst_OperatorDay::gamepadButtonDrivesThePayload()
+{
+    QVERIFY(m_program);
+    QVERIFY(click(backButton));
+    QVERIFY(waitStep(QStringLiteral("the welcome page"), [&] { return !anyCard(shot()).isNull(); }));
+
+    // The pad is plugged in: its card lies below the payloads'. The operator
+    // scrolls to it and selects it, and the engine takes its mapping.
+    QVERIFY(m_pad.plug());
+    QVERIFY(m_screen.scroll(m_window.topLeft() + cardsArea, 5));
+    QRect card;
+    QVERIFY(waitStep(QStringLiteral("the gamepad's card"),
+                     [&] { return !(card = cardInLowerHalf(shot(), presentDot)).isNull(); }));
+    const QString mapping = m_padProfile + QStringLiteral("/configActionGamepad.json");
+    QVERIFY(m_screen.click(card.center()));
+    // Selected, the pad publishes once it has calibrated its axes at rest.
+    QVERIFY(waitStep(QStringLiteral("the gamepad's mapping in the action engine, the pad calibrated"), [&] {
+        return m_program->output().contains(loaded(mapping))
+               && m_program->output().contains(QStringLiteral("[ready] all present axes calibrated"));
+    }));
+    keepShot(QStringLiteral("operatorday-8-gamepad"));
+
+    // The bound button stows the Ostrel's gimbal; the Zephral hears nothing.
+    m_ostrel.clearEvents();
+    QVERIFY(m_pad.plug({stowButton}));
+    QVERIFY(boundedStep(QStringLiteral("the Ostrel to receive the stow"), [&](int bound) {
+        return m_ostrel.waitFor(
+            [&] {
+                const QList<QJsonObject> modes = m_ostrel.receivedBlocs(QStringLiteral("MODE"));
+                return !modes.isEmpty() && modes.last().value(QStringLiteral("Mode")).toInt() == 2;
+            },
+            bound);
+    }));
+    QVERIFY(m_pad.plug());
+    QVERIFY(m_zephral.receivedBlocs(QStringLiteral("MODE")).isEmpty());
+    QVERIFY(m_screen.scroll(m_window.topLeft() + cardsArea, -10));
+}
+
+void tst_OperatorDay::onboardConfigurationFromTheCard()
+{
+    using namespace OnboardWindowLayout;
+    QVERIFY(m_program);
+    // The Ostrel's onboard computer, on its address: its API and terminal
+    // with the day's media, and its rosbridge.
+    m_board.setNetworkNamespace(DiscoveryLab::payloadNamespace(), DiscoveryLab::payloadAddress());
+    QVERIFY2(
+        boundedStep(QStringLiteral("the onboard simulator to serve"), [&](int bound) { return m_board.start(bound); }),
+        qPrintable(m_board.errorText()));
+    QVERIFY(putMedia(m_board.mediaRoot()));
+    m_ros.setListenAddress(DiscoveryLab::payloadAddress());
+    m_ros.setLauncher(DiscoveryLab::ipProgram(), DiscoveryLab::inPayloadNamespace({}));
+    QVERIFY2(
+        boundedStep(QStringLiteral("the rosbridge stand-in to listen"), [&](int bound) { return m_ros.start(bound); }),
+        qPrintable(m_ros.errorText()));
+
+    // "Configurer" of the Ostrel's card opens its onboard configuration; the
+    // operator enters the board's account, and the session comes up.
+    QRect card;
+    QVERIFY(waitStep(QStringLiteral("the Ostrel's card"), [&] { return !(card = selectedCard(presentDot)).isNull(); }));
+    const QString window = openConfiguration(m_screen, card);
+    QVERIFY(!window.isEmpty());
+    const QPoint at = windowGeometry(window).topLeft();
+    QVERIFY(waitStep(QStringLiteral("the board to refuse the empty account"), [&] { return m_board.logins() > 0; }));
+    QVERIFY(logInOnboard(m_screen, window));
+    QVERIFY(waitStep(QStringLiteral("the installed package read on the board"),
+                     [&] { return !m_board.toolCalls(QStringLiteral("apt")).isEmpty(); }));
+    keepShot(QStringLiteral("operatorday-9-connected"));
+
+    // A parameter edited and exported: the board's rosbridge receives it.
+    QVERIFY(m_screen.click(at + settingsTab));
+    QVERIFY(waitStep(QStringLiteral("the exposure shown in its card"),
+                     [&] { return showsText(shot(), at, exposureText); }));
+    QVERIFY(m_screen.click(at + exposureField));
+    QVERIFY(m_screen.key(QStringLiteral("ctrl+a")));
+    QVERIFY(m_screen.type(QString::number(exposureValue)));
+    keepShot(QStringLiteral("operatorday-9-settings"));
+    QVERIFY(m_screen.click(at + exportButton));
+    QVERIFY(waitStep(QStringLiteral("the exposure exported to the board"),
+                     [&] { return m_ros.lastDoubleSet(exposureNode, exposureName) == exposureValue; }));
+
+    // Back in the main window, the media page lists the board's media
+    // folder with the account entered in the configuration window.
+    QVERIFY(raiseWindow(m_windowId));
+    QVERIFY(click(administratorMediaPageButton));
+    QVERIFY(waitStep(QStringLiteral("the board's media folder listed"),
+                     [&] { return !m_board.requests(QStringLiteral("/media/list")).isEmpty(); }));
+    keepShot(QStringLiteral("operatorday-9-media"));
+    // Back to the Ostrel's video, through the welcome page.
+    QVERIFY(click(welcomeButton));
+    QVERIFY(
+        waitStep(QStringLiteral("the welcome page after the media page"), [&] { return !anyCard(shot()).isNull(); }));
+    QVERIFY(openControlPage());
+    QVERIFY(waitStep(QStringLiteral("the video after the media page"), [&] { return videoShown(); }));
 }
 
 void tst_OperatorDay::payloadRestartIsRiddenOut()

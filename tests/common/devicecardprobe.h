@@ -89,11 +89,22 @@ inline QRect cardWithDot(const QImage &screen, const QColor &dot)
     return cards.size() == 1 ? cards.first() : QRect();
 }
 
-// A card, present or absent.
+// The one card with `dot` in the picture's lower half: on a page scrolled to
+// its gamepads' row, their card, clear of the payloads' row above it.
+inline QRect cardInLowerHalf(const QImage &screen, const QColor &dot)
+{
+    const int half = screen.height() / 2;
+    const QRect card = cardWithDot(screen.copy(0, half, screen.width(), half), dot);
+    return card.isNull() ? card : card.translated(0, half);
+}
+
+// A card, present or absent: the first one the picture shows.
 inline QRect anyCard(const QImage &screen)
 {
-    const QRect present = cardWithDot(screen, presentDot);
-    return present.isNull() ? cardWithDot(screen, absentDot) : present;
+    QList<QRect> cards = cardsWithDot(screen, presentDot);
+    if (cards.isEmpty())
+        cards = cardsWithDot(screen, absentDot);
+    return cards.isEmpty() ? QRect() : cards.first();
 }
 
 // Whether the selected card's badge shows on the card.

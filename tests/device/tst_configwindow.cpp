@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void updateTabRefusesAFileNameWithASpace();
     void accountBarSaysWhatToCheck_data();
     void accountBarSaysWhatToCheck();
+    void storedAccountLeavesWhatTheOperatorTyped_data();
+    void storedAccountLeavesWhatTheOperatorTyped();
 };
 
 namespace {
@@ -234,6 +237,38 @@ void TestConfigWindow::accountBarSaysWhatToCheck()
     bar.setAccount({{email, QStringLiteral("pw")}, QStringLiteral("sudo")});
     bar.showLoginFailed(QStringLiteral("why"), refused);
     QCOMPARE(bar.statusLabel()->text(), shown);
+}
+
+void TestConfigWindow::storedAccountLeavesWhatTheOperatorTyped_data()
+{
+    QTest::addColumn<QString>("typedIn");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("nothing typed") << QString() << true;
+    QTest::newRow("e-mail typed") << QStringLiteral("lineEditOnboardEmail") << false;
+    QTest::newRow("API password typed") << QStringLiteral("lineEditOnboardApiPassword") << false;
+    QTest::newRow("sudo password typed") << QStringLiteral("lineEditOnboardSudoPassword") << false;
+}
+
+void TestConfigWindow::storedAccountLeavesWhatTheOperatorTyped()
+{
+    // The store answers after the operator began to type: the answer must
+    // not wipe the typing.
+    QFETCH(QString, typedIn);
+    QFETCH(bool, taken);
+    OnboardAccountBar bar;
+    if (!typedIn.isEmpty()) {
+        auto *field = bar.findChild<QLineEdit *>(typedIn);
+        QVERIFY(field);
+        QTest::keyClicks(field, QStringLiteral("typed"));
+    }
+    const OnboardAccount before = bar.account();
+    const OnboardAccount stored {{QStringLiteral("stored@b.c"), QStringLiteral("pw")}, QStringLiteral("sudo")};
+    QCOMPARE(bar.offerStoredAccount(stored), taken);
+    const OnboardAccount shown = bar.account();
+    const OnboardAccount expected = taken ? stored : before;
+    QCOMPARE(shown.login.email, expected.login.email);
+    QCOMPARE(shown.login.password, expected.login.password);
+    QCOMPARE(shown.sudoPassword, expected.sudoPassword);
 }
 
 QTEST_MAIN(TestConfigWindow)

@@ -27,11 +27,15 @@ QByteArray BeaconAnnouncer::beacon(const QString &usn, const QString &name, quin
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-void BeaconAnnouncer::start(const QString &usn, const QString &name, quint16 linkPort, int periodMs)
+bool BeaconAnnouncer::start(const QString &usn, const QString &name, quint16 linkPort, int periodMs,
+                            const QHostAddress &from)
 {
+    if (!m_socket.bind(from, 0))
+        return false;
     m_beacon = beacon(usn, name, linkPort);
     m_timer.start(periodMs);
     announce();
+    return true;
 }
 
 void BeaconAnnouncer::announce()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QTimer>
 #include <QUdpSocket>
@@ -16,8 +17,11 @@ public:
     explicit BeaconAnnouncer(QObject *parent = nullptr);
 
     // USN and NAME identify the payload; LINKPORT is where the station's
-    // device link reaches it; every PERIODMS a beacon goes out.
-    void start(const QString &usn, const QString &name, quint16 linkPort, int periodMs);
+    // device link reaches it; every PERIODMS a beacon goes out, sent FROM
+    // the payload's own address: the station takes a beacon's sender for the
+    // payload, so a second payload on a second address of the same interface
+    // must not speak from the interface's first one.
+    bool start(const QString &usn, const QString &name, quint16 linkPort, int periodMs, const QHostAddress &from);
 
     static QByteArray beacon(const QString &usn, const QString &name, quint16 linkPort);
 

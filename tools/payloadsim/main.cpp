@@ -174,8 +174,12 @@ int main(int argc, char *argv[])
         // The payload describes itself on its web port; a station that
         // reads the LOCATION's host takes the sender for a wildcard.
         const QString location = QStringLiteral("http://%1:80/description.xml").arg(parser.value(address));
-        announcer.start(usn, value.mid(cut + 2), quint16(parser.value(port).toUInt()), beaconPeriodMs);
-        const bool ssdp = responder.start(usn, location, ssdpNotifyPeriodMs);
+        const QHostAddress from(parser.value(address));
+        if (!announcer.start(usn, value.mid(cut + 2), quint16(parser.value(port).toUInt()), beaconPeriodMs, from)) {
+            std::cerr << "payloadsim: cannot send beacons from " << qPrintable(parser.value(address)) << std::endl;
+            return 1;
+        }
+        const bool ssdp = responder.start(usn, location, ssdpNotifyPeriodMs, from);
         simulator.report({{"event", "announcing"}, {"usn", usn}, {"location", location}, {"ssdp", ssdp}});
     }
 

@@ -81,14 +81,14 @@ bool SsdpResponder::answers(const QString &target)
            || target.compare(QLatin1String("ssdp:all"), Qt::CaseInsensitive) == 0;
 }
 
-bool SsdpResponder::start(const QString &usn, const QString &location, int notifyPeriodMs)
+bool SsdpResponder::start(const QString &usn, const QString &location, int notifyPeriodMs, const QHostAddress &from)
 {
     m_usn = usn;
     m_location = location;
-    if (!m_socket.bind(QHostAddress::AnyIPv4, ssdpPort,
-                       QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint))
+    const auto shared = QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint;
+    if (!m_socket.bind(QHostAddress::AnyIPv4, ssdpPort, shared) || !m_sender.bind(from, ssdpPort, shared))
         return false;
-    m_socket.setSocketOption(QAbstractSocket::MulticastTtlOption, 2);
+    m_sender.setSocketOption(QAbstractSocket::MulticastTtlOption, 2);
     m_memberships.refresh(&m_socket, ssdpGroup, false);
     // Interfaces that come up later are joined at the next notice.
     m_notifyTimer.start(notifyPeriodMs);
@@ -113,7 +113,7 @@ void SsdpResponder::answerSearch(const QNetworkDatagram &datagram)
     const QString target = searchTarget(data);
     const bool answer = answers(target) && datagram.senderPort() > 0;
     if (answer)
-        m_socket.writeDatagram(searchResponse(m_usn, m_location), datagram.senderAddress(),
+        m_sender.writeDatagram(searchResponse(m_usn, m_location), datagram.senderAddress(),
                                quint16(datagram.senderPort()));
     Q_EMIT searched(datagram.senderAddress(), quint16(datagram.senderPort()), target, answer);
 }
@@ -123,7 +123,7 @@ void SsdpResponder::notifyAlive()
     m_memberships.refresh(&m_socket, ssdpGroup, false);
     const QByteArray notice = aliveNotice(m_usn, m_location);
     for (const Discovery::MulticastCandidate &joined : m_memberships.joined()) {
-        m_socket.setMulticastInterface(joined.iface);
-        m_socket.writeDatagram(notice, ssdpGroup, ssdpPort);
+        m_sender.setMulticastInterface(joined.iface);
+        m_sender.writeDatagram(notice, ssdpGroup, ssdpPort);
     }
 }

@@ -23,8 +23,10 @@ public:
     explicit SsdpResponder(QObject *parent = nullptr);
 
     // USN identifies the payload; LOCATION is where it describes itself;
-    // every NOTIFYPERIODMS an alive notice goes to the group.
-    bool start(const QString &usn, const QString &location, int notifyPeriodMs);
+    // every NOTIFYPERIODMS an alive notice goes to the group. Answers and
+    // notices leave FROM the payload's own address (the station takes their
+    // sender for the payload), while searches are heard on every address.
+    bool start(const QString &usn, const QString &location, int notifyPeriodMs, const QHostAddress &from);
 
 Q_SIGNALS:
     // A search was heard; answered says whether it got a response.
@@ -45,7 +47,11 @@ private:
     void answerSearch(const QNetworkDatagram &datagram);
     void notifyAlive();
 
+    // Hears the group's searches: bound to every address, as a socket bound
+    // to one unicast address never receives the group's datagrams.
     QUdpSocket m_socket;
+    // Speaks: bound to the payload's address and the SSDP port.
+    QUdpSocket m_sender;
     MulticastMemberships m_memberships;
     QTimer m_notifyTimer;
     QString m_usn;

@@ -88,7 +88,10 @@ FerroltConfig::FerroltConfig(QWidget *parent)
         m_client->reconnect();
     });
     OnboardAccount::read(this, [this](const OnboardAccount &account) {
-        m_accountBar->setAccount(account);
+        // The secret service may answer seconds late: an account the operator
+        // typed (or applied) meanwhile is neither wiped nor replaced.
+        if (!m_accountBar->offerStoredAccount(account))
+            return;
         applyAccount(account);
         // A login tried before the store answered went without the account.
         if (!m_client->isAuthenticated())

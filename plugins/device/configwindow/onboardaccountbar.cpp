@@ -65,6 +65,16 @@ void OnboardAccountBar::setAccount(const OnboardAccount &account)
     m_sudoPassword->setText(account.sudoPassword);
 }
 
+bool OnboardAccountBar::offerStoredAccount(const OnboardAccount &account)
+{
+    for (const QLineEdit *edit : {m_email, m_apiPassword, m_sudoPassword}) {
+        if (edit->isModified())
+            return false;
+    }
+    setAccount(account);
+    return true;
+}
+
 OnboardAccount OnboardAccountBar::account() const
 {
     OnboardAccount result;

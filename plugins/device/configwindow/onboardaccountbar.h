@@ -22,6 +22,10 @@ public:
 
     void setAccount(const OnboardAccount &account);
     OnboardAccount account() const;
+    // The stored account, which the store may give long after the window
+    // opened: it fills the bar only while the operator has typed nothing in
+    // it, and says whether it did. What the operator typed meanwhile stands.
+    bool offerStoredAccount(const OnboardAccount &account);
 
     // The client's session, in the bar's status.
     void showConnecting();

@@ -49,6 +49,8 @@ public:
 
     // The HTTP requests it received for PATH (all when empty).
     QList<QJsonObject> requests(const QString &path = QString()) const;
+    // How many logins the board was asked for ("/api/login").
+    qsizetype logins() const { return requests(QStringLiteral("/api/login")).size(); }
 
     // Each call of a tool stand-in: {"tool", "argv", "uid"}.
     QList<QJsonObject> toolCalls(const QString &tool = QString()) const;

@@ -1,5 +1,6 @@
 #include "rosbridgepeerprocess.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
@@ -86,4 +87,19 @@ bool RosBridgePeerProcess::refuse(const QString &service)
 bool RosBridgePeerProcess::accept(const QString &service)
 {
     return command({{QStringLiteral("cmd"), QStringLiteral("accept")}, {QStringLiteral("service"), service}});
+}
+
+double RosBridgePeerProcess::lastDoubleSet(const QString &node, const QString &name) const
+{
+    double value = -1;
+    for (const QJsonObject &request : requests()) {
+        if (request.value(QStringLiteral("service")).toString() != node + QStringLiteral("/set_parameters"))
+            continue;
+        for (const QJsonValue &parameter :
+             request.value(QStringLiteral("args")).toObject().value(QStringLiteral("parameters")).toArray()) {
+            if (parameter[QStringLiteral("name")].toString() == name)
+                value = parameter[QStringLiteral("value")][QStringLiteral("double_value")].toDouble();
+        }
+    }
+    return value;
 }

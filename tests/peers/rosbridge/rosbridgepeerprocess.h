@@ -47,6 +47,9 @@ public:
 
     // The call_service requests received: {"raw", "id", "service", "args"}.
     QList<QJsonObject> requests() const { return events(QStringLiteral("request")); }
+    // The value the board's parameters took from an export: the last double
+    // NODE's set_parameters requests gave NAME, or -1.
+    double lastDoubleSet(const QString &node, const QString &name) const;
     int connections() const { return int(events(QStringLiteral("connection")).size()); }
     // The configurations the managers were given: {"service", "algo_class",
     // "config"}, the configuration parsed.
