@@ -174,13 +174,26 @@ void tst_LinkerDeviceModel::cleanup()
     for (const QString &id : std::as_const(m_senders))
         m_peer->cancel(id);
     m_senders.clear();
-    // Records of one test must not meet the next one's rows.
+    // Records of one test must not meet the next one's rows. A beacon sent
+    // just before its sender was cancelled may still wait in the scanner's
+    // socket on a busy machine, and would bring its payload back after the
+    // board was cleared: the next test's payload, on the same address, would
+    // then be taken for it renamed. So the board must stay empty while the
+    // event loop takes what was left.
     SsdpDeviceProvider *provider = SsdpDeviceProvider::instance();
-    for (const QPointer<SsdpDevice> &device : provider->availableBoard()) {
-        if (device)
-            provider->removeDeviceByKey(device->usn(), device->srcAddress().toString(), false);
+    const auto clearBoard = [provider] {
+        for (const QPointer<SsdpDevice> &device : provider->availableBoard()) {
+            if (device)
+                provider->removeDeviceByKey(device->usn(), device->srcAddress().toString(), false);
+        }
+        return QTest::qWaitFor([provider] { return provider->availableBoard().isEmpty(); }, 5000);
+    };
+    for (int round = 0; round < 5; ++round) {
+        QVERIFY(clearBoard());
+        if (!QTest::qWaitFor([provider] { return !provider->availableBoard().isEmpty(); }, 1000))
+            return;
     }
-    QTRY_VERIFY(provider->availableBoard().isEmpty());
+    QFAIL("a payload of the test kept coming back to the board");
 }
 
 void tst_LinkerDeviceModel::cleanupTestCase()
