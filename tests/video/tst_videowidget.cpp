@@ -664,8 +664,9 @@ void tst_VideoWidget::placeholderAndRestarts()
     QVERIFY2(starts.at(1) >= 3000, qPrintable(QString::number(starts.at(1))));
     for (int i = 2; i < starts.size(); ++i) {
         // 250, 500, 1000 ... ms after a watchdog tick, with the slack of a
-        // coarse timer.
-        const qint64 least = qMin<qint64>(250LL << (i - 1), 5000) * 8 / 10;
+        // coarse timer, less what a busy machine may add to the time the
+        // previous start was logged at (seen: 390 ms for 500).
+        const qint64 least = qMin<qint64>(250LL << (i - 1), 5000) * 8 / 10 - 100;
         QVERIFY2(starts.at(i) - starts.at(i - 1) >= least,
                  qPrintable(QStringLiteral("restart %1 after %2 ms").arg(i).arg(starts.at(i) - starts.at(i - 1))));
     }
