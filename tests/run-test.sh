@@ -33,18 +33,26 @@ if [ "$mode" = "--xvfb" ]; then
   # in parallel never race for one. -noreset: a server whose last client
   # leaves starts over and refuses connections meanwhile, and a test starts
   # and ends clients (xdotool, import, the program) all the time.
-  Xvfb -displayfd 3 -screen 0 1600x1024x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 1 200); do
+  # Servers that start at the same moment share xkbcomp's compiled keymap
+  # files, and one of them now and then fails to read the keymap another
+  # is writing ("XKB: Failed to compile keymap") and exits: such a server is
+  # started again.
+  for attempt in 1 2 3; do
+    : >"$home/display"
+    Xvfb -displayfd 3 -screen 0 1600x1024x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 1 600); do
+      [ -s "$home/display" ] && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.05
+    done
     [ -s "$home/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if [ ! -s "$home/display" ]; then
-    echo "run-test: Xvfb did not start" >&2
+    echo "run-test: Xvfb did not start (attempt $attempt of 3)" >&2
     cat "$home/xvfb.log" >&2
-    exit 1
-  fi
+    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  done
+  [ -s "$home/display" ] || exit 1
   export DISPLAY=":$(head -n1 "$home/display")" QT_QPA_PLATFORM=xcb
 else
   export QT_QPA_PLATFORM=offscreen
