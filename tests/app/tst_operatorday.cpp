@@ -33,11 +33,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPolygonF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace ControlPageLayout;
 
@@ -126,6 +131,21 @@ const QPoint mapTab(599, 207);
 const QPoint mapStyleList(836, 115);
 // Where the list shows the style's name, over the camera tab's first button.
 const QRect mapStyleName(666, 108, 60, 14);
+
+// The control page's map in its corner: the handle that widens it to the
+// widest its corner allows (its height is the page's to keep), the widened
+// map clear of its frame, and the knob of its follow switch at the first
+// width, red while the map follows the carrier. The carrier, the footprint
+// and the targets are read at zoom 12, where the footprint spans about 80
+// pixels, once the operator has dragged the carrier down to the left, clear
+// of the carrier's information box, for the footprint to show whole.
+const QPoint quickMapHandle(284, 582);
+const QPoint quickMapHandleWidened(573, 582);
+const QRect quickMapWidened(4, 574, 578, 190);
+const QPoint quickMapFollowKnob(262, 606);
+const QPoint carrierDragged(-193, 62);
+constexpr int quickMapZoom = 6;
+constexpr int sceneZoom = 12;
 
 // The map the operator adds, served by the test's tile server down to the
 // zone's zoom, each zoom in a colour of its own.
@@ -244,6 +264,19 @@ private:
     // Whether the map in `area` draws the test's tiles of `zoom`: most of it
     // in their colour (tile borders, labels and zones drawn over it aside).
     bool mapDrawsZoom(const QRect &area, int zoom) const;
+    // What the widened map draws away from where the video's metadata puts
+    // it, read off the screen: empty when the carrier, the footprint and
+    // both targets stand where they should.
+    QString mapMisplacement() const;
+    // The middle of the carrier's blue arrow in `area` of the screen's
+    // picture; null when fewer than 40 of its pixels show there.
+    static std::optional<QPointF> carrierIn(const QImage &screen, const QRect &area);
+    // Whether the follow switch whose knob is at `knob` shows as on.
+    bool followsTheCarrier(const QPoint &knob) const
+    {
+        const QColor c = shot().pixelColor(m_window.topLeft() + knob);
+        return c.red() > 180 && c.green() < 110;
+    }
     // How wide the first zone card's title is drawn; 0 when there is none.
     int zoneTitleWidth() const;
     // Adds the test's map to the catalogue and shows it on the configuration
@@ -501,6 +534,108 @@ bool tst_OperatorDay::mapDrawsZoom(const QRect &area, int zoom) const
     return samples > 0 && coloured * 4 >= samples * 3;
 }
 
+std::optional<QPointF> tst_OperatorDay::carrierIn(const QImage &screen, const QRect &area)
+{
+    QPointF sum;
+    int pixels = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            if (c.blue() > 170 && c.red() < 70 && c.green() > 70 && c.green() < 170) {
+                sum += QPointF(x, y);
+                ++pixels;
+            }
+        }
+    }
+    if (pixels < 40)
+        return std::nullopt;
+    return sum / pixels;
+}
+
+QString tst_OperatorDay::mapMisplacement() const
+{
+    const QImage screen = shot();
+    const QRect area = quickMapWidened.translated(m_window.topLeft());
+    const std::optional<QPointF> carrier = carrierIn(screen, area);
+    if (!carrier)
+        return QStringLiteral("no carrier on the map");
+    // Where the ground under a pixel of the video's frame is on the screen.
+    const double metresPerPixel = 156543.03392 * std::cos(qDegreesToRadians(scene.lat)) / std::pow(2, sceneZoom);
+    const auto under = [&](double column, double row) {
+        const QPointF ground = scene.groundOffset(column, row);
+        return *carrier + QPointF(ground.x(), -ground.y()) / metresPerPixel;
+    };
+    const int w = scene.frameWidth;
+    const int h = scene.frameHeight;
+    const QPolygonF footprint({under(0, 0), under(w, 0), under(w, h), under(0, h)});
+    const auto nearFootprint = [&](const QPointF &at) {
+        if (footprint.containsPoint(at, Qt::OddEvenFill))
+            return true;
+        for (int corner = 0; corner < 4; ++corner) {
+            const QLineF edge(footprint.at(corner), footprint.at((corner + 1) % 4));
+            const QPointF along = edge.p2() - edge.p1();
+            const double t = std::clamp(QPointF::dotProduct(at - edge.p1(), along) / QPointF::dotProduct(along, along),
+                                        0.0, 1.0);
+            if (QLineF(at, edge.p1() + t * along).length() <= 3)
+                return true;
+        }
+        return false;
+    };
+    // The footprint tints the light map red; the lines to its corners and
+    // to the targets are amber, the target labels dark plates over it.
+    // Around it, little red stands outside where the metadata puts it,
+    // and much of it is red.
+    const QRect around = footprint.boundingRect().toAlignedRect().adjusted(-30, -30, 30, 30) & area;
+    int inside = 0;
+    int outside = 0;
+    int spread = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            const bool red = c.red() - c.green() > 70 && qAbs(c.green() - c.blue()) < 30;
+            const QPointF at(x, y);
+            spread += footprint.containsPoint(at, Qt::OddEvenFill);
+            if (red)
+                ++(nearFootprint(at) ? inside : outside);
+        }
+    }
+    if (inside * 4 < spread || outside * 20 > inside)
+        return QStringLiteral("the footprint drawn elsewhere: %1 red pixels where it stands (of %2), %3 outside")
+            .arg(inside)
+            .arg(spread)
+            .arg(outside);
+    // Each target is a cyan dot: a patch of 5 x 5 pixels, most of them
+    // cyan (the line from the carrier ends in it; the target's box, cyan
+    // too, has thin sides), within a few pixels of where its box's centre
+    // meets the ground (the arrow's middle is a few pixels off the carrier's
+    // place, and 8 pixels are 150 m).
+    const auto cyan = [&](int x, int y) {
+        const QColor c = screen.pixelColor(x, y);
+        return c.red() < 90 && c.green() > 180 && c.blue() > 200;
+    };
+    const auto dotNear = [&](const QPoint &at) {
+        for (int dy = -8; dy <= 8; ++dy) {
+            for (int dx = -8; dx <= 8; ++dx) {
+                int patch = 0;
+                for (int y = -2; y <= 2; ++y) {
+                    for (int x = -2; x <= 2; ++x)
+                        patch += cyan(at.x() + dx + x, at.y() + dy + y);
+                }
+                if (patch >= 20)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const QPoint &target : {scene.firstTarget, scene.secondTarget}) {
+        if (!dotNear(under(target.x(), target.y()).toPoint()))
+            return QStringLiteral("no target's dot where the frame's pixel (%1, %2) meets the ground")
+                .arg(target.x())
+                .arg(target.y());
+    }
+    return QString();
+}
+
 int tst_OperatorDay::zoneTitleWidth() const
 {
     const QImage title = shot().copy(firstZoneTitle.translated(m_window.topLeft()));
@@ -723,6 +858,36 @@ void tst_OperatorDay::mapFollowsTheMetadata()
     QVERIFY(waitStep(QStringLiteral("the tile server asked for the tile under the sensor"),
                      [&] { return tilesCover(tilesRequested(tileRequests()), scene.lat, scene.lon); }));
     keepShot(QStringLiteral("operatorday-4-map"));
+
+    // Widened and closer in, the map draws the carrier, the camera's
+    // footprint and the video's two targets where the metadata puts them.
+    const QRect widened = quickMapWidened.translated(m_window.topLeft());
+    const QPoint widening = quickMapHandleWidened - quickMapHandle;
+    QVERIFY(m_screen.press(m_window.topLeft() + quickMapHandle, m_window.topLeft() + quickMapHandleWidened)
+            && m_screen.release());
+    QVERIFY(waitStep(QStringLiteral("the widened map, following the carrier"),
+                     [&] { return followsTheCarrier(quickMapFollowKnob + widening); }));
+    QVERIFY(waitStep(QStringLiteral("the carrier in the middle of the widened map"), [&] {
+        const std::optional<QPointF> carrier = carrierIn(shot(), widened);
+        return carrier && (*carrier - QPointF(widened.center())).manhattanLength() <= 12;
+    }));
+    const QPoint carrierPlace = widened.center() + carrierDragged;
+    QVERIFY(m_screen.press(widened.center(), carrierPlace) && m_screen.release());
+    QVERIFY(m_screen.scroll(carrierPlace, -(sceneZoom - quickMapZoom)));
+    QString misplaced;
+    if (!waitStep(QStringLiteral("the carrier, footprint and targets on the map"),
+                  [&] { return (misplaced = mapMisplacement()).isEmpty(); }))
+        QFAIL(qPrintable(misplaced));
+    keepShot(QStringLiteral("operatorday-4-targets"));
+    // The map as it was, following the carrier, for the rest of the day.
+    QVERIFY(m_screen.scroll(carrierPlace, sceneZoom - quickMapZoom));
+    QVERIFY(m_screen.press(m_window.topLeft() + quickMapHandleWidened, m_window.topLeft() + quickMapHandle)
+            && m_screen.release());
+    QVERIFY(waitStep(QStringLiteral("the map at its first width, no longer following"),
+                     [&] { return !followsTheCarrier(quickMapFollowKnob); }));
+    QVERIFY(click(quickMapFollowKnob));
+    QVERIFY(waitStep(QStringLiteral("the map following the carrier again"),
+                     [&] { return followsTheCarrier(quickMapFollowKnob); }));
 }
 
 void tst_OperatorDay::recordingAndPicture()
@@ -930,6 +1095,16 @@ void tst_OperatorDay::onboardConfigurationFromTheCard()
     QVERIFY(m_screen.click(at + exportButton));
     QVERIFY(waitStep(QStringLiteral("the exposure exported to the board"),
                      [&] { return m_ros.lastDoubleSet(exposureNode, exposureName) == exposureValue; }));
+
+    // The System tab's shells on the board: its start-up service's log and
+    // its load figures stream from commands run there. Its terminal page is
+    // built but never shown, so the operator types in no shell of their own.
+    QVERIFY(m_screen.click(at + systemTab));
+    QVERIFY(waitStep(QStringLiteral("the System tab's log and load commands run on the board"), [&] {
+        return !m_board.toolCalls(QStringLiteral("journalctl")).isEmpty()
+               && !m_board.toolCalls(QStringLiteral("tegrastats")).isEmpty();
+    }));
+    keepShot(QStringLiteral("operatorday-9-system"));
 
     // Back in the main window, the media page lists the board's media
     // folder with the account entered in the configuration window.
