@@ -44,6 +44,9 @@ bool TileBatchWriter::stage(const QString &layer, const QString &path, const QBy
         file.remove();
         return false;
     }
+    // The disk starts writing the tile now, so that the batch's flush finds
+    // little left to wait for. Only a hint: the flush still makes sure.
+    (void)::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
     file.close();
     m_staged.append({{layer, path, bytes.size()}, file.fileName()});
     return true;
