@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QStringList>
@@ -329,12 +328,14 @@ QString TesseraQmlBridge::startOfflineDownload(const QVariantMap &zone, bool wit
         qWarning() << "[TesseraPlugin] startOfflineDownload: download already running for id=" << id;
         return id;
     }
-    auto *job = new OfflineDownloadJob(plan, this);
+    auto *job = new OfflineDownloadJob(plan, m_tileTransferTimeout, m_tileTransferDeadline);
     m_downloads.insert(id, job);
     // What a crash left half written in the zone's folders goes first.
     job->writes.sweep(job->tileFolders());
     connect(
         &job->writes, &TileWriteQueue::progressed, this, [this, id] { onTilesWritten(id); }, Qt::QueuedConnection);
+    connect(
+        &job->fetches, &TileFetchPool::fetched, this, [this, id] { onTilesFetched(id); }, Qt::QueuedConnection);
     queuePump(id);
     return id;
 }
@@ -437,8 +438,8 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
     constexpr int skippedPerStep = 1500;
     int skipped = 0;
     WalkTile tile;
-    while (job->inFlight < job->maxInFlight && job->writes.backlog() < OfflineDownloadJob::maxBacklog
-           && job->nextTile(&tile)) {
+    while (job->inFlight < OfflineDownloadJob::handedOutPerRequest * job->maxInFlight
+           && job->writes.backlog() < OfflineDownloadJob::maxBacklog && job->nextTile(&tile)) {
         const QString path = TileStore::tileFilePath(tile.layer, tile.z, tile.x, tile.y);
         const QFileInfo file(path);
         // A stored file that is no tile image (an error page kept by an
@@ -462,11 +463,8 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
             publishDownloadProgress(*job);
             continue;
         }
-        QNetworkReply *reply = TileRequest::get(job->leastBusyNetwork(), url, m_tileTransferTimeout,
-                                                m_tileTransferDeadline);
+        job->fetches.fetch({tile.layer, path, url});
         ++job->inFlight;
-        job->pending.insert(reply, PendingTile {tile.layer, tile.z, tile.x, tile.y, path});
-        connect(reply, &QNetworkReply::finished, this, [this, id, reply] { onTileReplyFinished(id, reply); });
     }
     if (job->walkedThrough())
         finishOfflineDownload(*job);
@@ -474,28 +472,19 @@ void TesseraQmlBridge::pumpOfflineDownload(const QString &id)
         publishDownloadProgress(*job);
 }
 
-void TesseraQmlBridge::onTileReplyFinished(const QString &id, QNetworkReply *reply)
+void TesseraQmlBridge::onTilesFetched(const QString &id)
 {
     OfflineDownloadJob *job = m_downloads.value(id);
-    if (!job) {
-        reply->deleteLater();
+    if (!job)
         return;
+    // A tile received is counted stored once its batch is on disk; the
+    // writes check it is an image.
+    const QList<TileFetchPool::Result> results = job->fetches.takeResults();
+    for (const TileFetchPool::Result &result : results) {
+        job->countFetched(result);
+        --job->inFlight;
+        publishDownloadProgress(*job);
     }
-    const PendingTile tile = job->pending.take(reply);
-    job->inFlight = std::max(job->inFlight - 1, 0);
-
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    // A tile handed to the writes is counted stored once its batch is on
-    // disk; they check it is an image, off this thread.
-    if (const QString failure = TileRequest::transferFailureOf(reply, body); failure.isEmpty()) {
-        job->writes.write(tile.layer, tile.path, body);
-    } else {
-        job->countFailed(tile.layer);
-        job->keepError(failure);
-    }
-    ++job->tilesDone;
-    publishDownloadProgress(*job);
-    reply->deleteLater();
     if (job->walkedThrough())
         finishOfflineDownload(*job);
     else
@@ -602,13 +591,11 @@ void TesseraQmlBridge::abortOfflineDownload(OfflineDownloadJob &job, const QStri
 
 void TesseraQmlBridge::dropPendingReplies(OfflineDownloadJob &job)
 {
-    for (auto it = job.pending.cbegin(); it != job.pending.cend(); ++it) {
-        QNetworkReply *reply = it.key();
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
-    }
-    job.pending.clear();
+    job.fetches.stop();
+    // Answered before the stop: tried, and their tiles among the writes.
+    const QList<TileFetchPool::Result> results = job.fetches.takeResults();
+    for (const TileFetchPool::Result &result : results)
+        job.countFetched(result);
     job.inFlight = 0;
 }
 

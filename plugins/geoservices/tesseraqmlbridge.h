@@ -14,7 +14,6 @@
 // engine's thread and is finished, file work included, when it returns.
 struct OfflineDownloadJob;
 class MissingTileFetch;
-class QNetworkReply;
 
 class TesseraQmlBridge : public QObject
 {
@@ -83,7 +82,8 @@ private:
     void absorbOverlappingZones(QVariantMap &plan);
     void pumpOfflineDownload(const QString &id);
     void queuePump(const QString &id);
-    void onTileReplyFinished(const QString &id, QNetworkReply *reply);
+    // Counts the requests the download's fetches answered and lets it walk on.
+    void onTilesFetched(const QString &id);
     // Counts what the download's writes committed and lets it walk on.
     void onTilesWritten(const QString &id);
     void publishDownloadProgress(OfflineDownloadJob &job);
@@ -91,7 +91,8 @@ private:
     void abortOfflineDownload(OfflineDownloadJob &job, const QString &message);
     void rebuildActiveDownloads();
     void storeDownloadedZone(const OfflineDownloadJob &job, bool ok);
-    // Stops a job's requests: none of their answers reaches the bridge.
+    // Stops a job's requests; those answered before are counted, no answer
+    // comes after.
     static void dropPendingReplies(OfflineDownloadJob &job);
 
     QVariantList m_offlineZones;

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void drainCountsEveryTileOnce_data();
     void drainCountsEveryTileOnce();
     void droppedQueueLeavesNoTemporaries();
+    void folderIsMadeAgainAndStillChecked();
 
 private:
     QStringList filesUnder() const
@@ -131,6 +132,37 @@ void tst_TileWriteQueue::droppedQueueLeavesNoTemporaries()
         QCOMPARE(filesUnder().size(), 2);
     }
     QVERIFY(filesUnder().isEmpty());
+}
+
+// A column's folder is made once for its tiles: removed meanwhile (its zone
+// deleted) it is made again, and a path leaving it is still refused.
+void tst_TileWriteQueue::folderIsMadeAgainAndStillChecked()
+{
+    const QString escaped = m_root->path() + QStringLiteral("/../escaped.png");
+    TileWriteQueue queue(1);
+    queue.write(QStringLiteral("local"), m_root->filePath(QStringLiteral("local/5/0/0.png")), pngTile(0));
+    QVERIFY(queue.drain());
+    QVERIFY(QDir(m_root->filePath(QStringLiteral("local"))).removeRecursively());
+    queue.write(QStringLiteral("local"), m_root->filePath(QStringLiteral("local/5/0/1.png")), pngTile(1));
+    queue.write(QStringLiteral("local"), m_root->filePath(QStringLiteral("local/5/0/../../../../escaped.png")),
+                pngTile(2));
+    QVERIFY(queue.drain());
+
+    QStringList stored;
+    QStringList failed;
+    for (const TileBatchWriter::Outcome &outcome : queue.takeOutcomes()) {
+        for (const TileBatchWriter::Tile &tile : outcome.stored)
+            stored.append(QDir(m_root->path()).relativeFilePath(tile.path));
+        for (const TileBatchWriter::Tile &tile : outcome.failed) {
+            failed.append(tile.path);
+            QCOMPARE(outcome.error, QStringLiteral("Cannot create cache directory"));
+        }
+    }
+    QCOMPARE(stored, QStringList({QStringLiteral("local/5/0/0.png"), QStringLiteral("local/5/0/1.png")}));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(filesUnder(), QStringList {QStringLiteral("local/5/0/1.png")});
+    QCOMPARE(TestFiles::read(m_root->filePath(QStringLiteral("local/5/0/1.png"))), pngTile(1));
+    QVERIFY(!QFileInfo::exists(escaped));
 }
 
 QTEST_GUILESS_MAIN(tst_TileWriteQueue)

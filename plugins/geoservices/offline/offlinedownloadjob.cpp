@@ -5,17 +5,14 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
-OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QObject *networkParent)
+OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, int transferTimeoutMs, int deadlineMs)
     : id(plan.value(QStringLiteral("id")).toString())
     , map(plan.value(QStringLiteral("map")).toString().trimmed().toLower())
     , withElevation(plan.value(QStringLiteral("withElevation")).toBool() && map != TesseraNames::elevationMap)
     , tilesTotal(plan.value(QStringLiteral("tilesTotal")).toLongLong())
+    , fetches(maxInFlight, &writes, transferTimeoutMs, deadlineMs)
 {
-    for (int i = 0; i < maxInFlight; ++i)
-        networks.append(new QNetworkAccessManager(networkParent));
     const QVariantList planLevels = plan.value(QStringLiteral("levels")).toList();
     for (const QVariant &element : planLevels) {
         const QVariantMap level = element.toMap();
@@ -29,25 +26,6 @@ OfflineDownloadJob::OfflineDownloadJob(const QVariantMap &plan, QObject *network
         cursor.curY = cursor.minY;
         levels.append(cursor);
     }
-}
-
-OfflineDownloadJob::~OfflineDownloadJob()
-{
-    for (QNetworkAccessManager *network : std::as_const(networks))
-        network->deleteLater();
-}
-
-QNetworkAccessManager *OfflineDownloadJob::leastBusyNetwork() const
-{
-    QHash<QNetworkAccessManager *, int> busy;
-    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
-        ++busy[it.key()->manager()];
-    QNetworkAccessManager *least = networks.first();
-    for (QNetworkAccessManager *network : networks) {
-        if (busy.value(network) < busy.value(least))
-            least = network;
-    }
-    return least;
 }
 
 bool OfflineDownloadJob::nextTile(WalkTile *tile)
@@ -145,6 +123,15 @@ void OfflineDownloadJob::countWritten()
                                  << outcome.failed.first().path << outcome.reason;
         }
     }
+}
+
+void OfflineDownloadJob::countFetched(const TileFetchPool::Result &result)
+{
+    if (!result.failure.isEmpty()) {
+        countFailed(result.layer);
+        keepError(result.failure);
+    }
+    ++tilesDone;
 }
 
 bool OfflineDownloadJob::settleWrites()

@@ -1,17 +1,13 @@
 #pragma once
 
+#include <geoservices/offline/tilefetchpool.h>
 #include <geoservices/offline/tilewritequeue.h>
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
-
-class QNetworkAccessManager;
-class QNetworkReply;
-class QObject;
 
 // The walk position in one level of a download: columns from minX to maxX,
 // within each column rows from minY to maxY.
@@ -24,16 +20,6 @@ struct ZoneLevelCursor
     int maxY = 0;
     int curX = 0;
     int curY = 0;
-};
-
-// A tile requested and not yet answered.
-struct PendingTile
-{
-    QString layer;
-    int z = 0;
-    int x = 0;
-    int y = 0;
-    QString path;
 };
 
 // One tile the walk hands out.
@@ -50,10 +36,9 @@ struct WalkTile
 // in flight and its counters. The bridge drives it and owns it.
 struct OfflineDownloadJob
 {
-    // The network managers are children of NETWORK_PARENT, and go (later,
-    // after the replies they still hold) with the job.
-    OfflineDownloadJob(const QVariantMap &plan, QObject *networkParent);
-    ~OfflineDownloadJob();
+    // Each request may take TRANSFERTIMEOUTMS without a byte, and DEADLINEMS
+    // in all.
+    OfflineDownloadJob(const QVariantMap &plan, int transferTimeoutMs, int deadlineMs);
     OfflineDownloadJob(const OfflineDownloadJob &) = delete;
     OfflineDownloadJob &operator=(const OfflineDownloadJob &) = delete;
 
@@ -64,7 +49,11 @@ struct OfflineDownloadJob
     QList<ZoneLevelCursor> levels;
     int currentLevel = 0;
     int maxInFlight = 8;
+    // Requests handed to the fetches and not yet answered: those in flight,
+    // and a few more a request waiting, so that a request answered is
+    // followed at once by the next without waiting for this thread.
     int inFlight = 0;
+    static constexpr int handedOutPerRequest = 4;
     qint64 tilesTotal = 0;
     qint64 tilesDone = 0;
     qint64 bytesDone = 0;
@@ -81,21 +70,17 @@ struct OfflineDownloadJob
     bool aborted = false;
     // A step of the walk is queued and has not run yet.
     bool pumpQueued = false;
-    // Qt's HTTP/1 keeps at most six connections to a host per manager and
-    // reads every reply of a manager on that manager's one thread, a byte
-    // at a time for the headers: one manager a request in flight spreads
-    // that reading over as many threads (measured: faster than two or four).
-    QList<QNetworkAccessManager *> networks;
-    QHash<QNetworkReply *, PendingTile> pending;
     // The tiles received and not yet flushed to disk, written on a thread
     // of their own: counted stored (or failed) only once committed.
     TileWriteQueue writes;
     // Tiles received and not yet written that hold back further requests,
     // so that a disk slower than the link does not pile tiles up in memory.
     static constexpr int maxBacklog = 4 * TileBatchWriter::defaultBatchSize;
+    // The download's own network managers, one a request in flight, each on
+    // a thread of its own. Declared after the writes, which it hands the
+    // tiles to: it goes first.
+    TileFetchPool fetches;
 
-    // The manager with the fewest requests in flight.
-    QNetworkAccessManager *leastBusyNetwork() const;
     // The next tile to try, false when both layers are walked through.
     bool nextTile(WalkTile *tile);
     bool walkedThrough() const;
@@ -111,6 +96,9 @@ struct OfflineDownloadJob
     QStringList tileFolders() const;
     // Counts each tile the writes committed or failed since the last call.
     void countWritten();
+    // Counts each request answered since the last call: tried, and failed
+    // when it brought no tile to write.
+    void countFetched(const TileFetchPool::Result &result);
     // Waits for every tile handed over to be on disk, then counts them;
     // false, the error kept, when that could not be made sure of.
     bool settleWrites();

@@ -4,8 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -31,21 +31,63 @@ TileBatchWriter::~TileBatchWriter()
 
 bool TileBatchWriter::stage(const QString &layer, const QString &path, const QByteArray &bytes, QString *error)
 {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX.part"));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        *error = file.errorString();
-        return false;
+    // A plain exclusive create under a name of our own: far fewer system
+    // calls a tile than an anonymous file linked in afterwards, and this
+    // runs once a tile on the one thread that writes them.
+    const QByteArray target = QFile::encodeName(path);
+    for (int attempt = 0;; ++attempt) {
+        const QByteArray temporary = target + '.' + randomName() + ".part";
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST && attempt < maxNameAttempts)
+                continue;
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        int failure = writeAll(fd, bytes) ? 0 : errno;
+        if (failure == 0) {
+            // The disk starts writing the tile now, so that the batch's flush
+            // finds little left to wait for. Only a hint: the flush still
+            // makes sure.
+            (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
+        if (::close(fd) != 0 && failure == 0)
+            failure = errno;
+        if (failure != 0) {
+            ::unlink(temporary.constData());
+            *error = QString::fromLocal8Bit(std::strerror(failure));
+            return false;
+        }
+        m_staged.append({{layer, path, bytes.size()}, QFile::decodeName(temporary)});
+        return true;
     }
-    // A buffered write that fails shows only at flush: both are checked.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-        file.remove();
-        return false;
+}
+
+QByteArray TileBatchWriter::randomName()
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name(6, Qt::Uninitialized);
+    for (char &letter : name)
+        letter = letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))];
+    return name;
+}
+
+bool TileBatchWriter::writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        data += written;
+        left -= written;
     }
-    file.close();
-    m_staged.append({{layer, path, bytes.size()}, file.fileName()});
     return true;
 }
 

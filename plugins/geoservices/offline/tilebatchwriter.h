@@ -68,6 +68,11 @@ private:
         QString temporary;
     };
 
+    // Six letters or digits, the part of a temporary name that differs.
+    static QByteArray randomName();
+    // False, ERRNO set, when BYTES could not all be written to FD.
+    static bool writeAll(int fd, const QByteArray &bytes);
+    static constexpr int maxNameAttempts = 16;
     // Flushes each file or folder of PATHS to disk; false when one fails.
     static bool flushToDisk(const QStringList &paths);
     static constexpr int flushThreads = 8;

@@ -3,6 +3,7 @@
 #include <geoservices/offline/tilerequest.h>
 #include <geoservices/tilestore.h>
 
+#include <QDir>
 #include <QThread>
 
 #include <utility>
@@ -118,9 +119,9 @@ bool TileWriteQueue::writeOne(const Item &item)
     TileBatchWriter::Outcome failed;
     if (const QString notImage = TileRequest::imageFailureOf(item.bytes); !notImage.isEmpty()) {
         failed.error = notImage;
-    } else if (!TileStore::ensureTileFolder(item.path)) {
+    } else if (!ensureFolder(item.path)) {
         failed.error = QStringLiteral("Cannot create cache directory");
-    } else if (QString reason; !m_writer.stage(item.layer, item.path, item.bytes, &reason)) {
+    } else if (QString reason; !stage(item, &reason)) {
         failed.error = QStringLiteral("Cannot write tile to disk");
         failed.reason = reason;
     }
@@ -131,6 +132,30 @@ bool TileWriteQueue::writeOne(const Item &item)
     if (m_writer.isFull())
         kept = keep(m_writer.commit()) || kept;
     return kept;
+}
+
+bool TileWriteQueue::ensureFolder(const QString &path)
+{
+    // The tiles of a column come one after the other: their folder is made
+    // (and checked to be inside the tiles root) once, not once a tile.
+    const QString cleaned = QDir::cleanPath(path);
+    const QString folder = cleaned.left(cleaned.lastIndexOf(QLatin1Char('/')));
+    if (!m_madeFolder.isEmpty() && folder == m_madeFolder)
+        return true;
+    if (!TileStore::ensureTileFolder(path))
+        return false;
+    m_madeFolder = folder;
+    return true;
+}
+
+bool TileWriteQueue::stage(const Item &item, QString *reason)
+{
+    if (m_writer.stage(item.layer, item.path, item.bytes, reason))
+        return true;
+    // The folder may have been removed meanwhile (its zone deleted): it is
+    // made anew, once.
+    m_madeFolder.clear();
+    return ensureFolder(item.path) && m_writer.stage(item.layer, item.path, item.bytes, reason);
 }
 
 bool TileWriteQueue::keep(TileBatchWriter::Outcome outcome)

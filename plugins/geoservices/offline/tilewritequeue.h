@@ -63,10 +63,17 @@ private:
     // Stages ITEM, committing the batch once it is full; true when that
     // left an outcome to take.
     bool writeOne(const Item &item);
+    // Makes PATH's folder, inside the tiles root, unless the last tile's
+    // was the same; false when it cannot be.
+    bool ensureFolder(const QString &path);
+    // Stages ITEM in its folder; false, REASON set, when it cannot be.
+    bool stage(const Item &item, QString *reason);
     // False for an outcome with no tile in it, which is not kept.
     bool keep(TileBatchWriter::Outcome outcome);
 
     TileBatchWriter m_writer;
+    // The folder made for the last tile, on the writing thread.
+    QString m_madeFolder;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_drained;
