@@ -2,6 +2,7 @@
 
 #include <map/assignchanged.h>
 #include <map/bytesize.h>
+#include <map/config/elidedlabel.h>
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -44,10 +45,10 @@ MapZoneCard::MapZoneCard(QWidget *parent)
     connect(this, &MapZoneCard::mapLabelChanged, this, &MapZoneCard::updateMapLabel);
     connect(this, &MapZoneCard::mapIdChanged, this, &MapZoneCard::updateMapLabel);
     connect(this, &MapZoneCard::sizeChanged, this, &MapZoneCard::updateSizeLabel);
-    connect(this, &MapZoneCard::nameChanged, this, [this] { m_labelValueName->setText(m_name); });
+    connect(this, &MapZoneCard::nameChanged, this, &MapZoneCard::updateNameLabel);
 
     updateSizeLabel();
-    m_labelValueName->setText(m_name);
+    updateNameLabel();
     m_labelElevationBadge->setContentsMargins(12, 2, 12, 2);
     m_labelElevationBadge->setMinimumHeight(22);
     updateMetaLabel();
@@ -80,7 +81,10 @@ void MapZoneCard::buildForm()
     auto *headerLayout = new QHBoxLayout;
     headerLayout->setObjectName(QStringLiteral("headerLayout"));
     headerLayout->setSpacing(8);
-    m_labelValueName = namedLabel("labelValueName", m_frameCard);
+    // A long name is cut short rather than pushing the zoom badge out of
+    // the card; its tool-tip has it whole.
+    m_labelValueName = new ElidedLabel(m_frameCard);
+    m_labelValueName->setObjectName(QStringLiteral("labelValueName"));
     m_badgeMapId = namedLabel("badgeMapId", m_frameCard);
     headerLayout->addWidget(m_labelValueName);
     headerLayout->addSpacerItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -165,6 +169,12 @@ void MapZoneCard::setSelected(bool selected)
         return;
     m_selected = selected;
     updateFrameStyle();
+}
+
+void MapZoneCard::updateNameLabel()
+{
+    m_labelValueName->setText(m_name);
+    m_labelValueName->setToolTip(m_name);
 }
 
 void MapZoneCard::updateMapLabel()

@@ -63,6 +63,7 @@ Q_SIGNALS:
 
 private:
     void buildForm();
+    void updateNameLabel();
     void updateMapLabel();
     void updateMetaLabel();
     void updateStatBadges();
