@@ -481,6 +481,9 @@ void MapConfig::renderOfflineZones()
                                   : entry.map.isEmpty() ? tr("Carte inconnue")
                                                         : entry.map.toUpper();
             card->setName(label.left(30));
+            // The card shows at most that much of the name, and less where
+            // it runs out of room: the whole name is in its tool-tip.
+            card->setToolTip(label);
             card->setMapLabel(tr("Zoom %1").arg(entry.zoom));
             card->setMetaText(tr("X %1-%2  ·  Y %3-%4  ·  Zoom %5")
                                   .arg(entry.minX)

@@ -45,10 +45,10 @@ MapZoneCard::MapZoneCard(QWidget *parent)
     connect(this, &MapZoneCard::mapLabelChanged, this, &MapZoneCard::updateMapLabel);
     connect(this, &MapZoneCard::mapIdChanged, this, &MapZoneCard::updateMapLabel);
     connect(this, &MapZoneCard::sizeChanged, this, &MapZoneCard::updateSizeLabel);
-    connect(this, &MapZoneCard::nameChanged, this, &MapZoneCard::updateNameLabel);
+    connect(this, &MapZoneCard::nameChanged, this, [this] { m_labelValueName->setText(m_name); });
 
     updateSizeLabel();
-    updateNameLabel();
+    m_labelValueName->setText(m_name);
     m_labelElevationBadge->setContentsMargins(12, 2, 12, 2);
     m_labelElevationBadge->setMinimumHeight(22);
     updateMetaLabel();
@@ -82,12 +82,14 @@ void MapZoneCard::buildForm()
     headerLayout->setObjectName(QStringLiteral("headerLayout"));
     headerLayout->setSpacing(8);
     // A long name is cut short rather than pushing the zoom badge out of
-    // the card; its tool-tip has it whole.
+    // the card.
     m_labelValueName = new ElidedLabel(m_frameCard);
     m_labelValueName->setObjectName(QStringLiteral("labelValueName"));
     m_badgeMapId = namedLabel("badgeMapId", m_frameCard);
     headerLayout->addWidget(m_labelValueName);
-    headerLayout->addSpacerItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The spacer only pushes the badge to the right: it asks for no width of
+    // its own, which a name short of room would give up to it.
+    headerLayout->addSpacerItem(new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     headerLayout->addWidget(m_badgeMapId);
     cardLayout->addLayout(headerLayout);
 
@@ -169,12 +171,6 @@ void MapZoneCard::setSelected(bool selected)
         return;
     m_selected = selected;
     updateFrameStyle();
-}
-
-void MapZoneCard::updateNameLabel()
-{
-    m_labelValueName->setText(m_name);
-    m_labelValueName->setToolTip(m_name);
 }
 
 void MapZoneCard::updateMapLabel()

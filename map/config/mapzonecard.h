@@ -63,7 +63,6 @@ Q_SIGNALS:
 
 private:
     void buildForm();
-    void updateNameLabel();
     void updateMapLabel();
     void updateMetaLabel();
     void updateStatBadges();

@@ -194,6 +194,8 @@ void tst_MapZoneCard::longNameKeepsBadgeInside_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("cut");
     QTest::newRow("short") << "STANDARD" << false;
+    // Fits beside the badge when the space between them goes first.
+    QTest::newRow("fits") << "Zone Atlantique" << false;
     // The page cuts a name to 30 characters: as wide as those can be.
     QTest::newRow("thirty wide capitals") << QString(30, QLatin1Char('W')) << true;
     QTest::newRow("long with spaces") << QString("Zone Atlantique ").repeated(12) << true;
@@ -201,7 +203,7 @@ void tst_MapZoneCard::longNameKeepsBadgeInside_data()
 
 // In the page's zone list, 300 pixels wide as its panel, the card fits the
 // list and its zoom badge stays whole inside it; a name too long is drawn cut
-// short, and stays whole in its text and tool-tip.
+// short, and stays whole in its text.
 void tst_MapZoneCard::longNameKeepsBadgeInside()
 {
     QFETCH(QString, name);
@@ -235,7 +237,6 @@ void tst_MapZoneCard::longNameKeepsBadgeInside()
     QVERIFY(label->mapTo(card, QPoint(label->width(), 0)).x() <= badge->mapTo(card, QPoint(0, 0)).x());
     QCOMPARE(label->width() < label->sizeHint().width(), cut);
     QCOMPARE(label->text(), name);
-    QCOMPARE(label->toolTip(), name);
 }
 
 void tst_MapZoneCard::formatBytes_data()
