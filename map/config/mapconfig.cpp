@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -482,8 +483,9 @@ void MapConfig::renderOfflineZones()
                                                         : entry.map.toUpper();
             card->setName(label.left(30));
             // The card shows at most that much of the name, and less where
-            // it runs out of room: the whole name is in its tool-tip.
-            card->setToolTip(label);
+            // it runs out of room: the whole name is in its tool-tip, as
+            // text, since a tool-tip would take a name's markup for its own.
+            card->setToolTip(Qt::convertFromPlainText(label));
             card->setMapLabel(tr("Zoom %1").arg(entry.zoom));
             card->setMetaText(tr("X %1-%2  ·  Y %3-%4  ·  Zoom %5")
                                   .arg(entry.minX)

@@ -44,6 +44,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -419,10 +420,18 @@ void tst_MapConfig::cardsByZoomWithTotals()
 
 // A name longer than the card: the card shows its first 30 characters, cut
 // short where the card ends, keeps its zoom badge whole inside the list, and
-// gives the whole name in its tool-tip.
+// gives the whole name in its tool-tip, markup and all as text.
 void tst_MapConfig::longZoneName()
 {
-    const Zone named {"cccc3333-zone-long", "Zone Atlantique Nord-Ouest du Golfe de Gascogne", 4, 1, 2, 1, 2, 3, 4096};
+    const Zone named {"cccc3333-zone-long",
+                      "Zone <b>Atlantique</b> Nord-Ouest & <img src=x> Golfe de Gascogne",
+                      4,
+                      1,
+                      2,
+                      1,
+                      2,
+                      3,
+                      4096};
     parkStore();
     writeStore({named});
     unparkStore();
@@ -433,7 +442,9 @@ void tst_MapConfig::longZoneName()
     auto *card = qobject_cast<MapZoneCard *>(list->itemWidget(list->item(cardRow(page, named.id))));
     QVERIFY(card);
     QCOMPARE(card->name(), QString(named.name).left(30));
-    QCOMPARE(card->toolTip(), QString(named.name));
+    QTextDocument tip;
+    tip.setHtml(card->toolTip());
+    QCOMPARE(tip.toPlainText(), QString(named.name));
     auto *badge = card->findChild<QLabel *>("badgeMapId");
     const auto inViewport = [list](QWidget *widget) {
         return list->viewport()->rect().contains(QRect(widget->mapTo(list->viewport(), QPoint(0, 0)), widget->size()));
