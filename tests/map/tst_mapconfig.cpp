@@ -445,6 +445,8 @@ void tst_MapConfig::longZoneName()
     QTextDocument tip;
     tip.setHtml(card->toolTip());
     QCOMPARE(tip.toPlainText(), QString(named.name));
+    // A name without markup is its tool-tip as it is.
+    QCOMPARE(list->itemWidget(list->item(cardRow(page, zones[1].id)))->toolTip(), QString(zones[1].name));
     auto *badge = card->findChild<QLabel *>("badgeMapId");
     const auto inViewport = [list](QWidget *widget) {
         return list->viewport()->rect().contains(QRect(widget->mapTo(list->viewport(), QPoint(0, 0)), widget->size()));
