@@ -20,6 +20,15 @@ QJsonObject emptyActionProfile()
     return profile;
 }
 
+// "image.<suffix>" after the picture's suffix, PNG when it has none.
+QString imageFileName(const QString &picture)
+{
+    QString suffix = QFileInfo(picture).suffix().toLower();
+    if (suffix.isEmpty())
+        suffix = QStringLiteral("png");
+    return QStringLiteral("image.%1").arg(suffix);
+}
+
 bool writeNewMeta(const GamepadProfile &profile, QString *error)
 {
     const QString path = QDir(profile.folder).filePath(ProfileConstants::MetaFile);
@@ -64,7 +73,7 @@ bool GamepadProfileStore::create(const QString &name, const QString &picture, co
     NewProfile profile;
     profile.name = name;
     profile.deviceName = deviceName;
-    profile.imageFile = QFileInfo(imageFileFor(m_root, picture)).fileName();
+    profile.imageFile = imageFileName(picture);
     profile.writePicture = [&picture](const QString &path, QString *why) {
         return ProfileFiles::copyImage(picture, path, why);
     };
@@ -217,8 +226,5 @@ bool GamepadProfileStore::ensureActionProfile(const QString &folder, QString *er
 
 QString GamepadProfileStore::imageFileFor(const QString &folder, const QString &picture)
 {
-    QString suffix = QFileInfo(picture).suffix().toLower();
-    if (suffix.isEmpty())
-        suffix = QStringLiteral("png");
-    return QDir(folder).filePath(QStringLiteral("image.%1").arg(suffix));
+    return QDir(folder).filePath(imageFileName(picture));
 }
