@@ -37,6 +37,23 @@ bool fail(QString *error, const QString &path, int savedErrno, const QString &fa
     return false;
 }
 
+// A buffered write that fails shows only at flush: it is checked before the
+// commit may rename the temporary file over the good one.
+bool commit(QSaveFile &file, const QString &path, QString *error)
+{
+    errno = 0;
+    if (!file.flush()) {
+        const int saved = errno;
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(error, path, saved, reason);
+    }
+    errno = 0;
+    if (!file.commit())
+        return fail(error, path, errno, file.errorString());
+    return true;
+}
+
 } // namespace
 
 bool AtomicFile::write(const QString &path, const QByteArray &bytes, QString *error,
@@ -51,19 +68,14 @@ bool AtomicFile::write(const QString &path, const QByteArray &bytes, QString *er
         file.cancelWriting();
         return fail(error, path, saved, file.errorString());
     }
-    // A buffered write that fails shows only at flush: both are checked before
-    // the commit may rename the temporary file over the good one.
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size()) {
         const int saved = errno;
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(error, path, saved, reason);
     }
-    errno = 0;
-    if (!file.commit())
-        return fail(error, path, errno, file.errorString());
-    return true;
+    return commit(file, path, error);
 }
 
 bool AtomicFile::copy(const QString &source, const QString &path, QString *error)
@@ -86,16 +98,5 @@ bool AtomicFile::copy(const QString &source, const QString &path, QString *error
             return fail(error, path, saved, reason);
         }
     }
-    // As in write(): a buffered write that fails shows only at flush.
-    errno = 0;
-    if (!file.flush()) {
-        const int saved = errno;
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(error, path, saved, reason);
-    }
-    errno = 0;
-    if (!file.commit())
-        return fail(error, path, errno, file.errorString());
-    return true;
+    return commit(file, path, error);
 }

@@ -61,6 +61,20 @@ struct PromptRequest
         return request;
     }
 
+    // A one-line text input under LABEL, starting with TEXT. It has no
+    // message-box buttons: the dialog brings its own.
+    static PromptRequest textInput(QWidget *parent, const QString &title, const QString &label, const QString &text)
+    {
+        PromptRequest request;
+        request.kind = Kind::TextInput;
+        request.parent = parent;
+        request.title = title;
+        request.label = label;
+        request.text = text;
+        request.buttons = QMessageBox::NoButton;
+        return request;
+    }
+
     // An open- or save-file dialog that starts from PATH.
     static PromptRequest file(Kind kind, QWidget *parent, const QString &title, const QString &path,
                               const QString &filter)

@@ -72,21 +72,31 @@ void openChoiceBox(const PromptRequest &request, const std::function<void(int ch
     showModal(box);
 }
 
-void openItemChoice(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
-                    const QString &preset, const std::function<void(bool accepted, const QString &item)> &done)
+// The input dialog of a text input or an item choice, with the prompts' own
+// button texts; `done` receives whether the operator accepted, and the text
+// or item the dialog ended with.
+QInputDialog *inputDialog(QWidget *parent, const QString &title, const QString &label,
+                          const std::function<void(bool accepted, const QString &text)> &done)
 {
     auto *dialog = new QInputDialog(parent);
     dialog->setWindowTitle(title);
     dialog->setLabelText(label);
-    dialog->setComboBoxItems(items);
-    dialog->setComboBoxEditable(false);
-    dialog->setTextValue(preset);
     dialog->setOkButtonText(QCoreApplication::translate("PromptDialogs", "OK"));
     dialog->setCancelButtonText(QCoreApplication::translate("PromptDialogs", "&Annuler"));
     QObject::connect(dialog, &QInputDialog::finished, dialog, [dialog, done](int result) {
         if (done)
             done(result == QDialog::Accepted, dialog->textValue());
     });
+    return dialog;
+}
+
+void openItemChoice(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+                    const QString &preset, const std::function<void(bool accepted, const QString &item)> &done)
+{
+    QInputDialog *dialog = inputDialog(parent, title, label, done);
+    dialog->setComboBoxItems(items);
+    dialog->setComboBoxEditable(false);
+    dialog->setTextValue(preset);
     showModal(dialog);
 }
 
@@ -115,17 +125,9 @@ void openFileDialog(FileMode mode, QWidget *parent, const QString &title, const 
 void openTextInput(QWidget *parent, const QString &title, const QString &label, const QString &text,
                    const std::function<void(bool accepted, const QString &text)> &done)
 {
-    auto *dialog = new QInputDialog(parent);
-    dialog->setWindowTitle(title);
-    dialog->setLabelText(label);
+    QInputDialog *dialog = inputDialog(parent, title, label, done);
     dialog->setTextEchoMode(QLineEdit::Normal);
     dialog->setTextValue(text);
-    dialog->setOkButtonText(QCoreApplication::translate("PromptDialogs", "OK"));
-    dialog->setCancelButtonText(QCoreApplication::translate("PromptDialogs", "&Annuler"));
-    QObject::connect(dialog, &QInputDialog::finished, dialog, [dialog, done](int result) {
-        if (done)
-            done(result == QDialog::Accepted, dialog->textValue());
-    });
     showModal(dialog);
 }
 

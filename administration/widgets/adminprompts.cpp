@@ -29,10 +29,7 @@ AdminPrompts::Request AdminPrompts::question(QWidget *parent, const QString &tit
 AdminPrompts::Request AdminPrompts::textInput(QWidget *parent, const QString &title, const QString &label,
                                               const QString &text)
 {
-    Request request = Request::box(Kind::TextInput, QMessageBox::NoIcon, parent, title, text);
-    request.label = label;
-    request.buttons = QMessageBox::NoButton;
-    return request;
+    return Request::textInput(parent, title, label, text);
 }
 
 AdminPrompts::Request AdminPrompts::saveFile(QWidget *parent, const QString &title, const QString &path)

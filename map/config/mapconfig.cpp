@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -481,6 +482,11 @@ void MapConfig::renderOfflineZones()
                                   : entry.map.isEmpty() ? tr("Carte inconnue")
                                                         : entry.map.toUpper();
             card->setName(label.left(30));
+            // The card shows at most that much of the name, and less where
+            // it runs out of room: the whole name is in its tool-tip, as
+            // text. A tool-tip takes what looks like markup for its own: such
+            // a name is escaped; any other stays as it is, on one line.
+            card->setToolTip(Qt::mightBeRichText(label) ? Qt::convertFromPlainText(label) : label);
             card->setMapLabel(tr("Zoom %1").arg(entry.zoom));
             card->setMetaText(tr("X %1-%2  ·  Y %3-%4  ·  Zoom %5")
                                   .arg(entry.minX)

@@ -2,6 +2,7 @@
 
 #include <map/assignchanged.h>
 #include <map/bytesize.h>
+#include <map/config/elidedlabel.h>
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -80,10 +81,15 @@ void MapZoneCard::buildForm()
     auto *headerLayout = new QHBoxLayout;
     headerLayout->setObjectName(QStringLiteral("headerLayout"));
     headerLayout->setSpacing(8);
-    m_labelValueName = namedLabel("labelValueName", m_frameCard);
+    // A long name is cut short rather than pushing the zoom badge out of
+    // the card.
+    m_labelValueName = new ElidedLabel(m_frameCard);
+    m_labelValueName->setObjectName(QStringLiteral("labelValueName"));
     m_badgeMapId = namedLabel("badgeMapId", m_frameCard);
     headerLayout->addWidget(m_labelValueName);
-    headerLayout->addSpacerItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The spacer only pushes the badge to the right: it asks for no width of
+    // its own, which a name short of room would give up to it.
+    headerLayout->addSpacerItem(new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     headerLayout->addWidget(m_badgeMapId);
     cardLayout->addLayout(headerLayout);
 

@@ -58,27 +58,16 @@ void DiscoveryPeer::command(const QJsonObject &command)
 
 bool DiscoveryPeer::join(const QString &address)
 {
-    const int from = m_events.size();
-    command({{QStringLiteral("cmd"), QStringLiteral("join")}, {QStringLiteral("ip"), address}});
-    return waitFor(
-               [address](const QJsonObject &e) {
-                   return e.value(QLatin1String("event")) == QLatin1String("joined")
-                          && e.value(QLatin1String("ip")) == address;
-               },
-               readyMs, from)
-           >= 0;
+    return commandAndWaitForEvent({{QStringLiteral("cmd"), QStringLiteral("join")}, {QStringLiteral("ip"), address}},
+                                  QLatin1String("joined"), QLatin1String("ip"), address);
 }
 
 void DiscoveryPeer::respond(const QByteArray &text)
 {
-    command({{QStringLiteral("cmd"), QStringLiteral("respond")},
-             {QStringLiteral("text"), text.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(text))}});
-    const bool on = !text.isEmpty();
-    waitFor(
-        [on](const QJsonObject &e) {
-            return e.value(QLatin1String("event")) == QLatin1String("responding") && e.value(QLatin1String("on")) == on;
-        },
-        readyMs, m_events.size());
+    (void)commandAndWaitForEvent(
+        {{QStringLiteral("cmd"), QStringLiteral("respond")},
+         {QStringLiteral("text"), text.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(text))}},
+        QLatin1String("responding"), QLatin1String("on"), !text.isEmpty());
 }
 
 void DiscoveryPeer::send(const QString &id, const QString &to, int port, const QByteArray &data, int everyMs,
@@ -98,30 +87,30 @@ void DiscoveryPeer::send(const QString &id, const QString &to, int port, const Q
 
 bool DiscoveryPeer::sendCorrupt(const QString &id, const QString &to, int port, const QByteArray &data)
 {
-    const int from = m_events.size();
-    command({{QStringLiteral("cmd"), QStringLiteral("send")},
-             {QStringLiteral("id"), id},
-             {QStringLiteral("to"), to},
-             {QStringLiteral("port"), port},
-             {QStringLiteral("data"), QString::fromUtf8(data)},
-             {QStringLiteral("bad_checksum"), true}});
-    return waitFor(
-               [id](const QJsonObject &e) {
-                   return e.value(QLatin1String("event")) == QLatin1String("sent")
-                          && e.value(QLatin1String("id")) == id;
-               },
-               readyMs, from)
-           >= 0;
+    return commandAndWaitForEvent({{QStringLiteral("cmd"), QStringLiteral("send")},
+                                   {QStringLiteral("id"), id},
+                                   {QStringLiteral("to"), to},
+                                   {QStringLiteral("port"), port},
+                                   {QStringLiteral("data"), QString::fromUtf8(data)},
+                                   {QStringLiteral("bad_checksum"), true}},
+                                  QLatin1String("sent"), QLatin1String("id"), id);
 }
 
 bool DiscoveryPeer::cancel(const QString &id)
 {
+    return commandAndWaitForEvent({{QStringLiteral("cmd"), QStringLiteral("cancel")}, {QStringLiteral("id"), id}},
+                                  QLatin1String("cancelled"), QLatin1String("id"), id);
+}
+
+bool DiscoveryPeer::commandAndWaitForEvent(const QJsonObject &cmd, QLatin1String event, QLatin1String key,
+                                           const QJsonValue &value)
+{
+    // Only what the peer says after this command can confirm it.
     const int from = m_events.size();
-    command({{QStringLiteral("cmd"), QStringLiteral("cancel")}, {QStringLiteral("id"), id}});
+    command(cmd);
     return waitFor(
-               [id](const QJsonObject &e) {
-                   return e.value(QLatin1String("event")) == QLatin1String("cancelled")
-                          && e.value(QLatin1String("id")) == id;
+               [event, key, value](const QJsonObject &e) {
+                   return e.value(QLatin1String("event")) == event && e.value(key) == value;
                },
                readyMs, from)
            >= 0;

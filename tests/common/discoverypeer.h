@@ -51,6 +51,10 @@ public:
 
 private:
     void command(const QJsonObject &command);
+    // Sends `cmd` and waits until the peer answers it with `event` whose
+    // `key` holds `value`; true once it has.
+    bool commandAndWaitForEvent(const QJsonObject &cmd, QLatin1String event, QLatin1String key,
+                                const QJsonValue &value);
     void readEvents();
 
     QProcess m_process;

@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
+#include <overlaytestkit.h>
 #include <screenshotpath.h>
 
 #include <memory>
@@ -43,36 +43,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *) override { ++menus; }
 };
 
-// Opens the area's context menu as a right click does and chooses the entry
-// with `text` in the real menu, failing when the menu does not offer it.
+// Opens the area's context menu at its centre as a right click does and
+// chooses the entry with `text` in the real menu, failing when the menu does
+// not offer it.
 bool chooseFromMenu(TouchArea *area, const QString &text, QStringList *offered = nullptr)
 {
-    bool found = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll.stop();
-        QAction *wanted = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (offered && !action->isSeparator())
-                offered->append(action->text());
-            if (action->text() == text)
-                wanted = action;
-        }
-        found = wanted != nullptr;
-        if (wanted)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(wanted).center());
-        else
-            menu->close();
-    });
-    poll.start();
-    const QPoint local(area->width() / 2, area->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, local, area->mapToGlobal(local));
-    QApplication::sendEvent(area, &event);
-    return found;
+    return OverlayTestKit::chooseFromMenu(area, QPoint(area->width() / 2, area->height() / 2), text, offered);
 }
 
 } // namespace

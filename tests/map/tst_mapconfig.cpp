@@ -44,6 +44,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void cleanup();
     void pagedContainer();
     void cardsByZoomWithTotals();
+    void longZoneName();
     void cardMenuDeletesAZone();
     void catalogueRenames();
     void zoneTree();
@@ -118,7 +120,7 @@ private Q_SLOTS:
     void osdOverlayPlaceholder();
 
 private:
-    void writeStore();
+    void writeStore(const QList<Zone> &more = {});
     // Switches the plug-in's process-wide store away from the page's folder,
     // so that the next page reads its tables from the files again.
     void parkStore();
@@ -204,7 +206,7 @@ void tst_MapConfig::cleanup()
     MapPrompts::setHandler({});
 }
 
-void tst_MapConfig::writeStore()
+void tst_MapConfig::writeStore(const QList<Zone> &more)
 {
     QVERIFY(QDir(m_storageRoot).removeRecursively());
     QVERIFY(QDir().mkpath(m_storageRoot));
@@ -213,7 +215,9 @@ void tst_MapConfig::writeStore()
                            QJsonObject {{"id", "topo"}, {"doc", QJsonObject {{"name", "topo"}, {"url", url}}}}};
     QVERIFY(TestFiles::write(QDir(m_storageRoot).filePath("maps.json"), QJsonDocument(table("maps", maps)).toJson()));
     QJsonArray rows;
-    for (const Zone &zone : zones) {
+    QList<Zone> all(std::begin(zones), std::end(zones));
+    all.append(more);
+    for (const Zone &zone : std::as_const(all)) {
         QJsonObject doc {{"map", "standard"},           {"zoom", zone.zoom},           {"minX", zone.minX},
                          {"maxX", zone.maxX},           {"minY", zone.minY},           {"maxY", zone.maxY},
                          {"tileCount", zone.tileCount}, {"sizeBytes", zone.sizeBytes}, {"withElevation", false}};
@@ -412,6 +416,47 @@ void tst_MapConfig::cardsByZoomWithTotals()
     QCOMPARE(page.grabMapWidget()->currentMap(), QString("topo"));
     QTRY_COMPARE(list->count(), 0);
     QCOMPARE(text(&page, "labelZonesTitle"), QString("Zones offline (0) - 0 tuiles - 0 o"));
+}
+
+// A name longer than the card: the card shows its first 30 characters, cut
+// short where the card ends, keeps its zoom badge whole inside the list, and
+// gives the whole name in its tool-tip, markup and all as text.
+void tst_MapConfig::longZoneName()
+{
+    const Zone named {"cccc3333-zone-long",
+                      "Zone <b>Atlantique</b> Nord-Ouest & <img src=x> Golfe de Gascogne",
+                      4,
+                      1,
+                      2,
+                      1,
+                      2,
+                      3,
+                      4096};
+    parkStore();
+    writeStore({named});
+    unparkStore();
+    MapConfig page;
+    showPage(page);
+    QListWidget *list = cards(page);
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 5, 30000);
+    auto *card = qobject_cast<MapZoneCard *>(list->itemWidget(list->item(cardRow(page, named.id))));
+    QVERIFY(card);
+    QCOMPARE(card->name(), QString(named.name).left(30));
+    QTextDocument tip;
+    tip.setHtml(card->toolTip());
+    QCOMPARE(tip.toPlainText(), QString(named.name));
+    // A name without markup is its tool-tip as it is.
+    QCOMPARE(list->itemWidget(list->item(cardRow(page, zones[1].id)))->toolTip(), QString(zones[1].name));
+    auto *badge = card->findChild<QLabel *>("badgeMapId");
+    const auto inViewport = [list](QWidget *widget) {
+        return list->viewport()->rect().contains(QRect(widget->mapTo(list->viewport(), QPoint(0, 0)), widget->size()));
+    };
+    QTRY_VERIFY(card->isVisible() && inViewport(badge));
+    QCOMPARE(badge->text(), QString("Zoom 4"));
+    QVERIFY(badge->width() >= badge->sizeHint().width());
+    auto *title = card->findChild<QLabel *>("labelValueName");
+    QVERIFY(title->width() < title->sizeHint().width());
+    shoot(page, "mapconfig-long-zone-name.png");
 }
 
 void tst_MapConfig::cardMenuDeletesAZone()

@@ -1,5 +1,6 @@
-// The zone card's labels and colours from its values, the page's byte format
-// and the totals a zone falls back on when its listing lacks them.
+// The zone card's labels and colours from its values, its zoom badge kept in
+// the card whatever the name's length, the page's byte format and the totals
+// a zone falls back on when its listing lacks them.
 #include <map/bytesize.h>
 #include <map/config/mapconfig.h>
 #include <map/config/mapzonecard.h>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void sizeLine();
     void frameFollowsSelectionAndHover();
     void equalValuesEmitNothing();
+    void longNameKeepsBadgeInside_data();
+    void longNameKeepsBadgeInside();
     void formatBytes_data();
     void formatBytes();
     void zoneTotalsFallBack_data();
@@ -183,6 +187,56 @@ void tst_MapZoneCard::equalValuesEmitNothing()
     QCOMPARE(name.count() + size.count() + zoom.count(), 0);
     card.setName("a");
     QCOMPARE(name.count(), 1);
+}
+
+void tst_MapZoneCard::longNameKeepsBadgeInside_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << "STANDARD" << false;
+    // Fits beside the badge when the space between them goes first.
+    QTest::newRow("fits") << "Zone Atlantique" << false;
+    // The page cuts a name to 30 characters: as wide as those can be.
+    QTest::newRow("thirty wide capitals") << QString(30, QLatin1Char('W')) << true;
+    QTest::newRow("long with spaces") << QString("Zone Atlantique ").repeated(12) << true;
+}
+
+// In the page's zone list, 300 pixels wide as its panel, the card fits the
+// list and its zoom badge stays whole inside it; a name too long is drawn cut
+// short, and stays whole in its text.
+void tst_MapZoneCard::longNameKeepsBadgeInside()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    QListWidget list;
+    list.setFixedSize(300, 240);
+    auto *card = new MapZoneCard(&list);
+    card->setName(name);
+    card->setMapLabel("Zoom 12");
+    card->setMetaText("X 2040-2050  ·  Y 1400-1410  ·  Zoom 12");
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    card->adjustSize();
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(card->minimumSizeHint());
+    list.addItem(item);
+    list.setItemWidget(item, card);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    auto *label = card->findChild<QLabel *>("labelValueName");
+    auto *badge = card->findChild<QLabel *>("badgeMapId");
+    const auto within = [](QWidget *inner, QWidget *outer) {
+        return outer->rect().contains(QRect(inner->mapTo(outer, QPoint(0, 0)), inner->size()));
+    };
+    QTRY_VERIFY2(
+        card->isVisible() && within(card, list.viewport()),
+        qPrintable(
+            QStringLiteral("card %1 px wide in a list of %2 px").arg(card->width()).arg(list.viewport()->width())));
+    QVERIFY(within(badge, card));
+    QVERIFY(badge->width() >= badge->sizeHint().width());
+    QVERIFY(label->mapTo(card, QPoint(label->width(), 0)).x() <= badge->mapTo(card, QPoint(0, 0)).x());
+    QCOMPARE(label->width() < label->sizeHint().width(), cut);
+    QCOMPARE(label->text(), name);
 }
 
 void tst_MapZoneCard::formatBytes_data()

@@ -42,14 +42,24 @@ void TestAtomicFile::writesWholeFileWithPermissions()
 void TestAtomicFile::diskFaultsKeepTheOldContent_data()
 {
     QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<int>("bytes");
     QTest::addColumn<QString>("words");
-    QTest::newRow("full") << false << QStringLiteral("The disk is full");
-    QTest::newRow("read-only") << true << QStringLiteral("is read-only");
+    const QString full = QStringLiteral("The disk is full");
+    QTest::newRow("full") << false << false << 64 * 1024 << full;
+    QTest::newRow("read-only") << true << false << 64 * 1024 << QStringLiteral("is read-only");
+    // Less than the write buffer holds: the fault shows only at the flush.
+    QTest::newRow("full, a few bytes") << false << false << 1024 << full;
+    QTest::newRow("copy onto a full disk") << false << true << 64 * 1024 << full;
+    QTest::newRow("copy of a few bytes onto a full disk") << false << true << 1024 << full;
+    QTest::newRow("copy onto a read-only disk") << true << true << 64 * 1024 << QStringLiteral("is read-only");
 }
 
 void TestAtomicFile::diskFaultsKeepTheOldContent()
 {
     QFETCH(bool, readOnly);
+    QFETCH(bool, copy);
+    QFETCH(int, bytes);
     QFETCH(QString, words);
     ScratchDisk disk(256 * 1024);
     if (!disk.isValid())
@@ -60,7 +70,11 @@ void TestAtomicFile::diskFaultsKeepTheOldContent()
     QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
 
     QString error;
-    QVERIFY(!AtomicFile::write(path, QByteArray(64 * 1024, 'y'), &error));
+    const QByteArray bigger(bytes, 'y');
+    QTemporaryDir elsewhere;
+    const QString source = elsewhere.filePath(QStringLiteral("bigger.json"));
+    QVERIFY(TestFiles::write(source, bigger));
+    QVERIFY(!(copy ? AtomicFile::copy(source, path, &error) : AtomicFile::write(path, bigger, &error)));
     QVERIFY2(error.contains(words), qPrintable(error));
     QCOMPARE(TestFiles::read(path), good);
     const QStringList left = QDir(disk.path()).entryList(QDir::Files);

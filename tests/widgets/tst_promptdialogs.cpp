@@ -43,6 +43,8 @@ private Q_SLOTS:
     void choiceBoxAnswers();
     void itemChoiceAnswers_data();
     void itemChoiceAnswers();
+    void textInputAnswers_data();
+    void textInputAnswers();
 };
 
 void tst_PromptDialogs::messageBoxShowsTextAsPlainText()
@@ -230,6 +232,43 @@ void tst_PromptDialogs::itemChoiceAnswers()
     QCOMPARE(answer->accepted, accept);
     if (accept)
         QCOMPARE(answer->text, QStringLiteral("beta pad"));
+}
+
+void tst_PromptDialogs::textInputAnswers_data()
+{
+    QTest::addColumn<bool>("accept");
+
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_PromptDialogs::textInputAnswers()
+{
+    QFETCH(bool, accept);
+
+    const PromptRequest request = PromptRequest::textInput(nullptr, QStringLiteral("Renommer"),
+                                                           QStringLiteral("Nouveau nom :"), QStringLiteral("a.txt"));
+    std::optional<PromptReply> answer;
+    PromptDialogs::open(request, [&](const PromptReply &reply) { answer = reply; });
+    QInputDialog *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = openDialog<QInputDialog>()), 5000);
+    QCOMPARE(dialog->inputMode(), QInputDialog::TextInput);
+    QCOMPARE(dialog->windowTitle(), request.title);
+    QCOMPARE(dialog->labelText(), request.label);
+    QCOMPARE(dialog->textValue(), request.text);
+    QCOMPARE(dialog->okButtonText(), QStringLiteral("OK"));
+    QCOMPARE(dialog->cancelButtonText(), QStringLiteral("&Annuler"));
+    QLineEdit *edit = dialog->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("b.txt"));
+    if (accept)
+        dialog->accept();
+    else
+        dialog->reject();
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    QCOMPARE(answer->accepted, accept);
+    if (accept)
+        QCOMPARE(answer->text, QStringLiteral("b.txt"));
 }
 
 QTEST_MAIN(tst_PromptDialogs)

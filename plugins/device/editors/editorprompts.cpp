@@ -12,12 +12,5 @@ PromptSeam<PromptRequest, PromptReply> &ModalSeam<EditorPrompts>::seam()
 EditorPrompts::Request EditorPrompts::textInput(QWidget *parent, const QString &title, const QString &label,
                                                 const QString &text)
 {
-    Request request;
-    request.kind = Kind::TextInput;
-    request.parent = parent;
-    request.title = title;
-    request.label = label;
-    request.text = text;
-    request.buttons = QMessageBox::NoButton;
-    return request;
+    return Request::textInput(parent, title, label, text);
 }

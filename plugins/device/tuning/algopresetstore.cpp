@@ -27,6 +27,16 @@ QJsonObject presetsOf(const QJsonObject &root, const QString &node)
     return objectAt(objectAt(root, presetsKey), node);
 }
 
+// Writes `child` back under `key`, or drops the key when nothing is left in
+// it, so that a removal leaves no empty level behind.
+void putOrDrop(QJsonObject &parent, const QString &key, const QJsonObject &child)
+{
+    if (child.isEmpty())
+        parent.remove(key);
+    else
+        parent.insert(key, child);
+}
+
 } // namespace
 
 AlgoPresetStore::AlgoPresetStore(const QString &folder)
@@ -149,24 +159,15 @@ bool AlgoPresetStore::remove(const QString &node, const QString &manager, const 
             QJsonObject classPresets = objectAt(managerPresets, cls);
             removed = classPresets.contains(name);
             classPresets.remove(name);
-            if (classPresets.isEmpty())
-                managerPresets.remove(cls);
-            else
-                managerPresets.insert(cls, classPresets);
+            putOrDrop(managerPresets, cls, classPresets);
         }
-        if (managerPresets.isEmpty())
-            nodePresets.remove(manager);
-        else
-            nodePresets.insert(manager, managerPresets);
+        putOrDrop(nodePresets, manager, managerPresets);
     }
     if (!removed && nodePresets.contains(cls)) {
         QJsonObject olderPresets = objectAt(nodePresets, cls);
         removed = olderPresets.contains(name);
         olderPresets.remove(name);
-        if (olderPresets.isEmpty())
-            nodePresets.remove(cls);
-        else
-            nodePresets.insert(cls, olderPresets);
+        putOrDrop(nodePresets, cls, olderPresets);
     }
     if (!removed)
         return true;

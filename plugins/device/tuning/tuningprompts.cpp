@@ -12,10 +12,7 @@ PromptSeam<PromptRequest, PromptReply> &ModalSeam<TuningPrompts>::seam()
 TuningPrompts::Request TuningPrompts::presetName(QWidget *parent, const QString &title, const QString &label,
                                                  const QString &name)
 {
-    Request request = Request::box(Kind::TextInput, QMessageBox::NoIcon, parent, title, name);
-    request.label = label;
-    request.buttons = QMessageBox::NoButton;
-    return request;
+    return Request::textInput(parent, title, label, name);
 }
 
 TuningPrompts::Request TuningPrompts::replaceQuestion(QWidget *parent, const QString &title, const QString &text)

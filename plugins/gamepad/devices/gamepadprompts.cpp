@@ -34,13 +34,7 @@ bool GamepadPrompts::question(QWidget *parent, const QString &title, const QStri
 GamepadPrompts::Reply GamepadPrompts::textInput(QWidget *parent, const QString &title, const QString &label,
                                                 const QString &text)
 {
-    Request request;
-    request.kind = Kind::TextInput;
-    request.parent = parent;
-    request.title = title;
-    request.label = label;
-    request.text = text;
-    return ask(request);
+    return ask(Request::textInput(parent, title, label, text));
 }
 
 QString GamepadPrompts::openFile(QWidget *parent, const QString &title, const QString &filter)

@@ -12,13 +12,7 @@ PromptSeam<PromptRequest, PromptReply> &ModalSeam<OverlayPrompts>::seam()
 OverlayPrompts::Request OverlayPrompts::textInput(QWidget *parent, const QString &title, const QString &label,
                                                   const QString &text)
 {
-    Request request;
-    request.kind = Kind::TextInput;
-    request.parent = parent;
-    request.title = title;
-    request.label = label;
-    request.text = text;
-    return request;
+    return Request::textInput(parent, title, label, text);
 }
 
 QString OverlayPrompts::openFile(QWidget *parent, const QString &title, const QString &path, const QString &filter)

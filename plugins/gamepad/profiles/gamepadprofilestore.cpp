@@ -20,6 +20,15 @@ QJsonObject emptyActionProfile()
     return profile;
 }
 
+// "image.<suffix>" after the picture's suffix, PNG when it has none.
+QString imageFileName(const QString &picture)
+{
+    QString suffix = QFileInfo(picture).suffix().toLower();
+    if (suffix.isEmpty())
+        suffix = QStringLiteral("png");
+    return QStringLiteral("image.%1").arg(suffix);
+}
+
 bool writeNewMeta(const GamepadProfile &profile, QString *error)
 {
     const QString path = QDir(profile.folder).filePath(ProfileConstants::MetaFile);
@@ -61,6 +70,40 @@ QString GamepadProfileStore::newFolder(QUuid &id, QString *error) const
 bool GamepadProfileStore::create(const QString &name, const QString &picture, const QString &deviceName,
                                  const QJsonObject &overlay, GamepadProfile &out, QString *error)
 {
+    NewProfile profile;
+    profile.name = name;
+    profile.deviceName = deviceName;
+    profile.imageFile = imageFileName(picture);
+    profile.writePicture = [&picture](const QString &path, QString *why) {
+        return ProfileFiles::copyImage(picture, path, why);
+    };
+    profile.overlayFailed = ProfilesTr::tr("Impossible d’écrire la configuration par défaut : %1");
+    profile.metaFailed = ProfilesTr::tr("Impossible d’écrire meta.json : %1");
+    return createProfile(profile, overlay, out, error);
+}
+
+bool GamepadProfileStore::createFromExchange(const QString &name, const QByteArray &picture, const QString &suffix,
+                                             const QJsonObject &overlay, GamepadProfile &out, QString *error)
+{
+    NewProfile profile;
+    profile.name = name;
+    profile.imageFile = QStringLiteral("image.%1").arg(suffix);
+    profile.writePicture = [&picture](const QString &path, QString *why) {
+        QString cause;
+        if (ProfileFiles::writeBytes(path, picture, &cause))
+            return true;
+        if (why)
+            *why = ProfilesTr::tr("Échec écriture image : %1").arg(cause);
+        return false;
+    };
+    profile.overlayFailed = ProfilesTr::tr("Échec écriture overlay.json : %1");
+    profile.metaFailed = ProfilesTr::tr("Échec écriture meta.json : %1");
+    return createProfile(profile, overlay, out, error);
+}
+
+bool GamepadProfileStore::createProfile(const NewProfile &made, const QJsonObject &overlay, GamepadProfile &out,
+                                        QString *error)
+{
     GamepadProfile profile;
     profile.folder = newFolder(profile.id, error);
     if (profile.folder.isEmpty())
@@ -68,59 +111,23 @@ bool GamepadProfileStore::create(const QString &name, const QString &picture, co
     // A folder left half made would be listed, or not, at the next start
     // depending on which file was missing: it goes as a whole.
     auto halfMade = qScopeGuard([&profile] { QDir(profile.folder).removeRecursively(); });
-    profile.name = name;
-    profile.deviceName = deviceName;
-    profile.imagePath = imageFileFor(profile.folder, picture);
-    profile.overlayPath = QDir(profile.folder).filePath(ProfileConstants::OverlayFile);
-    if (!ProfileFiles::copyImage(picture, profile.imagePath, error))
-        return false;
-    QString why;
-    if (!ProfileFiles::writeJsonFile(profile.overlayPath, overlay, &why)) {
-        if (error)
-            *error = ProfilesTr::tr("Impossible d’écrire la configuration par défaut : %1").arg(why);
-        return false;
-    }
-    if (!writeNewMeta(profile, &why)) {
-        if (error)
-            *error = ProfilesTr::tr("Impossible d’écrire meta.json : %1").arg(why);
-        return false;
-    }
-    if (!ensureActionProfile(profile.folder, &why)) {
-        if (error)
-            *error = ProfilesTr::tr("Echec ecriture mapping : %1").arg(why);
-        return false;
-    }
-    if (!GamepadProfileMeta::read(profile.folder, out))
-        return false;
-    halfMade.dismiss();
-    return true;
-}
-
-bool GamepadProfileStore::createFromExchange(const QString &name, const QByteArray &picture, const QString &suffix,
-                                             const QJsonObject &overlay, GamepadProfile &out, QString *error)
-{
-    GamepadProfile profile;
-    profile.folder = newFolder(profile.id, error);
-    if (profile.folder.isEmpty())
-        return false;
-    // As for a new profile: a folder left half made goes as a whole.
-    auto halfMade = qScopeGuard([&profile] { QDir(profile.folder).removeRecursively(); });
     const QDir folder(profile.folder);
-    profile.name = name;
-    profile.imagePath = folder.filePath(QStringLiteral("image.%1").arg(suffix));
+    profile.name = made.name;
+    profile.deviceName = made.deviceName;
+    profile.imagePath = folder.filePath(made.imageFile);
     profile.overlayPath = folder.filePath(ProfileConstants::OverlayFile);
+    if (!made.writePicture(profile.imagePath, error))
+        return false;
     QString why;
     const auto failed = [&](const QString &text) {
         if (error)
             *error = text.arg(why);
         return false;
     };
-    if (!ProfileFiles::writeBytes(profile.imagePath, picture, &why))
-        return failed(ProfilesTr::tr("Échec écriture image : %1"));
     if (!ProfileFiles::writeJsonFile(profile.overlayPath, overlay, &why))
-        return failed(ProfilesTr::tr("Échec écriture overlay.json : %1"));
+        return failed(made.overlayFailed);
     if (!writeNewMeta(profile, &why))
-        return failed(ProfilesTr::tr("Échec écriture meta.json : %1"));
+        return failed(made.metaFailed);
     if (!ensureActionProfile(profile.folder, &why))
         return failed(ProfilesTr::tr("Echec ecriture mapping : %1"));
     if (!GamepadProfileMeta::read(profile.folder, out))
@@ -219,8 +226,5 @@ bool GamepadProfileStore::ensureActionProfile(const QString &folder, QString *er
 
 QString GamepadProfileStore::imageFileFor(const QString &folder, const QString &picture)
 {
-    QString suffix = QFileInfo(picture).suffix().toLower();
-    if (suffix.isEmpty())
-        suffix = QStringLiteral("png");
-    return QDir(folder).filePath(QStringLiteral("image.%1").arg(suffix));
+    return QDir(folder).filePath(imageFileName(picture));
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The profile library on disk: one folder per profile under the profiles
 // root, named by the profile's id, holding meta.json, the picture, the
 // overlay file and the action profile. Each operation that fails says why in
@@ -47,7 +49,22 @@ public:
     static QString imageFileFor(const QString &folder, const QString &picture);
 
 private:
+    // What a new profile's folder receives beyond what every profile has: its
+    // names, its picture's file name in the folder and how the picture is
+    // written there (setting the operator's text itself on failure), and the
+    // texts ("%1" the cause) given when its overlay or meta.json fails.
+    struct NewProfile
+    {
+        QString name;
+        QString deviceName;
+        QString imageFile;
+        std::function<bool(const QString &path, QString *error)> writePicture;
+        QString overlayFailed;
+        QString metaFailed;
+    };
+
     QString newFolder(QUuid &id, QString *error) const;
+    bool createProfile(const NewProfile &made, const QJsonObject &overlay, GamepadProfile &out, QString *error);
 
     QString m_root;
 };
