@@ -559,7 +559,8 @@ QString tst_OperatorDay::mapMisplacement() const
     const std::optional<QPointF> carrier = carrierIn(screen, area);
     if (!carrier)
         return QStringLiteral("no carrier on the map");
-    // Where the ground under a pixel of the video's frame is on the screen.
+    // Where the ground under a pixel of the video's frame is on the screen:
+    // 256-pixel web-mercator tiles, 156,543 m a pixel at zoom 0 on the equator.
     const double metresPerPixel = 156543.03392 * std::cos(qDegreesToRadians(scene.lat)) / std::pow(2, sceneZoom);
     const auto under = [&](double column, double row) {
         const QPointF ground = scene.groundOffset(column, row);
