@@ -61,6 +61,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # The downloaded archives are not kept: the build needs the disk more.
+  apt-get clean
 fi
 
 # Into a folder of its own, outside the source tree; the test finds it there.
