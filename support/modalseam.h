@@ -75,6 +75,17 @@ struct PromptRequest
         return request;
     }
 
+    // A choice among ITEMS, none of them editable, under LABEL, with PRESET
+    // chosen first. Like a text input, it brings its own buttons.
+    static PromptRequest itemChoice(QWidget *parent, const QString &title, const QString &label,
+                                    const QStringList &items, const QString &preset)
+    {
+        PromptRequest request = textInput(parent, title, label, preset);
+        request.kind = Kind::ItemChoice;
+        request.items = items;
+        return request;
+    }
+
     // An open- or save-file dialog that starts from PATH.
     static PromptRequest file(Kind kind, QWidget *parent, const QString &title, const QString &path,
                               const QString &filter)

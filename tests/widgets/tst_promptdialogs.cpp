@@ -208,12 +208,10 @@ void tst_PromptDialogs::itemChoiceAnswers()
 {
     QFETCH(bool, accept);
 
-    PromptRequest request;
-    request.kind = PromptRequest::Kind::ItemChoice;
-    request.title = QStringLiteral("Manette");
-    request.label = QStringLiteral("Choisir :");
-    request.items = {QStringLiteral("Alpha Pad"), QStringLiteral("beta pad")};
-    request.text = QStringLiteral("Alpha Pad");
+    const PromptRequest request
+        = PromptRequest::itemChoice(nullptr, QStringLiteral("Manette"), QStringLiteral("Choisir :"),
+                                    {QStringLiteral("Alpha Pad"), QStringLiteral("beta pad")},
+                                    QStringLiteral("Alpha Pad"));
     std::optional<PromptReply> answer;
     PromptDialogs::open(request, [&](const PromptReply &reply) { answer = reply; });
     QInputDialog *dialog = nullptr;

@@ -55,12 +55,5 @@ QString GamepadPrompts::saveFile(QWidget *parent, const QString &title, const QS
 GamepadPrompts::Reply GamepadPrompts::itemChoice(QWidget *parent, const QString &title, const QString &label,
                                                  const QStringList &items, const QString &preset)
 {
-    Request request;
-    request.kind = Kind::ItemChoice;
-    request.parent = parent;
-    request.title = title;
-    request.label = label;
-    request.items = items;
-    request.text = preset;
-    return ask(request);
+    return ask(Request::itemChoice(parent, title, label, items, preset));
 }
