@@ -36,8 +36,11 @@ constexpr int startupEnd = 100;
 constexpr int pageGroups = 2;
 
 // A fresh home gets the shipped rules; an operator's own profile stays as
-// it is. Without a copy the engine starts with no system rules, as before.
-void installSystemProfile(const QString &path)
+// it is. Where the copy cannot be written (a full disk, a read-only home),
+// the engine reads the shipped rules themselves for this session, so that
+// the controls still drive the payload; the copy is made at the next start.
+// Returns the profile the engine is to load.
+QString installSystemProfile(const QString &path)
 {
     QString error;
     switch (ShippedFile::installIfAbsent(QLatin1String(AppConstants::shippedSystemProfile), path, &error)) {
@@ -46,12 +49,14 @@ void installSystemProfile(const QString &path)
         break;
     case ShippedFile::Outcome::NoFolder:
     case ShippedFile::Outcome::NotWritten:
-        qWarning().noquote() << "[MainWindow] cannot install the system profile" << path << error;
-        break;
+        qWarning().noquote() << "[MainWindow] cannot install the system profile" << path << error
+                             << "- this session uses the shipped one";
+        return QLatin1String(AppConstants::shippedSystemProfile);
     case ShippedFile::Outcome::AlreadyThere:
     case ShippedFile::Outcome::NotShipped:
         break;
     }
+    return path;
 }
 
 // Each page is built on its own and then put in the stack, as the form did:
@@ -97,8 +102,7 @@ MainWindow::MainWindow(QWidget *parent, PageBuild build)
     // wait in the engine until the control page asks it to look again.
     const QString systemProfile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                   + QStringLiteral("/") + QStringLiteral("system/systemConfig.json");
-    installSystemProfile(systemProfile);
-    ActionManager::instance(systemProfile, this);
+    ActionManager::instance(installSystemProfile(systemProfile), this);
 
     if (build == PageBuild::InConstructor) {
         while (!pagesBuilt())

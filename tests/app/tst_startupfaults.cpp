@@ -11,7 +11,7 @@
 
 // Starts of the real program that an operator meets in the first minutes:
 // a log file read while the program still runs, a system without a language
-// (the C and POSIX locales), and a home disk with no room left.
+// (the C and POSIX locales), and cache and data disks with no room left.
 class tst_StartupFaults : public QObject
 {
     Q_OBJECT
@@ -121,6 +121,31 @@ private Q_SLOTS:
         QCOMPARE(program.process.exitCode(), 0);
         QVERIFY2(program.output().contains(QStringLiteral("[Startup] No room for the graphics driver's shader cache")),
                  qPrintable(program.output()));
+    }
+
+    // A first start on a data disk with no room left: the shipped system
+    // rules cannot be copied into the home, and the engine reads them as
+    // shipped, so that the controls drive the payload all the same.
+    void fullDataDiskKeepsTheShippedRules()
+    {
+        ScratchDisk disk(256 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        QVERIFY(disk.fill());
+        ProgramRun program;
+        program.setEnvironment({{QStringLiteral("XDG_DATA_HOME"), disk.path()}});
+        QVERIFY(program.start());
+        const QString merged = QStringLiteral("[ActionManager] loadJsonProfile: chargé et fusionné: "
+                                              "\":/protocols/Ressources/profiles/system/systemConfig.json\"");
+        QVERIFY2(waitStep(QStringLiteral("the shipped system rules in the engine"),
+                          [&] { return program.output().contains(merged); }),
+                 qPrintable(program.output()));
+        QVERIFY(program.output().contains(QStringLiteral("[MainWindow] cannot install the system profile")));
+        QVERIFY(!QFileInfo::exists(disk.path() + QStringLiteral("/Talvek/Orvanta/system/systemConfig.json")));
+
+        QVERIFY(waitStep(QStringLiteral("the program to hear the quit message"), sendQuit));
+        QVERIFY(program.waitForEnd());
+        QCOMPARE(program.process.exitCode(), 0);
     }
 };
 
