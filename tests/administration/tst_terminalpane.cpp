@@ -42,6 +42,22 @@ std::optional<Result> run(TerminalPane *pane, const QString &cmd, const QString 
     return *result;
 }
 
+// What a pane printed, frame by frame. It listens only while it lives: a
+// pane of the shared core outlives the test function that read from it.
+class PaneOutput : public QObject
+{
+public:
+    explicit PaneOutput(TerminalPane *pane)
+    {
+        connect(pane, &TerminalPane::output, this, [this](const QString &data) { m_frames.append(data); });
+    }
+    QStringList &frames() { return m_frames; }
+    QString text() const { return m_frames.join(QString()); }
+
+private:
+    QStringList m_frames;
+};
+
 } // namespace
 
 // A terminal service whose output the test writes itself, frame by frame,
@@ -209,8 +225,7 @@ void TestTerminalPane::sudo()
     QFETCH(QString, errEnd);
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
-    QString screen;
-    connect(pane, &TerminalPane::output, this, [&](const QString &data) { screen += data; });
+    PaneOutput screen(pane);
 
     std::optional<Result> result = run(pane, QStringLiteral("sudo id -u"), password);
     QVERIFY(result);
@@ -221,19 +236,18 @@ void TestTerminalPane::sudo()
     // The shell is back at its prompt: the next line is a command, not a
     // password attempt.
     result = run(pane, QStringLiteral("printf next"));
-    QVERIFY2(result, qPrintable(screen.toUtf8().toPercentEncoding(" \r\n:;$=_-?.")));
+    QVERIFY2(result, qPrintable(screen.text().toUtf8().toPercentEncoding(" \r\n:;$=_-?.")));
     QCOMPARE(result->out, QStringLiteral("next"));
     QCOMPARE(result->code, 0);
     if (!password.isEmpty())
-        QVERIFY(!screen.contains(password));
+        QVERIFY(!screen.text().contains(password));
 }
 
 void TestTerminalPane::sudoTextInOutputIsNotAPrompt()
 {
     TerminalPane *pane = connectedPane();
     QVERIFY(pane);
-    QString screen;
-    connect(pane, &TerminalPane::output, this, [&](const QString &data) { screen += data; });
+    PaneOutput screen(pane);
     const QString password = QStringLiteral("never-typed-secret");
     std::optional<Result> result = run(
         pane, QStringLiteral("printf '[sudo] password for talvekuser: '; sleep 0.3; echo; echo done"), password);
@@ -243,7 +257,7 @@ void TestTerminalPane::sudoTextInOutputIsNotAPrompt()
     result = run(pane, QStringLiteral("printf after"));
     QVERIFY(result);
     QCOMPARE(result->out, QStringLiteral("after"));
-    QVERIFY(!screen.contains(password));
+    QVERIFY(!screen.text().contains(password));
 }
 
 void TestTerminalPane::refusedCommands()
@@ -313,8 +327,8 @@ void TestTerminalPane::splitFrames()
     QVERIFY(pane);
 
     std::optional<Result> result;
-    QStringList read;
-    connect(pane.get(), &TerminalPane::output, this, [&](const QString &data) { read.append(data); });
+    PaneOutput output(pane.get());
+    QStringList &read = output.frames();
     pane->sendCmd(QStringLiteral("work"), QString(), [&](QString out, QString err, int code) {
         result = Result {out, err, code};
     });
@@ -378,8 +392,8 @@ void TestTerminalPane::sudoPromptAnsweredOnce()
     QVERIFY(pane);
 
     std::optional<Result> result;
-    QStringList read;
-    connect(pane.get(), &TerminalPane::output, this, [&](const QString &data) { read.append(data); });
+    PaneOutput output(pane.get());
+    QStringList &read = output.frames();
     pane->sendCmd(QStringLiteral("sudo work"), QStringLiteral("pw"), [&](QString out, QString err, int code) {
         result = Result {out, err, code};
         read.append(QStringLiteral("(answered)"));
