@@ -135,8 +135,9 @@ private Q_SLOTS:
         ProgramRun program;
         program.setEnvironment({{QStringLiteral("XDG_DATA_HOME"), disk.path()}});
         QVERIFY(program.start());
-        const QString merged = QStringLiteral("[ActionManager] loadJsonProfile: chargé et fusionné: "
-                                              "\":/protocols/Ressources/profiles/system/systemConfig.json\"");
+        const QString merged = QStringLiteral(
+            "[ActionManager] loadJsonProfile: chargé et fusionné: "
+            "\":/protocols/Ressources/profiles/system/systemConfig.json\"");
         QVERIFY2(waitStep(QStringLiteral("the shipped system rules in the engine"),
                           [&] { return program.output().contains(merged); }),
                  qPrintable(program.output()));

@@ -208,10 +208,9 @@ void tst_PromptDialogs::itemChoiceAnswers()
 {
     QFETCH(bool, accept);
 
-    const PromptRequest request
-        = PromptRequest::itemChoice(nullptr, QStringLiteral("Manette"), QStringLiteral("Choisir :"),
-                                    {QStringLiteral("Alpha Pad"), QStringLiteral("beta pad")},
-                                    QStringLiteral("Alpha Pad"));
+    const PromptRequest request = PromptRequest::itemChoice(
+        nullptr, QStringLiteral("Manette"), QStringLiteral("Choisir :"),
+        {QStringLiteral("Alpha Pad"), QStringLiteral("beta pad")}, QStringLiteral("Alpha Pad"));
     std::optional<PromptReply> answer;
     PromptDialogs::open(request, [&](const PromptReply &reply) { answer = reply; });
     QInputDialog *dialog = nullptr;
